@@ -1,0 +1,387 @@
+// 2D drawing with the semantics the controls expect of their drawing API, over QPainter.
+//
+// Geometry: angles in degrees clockwise from the positive x axis, y downwards; pixel centres lie
+// at integer coordinates (a 1-px line from (0,10) to (99,10) covers row 10 only). A failed
+// creation leaves an object that draws nothing; no call throws for a drawing failure. A null
+// pen, brush, path, font or image pointer is a failed object and draws nothing.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <QTransform>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QPainter;
+
+namespace vgk {
+
+class Surface;
+class DrawTrace;
+
+using ArgbValue = std::uint32_t; // &HAARRGGBB
+
+struct PointI {
+    int X = 0, Y = 0;
+    bool operator==(const PointI&) const = default;
+};
+struct PointF {
+    float X = 0, Y = 0;
+    bool operator==(const PointF&) const = default;
+};
+struct RectI {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    bool operator==(const RectI&) const = default;
+};
+struct RectF {
+    float X = 0, Y = 0, Width = 0, Height = 0;
+    bool operator==(const RectF&) const = default;
+};
+
+enum class FillMode { Alternate = 0, Winding = 1 };
+enum class DashStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
+enum class SmoothingMode { Default = 0, HighSpeed = 1, HighQuality = 2, None = 3, AntiAlias = 4 };
+enum class TextRenderingHint {
+    SystemDefault = 0,
+    SingleBitPerPixelGridFit = 1,
+    SingleBitPerPixel = 2,
+    AntiAliasGridFit = 3,
+    AntiAlias = 4,
+    ClearTypeGridFit = 5
+};
+enum class InterpolationMode {
+    Default = 0,
+    LowQuality = 1,
+    HighQuality = 2,
+    Bilinear = 3,
+    Bicubic = 4,
+    NearestNeighbor = 5,
+    HighQualityBilinear = 6,
+    HighQualityBicubic = 7
+};
+enum class StringAlignment { Near = 0, Center = 1, Far = 2 };
+enum class WrapMode { Tile = 0, TileFlipX = 1, TileFlipY = 2, TileFlipXY = 3, Clamp = 4 };
+enum FontStyleBits { FontStyleRegular = 0, FontStyleBold = 1, FontStyleItalic = 2,
+                     FontStyleUnderline = 4, FontStyleStrikeout = 8 };
+
+// An affine transform; translate and rotate are appended (applied after what is there).
+class Matrix {
+public:
+    Matrix() = default;
+    explicit Matrix(const QTransform& t) : m_(t) {}
+    void translate(float dx, float dy);
+    void rotate(float degrees);
+    void reset() { m_ = QTransform(); }
+    PointF map(PointF p) const;
+    const QTransform& qt() const { return m_; }
+
+private:
+    QTransform m_;
+};
+
+// A path of figures. Lines, arcs and curves extend the open figure (joined to its last point by a
+// straight line); rectangles, ellipses and polygons are closed figures of their own. Curves are
+// held as cubic Bezier segments. A call with too few points or a non-finite value adds nothing.
+class Path {
+public:
+    explicit Path(FillMode mode = FillMode::Alternate);
+
+    FillMode fillMode() const { return mode_; }
+    void setFillMode(FillMode mode) {
+        mode_ = mode;
+        path_.setFillRule(mode == FillMode::Alternate ? Qt::OddEvenFill : Qt::WindingFill);
+    }
+
+    void addRectangle(RectF r);
+    void addRectangleI(RectI r);
+    void addEllipse(RectF r);
+    void addEllipseI(RectI r);
+    // Arc of the ellipse inscribed in the box, from startDeg sweeping sweepDeg (negative sweeps
+    // run anticlockwise); angles are true angles from the centre, clockwise.
+    void addArc(RectF box, float startDeg, float sweepDeg);
+    void addArcI(RectI box, float startDeg, float sweepDeg);
+    void addLine(PointF a, PointF b);
+    void addLineI(PointI a, PointI b);
+    void addPolygonI(std::span<const PointI> points);
+    void addPolygon(std::span<const PointF> points);
+    // Cardinal spline through the points with the given tension (0 straight, 0.5 default).
+    void addCurve(std::span<const PointF> points, float tension);
+    void closeFigure();
+    void startFigure();
+    void reset();
+    void transform(const Matrix& m);
+
+    // Integer bounds of the path (no pen), under an optional matrix: floor of the left and top,
+    // ceiling of the right and bottom.
+    RectI worldBoundsI(const Matrix* m = nullptr) const;
+    bool isEmpty() const { return path_.isEmpty(); }
+
+    // The path in Qt form, with the fill rule set from the fill mode.
+    QPainterPath qt() const;
+    // The closed figures as flattened polygons (for gradient computation and region building).
+    std::vector<QPolygonF> figures() const;
+    // Number of points of the path as the figures were built (a cubic segment counts three).
+    int pointCount() const;
+
+private:
+    void beginSegment(QPointF start);
+    void addCubicArc(QPointF c, double rx, double ry, double t0, double dt, bool join);
+    QPainterPath path_;
+    FillMode mode_;
+    bool open_ = false; // a figure is open and the next segment joins it
+};
+
+class Pen {
+public:
+    Pen(ArgbValue color, float width) : color_(color), width_(width) {}
+    void setDashStyle(DashStyle s) { dash_ = s; }
+    ArgbValue color() const { return color_; }
+    float width() const { return width_; }
+    DashStyle dashStyle() const { return dash_; }
+
+private:
+    ArgbValue color_;
+    float width_;
+    DashStyle dash_ = DashStyle::Solid;
+};
+
+enum class BrushKind { None = 0, Solid = 1, LinearGradient = 2, PathGradient = 3, Texture = 4 };
+
+class Brush {
+public:
+    virtual ~Brush() = default;
+    virtual BrushKind kind() const = 0;
+};
+
+class SolidBrush final : public Brush {
+public:
+    explicit SolidBrush(ArgbValue c) : color_(c) {}
+    BrushKind kind() const override { return BrushKind::Solid; }
+    ArgbValue color() const { return color_; }
+
+private:
+    ArgbValue color_;
+};
+
+// Linear gradient between two points, perpendicular bands, wrapped beyond the points (the
+// flipping modes mirror, Tile repeats, Clamp extends the end colours). Two equal points make a
+// failed brush that fills nothing.
+class LineBrush final : public Brush {
+public:
+    LineBrush(PointF p1, PointF p2, ArgbValue c1, ArgbValue c2, WrapMode wrap = WrapMode::Tile);
+    BrushKind kind() const override { return BrushKind::LinearGradient; }
+    bool valid() const { return !(p1_ == p2_); }
+    // Replaces the two end colours by colours at positions 0..1 (first 0, last 1, ascending, at
+    // least two); a blend that breaks these rules is refused and changes nothing.
+    void setPresetBlend(std::span<const ArgbValue> colors, std::span<const float> positions);
+    PointF p1() const { return p1_; }
+    PointF p2() const { return p2_; }
+    WrapMode wrap() const { return wrap_; }
+    // Colour stops in effect: (position, colour), ascending.
+    const std::vector<std::pair<float, ArgbValue>>& stops() const { return stops_; }
+
+private:
+    PointF p1_, p2_;
+    WrapMode wrap_;
+    std::vector<std::pair<float, ArgbValue>> stops_;
+};
+
+// Gradient from a centre colour at the path's centroid to the surround colour(s) on its boundary.
+// The colour at a point follows where the point lies on the ray from the centre to the boundary:
+// position 0 at the boundary, 1 at the centre. A blend maps positions to factors (the share of
+// the centre colour); without a blend the factor is the position. The centre point starts at the
+// area centroid of the path. Several surround colours go to the path's points in order (the last
+// one repeats), interpolated along the edges. Of nested figures (a ring) the outer one rules.
+class PathGradientBrush final : public Brush {
+public:
+    explicit PathGradientBrush(const Path& path);
+    BrushKind kind() const override { return BrushKind::PathGradient; }
+    // False for an empty path: such a brush fills nothing.
+    bool valid() const { return !figures_.empty(); }
+    void setCenterColor(ArgbValue c) { center_ = c; }
+    // One to pointCount() colours; any other count is refused and changes nothing.
+    void setSurroundColors(std::span<const ArgbValue> colors);
+    // Equal counts, at least two, positions ascending from 0 to 1; factors are clamped to 0..1.
+    // A blend that breaks these rules is refused and changes nothing.
+    void setBlend(std::span<const float> factors, std::span<const float> positions);
+    void setCenterPoint(PointF p) { centerPoint_ = p; }
+    ArgbValue centerColor() const { return center_; }
+    const std::vector<ArgbValue>& surroundColors() const { return surround_; }
+    PointF centerPoint() const { return centerPoint_; }
+    const std::vector<std::pair<float, float>>& blend() const { return blend_; }
+    const Path& path() const { return path_; }
+    // Colour at a point of the path's own space, for probes and tests (same rule as the fill).
+    ArgbValue colorAt(PointF p) const;
+
+    // The flattened boundary: one polygon per figure with the path-point index (fractional on
+    // curves) of each vertex, ordered from the smallest figure to the largest.
+    struct Figure {
+        QPolygonF points;
+        std::vector<float> pointIndex;
+        double area = 0;
+    };
+    const std::vector<Figure>& figures() const { return figures_; }
+    // Surround colour at a fractional path-point index.
+    ArgbValue surroundAt(float pointIndex) const;
+    // The factor (share of the centre colour) at a position, from the blend.
+    float factorAt(float position) const;
+
+private:
+    Path path_;
+    std::vector<Figure> figures_;
+    int pointCount_ = 0;
+    ArgbValue center_ = 0xFFFFFFFF;
+    std::vector<ArgbValue> surround_{0xFFFFFFFF};
+    std::vector<std::pair<float, float>> blend_; // (position, factor), ascending
+    PointF centerPoint_;
+};
+
+// A clip area: the fill area of a path (with its fill mode) or a rectangle, in world units.
+class Region {
+public:
+    explicit Region(const Path& path);
+    explicit Region(RectI r);
+    const QPainterPath& qt() const { return path_; }
+    // The rectangle of a region made from one.
+    const std::optional<QRect>& rect() const { return rect_; }
+
+private:
+    QPainterPath path_;
+    std::optional<QRect> rect_;
+};
+
+class Image {
+public:
+    // Loads bmp, jpg, png, gif or ico; a missing, unreadable or non-regular file gives nullptr.
+    static std::unique_ptr<Image> fromFile(const QString& path);
+    explicit Image(QImage img) : img_(std::move(img)) {}
+    int width() const { return img_.width(); }
+    int height() const { return img_.height(); }
+    const QImage& qt() const { return img_; }
+
+private:
+    QImage img_;
+};
+
+class FontFamily {
+public:
+    // Resolves Windows family names through the substitution table; an unknown family gives
+    // nullptr.
+    static std::unique_ptr<FontFamily> fromName(const QString& name);
+    const QString& name() const { return name_; }     // the name asked for
+    const QString& qtFamily() const { return qt_; }   // the installed family used
+
+private:
+    QString name_, qt_;
+};
+
+class Font {
+public:
+    // Size in points at 96 dpi; style is a combination of FontStyleBits. A size that is not
+    // positive and finite makes a failed font that draws nothing and measures 0 x 0.
+    Font(const FontFamily& family, float points, int style);
+    bool valid() const { return valid_; }
+    const QFont& qt() const { return font_; }
+    float points() const { return points_; }
+    int style() const { return style_; }
+    const QString& familyName() const { return family_; }
+
+private:
+    QFont font_;
+    float points_;
+    int style_;
+    QString family_;
+    bool valid_ = true;
+};
+
+struct StringFormat {
+    StringAlignment align = StringAlignment::Near;     // horizontal
+    StringAlignment lineAlign = StringAlignment::Near; // vertical
+};
+
+// Bound to one surface for one drawing pass. Several Graphics may live on one surface; each keeps
+// its own state. Shapes are placed with pixel centres at integer coordinates; images and text
+// have their top-left corner at the given point.
+class Graphics {
+public:
+    explicit Graphics(Surface& surface);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    void clear(ArgbValue color);
+    void setSmoothingMode(SmoothingMode m);
+    void setTextRenderingHint(TextRenderingHint h);
+    void setInterpolationMode(InterpolationMode m);
+    SmoothingMode smoothingMode() const { return smoothing_; }
+
+    void setClipRectI(RectI r);             // replaces the clip
+    void setClipRegion(const Region* r);    // replaces the clip
+    void resetClip();
+
+    void translateTransform(float dx, float dy); // appended
+    void rotateTransform(float degrees);         // appended
+    void resetTransform();
+    void setTransform(const Matrix& m);
+    Matrix transform() const;
+
+    void fillPath(const Brush* b, const Path* p);
+    void drawPath(const Pen* pen, const Path* p);
+    void drawLine(const Pen* pen, PointF a, PointF b);
+    void drawLineI(const Pen* pen, int x1, int y1, int x2, int y2);
+    void drawRectangleI(const Pen* pen, RectI r);
+    void fillRectangleI(const Brush* b, RectI r);
+    void drawEllipseI(const Pen* pen, RectI r);
+    void fillEllipseI(const Brush* b, RectI r);
+    void drawPolygonI(const Pen* pen, std::span<const PointI> pts);
+    void fillPolygonI(const Brush* b, std::span<const PointI> pts, FillMode mode = FillMode::Alternate);
+    void drawLines(const Pen* pen, std::span<const QPointF> pts); // one polyline
+    void drawImageRectI(const Image* img, RectI r); // stretched into the rectangle
+    void drawImage(const Image* img, float x, float y); // native size, top-left at the point
+
+    // Bounding box of the text laid out in the rectangle (width or height 0: unbounded).
+    RectF measureString(const QString& text, const Font* font, RectF layout,
+                        const StringFormat* fmt = nullptr);
+    void drawString(const QString& text, const Font* font, RectF layout, const StringFormat* fmt,
+                    const Brush* b);
+
+    // The surface's painter with this Graphics' state, the world transform and the half-pixel
+    // placement in effect; valid until the next call on another Graphics of the surface. An
+    // inactive painter when the surface cannot be painted.
+    QPainter& painter();
+    Surface& surface() { return surface_; }
+
+    bool antialias() const;
+    // World to Qt device coordinates for shapes: the world transform and the half-pixel placement.
+    QTransform shapeTransform() const;
+
+private:
+    friend class Surface;
+    void record(struct TraceItem&& item);
+    QPainter* prepare();
+    void applyClip(QPainter& p);
+    void fillShape(const Brush* b, const QPainterPath& shape, struct TraceItem&& item);
+    void strokeShape(const Pen* pen, const QPainterPath& shape, struct TraceItem&& item);
+    QFont deviceFont(const Font& f) const;
+    bool traceState(struct TraceItem& item) const;
+
+    Surface& surface_;
+    SmoothingMode smoothing_ = SmoothingMode::Default;
+    TextRenderingHint textHint_ = TextRenderingHint::SystemDefault;
+    InterpolationMode interp_ = InterpolationMode::Default;
+    QTransform world_;
+    enum class Clip { None, Rect, Path } clipKind_ = Clip::None;
+    QRect clipRect_;     // device pixels, for Clip::Rect
+    QPainterPath clip_;  // device pixels (pixel centres at integers), for either kind
+    bool hintsDirty_ = true;
+    bool clipDirty_ = true;
+};
+
+} // namespace vgk

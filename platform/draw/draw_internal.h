@@ -1,0 +1,47 @@
+// Pieces shared by the drawing sources; not part of the layer's interface.
+#pragma once
+
+#include "platform/draw/draw.h"
+
+#include <QColor>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <vector>
+
+class QPainter;
+
+namespace vgk::detail {
+
+// Where Qt samples a pixel relative to our pixel centres. Antialiased coverage is exact with a
+// half-pixel shift; Qt's aliased rasterizer already samples near its pixel centres and rounds
+// ties away from our convention at exactly 0.5, so aliased drawing uses a shift inside the
+// window [0, 0.49) where rectangles, lines and paths all land on the pixels whose centres they
+// contain.
+constexpr double kShiftAntialiased = 0.5;
+constexpr double kShiftAliased = 7.0 / 16.0;
+
+inline QColor toQColor(ArgbValue c) { return QColor::fromRgba(static_cast<QRgb>(c)); }
+
+// Mixes two colours the way Qt's gradients do (premultiplied); f is the share of b.
+ArgbValue mixColors(ArgbValue a, ArgbValue b, double f);
+
+// One flattened figure: vertices (the closing point not repeated) and, per vertex, the index of
+// the path point it came from (fractional inside a cubic segment).
+struct FlatFigure {
+    QPolygonF points;
+    std::vector<float> pointIndex;
+};
+
+// Flattens a path with the given chord tolerance (pixels); figures with fewer than two vertices
+// are dropped. pointCount receives the number of path points counted as the figures were built.
+std::vector<FlatFigure> flatten(const QPainterPath& path, double tolerance, int* pointCount);
+
+// Fills shape (world units) with the path-gradient brush, both mapped by toDevice into Qt device
+// coordinates; limit bounds the work (the surface and its clip, in device pixels).
+void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainterPath& shape,
+                      const QTransform& toDevice, bool antialias, const QRect& limit);
+
+bool finite(double v);
+
+} // namespace vgk::detail

@@ -1,0 +1,743 @@
+// Graphics: one drawing pass on a surface, over the surface's QPainter.
+#include "platform/draw/draw.h"
+#include "platform/draw/draw_internal.h"
+#include "platform/draw/trace.h"
+#include "platform/surface/surface.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRegion>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vgk {
+
+using detail::finite;
+using detail::toQColor;
+
+namespace {
+
+bool penUsable(const Pen* pen) { return pen && finite(pen->width()) && pen->width() >= 0; }
+
+QPen toQPen(const Pen& pen) {
+    QPen q(toQColor(pen.color()));
+    q.setWidthF(pen.width()); // 0 is one device pixel
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    q.setMiterLimit(5); // miter length up to ten widths, counted from the inner corner
+    switch (pen.dashStyle()) {
+    case DashStyle::Solid:
+        break;
+    case DashStyle::Dash:
+        q.setDashPattern({3, 1});
+        break;
+    case DashStyle::Dot:
+        q.setDashPattern({1, 1});
+        break;
+    case DashStyle::DashDot:
+        q.setDashPattern({3, 1, 1, 1});
+        break;
+    case DashStyle::DashDotDot:
+        q.setDashPattern({3, 1, 1, 1, 1, 1});
+        break;
+    }
+    return q;
+}
+
+QGradient::Spread spreadOf(WrapMode w) {
+    switch (w) {
+    case WrapMode::Tile:
+        return QGradient::RepeatSpread;
+    case WrapMode::Clamp:
+        return QGradient::PadSpread;
+    default:
+        return QGradient::ReflectSpread;
+    }
+}
+
+QLinearGradient linearGradient(const LineBrush& b) {
+    QLinearGradient g(QPointF(b.p1().X, b.p1().Y), QPointF(b.p2().X, b.p2().Y));
+    QGradientStops stops;
+    double last = -1;
+    for (const auto& [pos, colour] : b.stops()) {
+        double at = pos;
+        if (at <= last) at = last + 1e-7; // equal positions: a hard step
+        if (at > 1) continue;
+        last = at;
+        stops << QGradientStop(at, toQColor(colour));
+    }
+    g.setStops(stops);
+    g.setSpread(spreadOf(b.wrap()));
+    return g;
+}
+
+QPainterPath rectPath(const QRectF& r) {
+    QPainterPath p;
+    p.addRect(r);
+    return p;
+}
+
+QRectF toQRectF(RectI r) { return QRectF(r.X, r.Y, r.Width, r.Height); }
+
+// A world transform that only moves by whole pixels keeps rectangle clips on the pixel grid.
+bool wholeTranslation(const QTransform& t, int& dx, int& dy) {
+    if (t.type() > QTransform::TxTranslate) return false;
+    if (std::abs(t.dx()) > 1e9 || std::abs(t.dy()) > 1e9) return false;
+    if (t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy())) return false;
+    dx = static_cast<int>(t.dx());
+    dy = static_cast<int>(t.dy());
+    return true;
+}
+
+QString prepareText(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
+    s.replace(QChar('\n'), QChar(QChar::LineSeparator));
+    s.replace(QChar('\r'), QChar(QChar::LineSeparator));
+    return s;
+}
+
+double alignShare(StringAlignment a) {
+    switch (a) {
+    case StringAlignment::Center:
+        return 0.5;
+    case StringAlignment::Far:
+        return 1.0;
+    default:
+        return 0.0;
+    }
+}
+
+// Lays the text out in the rectangle (a width of 0: no wrapping; each line aligned on the
+// rectangle's x; a height of 0: lines aligned on its y) and returns the text's box.
+QRectF layoutText(QTextLayout& tl, RectF r, const StringFormat& fmt) {
+    const bool wrap = r.Width > 0, bounded = r.Height > 0;
+    QTextOption opt(Qt::AlignLeft);
+    opt.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    tl.setTextOption(opt);
+    tl.setCacheEnabled(true);
+    tl.beginLayout();
+    qreal y = 0;
+    for (;;) {
+        QTextLine line = tl.createLine();
+        if (!line.isValid()) break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(wrap ? r.Width : 1e6);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    tl.endLayout();
+    const qreal textH = y;
+    const double v = alignShare(fmt.lineAlign);
+    const qreal top = r.Y + (bounded ? (r.Height - textH) * v : -textH * v);
+    const double h = alignShare(fmt.align);
+    qreal left = 0, right = 0;
+    for (int i = 0; i < tl.lineCount(); ++i) {
+        QTextLine line = tl.lineAt(i);
+        const qreal w = line.naturalTextWidth();
+        const qreal x = r.X + (wrap ? (r.Width - w) * h : -w * h);
+        line.setPosition(QPointF(x, top + line.y()));
+        if (i == 0 || x < left) left = x;
+        if (i == 0 || x + w > right) right = x + w;
+    }
+    QRectF box(left, top, std::max<qreal>(0, right - left), textH);
+    if (tl.lineCount() == 0) box = QRectF(r.X, r.Y, 0, 0);
+    if (wrap) {
+        const qreal l = std::max<qreal>(box.left(), r.X), rr = std::min<qreal>(box.right(), r.X + r.Width);
+        box.setLeft(l);
+        box.setRight(std::max(l, rr));
+    }
+    if (bounded) {
+        const qreal t = std::max<qreal>(box.top(), r.Y), b = std::min<qreal>(box.bottom(), r.Y + r.Height);
+        box.setTop(t);
+        box.setBottom(std::max(t, b));
+    }
+    return box;
+}
+
+// The pixels whose centres lie inside the path (the path placed for aliased drawing): clip
+// regions are sharp whatever the smoothing, so they are rasterized once into whole pixels.
+QRegion pixelRegion(const QPainterPath& path, const QRect& limit) {
+    const QRect area = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & limit;
+    if (area.isEmpty()) return QRegion();
+    QImage mask(area.size(), QImage::Format_Alpha8);
+    if (mask.isNull()) return QRegion();
+    mask.fill(0);
+    {
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing, false);
+        mp.translate(-area.x(), -area.y());
+        mp.fillPath(path, Qt::black);
+    }
+    QList<QRect> runs;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* row = mask.constScanLine(y);
+        for (int x = 0; x < mask.width();) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < mask.width() && row[x]) ++x;
+            runs.append(QRect(area.x() + start, area.y() + y, x - start, 1));
+        }
+    }
+    QRegion r;
+    r.setRects(runs.constData(), static_cast<int>(runs.size()));
+    return r;
+}
+
+QPaintDevice* metricsFallback() {
+    thread_local QImage img = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return &img;
+}
+
+} // namespace
+
+// ---- Life and state -------------------------------------------------------------------------
+
+Graphics::Graphics(Surface& surface) : surface_(surface) { ++surface_.graphics_; }
+
+Graphics::~Graphics() { surface_.graphicsEnded(this); }
+
+bool Graphics::antialias() const {
+    return smoothing_ == SmoothingMode::AntiAlias || smoothing_ == SmoothingMode::HighQuality;
+}
+
+QTransform Graphics::shapeTransform() const {
+    const double s = antialias() ? detail::kShiftAntialiased : detail::kShiftAliased;
+    return world_ * QTransform::fromTranslate(s, s);
+}
+
+QPainter* Graphics::prepare() {
+    bool fresh = false;
+    QPainter* p = surface_.painterFor(this, fresh);
+    if (!p) return nullptr;
+    if (fresh) hintsDirty_ = clipDirty_ = true;
+    if (hintsDirty_) {
+        p->setRenderHint(QPainter::Antialiasing, antialias());
+        p->setRenderHint(QPainter::SmoothPixmapTransform,
+                         interp_ != InterpolationMode::NearestNeighbor &&
+                             interp_ != InterpolationMode::LowQuality);
+        p->setRenderHint(QPainter::TextAntialiasing,
+                         textHint_ == TextRenderingHint::AntiAlias ||
+                             textHint_ == TextRenderingHint::AntiAliasGridFit ||
+                             textHint_ == TextRenderingHint::ClearTypeGridFit);
+        hintsDirty_ = false;
+    }
+    if (clipDirty_) {
+        applyClip(*p);
+        clipDirty_ = false;
+    }
+    return p;
+}
+
+void Graphics::applyClip(QPainter& p) {
+    p.resetTransform();
+    switch (clipKind_) {
+    case Clip::None:
+        p.setClipping(false);
+        break;
+    case Clip::Rect:
+        p.setClipRect(clipRect_);
+        break;
+    case Clip::Path: {
+        const double s = detail::kShiftAliased;
+        const QPainterPath shifted = QTransform::fromTranslate(s, s).map(clip_);
+        if (surface_.isImage())
+            p.setClipRegion(pixelRegion(shifted, QRect(0, 0, surface_.width(), surface_.height())));
+        else
+            p.setClipPath(shifted); // vector devices keep the outline
+        break;
+    }
+    }
+}
+
+void Graphics::clear(ArgbValue color) {
+    QPainter* p = prepare();
+    if (!p) return;
+    p->save();
+    p->resetTransform();
+    if (surface_.isImage()) p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->fillRect(QRect(0, 0, surface_.width(), surface_.height()), toQColor(color));
+    p->restore();
+    if (surface_.trace()) {
+        TraceItem item;
+        item.kind = TraceKind::Clear;
+        item.brush = BrushKind::Solid;
+        item.colors = {color};
+        item.bounds = QRectF(0, 0, surface_.width(), surface_.height());
+        item.geometry = rectPath(item.bounds);
+        traceState(item);
+        record(std::move(item));
+    }
+}
+
+void Graphics::setSmoothingMode(SmoothingMode m) {
+    smoothing_ = m;
+    hintsDirty_ = true;
+}
+
+void Graphics::setTextRenderingHint(TextRenderingHint h) {
+    textHint_ = h;
+    hintsDirty_ = true;
+}
+
+void Graphics::setInterpolationMode(InterpolationMode m) {
+    interp_ = m;
+    hintsDirty_ = true;
+}
+
+void Graphics::setClipRectI(RectI r) {
+    const QRect q = QRect(r.X, r.Y, r.Width, r.Height).normalized();
+    int dx = 0, dy = 0;
+    if (wholeTranslation(world_, dx, dy)) {
+        clipKind_ = Clip::Rect;
+        clipRect_ = q.translated(dx, dy);
+        clip_ = rectPath(QRectF(clipRect_));
+    } else {
+        clipKind_ = Clip::Path;
+        clip_ = world_.map(rectPath(QRectF(q)));
+    }
+    clipDirty_ = true;
+}
+
+void Graphics::setClipRegion(const Region* r) {
+    if (!r) return;
+    int dx = 0, dy = 0;
+    if (r->rect() && wholeTranslation(world_, dx, dy)) {
+        clipKind_ = Clip::Rect;
+        clipRect_ = r->rect()->translated(dx, dy);
+        clip_ = rectPath(QRectF(clipRect_));
+    } else {
+        clipKind_ = Clip::Path;
+        clip_ = world_.map(r->qt());
+        clip_.setFillRule(r->qt().fillRule());
+    }
+    clipDirty_ = true;
+}
+
+void Graphics::resetClip() {
+    clipKind_ = Clip::None;
+    clip_ = QPainterPath();
+    clipDirty_ = true;
+}
+
+void Graphics::translateTransform(float dx, float dy) {
+    if (finite(dx) && finite(dy)) world_ = world_ * QTransform::fromTranslate(dx, dy);
+}
+
+void Graphics::rotateTransform(float degrees) {
+    if (!finite(degrees)) return;
+    QTransform r;
+    r.rotate(degrees);
+    world_ = world_ * r;
+}
+
+void Graphics::resetTransform() { world_ = QTransform(); }
+
+void Graphics::setTransform(const Matrix& m) { world_ = m.qt(); }
+
+Matrix Graphics::transform() const { return Matrix(world_); }
+
+QPainter& Graphics::painter() {
+    QPainter* p = prepare();
+    if (!p) {
+        thread_local QPainter idle;
+        return idle;
+    }
+    p->setTransform(shapeTransform());
+    // The caller may change anything: set it all again before our next drawing.
+    hintsDirty_ = clipDirty_ = true;
+    return *p;
+}
+
+// ---- Trace ----------------------------------------------------------------------------------
+
+bool Graphics::traceState(TraceItem& item) const {
+    item.antialias = antialias();
+    item.clipped = clipKind_ != Clip::None;
+    if (item.clipped) item.clipBounds = clip_.boundingRect();
+    item.world = world_;
+    return true;
+}
+
+void Graphics::record(TraceItem&& item) {
+    if (DrawTrace* t = surface_.trace()) t->items.push_back(std::move(item));
+}
+
+namespace {
+
+void traceBrush(TraceItem& item, const Brush& b) {
+    item.brush = b.kind();
+    switch (b.kind()) {
+    case BrushKind::Solid:
+        item.colors = {static_cast<const SolidBrush&>(b).color()};
+        break;
+    case BrushKind::LinearGradient:
+        for (const auto& s : static_cast<const LineBrush&>(b).stops()) item.colors.push_back(s.second);
+        break;
+    case BrushKind::PathGradient: {
+        const auto& pg = static_cast<const PathGradientBrush&>(b);
+        item.colors.push_back(pg.centerColor());
+        for (ArgbValue c : pg.surroundColors()) item.colors.push_back(c);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void tracePen(TraceItem& item, const Pen& pen) {
+    item.hasPen = true;
+    item.penColor = pen.color();
+    item.penWidth = pen.width();
+    item.dash = pen.dashStyle();
+}
+
+std::vector<QPointF> mapPoints(const QTransform& t, std::span<const QPointF> pts) {
+    std::vector<QPointF> out;
+    out.reserve(pts.size());
+    for (const QPointF& p : pts) out.push_back(t.map(p));
+    return out;
+}
+
+} // namespace
+
+// ---- Shapes ---------------------------------------------------------------------------------
+
+void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& item) {
+    if (!b) return;
+    QPainter* p = prepare();
+    if (!p) return;
+    const QTransform toDevice = shapeTransform();
+    switch (b->kind()) {
+    case BrushKind::Solid:
+        p->setTransform(toDevice);
+        p->fillPath(shape, toQColor(static_cast<const SolidBrush*>(b)->color()));
+        break;
+    case BrushKind::LinearGradient: {
+        const auto* lb = static_cast<const LineBrush*>(b);
+        if (!lb->valid()) return;
+        p->setTransform(toDevice);
+        p->fillPath(shape, QBrush(linearGradient(*lb)));
+        break;
+    }
+    case BrushKind::PathGradient: {
+        QRect limit(0, 0, surface_.width(), surface_.height());
+        if (clipKind_ != Clip::None) limit &= clip_.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        detail::fillPathGradient(*p, *static_cast<const PathGradientBrush*>(b), shape, toDevice,
+                                 antialias(), limit);
+        break;
+    }
+    default:
+        return;
+    }
+    if (surface_.trace()) {
+        item.geometry = world_.map(shape);
+        item.bounds = item.geometry.boundingRect();
+        traceBrush(item, *b);
+        traceState(item);
+        record(std::move(item));
+    }
+}
+
+void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&& item) {
+    if (!penUsable(pen)) return;
+    QPainter* p = prepare();
+    if (!p) return;
+    p->setTransform(shapeTransform());
+    p->strokePath(shape, toQPen(*pen));
+    if (surface_.trace()) {
+        item.geometry = world_.map(shape);
+        item.bounds = item.geometry.boundingRect();
+        tracePen(item, *pen);
+        traceState(item);
+        record(std::move(item));
+    }
+}
+
+void Graphics::fillPath(const Brush* b, const Path* path) {
+    if (!path) return;
+    TraceItem item;
+    item.kind = TraceKind::FillPath;
+    fillShape(b, path->qt(), std::move(item));
+}
+
+void Graphics::drawPath(const Pen* pen, const Path* path) {
+    if (!path) return;
+    TraceItem item;
+    item.kind = TraceKind::DrawPath;
+    strokeShape(pen, path->qt(), std::move(item));
+}
+
+void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
+    if (!penUsable(pen)) return;
+    QPainter* p = prepare();
+    if (!p) return;
+    const QLineF line(a.X, a.Y, b.X, b.Y);
+    p->setTransform(shapeTransform());
+    p->setPen(toQPen(*pen));
+    p->drawLine(line);
+    if (surface_.trace()) {
+        TraceItem item;
+        item.kind = TraceKind::DrawLine;
+        const QPointF ends[2] = {line.p1(), line.p2()};
+        item.points = mapPoints(world_, ends);
+        item.geometry.moveTo(item.points[0]);
+        item.geometry.lineTo(item.points[1]);
+        item.bounds = QRectF(item.points[0], item.points[1]).normalized();
+        tracePen(item, *pen);
+        traceState(item);
+        record(std::move(item));
+    }
+}
+
+void Graphics::drawLineI(const Pen* pen, int x1, int y1, int x2, int y2) {
+    drawLine(pen, {static_cast<float>(x1), static_cast<float>(y1)},
+             {static_cast<float>(x2), static_cast<float>(y2)});
+}
+
+void Graphics::drawLines(const Pen* pen, std::span<const QPointF> pts) {
+    if (!penUsable(pen) || pts.size() < 2) return;
+    QPainter* p = prepare();
+    if (!p) return;
+    p->setTransform(shapeTransform());
+    p->setPen(toQPen(*pen));
+    p->drawPolyline(pts.data(), static_cast<int>(std::min<std::size_t>(pts.size(), INT32_MAX)));
+    if (surface_.trace()) {
+        TraceItem item;
+        item.kind = TraceKind::DrawLines;
+        item.points = mapPoints(world_, pts);
+        item.geometry.addPolygon(QPolygonF(QList<QPointF>(item.points.begin(), item.points.end())));
+        item.bounds = item.geometry.boundingRect();
+        tracePen(item, *pen);
+        traceState(item);
+        record(std::move(item));
+    }
+}
+
+void Graphics::drawRectangleI(const Pen* pen, RectI r) {
+    TraceItem item;
+    item.kind = TraceKind::DrawRect;
+    strokeShape(pen, rectPath(toQRectF(r)), std::move(item));
+}
+
+void Graphics::fillRectangleI(const Brush* b, RectI r) {
+    const QRectF rect = toQRectF(r).normalized();
+    if (b && b->kind() == BrushKind::Solid) {
+        // The common case, without building a path.
+        QPainter* p = prepare();
+        if (!p) return;
+        p->setTransform(shapeTransform());
+        p->fillRect(rect, toQColor(static_cast<const SolidBrush*>(b)->color()));
+        if (surface_.trace()) {
+            TraceItem item;
+            item.kind = TraceKind::FillRect;
+            item.geometry = world_.map(rectPath(rect));
+            item.bounds = item.geometry.boundingRect();
+            traceBrush(item, *b);
+            traceState(item);
+            record(std::move(item));
+        }
+        return;
+    }
+    TraceItem item;
+    item.kind = TraceKind::FillRect;
+    fillShape(b, rectPath(rect), std::move(item));
+}
+
+void Graphics::drawEllipseI(const Pen* pen, RectI r) {
+    Path e;
+    e.addEllipseI(r);
+    TraceItem item;
+    item.kind = TraceKind::DrawEllipse;
+    strokeShape(pen, e.qt(), std::move(item));
+}
+
+void Graphics::fillEllipseI(const Brush* b, RectI r) {
+    Path e;
+    e.addEllipseI(r);
+    TraceItem item;
+    item.kind = TraceKind::FillEllipse;
+    fillShape(b, e.qt(), std::move(item));
+}
+
+namespace {
+
+std::vector<QPointF> toPoints(std::span<const PointI> pts) {
+    std::vector<QPointF> out;
+    out.reserve(pts.size());
+    for (const PointI& p : pts) out.emplace_back(p.X, p.Y);
+    return out;
+}
+
+QPainterPath polygonPath(const std::vector<QPointF>& pts, Qt::FillRule rule) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(pts.begin(), pts.end())));
+    path.closeSubpath();
+    path.setFillRule(rule);
+    return path;
+}
+
+} // namespace
+
+void Graphics::drawPolygonI(const Pen* pen, std::span<const PointI> pts) {
+    if (pts.size() < 2) return;
+    const std::vector<QPointF> points = toPoints(pts);
+    TraceItem item;
+    item.kind = TraceKind::DrawPolygon;
+    if (surface_.trace()) item.points = mapPoints(world_, points);
+    strokeShape(pen, polygonPath(points, Qt::OddEvenFill), std::move(item));
+}
+
+void Graphics::fillPolygonI(const Brush* b, std::span<const PointI> pts, FillMode mode) {
+    if (pts.size() < 3) return;
+    const std::vector<QPointF> points = toPoints(pts);
+    TraceItem item;
+    item.kind = TraceKind::FillPolygon;
+    if (surface_.trace()) item.points = mapPoints(world_, points);
+    fillShape(b,
+              polygonPath(points, mode == FillMode::Alternate ? Qt::OddEvenFill : Qt::WindingFill),
+              std::move(item));
+}
+
+// ---- Images ---------------------------------------------------------------------------------
+
+void Graphics::drawImageRectI(const Image* img, RectI r) {
+    if (!img || img->qt().isNull()) return;
+    QPainter* p = prepare();
+    if (!p) return;
+    // Images cover whole pixels: their corners sit on pixel edges, without the half-pixel shift.
+    p->setTransform(world_);
+    p->drawImage(toQRectF(r), img->qt());
+    if (surface_.trace()) {
+        TraceItem item;
+        item.kind = TraceKind::DrawImage;
+        item.geometry = world_.map(rectPath(toQRectF(r)));
+        item.bounds = item.geometry.boundingRect();
+        item.imageSize = img->qt().size();
+        traceState(item);
+        record(std::move(item));
+    }
+}
+
+void Graphics::drawImage(const Image* img, float x, float y) {
+    if (!img || img->qt().isNull() || !finite(x) || !finite(y)) return;
+    QPainter* p = prepare();
+    if (!p) return;
+    p->setTransform(world_);
+    p->drawImage(QPointF(x, y), img->qt());
+    if (surface_.trace()) {
+        TraceItem item;
+        item.kind = TraceKind::DrawImage;
+        item.geometry = world_.map(rectPath(QRectF(QPointF(x, y), QSizeF(img->qt().size()))));
+        item.bounds = item.geometry.boundingRect();
+        item.imageSize = img->qt().size();
+        traceState(item);
+        record(std::move(item));
+    }
+}
+
+// ---- Text -----------------------------------------------------------------------------------
+
+QFont Graphics::deviceFont(const Font& f) const {
+    QFont q = f.qt();
+    // Points are at 96 dpi on screen surfaces; print targets scale them to their resolution.
+    const double px = f.points() * 96.0 / 72.0 * (surface_.isImage() ? 1.0 : surface_.dpiY() / 96.0);
+    int dpi = surface_.isImage() ? 96 : surface_.device()->logicalDpiY();
+    if (dpi <= 0) dpi = 96;
+    q.setPointSizeF(px * 72.0 / dpi);
+    const bool aa = textHint_ == TextRenderingHint::AntiAlias ||
+                    textHint_ == TextRenderingHint::AntiAliasGridFit ||
+                    textHint_ == TextRenderingHint::ClearTypeGridFit;
+    q.setStyleStrategy(aa ? QFont::PreferAntialias : QFont::NoAntialias);
+    return q;
+}
+
+namespace {
+
+// Image surfaces measure at 96 dpi whatever their stored resolution.
+QPaintDevice* textDevice(Surface& s, QPaintDevice* device) {
+    return s.isImage() ? metricsFallback() : device;
+}
+
+} // namespace
+
+RectF Graphics::measureString(const QString& text, const Font* font, RectF layout,
+                              const StringFormat* fmt) {
+    if (!font || !font->valid() || text.isEmpty() || !finite(layout.X) || !finite(layout.Y) ||
+        !finite(layout.Width) || !finite(layout.Height))
+        return {layout.X, layout.Y, 0, 0};
+    QTextLayout tl(prepareText(text), deviceFont(*font),
+                   textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
+    const QRectF box = layoutText(tl, layout, fmt ? *fmt : StringFormat{});
+    return {static_cast<float>(box.x()), static_cast<float>(box.y()),
+            static_cast<float>(box.width()), static_cast<float>(box.height())};
+}
+
+void Graphics::drawString(const QString& text, const Font* font, RectF layout,
+                          const StringFormat* fmt, const Brush* b) {
+    if (!font || !font->valid() || !b || text.isEmpty() || !finite(layout.X) ||
+        !finite(layout.Y) || !finite(layout.Width) || !finite(layout.Height))
+        return;
+    QPen pen;
+    switch (b->kind()) {
+    case BrushKind::Solid:
+        pen = QPen(toQColor(static_cast<const SolidBrush*>(b)->color()));
+        break;
+    case BrushKind::LinearGradient: {
+        const auto* lb = static_cast<const LineBrush*>(b);
+        if (!lb->valid()) return;
+        pen = QPen(QBrush(linearGradient(*lb)), 0);
+        break;
+    }
+    case BrushKind::PathGradient:
+        pen = QPen(toQColor(static_cast<const PathGradientBrush*>(b)->centerColor()));
+        break;
+    default:
+        return;
+    }
+    QPainter* p = prepare();
+    if (!p) return;
+    const StringFormat format = fmt ? *fmt : StringFormat{};
+    QTextLayout tl(prepareText(text), deviceFont(*font),
+                   textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
+    const QRectF box = layoutText(tl, layout, format);
+    p->setTransform(world_);
+    p->setPen(pen);
+    if (layout.Width > 0 && layout.Height > 0) {
+        // A bounded layout rectangle clips the text.
+        p->save();
+        p->setClipRect(QRectF(layout.X, layout.Y, layout.Width, layout.Height), Qt::IntersectClip);
+        tl.draw(p, QPointF());
+        p->restore();
+    } else {
+        tl.draw(p, QPointF());
+    }
+    if (surface_.trace()) {
+        TraceItem item;
+        item.kind = TraceKind::DrawString;
+        item.geometry = world_.map(rectPath(box));
+        item.bounds = item.geometry.boundingRect();
+        traceBrush(item, *b);
+        traceState(item);
+        item.text = text;
+        item.fontFamily = font->familyName();
+        item.fontPoints = font->points();
+        item.fontStyle = font->style();
+        item.align = format.align;
+        item.lineAlign = format.lineAlign;
+        item.layout = layout;
+        record(std::move(item));
+    }
+}
+
+} // namespace vgk

@@ -1,0 +1,231 @@
+// Surfaces (device contexts), their handles, block copies and device capabilities.
+#include "platform/surface/surface.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace vgk {
+
+namespace {
+
+std::unordered_map<std::uint32_t, Surface*>& registry() {
+    static std::unordered_map<std::uint32_t, Surface*> r;
+    return r;
+}
+
+std::uint32_t allocateHandle(Surface* s) {
+    static std::uint32_t next = 0x00100000;
+    auto& r = registry();
+    do {
+        next += 4;
+        if (next < 0x00100000) next = 0x00100004; // wrapped: stay clear of small values and 0
+    } while (r.count(next));
+    r.emplace(next, s);
+    return next;
+}
+
+constexpr int kMaxSide = 32767;
+constexpr long long kMaxPixels = 1LL << 27;
+
+// A fresh bitmap: opaque black, 96 dots per inch.
+QImage makeImage(int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxPixels)
+        return {};
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull()) return {};
+    img.fill(0xFF000000);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    return img;
+}
+
+} // namespace
+
+Surface::Surface(int width, int height) : handle_(allocateHandle(this)), image_(makeImage(width, height)) {}
+
+Surface::Surface(QPaintDevice* device, int dpiX, int dpiY)
+    : handle_(allocateHandle(this)), device_(device), dpiX_(dpiX > 0 ? dpiX : 96),
+      dpiY_(dpiY > 0 ? dpiY : 96) {}
+
+Surface::~Surface() {
+    endPainting();
+    painter_.reset();
+    registry().erase(handle_);
+}
+
+Surface* Surface::fromHandle(std::uint32_t hdc) {
+    if (hdc == 0) return nullptr;
+    const auto it = registry().find(hdc);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+int Surface::width() const { return device_ ? device_->width() : image_.width(); }
+
+int Surface::height() const { return device_ ? device_->height() : image_.height(); }
+
+void Surface::resize(int width, int height) {
+    if (device_) return;
+    endPainting();
+    QImage next = makeImage(width, height);
+    if (!next.isNull() && !image_.isNull()) {
+        const int rows = std::min(next.height(), image_.height());
+        const int bytes = std::min(next.width(), image_.width()) * 4;
+        for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), image_.constScanLine(y), bytes);
+    }
+    image_ = std::move(next);
+}
+
+QImage& Surface::image() {
+    endPainting();
+    return image_;
+}
+
+const QImage& Surface::image() const {
+    endPainting();
+    return image_;
+}
+
+QPaintDevice* Surface::paintDevice() {
+    endPainting();
+    return device();
+}
+
+void Surface::finish() { endPainting(); }
+
+void Surface::setDpi(int x, int y) {
+    if (x > 0) dpiX_ = x;
+    if (y > 0) dpiY_ = y;
+}
+
+QPainter* Surface::painterFor(const Graphics* g, bool& fresh) {
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive()) {
+        if (isImage() ? image_.isNull() : (beginFailed_ || !device_)) return nullptr;
+        if (!painter_->begin(device())) {
+            if (!isImage()) beginFailed_ = true;
+            return nullptr;
+        }
+        owner_ = nullptr;
+    }
+    fresh = owner_ != g;
+    owner_ = g;
+    return painter_.get();
+}
+
+void Surface::graphicsEnded(const Graphics* g) {
+    --graphics_;
+    if (owner_ == g) owner_ = nullptr;
+    // An image is finished when its last Graphics ends; a device keeps its page open.
+    if (graphics_ <= 0 && isImage()) endPainting();
+}
+
+void Surface::endPainting() const {
+    if (painter_ && painter_->isActive()) painter_->end();
+    owner_ = nullptr;
+}
+
+// ---- Block copies ---------------------------------------------------------------------------
+
+namespace {
+
+// Runs the copy through the destination's painter (a device, a stretch), keeping the state of
+// the Graphics whose painter it is.
+template <class F> void paintOn(Surface& dst, QPainter* p, F&& draw) {
+    p->save();
+    p->resetTransform();
+    p->setClipping(false);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (dst.isImage()) p->setCompositionMode(QPainter::CompositionMode_Source);
+    draw(*p);
+    p->restore();
+}
+
+} // namespace
+
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+    if (!src.isImage() || src.image_.isNull() || w <= 0 || h <= 0) return;
+    // Clip the block to both surfaces, in 64 bits so that no coordinate can overflow.
+    long long dx = x, dy = y, ssx = sx, ssy = sy, bw = w, bh = h;
+    const auto clip = [](long long& d, long long& s, long long& len, long long dLimit, long long sLimit) {
+        if (s < 0) { d -= s; len += s; s = 0; }
+        if (d < 0) { s -= d; len += d; d = 0; }
+        len = std::min({len, sLimit - s, dLimit - d});
+    };
+    clip(dx, ssx, bw, dst.width(), src.image_.width());
+    clip(dy, ssy, bh, dst.height(), src.image_.height());
+    if (bw <= 0 || bh <= 0) return;
+
+    if (!dst.isImage()) {
+        const Graphics* owner = dst.owner_;
+        bool fresh = false;
+        QPainter* p = dst.painterFor(nullptr, fresh);
+        if (!p) return;
+        paintOn(dst, p, [&](QPainter& q) {
+            q.drawImage(QPointF(dx, dy), src.image_, QRectF(ssx, ssy, bw, bh));
+        });
+        dst.owner_ = owner;
+        return;
+    }
+    if (dst.image_.isNull()) return;
+    // Writing the pixels must not detach the image from a painter drawing on it.
+    if (!dst.image_.isDetached()) dst.endPainting();
+    const qsizetype srcStride = src.image_.bytesPerLine(), dstStride = dst.image_.bytesPerLine();
+    const uchar* s = src.image_.constBits() + ssy * srcStride + ssx * 4;
+    uchar* d = dst.image_.bits() + dy * dstStride + dx * 4;
+    const std::size_t bytes = static_cast<std::size_t>(bw) * 4;
+    if (&dst == &src && dy > ssy) {
+        for (long long row = bh - 1; row >= 0; --row)
+            std::memmove(d + row * dstStride, s + row * srcStride, bytes);
+    } else {
+        for (long long row = 0; row < bh; ++row)
+            std::memmove(d + row * dstStride, s + row * srcStride, bytes);
+    }
+}
+
+void StretchBlt(Surface& dst, RectI d, const Surface& s, RectI sr) {
+    if (!s.isImage() || s.image_.isNull()) return;
+    if (d.Width == 0 || d.Height == 0 || sr.Width == 0 || sr.Height == 0) return;
+    if (dst.isImage() && dst.image_.isNull()) return;
+    const QRect target = QRect(d.X, d.Y, d.Width, d.Height).normalized();
+    const QRect source = QRect(sr.X, sr.Y, sr.Width, sr.Height).normalized();
+    const bool flipX = (d.Width < 0) != (sr.Width < 0), flipY = (d.Height < 0) != (sr.Height < 0);
+    QImage from = s.image_;
+    QRectF fromRect(source);
+    if (flipX || flipY || &dst == &s) {
+        // Mirrored, or read from the surface being written: copy the block first.
+        from = s.image_.copy(source);
+        if (flipX || flipY) from = from.mirrored(flipX, flipY);
+        fromRect = QRectF(0, 0, from.width(), from.height());
+    }
+    const Graphics* owner = dst.owner_;
+    const bool hadPainter = dst.painter_ && dst.painter_->isActive();
+    bool fresh = false;
+    QPainter* p = dst.painterFor(nullptr, fresh);
+    if (!p) return;
+    paintOn(dst, p, [&](QPainter& q) { q.drawImage(QRectF(target), from, fromRect); });
+    dst.owner_ = owner;
+    if (!hadPainter && dst.isImage() && dst.graphics_ <= 0) dst.endPainting();
+}
+
+int GetDeviceCaps(const Surface& s, int cap) {
+    switch (cap) {
+    case LOGPIXELSX:
+        return s.dpiX();
+    case LOGPIXELSY:
+        return s.dpiY();
+    case HORZRES:
+        return s.width();
+    case VERTRES:
+        return s.height();
+    default:
+        return 0;
+    }
+}
+
+} // namespace vgk

@@ -1,0 +1,398 @@
+// Where shapes land on the pixel grid: pixel centres at integer coordinates, smoothing, fill
+// modes, clipping and world transforms, checked on pixels and through the draw trace.
+#include "platform/draw/draw.h"
+#include "platform/draw/trace.h"
+#include "platform/surface/surface.h"
+#include "tests/support/probes.h"
+#include "tests/support/snapshot.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vgk {
+namespace {
+
+using test::ColorNear;
+using test::ColorText;
+using test::PixelAt;
+
+constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+
+int Red(ArgbValue c) { return (c >> 16) & 0xFF; }
+
+// Rows (or columns) of a surface that hold any non-black pixel in the given range.
+std::vector<int> LitRows(const Surface& s, int x0, int x1) {
+    std::vector<int> rows;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (PixelAt(s, x, y) != kBlack) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST(PixelGridTest, OnePixelLineCoversOneRowSharplyWithOrWithoutSmoothing) {
+    for (SmoothingMode m : {SmoothingMode::None, SmoothingMode::AntiAlias}) {
+        SCOPED_TRACE(static_cast<int>(m));
+        Surface s(100, 20);
+        {
+            Graphics g(s);
+            g.setSmoothingMode(m);
+            Pen pen(kWhite, 1);
+            g.drawLineI(&pen, 0, 10, 99, 10);
+        }
+        EXPECT_EQ(LitRows(s, 0, 99), std::vector<int>{10});
+        for (int x = 1; x < 99; ++x) ASSERT_EQ(PixelAt(s, x, 10), kWhite) << x;
+    }
+}
+
+TEST(PixelGridTest, VerticalLinesAndWiderPensStayOnTheGrid) {
+    Surface s(20, 20);
+    {
+        Graphics g(s);
+        Pen one(kWhite, 1), two(kWhite, 2);
+        g.drawLineI(&one, 3, 0, 3, 19);
+        g.drawLineI(&two, 10, 0, 10, 19); // covers 9 .. 11 in centre terms: pixels 9 and 10
+    }
+    for (int x = 0; x < 20; ++x) {
+        const bool lit = x == 3 || x == 9 || x == 10;
+        EXPECT_EQ(PixelAt(s, x, 5), lit ? kWhite : kBlack) << x;
+    }
+}
+
+TEST(PixelGridTest, FilledRectangleCoversItsPixelsWithoutSmoothing) {
+    Surface s(20, 20);
+    {
+        Graphics g(s);
+        SolidBrush white(kWhite);
+        g.fillRectangleI(&white, {0, 0, 10, 10});
+        // The same through a path and a polygon.
+        Path p;
+        p.addRectangleI({12, 0, 4, 4});
+        g.fillPath(&white, &p);
+        const PointI quad[] = {{12, 10}, {16, 10}, {16, 14}, {12, 14}};
+        g.fillPolygonI(&white, quad);
+    }
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(PixelAt(s, i, 5), i < 10 ? kWhite : kBlack) << i;
+        EXPECT_EQ(PixelAt(s, 5, i), i < 10 ? kWhite : kBlack) << i;
+    }
+    for (int i = 10; i < 18; ++i) {
+        const bool inside = i >= 12 && i < 16;
+        EXPECT_EQ(PixelAt(s, i, 2), inside ? kWhite : kBlack) << i;
+        EXPECT_EQ(PixelAt(s, i, 12), inside ? kWhite : kBlack) << i;
+    }
+}
+
+TEST(PixelGridTest, SmoothedRectangleEdgesHalfCoverTheBorderPixels) {
+    // Pixel centres on the integers: the edge at x = 0 passes through the middle of pixel 0.
+    Surface s(20, 20);
+    {
+        Graphics g(s);
+        g.setSmoothingMode(SmoothingMode::AntiAlias);
+        SolidBrush white(kWhite);
+        g.fillRectangleI(&white, {2, 2, 10, 10});
+    }
+    EXPECT_EQ(PixelAt(s, 6, 6), kWhite);
+    EXPECT_NEAR(Red(PixelAt(s, 2, 6)), 128, 3);
+    EXPECT_NEAR(Red(PixelAt(s, 12, 6)), 128, 3);
+    EXPECT_EQ(PixelAt(s, 13, 6), kBlack);
+}
+
+TEST(PixelGridTest, RectangleOutlineCoversBothEdges) {
+    Surface s(12, 12);
+    {
+        Graphics g(s);
+        Pen pen(kWhite, 1);
+        g.drawRectangleI(&pen, {2, 2, 5, 5});
+    }
+    for (int x = 0; x < 12; ++x) {
+        const bool edge = x == 2 || x == 7;
+        EXPECT_EQ(PixelAt(s, x, 4), edge ? kWhite : kBlack) << x;
+    }
+    EXPECT_EQ(PixelAt(s, 4, 2), kWhite);
+    EXPECT_EQ(PixelAt(s, 4, 7), kWhite);
+}
+
+TEST(PixelGridTest, DashStylesFollowThePenWidth) {
+    // Dash 3 on, 1 off in pen widths; a 2-pixel pen: 6 on, 2 off.
+    Surface s(40, 10);
+    {
+        Graphics g(s);
+        Pen pen(kWhite, 2);
+        pen.setDashStyle(DashStyle::Dash);
+        g.drawLineI(&pen, 0, 5, 40, 5);
+    }
+    for (int x = 0; x < 32; ++x) EXPECT_EQ(PixelAt(s, x, 5) == kWhite, x % 8 < 6) << x;
+}
+
+TEST(PixelGridTest, SmoothingModesSwitchAntialiasing) {
+    struct Case {
+        SmoothingMode mode;
+        bool aa;
+    };
+    const Case cases[] = {{SmoothingMode::Default, false},    {SmoothingMode::HighSpeed, false},
+                          {SmoothingMode::HighQuality, true}, {SmoothingMode::None, false},
+                          {SmoothingMode::AntiAlias, true}};
+    for (const Case& c : cases) {
+        Surface s(30, 30);
+        DrawTrace trace;
+        s.setTrace(&trace);
+        {
+            Graphics g(s);
+            g.setSmoothingMode(c.mode);
+            Pen pen(kWhite, 1);
+            g.drawLineI(&pen, 0, 0, 29, 13);
+        }
+        ASSERT_EQ(trace.items.size(), 1u);
+        EXPECT_EQ(trace.items[0].antialias, c.aa) << static_cast<int>(c.mode);
+        bool partial = false;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const int r = Red(PixelAt(s, x, y));
+                partial |= r > 0 && r < 255;
+            }
+        EXPECT_EQ(partial, c.aa) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(FillModeTest, NestedFiguresFillAsARingUnderTheAlternateRule) {
+    Surface s(100, 100);
+    {
+        Graphics g(s);
+        Path ring; // alternate by default
+        ring.addRectangleI({10, 10, 80, 80});
+        ring.addRectangleI({30, 30, 40, 40});
+        SolidBrush white(kWhite);
+        g.fillPath(&white, &ring);
+        Path winding(FillMode::Winding);
+        winding.addRectangleI({92, 0, 8, 8});
+        winding.addRectangleI({94, 2, 4, 4});
+        g.fillPath(&white, &winding);
+    }
+    EXPECT_EQ(PixelAt(s, 20, 50), kWhite);
+    EXPECT_EQ(PixelAt(s, 50, 50), kBlack);
+    EXPECT_EQ(PixelAt(s, 29, 50), kWhite);
+    EXPECT_EQ(PixelAt(s, 30, 50), kBlack);
+    EXPECT_EQ(PixelAt(s, 96, 4), kWhite); // same orientation, winding rule: no hole
+    test::WriteSnapshot(s.image(), "draw_ring");
+}
+
+TEST(FillModeTest, PolygonFillModeParameterDecidesSelfOverlaps) {
+    // A pentagram: its centre is covered twice.
+    const PointI star[] = {{50, 5}, {78, 95}, {5, 38}, {95, 38}, {22, 95}};
+    for (FillMode mode : {FillMode::Alternate, FillMode::Winding}) {
+        Surface s(100, 100);
+        {
+            Graphics g(s);
+            SolidBrush white(kWhite);
+            g.fillPolygonI(&white, star, mode);
+        }
+        EXPECT_EQ(PixelAt(s, 50, 55), mode == FillMode::Winding ? kWhite : kBlack);
+        EXPECT_EQ(PixelAt(s, 50, 20), kWhite);
+    }
+}
+
+TEST(ClipTest, RectangleClipReplacesAndResets) {
+    Surface s(60, 60);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    {
+        Graphics g(s);
+        SolidBrush white(kWhite), grey(0xFF808080);
+        g.setClipRectI({0, 0, 5, 5});
+        g.setClipRectI({10, 10, 20, 20}); // replaces the first
+        g.fillRectangleI(&white, {0, 0, 60, 60});
+        g.resetClip();
+        g.fillRectangleI(&grey, {40, 40, 10, 10});
+    }
+    EXPECT_EQ(PixelAt(s, 2, 2), kBlack);
+    EXPECT_EQ(PixelAt(s, 9, 15), kBlack);
+    EXPECT_EQ(PixelAt(s, 10, 15), kWhite);
+    EXPECT_EQ(PixelAt(s, 29, 29), kWhite);
+    EXPECT_EQ(PixelAt(s, 30, 29), kBlack);
+    EXPECT_EQ(PixelAt(s, 45, 45), 0xFF808080);
+    ASSERT_EQ(trace.items.size(), 2u);
+    EXPECT_TRUE(trace.items[0].clipped);
+    EXPECT_EQ(trace.items[0].clipBounds, QRectF(10, 10, 20, 20));
+    EXPECT_FALSE(trace.items[1].clipped);
+}
+
+TEST(ClipTest, RegionFromAPathClipsToThePixelsWhoseCentresItHolds) {
+    Surface s(100, 100);
+    {
+        Graphics g(s);
+        Path circle;
+        circle.addEllipseI({20, 20, 60, 60});
+        Region r(circle);
+        g.setSmoothingMode(SmoothingMode::AntiAlias); // regions stay sharp
+        g.setClipRegion(&r);
+        SolidBrush white(kWhite);
+        g.fillRectangleI(&white, {0, 0, 100, 100});
+        g.setClipRegion(nullptr); // refused: the clip stays
+        g.fillRectangleI(&white, {0, 0, 10, 10});
+    }
+    EXPECT_EQ(PixelAt(s, 50, 50), kWhite);
+    EXPECT_EQ(PixelAt(s, 21, 50), kWhite);
+    EXPECT_EQ(PixelAt(s, 19, 50), kBlack);
+    EXPECT_EQ(PixelAt(s, 22, 22), kBlack); // corner of the box, outside the circle
+    EXPECT_EQ(PixelAt(s, 5, 5), kBlack);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const ArgbValue c = PixelAt(s, x, y);
+            ASSERT_TRUE(c == kWhite || c == kBlack) << x << "," << y << " " << ColorText(c);
+        }
+}
+
+TEST(ClipTest, ClipIsPlacedByTheWorldTransformInForceWhenSet) {
+    Surface s(60, 60);
+    {
+        Graphics g(s);
+        g.translateTransform(20, 0);
+        g.setClipRectI({0, 0, 10, 10}); // device (20, 0, 10, 10)
+        g.resetTransform();             // the clip stays where it was set
+        SolidBrush white(kWhite);
+        g.fillRectangleI(&white, {0, 0, 60, 60});
+    }
+    EXPECT_EQ(PixelAt(s, 5, 5), kBlack);
+    EXPECT_EQ(PixelAt(s, 25, 5), kWhite);
+    EXPECT_EQ(PixelAt(s, 30, 5), kBlack);
+}
+
+TEST(TransformTest, TranslateAndRotateAreAppended) {
+    Surface s(100, 100);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    {
+        Graphics g(s);
+        SolidBrush white(kWhite);
+        // A turn by 90 degrees about (50, 50): (x, y) -> (100 - y, x).
+        g.translateTransform(-50, -50);
+        g.rotateTransform(90);
+        g.translateTransform(50, 50);
+        g.fillRectangleI(&white, {50, 20, 10, 10});
+        EXPECT_EQ(g.transform().map({50, 40}), (PointF{60, 50}));
+        g.resetTransform();
+        g.translateTransform(10, 0);
+        g.fillRectangleI(&white, {0, 0, 5, 5});
+    }
+    ASSERT_EQ(trace.items.size(), 2u);
+    const QRectF b = trace.items[0].bounds;
+    EXPECT_NEAR(b.left(), 70, 1e-6);
+    EXPECT_NEAR(b.top(), 50, 1e-6);
+    EXPECT_NEAR(b.width(), 10, 1e-6);
+    EXPECT_NEAR(b.height(), 10, 1e-6);
+    EXPECT_EQ(trace.items[1].bounds, QRectF(10, 0, 5, 5));
+    EXPECT_EQ(PixelAt(s, 75, 55), kWhite);
+    EXPECT_EQ(PixelAt(s, 55, 25), kBlack);
+    EXPECT_EQ(PixelAt(s, 10, 2), kWhite);
+    EXPECT_EQ(PixelAt(s, 9, 2), kBlack);
+    EXPECT_EQ(PixelAt(s, 14, 2), kWhite);
+    EXPECT_EQ(PixelAt(s, 15, 2), kBlack);
+}
+
+TEST(TransformTest, TraceRecordsDeviceGeometryWithoutTheHalfPixel) {
+    Surface s(50, 50);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    {
+        Graphics g(s);
+        Pen pen(0xFF00FF00, 3);
+        pen.setDashStyle(DashStyle::DashDot);
+        g.translateTransform(5, 7);
+        g.drawLineI(&pen, 0, 0, 10, 0);
+        const QPointF pts[] = {{0, 0}, {10, 10}, {20, 0}};
+        g.drawLines(&pen, pts);
+        const PointI tri[] = {{0, 0}, {4, 0}, {0, 4}};
+        g.drawPolygonI(&pen, tri);
+        g.drawEllipseI(&pen, {0, 0, 10, 20});
+    }
+    ASSERT_EQ(trace.items.size(), 4u);
+    const TraceItem& line = trace.items[0];
+    EXPECT_EQ(line.kind, TraceKind::DrawLine);
+    EXPECT_EQ(line.points, (std::vector<QPointF>{{5, 7}, {15, 7}}));
+    EXPECT_TRUE(line.hasPen);
+    EXPECT_EQ(line.penColor, 0xFF00FF00u);
+    EXPECT_EQ(line.penWidth, 3.0f);
+    EXPECT_EQ(line.dash, DashStyle::DashDot);
+    EXPECT_EQ(line.world, QTransform::fromTranslate(5, 7));
+    EXPECT_EQ(trace.items[1].points, (std::vector<QPointF>{{5, 7}, {15, 17}, {25, 7}}));
+    EXPECT_EQ(trace.items[2].kind, TraceKind::DrawPolygon);
+    EXPECT_EQ(trace.items[2].points, (std::vector<QPointF>{{5, 7}, {9, 7}, {5, 11}}));
+    EXPECT_EQ(trace.items[3].kind, TraceKind::DrawEllipse);
+    EXPECT_EQ(trace.items[3].bounds, QRectF(5, 7, 10, 20));
+    EXPECT_EQ(trace.count(TraceKind::DrawLines), 1u);
+    EXPECT_EQ(trace.of(TraceKind::DrawEllipse).size(), 1u);
+}
+
+TEST(GraphicsTest, ClearFillsTheClipWithTheColourReplacingAlpha) {
+    Surface s(20, 20);
+    {
+        Graphics g(s);
+        g.clear(0x80FF0000);
+        g.setClipRectI({0, 0, 5, 5});
+        g.clear(0xFF0000FF);
+    }
+    EXPECT_TRUE(ColorNear(PixelAt(s, 10, 10), 0x80FF0000, 1)) << ColorText(PixelAt(s, 10, 10));
+    EXPECT_EQ(PixelAt(s, 2, 2), 0xFF0000FFu);
+}
+
+TEST(GraphicsTest, NullObjectsAndFailedPensDrawNothing) {
+    Surface s(20, 20);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    {
+        Graphics g(s);
+        Path p;
+        p.addRectangleI({0, 0, 10, 10});
+        Pen bad(kWhite, -1);
+        g.fillPath(nullptr, &p);
+        g.fillPath(nullptr, nullptr);
+        g.drawPath(nullptr, &p);
+        g.drawPath(&bad, &p);
+        g.drawLineI(nullptr, 0, 0, 5, 5);
+        g.fillRectangleI(nullptr, {0, 0, 5, 5});
+        g.drawImage(nullptr, 0, 0);
+        g.drawString("x", nullptr, {0, 0, 0, 0}, nullptr, nullptr);
+        const PointI two[] = {{0, 0}, {5, 5}};
+        SolidBrush white(kWhite);
+        g.fillPolygonI(&white, two);
+    }
+    EXPECT_TRUE(trace.items.empty());
+    EXPECT_EQ(PixelAt(s, 2, 2), kBlack);
+}
+
+TEST(GraphicsTest, EmptySurfaceDrawsNothingWithoutFailing) {
+    Surface s(0, 0);
+    Graphics g(s);
+    SolidBrush white(kWhite);
+    g.fillRectangleI(&white, {0, 0, 10, 10});
+    g.clear(kWhite);
+    EXPECT_FALSE(g.painter().isActive());
+}
+
+TEST(GraphicsTest, SeveralGraphicsOnOneSurfaceKeepTheirOwnState) {
+    Surface s(40, 20);
+    {
+        Graphics a(s);
+        Graphics b(s);
+        a.setClipRectI({0, 0, 10, 20});
+        b.translateTransform(20, 0);
+        SolidBrush white(kWhite), grey(0xFF808080);
+        a.fillRectangleI(&white, {0, 0, 40, 10});  // clipped to x < 10
+        b.fillRectangleI(&grey, {0, 0, 10, 10});   // moved to 20 .. 29, not clipped
+        a.fillRectangleI(&white, {0, 10, 40, 10}); // still clipped, not moved
+    }
+    EXPECT_EQ(PixelAt(s, 5, 5), kWhite);
+    EXPECT_EQ(PixelAt(s, 15, 5), kBlack);
+    EXPECT_EQ(PixelAt(s, 25, 5), 0xFF808080u);
+    EXPECT_EQ(PixelAt(s, 5, 15), kWhite);
+    EXPECT_EQ(PixelAt(s, 25, 15), kBlack);
+}
+
+} // namespace
+} // namespace vgk

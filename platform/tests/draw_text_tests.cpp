@@ -1,0 +1,276 @@
+// Font families through the substitution table, font sizes at 96 dpi, measuring and drawing text
+// with wrapping and alignment, Chinese text, and text on print targets.
+#include "platform/draw/draw.h"
+#include "platform/draw/trace.h"
+#include "platform/surface/surface.h"
+#include "tests/support/probes.h"
+#include "tests/support/snapshot.h"
+#include "tests/support/tempdir.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+namespace vgk {
+namespace {
+
+using test::PixelAt;
+
+constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+
+std::unique_ptr<Font> MakeFont(const QString& family, float points, int style = 0) {
+    auto f = FontFamily::fromName(family);
+    if (!f) return nullptr;
+    return std::make_unique<Font>(*f, points, style);
+}
+
+int ChangedPixels(const Surface& s) {
+    int n = 0;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) n += PixelAt(s, x, y) != kBlack;
+    return n;
+}
+
+TEST(FontFamilyTest, WindowsNamesResolveThroughTheSubstitutionTable) {
+    struct Case {
+        QString name, family; // family: the installed family, or its start
+    };
+    const Case cases[] = {
+        {"Arial", "Liberation Sans"},
+        {"arial", "Liberation Sans"},
+        {"Helvetica", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},
+        {"Verdana", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"SimSun", "AR PL UMing"},
+        {QString::fromUtf8("宋体"), "AR PL UMing"},
+        {"NSimSun", "AR PL UMing"},
+        {QString::fromUtf8("新宋体"), "AR PL UMing"},
+        {"SimHei", "WenQuanYi Zen Hei"},
+        {QString::fromUtf8("黑体"), "WenQuanYi Zen Hei"},
+        {"Microsoft YaHei", "WenQuanYi Zen Hei"},
+        {QString::fromUtf8("微软雅黑"), "WenQuanYi Zen Hei"},
+        {"DejaVu Sans", "DejaVu Sans"}, // installed: used as it is
+    };
+    for (const Case& c : cases) {
+        const auto f = FontFamily::fromName(c.name);
+        ASSERT_NE(f, nullptr) << c.name.toStdString();
+        EXPECT_EQ(f->name(), c.name);
+        EXPECT_TRUE(f->qtFamily().startsWith(c.family)) << f->qtFamily().toStdString();
+    }
+    for (const QString& missing : {QString("No Such Family 4711"), QString(""), QString("Wingdings")})
+        EXPECT_EQ(FontFamily::fromName(missing), nullptr) << missing.toStdString();
+}
+
+TEST(FontTest, PointsAreAt96DotsPerInch) {
+    Surface s(10, 10);
+    Graphics g(s);
+    const auto f12 = MakeFont("Arial", 12), f24 = MakeFont("Arial", 24);
+    ASSERT_TRUE(f12 && f24);
+    EXPECT_EQ(f12->points(), 12.0f);
+    // 12 points are 16 pixels: the line box is the 16-pixel font's line spacing.
+    QFont px16("Liberation Sans");
+    px16.setPixelSize(16);
+    const QFontMetricsF m(px16);
+    const RectF box = g.measureString("Hg", f12.get(), {0, 0, 0, 0});
+    EXPECT_NEAR(box.Height, m.height() + m.leading(), 0.6);
+    EXPECT_NEAR(box.Width, m.horizontalAdvance("Hg"), 1.0);
+    const RectF big = g.measureString("Hg", f24.get(), {0, 0, 0, 0});
+    EXPECT_NEAR(big.Width / box.Width, 2.0, 0.1);
+}
+
+TEST(FontTest, StyleBitsAndFailedSizes) {
+    const auto f = MakeFont("Arial", 10, FontStyleBold | FontStyleItalic | FontStyleUnderline |
+                                             FontStyleStrikeout);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->qt().bold());
+    EXPECT_TRUE(f->qt().italic());
+    EXPECT_TRUE(f->qt().underline());
+    EXPECT_TRUE(f->qt().strikeOut());
+    EXPECT_EQ(f->familyName(), "Arial");
+    const auto plain = MakeFont("Arial", 10);
+    EXPECT_FALSE(plain->qt().bold() || plain->qt().italic() || plain->qt().underline());
+
+    Surface s(50, 20);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    Graphics g(s);
+    SolidBrush white(kWhite);
+    for (float bad : {0.0f, -3.0f, std::nanf("")}) {
+        const auto failed = MakeFont("Arial", bad);
+        EXPECT_FALSE(failed->valid());
+        const RectF box = g.measureString("abc", failed.get(), {5, 6, 0, 0});
+        EXPECT_EQ(box.Width, 0.0f);
+        EXPECT_EQ(box.Height, 0.0f);
+        g.drawString("abc", failed.get(), {0, 0, 0, 0}, nullptr, &white);
+    }
+    EXPECT_TRUE(trace.items.empty());
+    const RectF none = g.measureString("abc", nullptr, {0, 0, 0, 0});
+    EXPECT_EQ(none.Width, 0.0f);
+    const auto bold = MakeFont("Arial", 10, FontStyleBold);
+    EXPECT_GT(g.measureString("Wide words", bold.get(), {0, 0, 0, 0}).Width,
+              g.measureString("Wide words", plain.get(), {0, 0, 0, 0}).Width);
+}
+
+TEST(TextTest, ChineseTextRendersInTheSubstitutedFamily) {
+    Surface s(200, 60);
+    {
+        Graphics g(s);
+        g.setTextRenderingHint(TextRenderingHint::AntiAlias);
+        const auto song = MakeFont(QString::fromUtf8("宋体"), 16);
+        ASSERT_TRUE(song);
+        const QString text = QString::fromUtf8("宋体中文");
+        const RectF box = g.measureString(text, song.get(), {0, 0, 0, 0});
+        EXPECT_GT(box.Width, 40.0f);
+        SolidBrush white(kWhite);
+        g.drawString(text, song.get(), {10, 10, 0, 0}, nullptr, &white);
+    }
+    EXPECT_GT(ChangedPixels(s), 100);
+    test::WriteSnapshot(s.image(), "draw_text_chinese");
+}
+
+TEST(TextTest, MeasureWithoutWidthGivesTheBoxAtTheOrigin) {
+    Surface s(10, 10);
+    Graphics g(s);
+    const auto f = MakeFont("Arial", 10);
+    const RectF box = g.measureString("Hello", f.get(), {12.5f, 7, 0, 0});
+    EXPECT_EQ(box.X, 12.5f);
+    EXPECT_EQ(box.Y, 7.0f);
+    EXPECT_GT(box.Width, 20.0f);
+    const RectF two = g.measureString("Hello\nHello", f.get(), {0, 0, 0, 0});
+    EXPECT_NEAR(two.Height, 2 * box.Height, 0.5);
+    EXPECT_NEAR(two.Width, box.Width, 0.01);
+    const RectF crlf = g.measureString("Hello\r\nHello", f.get(), {0, 0, 0, 0});
+    EXPECT_NEAR(crlf.Height, two.Height, 0.01);
+    // Without width, centring puts the text's middle on the point.
+    StringFormat centre{StringAlignment::Center, StringAlignment::Center};
+    const RectF c = g.measureString("Hello", f.get(), {100, 50, 0, 0}, &centre);
+    EXPECT_NEAR(c.X + c.Width / 2, 100, 0.01);
+    EXPECT_NEAR(c.Y + c.Height / 2, 50, 0.01);
+    EXPECT_EQ(g.measureString("", f.get(), {3, 4, 0, 0}).Width, 0.0f);
+}
+
+TEST(TextTest, TextWrapsAtWordsInTheLayoutWidthAndAligns) {
+    Surface s(10, 10);
+    Graphics g(s);
+    const auto f = MakeFont("Arial", 10);
+    const QString text = "one two three four five six seven eight nine ten";
+    const RectF line = g.measureString("one", f.get(), {0, 0, 0, 0});
+    const RectF layout{20, 30, 100, 200};
+    struct Case {
+        StringAlignment align, lineAlign;
+    };
+    const Case cases[] = {{StringAlignment::Near, StringAlignment::Near},
+                          {StringAlignment::Center, StringAlignment::Center},
+                          {StringAlignment::Far, StringAlignment::Far}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        StringFormat fmt{c.align, c.lineAlign};
+        const RectF box = g.measureString(text, f.get(), layout, &fmt);
+        EXPECT_LE(box.Width, 100.0f);
+        EXPECT_GT(box.Height, 3 * line.Height); // wrapped onto several lines
+        EXPECT_LT(box.Height, 200.0f);
+        const float slackX = 100 - box.Width, slackY = 200 - box.Height;
+        const float share = c.align == StringAlignment::Near ? 0 : c.align == StringAlignment::Center ? 0.5f : 1;
+        EXPECT_NEAR(box.X - 20, slackX * share, 0.6); // the widest line decides the box
+        EXPECT_NEAR(box.Y - 30, slackY * share, 0.01);
+    }
+    // A bounded height cuts the box.
+    const RectF cut = g.measureString(text, f.get(), {0, 0, 100, 20});
+    EXPECT_LE(cut.Height, 20.0f);
+}
+
+TEST(TextTest, DrawStringRecordsTheTextAndStaysInsideABoundedLayout) {
+    Surface s(120, 60);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    {
+        Graphics g(s);
+        const auto f = MakeFont("Arial", 20, FontStyleBold);
+        SolidBrush white(kWhite);
+        StringFormat fmt{StringAlignment::Center, StringAlignment::Near};
+        g.drawString("clipped text that is long", f.get(), {10, 10, 50, 20}, &fmt, &white);
+    }
+    ASSERT_EQ(trace.texts().size(), 1u);
+    const TraceItem& t = *trace.texts()[0];
+    EXPECT_EQ(t.text, "clipped text that is long");
+    EXPECT_EQ(t.fontFamily, "Arial");
+    EXPECT_EQ(t.fontPoints, 20.0f);
+    EXPECT_EQ(t.fontStyle, FontStyleBold);
+    EXPECT_EQ(t.align, StringAlignment::Center);
+    EXPECT_EQ(t.layout, (RectF{10, 10, 50, 20}));
+    EXPECT_EQ(t.colors, (std::vector<ArgbValue>{kWhite}));
+    EXPECT_GT(ChangedPixels(s), 20);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (x < 10 || x >= 60 || y < 10 || y >= 30) {
+                ASSERT_EQ(PixelAt(s, x, y), kBlack) << x << "," << y;
+            }
+}
+
+TEST(TextTest, TextHintsSwitchAntialiasing) {
+    struct Case {
+        TextRenderingHint hint;
+        bool aa;
+    };
+    const Case cases[] = {{TextRenderingHint::SystemDefault, false},
+                          {TextRenderingHint::SingleBitPerPixelGridFit, false},
+                          {TextRenderingHint::SingleBitPerPixel, false},
+                          {TextRenderingHint::AntiAliasGridFit, true},
+                          {TextRenderingHint::AntiAlias, true},
+                          {TextRenderingHint::ClearTypeGridFit, true}};
+    for (const Case& c : cases) {
+        Surface s(120, 40);
+        {
+            Graphics g(s);
+            g.setTextRenderingHint(c.hint);
+            const auto f = MakeFont("Arial", 14);
+            SolidBrush white(kWhite);
+            g.drawString("Round o's", f.get(), {2, 2, 0, 0}, nullptr, &white);
+        }
+        int partial = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const ArgbValue p = PixelAt(s, x, y);
+                partial += p != kBlack && p != kWhite;
+            }
+        EXPECT_EQ(partial > 0, c.aa) << static_cast<int>(c.hint);
+    }
+}
+
+TEST(TextTest, PrintTargetsScaleFontsToTheirResolution) {
+    test::TempDir dir;
+    const QString file = dir.file("page.pdf");
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(300);
+        Surface page(&pdf, 300, 300);
+        EXPECT_FALSE(page.isImage());
+        Surface screen(10, 10);
+        const auto f = MakeFont("Arial", 12);
+        RectF onPage, onScreen;
+        {
+            Graphics g(page);
+            onPage = g.measureString("Scaled", f.get(), {0, 0, 0, 0});
+            SolidBrush black(kBlack);
+            g.drawString("Scaled", f.get(), {100, 100, 0, 0}, nullptr, &black);
+        }
+        {
+            Graphics g(screen);
+            onScreen = g.measureString("Scaled", f.get(), {0, 0, 0, 0});
+        }
+        EXPECT_NEAR(onPage.Width / onScreen.Width, 300.0 / 96, 0.15);
+        EXPECT_NEAR(onPage.Height / onScreen.Height, 300.0 / 96, 0.15);
+        page.finish();
+    }
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5).startsWith("%PDF"));
+}
+
+} // namespace
+} // namespace vgk

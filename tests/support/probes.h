@@ -1,0 +1,24 @@
+// Pixel probes on image surfaces.
+#pragma once
+
+#include "platform/draw/draw.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace vgk {
+class Surface;
+}
+
+namespace vgk::test {
+
+// The unpremultiplied colour &HAARRGGBB of a pixel; 0 outside the image.
+ArgbValue PixelAt(const Surface& s, int x, int y);
+ArgbValue PixelAt(const QImage& img, int x, int y);
+// True when every channel (alpha included) differs by at most the tolerance.
+bool ColorNear(ArgbValue a, ArgbValue b, int tolerance = 2);
+// "#AARRGGBB", for failure messages.
+std::string ColorText(ArgbValue c);
+
+} // namespace vgk::test

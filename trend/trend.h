@@ -1,0 +1,326 @@
+// Trend: the multi-track trend chart control.
+//
+// The object's state is declared in a fixed order (frame, chart settings, item lists, library
+// description, sample store, ring range, pause and sweep origins, interaction and drawing state),
+// public so that every routine of the chart engine, its property accessors and its persistence
+// reach the members by their names. Boolean members are 16-bit (-1/0), like the records.
+//
+// Life cycle: Initialize starts this thread's drawing engine and makes the back buffer;
+// InitProperties gives a new instance its defaults (a saved one reads its property bag instead);
+// Terminate releases everything in a fixed order, each step isolated from the others.
+#pragma once
+
+#include "platform/automation/dispatch.h"
+#include "platform/automation/events.h"
+#include "platform/control/class_identity.h"
+#include "platform/control/user_control.h"
+#include "platform/draw/draw.h"
+#include "platform/surface/surface.h"
+#include "shared/frame_records.h"
+#include "trend/records.h"
+#include "trend/sample_store.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vgk::trend {
+
+// Dispatch ids of the events of __Trend.
+enum TrendEventId : std::int32_t {
+    EventLegendDblClick = 1,
+    EventMarkDblClick = 2,
+    EventAnnotationDblClick = 3,
+    EventCaptionDblClick = 4,
+    EventScaleDblClick = 5,
+    EventTrackClick = 6,
+    EventResize = 7,
+    EventCursorChange = 8,
+    EventTrackResize = 9,
+    EventPan = 10,
+    EventClick = 11,
+    EventDblClick = 12,
+    EventKeyDown = 13,
+    EventKeyPress = 14,
+    EventKeyUp = 15,
+    EventMouseDown = 16,
+    EventMouseMove = 17,
+    EventMouseUp = 18,
+};
+
+// The first property id; property n of the interface has the id PropertyIdBase + n.
+inline constexpr std::int32_t PropertyIdBase = 0x68030000;
+inline constexpr std::int32_t PropertyCount = 281;
+
+class Trend : public UserControl {
+public:
+    Trend();
+    ~Trend() override;
+
+    // The class's fixed identifiers (type library, class, interfaces, ProgID).
+    static const ClassIdentity& classIdentity();
+    // The member table of _Trend: every method and property with its dispatch id; members whose
+    // implementation is not part of this build answer DISP_E_MEMBERNOTFOUND.
+    static const DispatchTable& Table();
+    // The events of __Trend, every argument by reference.
+    static std::vector<EventDesc> Events();
+
+    const DispatchTable& dispatchTable() const override { return Table(); }
+    QString className() const override { return QStringLiteral("Trend"); }
+    std::vector<EventDesc> eventTable() const override { return Events(); }
+
+    // ---- life cycle ----
+    void Initialize() override;
+    void InitProperties() override;
+    void Terminate() override;
+
+    // ---- back buffers ----
+    // Makes the static layer (and the cursor cache while CursorMode is above 0) at the control's
+    // size; an earlier static layer is released first.
+    void CreateBackBuffer();
+    // Gives both buffers the control's new size, keeping their handles; the cursor cache holds a
+    // picture only while CursorMode is above 0.
+    void ResizeBackBuffer();
+    // Copies the control surface into the static layer.
+    void SaveStaticLayer();
+    // The control's size in whole pixels (ScaleWidth and ScaleHeight rounded, halves to even).
+    int SurfaceWidth() const;
+    int SurfaceHeight() const;
+
+    // ---- sample store ----
+    // Resets every variable's ring and statistics and allocates the X and Y matrices anew,
+    // BufferSize by VarNum, zeroed (and the candle matrices at run time when a variable draws
+    // candles). A failure shows "ClearAllBuf Function: Allocate Memory Error"; what was done
+    // before it stays.
+    void ClearAllBuf();
+    // WriteIndex - 1, not below 0.
+    std::int32_t GetLatestIndex(std::int32_t v) const;
+    // BufferSize - 1 once the ring has wrapped, else GetLatestIndex.
+    std::int32_t GetLastValidIndex(std::int32_t v) const;
+
+    // ---- methods of _Trend bound in this build ----
+    // nBufIndex counts from 1 in time order (1 is the oldest sample); 1 on success, 0 when a
+    // check fails (the outputs are then left as they were).
+    std::int32_t GetXYValueFromBuf(std::int32_t nVarID, std::int32_t nBufIndex, double& X,
+                                   double& Y);
+    std::int32_t SetXYValueInBuf(std::int32_t nVarID, std::int32_t nBufIndex, double X, double Y);
+
+    // ---- property getters bound in this build ----
+    std::int32_t get_hWnd() const { return std::int32_t(hWnd()); }
+    // The font list's entry FontID (an empty entry is first filled with a new font object, which
+    // stays); the control's own font while the list is still empty.
+    std::shared_ptr<StdFont> get_Font();
+    std::int32_t get_TrackNum() const { return TrackNum; }
+    std::int32_t get_TrackID() const { return TrackID; }
+    std::int32_t get_ScaleNum() const { return ScaleNum; }
+    std::int32_t get_ScaleID() const { return ScaleID; }
+    std::int32_t get_VarNum() const { return VarNum; }
+    std::int32_t get_VarID() const { return VarID; }
+    std::int32_t get_XBandNum() const { return XBandNum; }
+    std::int32_t get_XBandID() const { return XBandID; }
+    std::int32_t get_YBandNum() const { return YBandNum; }
+    std::int32_t get_YBandID() const { return YBandID; }
+    std::int32_t get_AnnotationNum() const { return AnnotationNum; }
+    std::int32_t get_AnnotationID() const { return AnnotationID; }
+    std::int32_t get_LegendNum() const { return LegendNum; }
+    std::int32_t get_LegendID() const { return LegendID; }
+    std::int32_t get_MarkNum() const { return MarkNum; }
+    std::int32_t get_MarkID() const { return MarkID; }
+    std::int32_t get_CaptionNum() const { return CaptionNum; }
+    std::int32_t get_CaptionID() const { return CaptionNum == 0 ? 0 : CaptionID; }
+    std::int32_t get_FontNum() const { return FontNum; }
+    std::int32_t get_FontID() const { return FontID; }
+    std::int32_t get_CursorTrackID() const { return CursorTrackID; }
+    std::int32_t get_ClickTrackID() const { return ClickTrackID; }
+    // The stored span on a linear x axis; 10^XDisplayMax - 10^XDisplayMin on a logarithmic one.
+    double get_XSpan() const;
+
+    // ---- raising the events of __Trend ----
+    // Arguments are passed by reference: where the chart passes one of its members (ClickTrackID
+    // to TrackClick, CursorX to CursorChange, a handler's own arguments to the key and mouse
+    // events) a handler's assignment reaches that member. The double-click events pass a copy.
+    void RaiseLegendDblClick(std::int32_t nLegendID);
+    void RaiseMarkDblClick(std::int32_t nMarkID);
+    void RaiseAnnotationDblClick(std::int32_t nAnnotationID);
+    void RaiseCaptionDblClick(std::int32_t nCaptionID);
+    void RaiseScaleDblClick(std::int32_t nScaleID);
+    void RaiseTrackClick(std::int32_t& nTrackID);
+    void RaiseResize();
+    void RaiseCursorChange(double& X);
+    void RaiseTrackResize();
+    void RaisePan();
+    void RaiseClick();
+    void RaiseDblClick();
+    void RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void RaiseKeyPress(std::int16_t& KeyAscii);
+    void RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift);
+    void RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+
+    // ======== State, in declaration order ========
+
+    // 1. Frame part.
+    FrameAppearance Frame;
+
+    // 2. Chart settings (x-type values in axis units: the Log10 of the user's value while
+    //    XDataType is 1).
+    std::int32_t Orientation = 0;
+    std::int32_t Direction = 0;
+    double AreaLeft = 0; // fractions of the control
+    double AreaTop = 0;
+    double AreaRight = 0;
+    double AreaBottom = 0;
+    std::int32_t BufferSize = 0; // property bufferSize
+    std::int32_t XDataType = 0;  // 1: base-10 logarithmic x axis
+    double XMax = 0;
+    double XMin = 0;
+    double XDisplayMax = 0;
+    double XDisplayMin = 0;
+    double XSpan = 0;
+    std::int32_t XMajorTicNum = 0;
+    std::int32_t XMinorTicNum = 0;
+    ArgbColor XLabelColor = 0;
+    std::int16_t XLabel = VariantFalse;
+    std::int32_t XLabelAlign = 0;
+    std::int32_t XLabelOffset = 0;
+    QString XLabelFormat;
+    std::int32_t XFontID = 0;
+    std::int32_t MajorTicLen = 0;
+    std::int32_t MinorTicLen = 0;
+    std::int16_t XGridVisible = VariantFalse;
+    std::int32_t GridStyle = 0;
+    ArgbColor GridColorARGB = 0;
+    std::int16_t GridMove = VariantFalse;
+    std::int16_t GridFore = VariantFalse;
+    std::int32_t DisplayMode = 0;
+    ArgbColor SweepLineColorARGB = 0;
+    std::int32_t SweepLineWidth = 0;
+    std::int32_t DigitalStyle = 0;
+    std::int32_t DigitalDecimals = 0;
+    std::int16_t EnableTrackSizing = VariantFalse;
+    std::int16_t EnablePanning = VariantFalse;
+    std::int16_t XSliderVisible = VariantFalse;
+    std::int16_t StatEnabled = VariantFalse;
+    std::int32_t CursorMode = 0;
+    ArgbColor CursorColorARGB = 0;
+    std::int32_t CursorWidth = 0;
+    std::int32_t CursorStyle = 0;
+    QString CursorWindowText;
+    std::int32_t CursorWindowTextFontID = 0;
+    ArgbColor CursorWindowTextColor = 0;
+    ArgbColor CursorWindowBackFillStartColor = 0;
+    ArgbColor CursorWindowBackFillEndColor = 0;
+    std::int32_t CursorWindowBackGradientMode = 0;
+    ArgbColor CursorWindowBorderColor = 0;
+    std::int32_t CursorWindowBorderWidth = 0;
+    std::int32_t CursorWindowShadowWidth = 0;
+    std::int32_t CursorTrackID = 0;
+    double CursorX = 0; // axis units
+    double CursorY = 0;
+    std::int32_t ClickTrackID = 0;
+    double TrackSeparation = 0;
+    std::int32_t TrackBorder = 0;
+    std::int16_t Pause = VariantFalse;
+
+    // 3. Item lists: a count, a selector and the records.
+    std::int32_t TrackNum = 0;
+    std::int32_t TrackID = 0;
+    std::vector<TrackRecord> Tracks;
+    std::int32_t ScaleNum = 0;
+    std::int32_t ScaleID = 0;
+    std::vector<ScaleRecord> Scales;
+    std::int32_t VarNum = 0;
+    std::int32_t VarID = 0;
+    std::vector<VarRecord> Vars;
+    std::int32_t XBandNum = 0;
+    std::int32_t XBandID = 0;
+    std::vector<XBandRecord> XBands;
+    std::int32_t YBandNum = 0;
+    std::int32_t YBandID = 0;
+    std::vector<YBandRecord> YBands;
+    std::int32_t AnnotationNum = 0;
+    std::int32_t AnnotationID = 0;
+    std::vector<AnnotationRecord> Annotations;
+    std::int32_t LegendNum = 0;
+    std::int32_t LegendID = 0;
+    std::vector<LegendRecord> Legends;
+    std::int32_t MarkNum = 0;
+    std::int32_t MarkID = 0;
+    std::vector<MarkRecord> Marks;
+    std::int32_t CaptionNum = 0;
+    std::int32_t CaptionID = 0;
+    std::vector<CaptionRecord> Captions;
+    std::int32_t FontNum = 0;
+    std::int32_t FontID = 0;
+    FontList Fonts;
+
+    // 4. The style-library entry last asked for; never persisted.
+    QString LibraryDescription;
+
+    // 5. Sample and candle store. An absent matrix is not allocated; the paused copies exist
+    //    only while Pause is True.
+    DoubleMatrix YSamples;
+    DoubleMatrix XSamples;
+    DoubleMatrix PausedYSamples;
+    DoubleMatrix PausedXSamples;
+    DateMatrix CandleXDates;
+    DoubleMatrix CandleOpens;
+    DoubleMatrix CandleCloses;
+    DoubleMatrix CandleMaxes;
+    DoubleMatrix CandleMins;
+    DateMatrix PausedCandleXDates;
+    DoubleMatrix PausedCandleOpens;
+    DoubleMatrix PausedCandleCloses;
+    DoubleMatrix PausedCandleMaxes;
+    DoubleMatrix PausedCandleMins;
+    std::vector<BrokenPointRecord> BrokenPoints;
+
+    // 6. The ring range of the variable last asked about.
+    std::int32_t RingFirst = 0;
+    std::int32_t RingLast = 0;
+    std::int32_t RingModulus = 0;
+
+    // 7. The x maximum gathered during a pause, and XMin as last set through its property (the
+    //    origin of the sweep display); both in axis units.
+    double PendingXMax = 0;
+    double XMinSetting = 0;
+
+    // 8. Interaction and drawing state.
+    std::int32_t DragKind = 0;      // the drag in progress
+    std::int32_t DragSeparator = 0; // the track gap found by the separator hit test
+    std::int32_t DragScale = 0;     // the scale whose slider body is dragged
+    RectI XSliderStartHandle;
+    RectI XSliderEndHandle;
+    double XSliderStartPosX = 0;
+    double XSliderStartPosY = 0;
+    double XSliderEndPosX = 0;
+    double XSliderEndPosY = 0;
+    std::int32_t DragHandleScale = 0;
+    std::int32_t DragHandleIsMin = 0;
+    std::int32_t PanOffset = 0; // pixels, recorded when a drag starts
+    std::int32_t ScalePanOffset = 0;
+    std::int32_t CursorPointX = 0; // the cursor's pixel position
+    std::int32_t CursorPointY = 0;
+    double SweepNewestX = 0; // axis units
+    double SweepStartX = 0;
+    std::int32_t SweepLinePos = 0; // pixels
+    std::int16_t PrintingPicture = VariantFalse;
+    // The off-screen buffers: each surface is the bitmap and its device context in one; its
+    // hDC() is the handle. StaticLayerDC holds the static layer of the last full redraw,
+    // CursorCacheDC the finished picture without the cursor (only while CursorMode is above 0).
+    std::unique_ptr<Surface> StaticLayerDC;
+    std::unique_ptr<Surface> CursorCacheDC;
+    float LastUpX = 0; // the point of the last MouseUp
+    float LastUpY = 0;
+
+    // 9. Values a drawing routine keeps from one of its calls to the next follow here.
+
+private:
+    // Initialize registered this control as a user of the engine.
+    bool engineUser_ = false;
+};
+
+} // namespace vgk::trend
