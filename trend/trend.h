@@ -100,6 +100,13 @@ public:
     // BufferSize - 1 once the ring has wrapped, else GetLatestIndex.
     std::int32_t GetLastValidIndex(std::int32_t v) const;
 
+    // ---- redraw passes ----
+    // The full redraw (static layer, saved, then the dynamic layer) and the dynamic redraw
+    // (static layer restored, dynamic layer drawn anew). Setters and data methods call these;
+    // the drawing itself belongs to the redraw pipeline.
+    void RedrawAll();
+    void vgkRedrawDynamic();
+
     // ---- methods of _Trend bound in this build ----
     // nBufIndex counts from 1 in time order (1 is the oldest sample); 1 on success, 0 when a
     // check fails (the outputs are then left as they were).

@@ -1,6 +1,7 @@
 // The automation interface of the Trend: class identity, the member table of _Trend and the
 // events of __Trend.
 #include "trend/trend.h"
+#include "trend/trend_binding.h"
 
 #include "platform/automation/events.h"
 
@@ -505,6 +506,8 @@ const DispatchTable& Trend::Table() {
         DeclareMethods(b);
         DeclareProperties(b);
         BindProperties(b);
+        BindFrameMembers(b);
+        BindDataMembers(b);
         return t;
     }();
     return table;

@@ -2,6 +2,8 @@
 // is computed here exactly: inside the triangle that the centre forms with one edge of the
 // flattened boundary, the position (1 at the centre, 0 on the edge) is an affine function of the
 // point, so each triangle is a linear gradient running from the centre perpendicular to its edge.
+// The triangles are scanned into an off-screen image of the shape's bounds, which is then cut
+// to the shape's antialiased coverage and drawn.
 #include "platform/draw/draw.h"
 #include "platform/draw/draw_internal.h"
 
@@ -13,11 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <chrono>
-#include <cstdio>
-static double T[6]; static int TN; struct TP { ~TP(){ if (TN) fprintf(stderr, "tex %.1f wedges %.1f mask %.1f mul %.1f draw %.1f\n", T[0]/TN, T[1]/TN, T[2]/TN, T[3]/TN, T[4]/TN);} } tp_;
-static auto NOW() { return std::chrono::steady_clock::now(); }
-static double US(auto a, auto b) { return std::chrono::duration<double, std::micro>(b-a).count(); }
 
 namespace vgk {
 
@@ -201,43 +198,41 @@ QPointF unit(QPointF v) {
 
 // Fills the triangle's pixels (those whose centres lie inside, with a hair of overlap so that
 // neighbours leave no gap) with the colour of g = s0 + sx x + sy y.
-void fillWedge(QImage& tex, const QPointF (&v)[3], double s0, double sx, double sy, const Lut& lut) {
-    const double top = std::min({v[0].y(), v[1].y(), v[2].y()});
-    const double bottom = std::max({v[0].y(), v[1].y(), v[2].y()});
-    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-    const int y1 = std::min(tex.height() - 1, static_cast<int>(std::ceil(bottom)));
+void fillWedge(QImage& tex, QPointF (&v)[3], double s0, double sx, double sy, const Lut& lut) {
+    std::sort(std::begin(v), std::end(v), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     constexpr double hair = 0.01;
+    const int y0 = std::max(0, static_cast<int>(std::ceil(v[0].y() - 0.5 - hair)));
+    const int y1 = std::min(tex.height() - 1, static_cast<int>(std::floor(v[2].y() - 0.5 + hair)));
+    if (y0 > y1) return;
+    struct Edge {
+        double x, y, h, m; // start, height, slope dx/dy
+        double at(double yc) const { return x + std::clamp(yc - y, 0.0, h) * m; }
+    };
+    const auto edge = [](QPointF a, QPointF b) {
+        const double h = b.y() - a.y();
+        return Edge{a.x(), a.y(), h, h > 1e-12 ? (b.x() - a.x()) / h : 0.0};
+    };
+    const Edge longEdge = edge(v[0], v[2]), upper = edge(v[0], v[1]), lower = edge(v[1], v[2]);
+    const double scale = kLutSteps * 65536.0;
+    const double dg = std::clamp(sx, -4.0, 4.0);
+    const auto dk = static_cast<std::int32_t>(dg * scale);
+    const int width = tex.width();
+    uchar* bits = tex.bits();
+    const qsizetype stride = tex.bytesPerLine();
     for (int y = y0; y <= y1; ++y) {
         const double yc = y + 0.5;
-        double xl = 1e300, xr = -1e300;
-        for (int i = 0; i < 3; ++i) {
-            const QPointF p = v[i], q = v[(i + 1) % 3];
-            const double lo = std::min(p.y(), q.y()), hi = std::max(p.y(), q.y());
-            if (yc < lo - hair || yc > hi + hair) continue;
-            double x;
-            if (hi - lo < 1e-12) {
-                xl = std::min({xl, p.x(), q.x()});
-                xr = std::max({xr, p.x(), q.x()});
-                continue;
-            }
-            const double t = std::clamp((yc - p.y()) / (q.y() - p.y()), 0.0, 1.0);
-            x = p.x() + (q.x() - p.x()) * t;
-            xl = std::min(xl, x);
-            xr = std::max(xr, x);
-        }
-        if (xl > xr) continue;
-        const int xa = std::max(0, static_cast<int>(std::ceil(xl - 0.5 - hair)));
-        const int xb = std::min(tex.width() - 1, static_cast<int>(std::floor(xr - 0.5 + hair)));
-        if (xa > xb) continue;
-        auto* row = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        // The parameter in 16.16 fixed point of LUT steps; clamped into the LUT per pixel.
-        const double scale = kLutSteps * 65536.0;
-        const double g0 = std::clamp(s0 + sx * (xa + 0.5) + sy * yc, -4.0, 4.0);
-        const double dg = std::clamp(sx, -4.0, 4.0);
-        std::int64_t k = std::llround(g0 * scale) + 32768;
-        const std::int64_t dk = std::llround(dg * scale);
-        for (int x = xa; x <= xb; ++x, k += dk) {
-            const std::int64_t i = std::clamp<std::int64_t>(k >> 16, 0, kLutSteps);
+        const double xa = longEdge.at(yc);
+        const double xb = (yc < v[1].y() && upper.h > 1e-12) || lower.h <= 1e-12 ? upper.at(yc) : lower.at(yc);
+        const double xl = std::min(xa, xb), xr = std::max(xa, xb);
+        const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5 - hair)));
+        const int x1 = std::min(width - 1, static_cast<int>(std::floor(xr - 0.5 + hair)));
+        if (x0 > x1) continue;
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        // The parameter in 16.16 fixed point of LUT steps, clamped into the LUT per pixel.
+        const double g0 = std::clamp(s0 + sx * (x0 + 0.5) + sy * yc, -4.0, 4.0);
+        auto k = static_cast<std::int32_t>(g0 * scale) + 32768;
+        for (int x = x0; x <= x1; ++x, k += dk) {
+            const int i = std::clamp(k >> 16, 0, kLutSteps);
             row[x] = lut[static_cast<std::size_t>(i)];
         }
     }
@@ -253,7 +248,6 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
     if (area.isEmpty()) return;
 
     // The colours over the shape's bounds, in device pixels relative to the area's corner.
-    auto t0 = NOW(); ++TN;
     QImage tex(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (tex.isNull()) return;
     std::memset(tex.bits(), 0, static_cast<std::size_t>(tex.sizeInBytes())); // no thread hand-off
@@ -278,10 +272,9 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
         }
         // Reach 2 px beyond the edge along the rays, so that antialiased boundary pixels of
         // the final fill find the boundary colour; neighbours still share their rays.
-        const QPointF tri[3] = {c, a + unit(a - c) * 2.0, b + unit(b - c) * 2.0};
+        QPointF tri[3] = {c, a + unit(a - c) * 2.0, b + unit(b - c) * 2.0};
         fillWedge(tex, tri, s0, sx, sy, lut);
     };
-    auto t1 = NOW(); T[0] += US(t0,t1);
     // Figures from the smallest to the largest, so that the outer boundary of a ring rules.
     for (const PathGradientBrush::Figure& f : brush.figures()) {
         const qsizetype n = f.points.size();
@@ -302,27 +295,26 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
     // Cut the colours to the shape (and to the brush's own boundary, where the brush paints
     // only): a coverage mask multiplied in, then one image draw. Qt's texture brushes would do
     // the same several times slower.
-    auto t2 = NOW(); T[1] += US(t1,t2);
-    QImage mask(area.size(), QImage::Format_Alpha8);
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (mask.isNull()) return;
     std::memset(mask.bits(), 0, static_cast<std::size_t>(mask.sizeInBytes()));
     {
         QPainter mp(&mask);
         mp.setRenderHint(QPainter::Antialiasing, antialias);
         mp.translate(-area.x(), -area.y());
-        mp.fillPath(devShape, Qt::black);
+        mp.fillPath(devShape, Qt::white);
         const QPainterPath boundary = brush.path().qt();
         if (!(shape == boundary)) {
             mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mp.fillPath(toDevice.map(boundary), Qt::black);
+            mp.fillPath(toDevice.map(boundary), Qt::white);
         }
     }
-    auto t3 = NOW(); T[2] += US(t2,t3);
-    for (int y = 0; y < tex.height(); ++y) {
+    const int texW = tex.width(), texH = tex.height();
+    for (int y = 0; y < texH; ++y) {
         auto* row = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        const uchar* cover = mask.constScanLine(y);
-        for (int x = 0; x < tex.width(); ++x) {
-            const unsigned a = cover[x];
+        const auto* cover = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < texW; ++x) {
+            const unsigned a = qAlpha(cover[x]);
             if (a == 255) continue;
             if (a == 0) {
                 row[x] = 0;
@@ -333,12 +325,10 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
             row[x] = qRgba(scale(qRed(v)), scale(qGreen(v)), scale(qBlue(v)), scale(qAlpha(v)));
         }
     }
-    auto t4 = NOW(); T[3] += US(t3,t4);
     p.save();
     p.resetTransform();
     p.drawImage(area.topLeft(), tex);
     p.restore();
-    T[4] += US(t4, NOW());
 }
 
 } // namespace detail
