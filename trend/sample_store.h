@@ -5,10 +5,12 @@
 
 #include "platform/automation/errors.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vgk::trend {
@@ -104,5 +106,17 @@ private:
 // Samples and candle values; a Date matrix holds automation dates (days since 1899-12-30).
 using DoubleMatrix = SampleMatrix<double>;
 using DateMatrix = SampleMatrix<double>;
+
+// The base-10 logarithm every logarithmic axis of the chart uses: computed in double precision
+// and returned in single precision, so logarithmic positions carry about seven digits; 0 for a
+// value not above 0 (and for a value that is no number).
+inline float Log10(float v) noexcept {
+    if (!(v > 0)) return 0.0f;
+    return float(std::log(double(v)) / std::log(10.0));
+}
+
+inline void SwapLong(std::int32_t& a, std::int32_t& b) noexcept {
+    std::swap(a, b);
+}
 
 } // namespace vgk::trend

@@ -100,6 +100,167 @@ public:
     // BufferSize - 1 once the ring has wrapped, else GetLatestIndex.
     std::int32_t GetLastValidIndex(std::int32_t v) const;
 
+    // ---- data road: buffers, data methods, statistics, layout, chart and variable properties ----
+    // Ring store. None of these checks its variable index (callers pass 0 to VarNum - 1); a
+    // failure (an absent matrix, an overflow) passes to the caller. While Pause is True the
+    // stores go to the paused copies.
+    void StoreSample(std::int32_t v, double x, double y);
+    void StoreCandleSample(std::int32_t v, double x, double date, double open, double close,
+                           double high, double low);
+    // Zeroes one variable's samples (and candle values, dates kept) and resets its ring.
+    void ClearVarBuffer(std::int32_t v);
+    bool AnyBufferWrapped() const;
+    double GetOldestX(std::int32_t v) const; // user units
+    double GetMinOldestX() const;            // axis units
+    double GetMaxLastX() const;              // axis units; PauseLastX while paused
+    // Sets RingFirst, RingLast and RingModulus: the walk over v's ring, oldest first.
+    void GetRingRange(std::int32_t v);
+    // The ring position of step k of the walk GetRingRange set up.
+    std::int32_t RingPosition(std::int32_t k) const;
+    // The position of the sample nearest to x (axis units); ties go to the lower position.
+    std::int32_t FindBufIndexByX(double x, std::int32_t v) const;
+    bool VarHasBrokenPoints(std::int32_t v) const;
+    bool IsBrokenPointX(std::int32_t v, double x) const;
+    bool IsSameX(double a, double b) const;
+    // Conversions between user and axis units: setters convert when the data type is above 0,
+    // getters when it is not 0. A scale index outside the list counts as a linear scale.
+    double ToAxisX(double x) const;
+    double FromAxisX(double stored) const;
+    double ToAxisY(std::int32_t scale, double y) const;
+    double FromAxisY(std::int32_t scale, double stored) const;
+
+    // Data methods of _Trend: 1 done, 0 refused or failed (never an error to the host, but for
+    // AddBrokenPoint and ClearAllBrokenPoints).
+    std::int32_t AddY(std::int32_t nVarID, double nYValue);
+    std::int32_t AddXY(std::int32_t nVarID, double nXData, double nYData);
+    std::int32_t AddYArray(std::int32_t nVarID, const Variant& nYArray);
+    std::int32_t AddXYArray(std::int32_t nVarID, const Variant& nXYArray);
+    std::int32_t AddYCandleData(std::int32_t nVarID, double nXDate, double nOPen, double nClose,
+                                double nMax, double nMin);
+    std::int32_t AddXYCandleData(std::int32_t nVarID, double nXData, double nXDate, double nOPen,
+                                 double nClose, double nMax, double nMin);
+    double CursorValue(std::int32_t nVarID);
+    std::int32_t CursorCandleValue(std::int32_t nVarID, double& nXDate, double& nOPen,
+                                   double& nClose, double& nMax, double& nMin);
+    std::int32_t GetCandleXYValueFromBuf(std::int32_t nVarID, std::int32_t nBufIndex, double& X,
+                                         double& nXDate, double& nOPen, double& nClose,
+                                         double& nMax, double& nMin);
+    std::int32_t SetCandleXYValueInBuf(std::int32_t nVarID, double nXDate, std::int32_t nBufIndex,
+                                       double X, double nOPen, double nClose, double nMax,
+                                       double nMin);
+    double GetCandleAvgValue(std::int32_t nVarID, std::int32_t nBufIndex, std::int32_t nNum);
+    void ClearAll();
+    void ClearVariable(std::int32_t nVarID);
+    void ClearTrack(std::int32_t nTrackID);
+    void ClearAfter(double X);
+    void ClearBefore(double X);
+    std::int32_t SetXDisplay(double DisplayMin, double DisplayMax);
+    std::int32_t SetYDisplay(std::int32_t nScaleID, double nYMin, double nYMax,
+                             double nYDisplayMin, double nYDisplayMax);
+    std::int32_t AddBrokenPoint(std::int32_t nVarID, double X);
+    void ClearAllBrokenPoints();
+
+    // Statistics, automatic x scrolling and the pause transitions (the Pause setter runs
+    // PauseStart when it becomes True at run time and PauseEnd when it becomes False).
+    void UpdateVarStatistics(std::int32_t v);
+    void ComputeVisibleStats(std::int32_t v, double from, double to);
+    void AutoScrollX();
+    void PauseStart();
+    void PauseEnd();
+
+    // Layout: track, frame and scale label rectangles and the x slider handles.
+    void UpdateLayout();
+    void ComputeTrackRects();
+    void UpdateScaleLayout();
+    void LayoutXSlider();
+    void UpdateXSliderThumb();
+    void DistributeTracks();
+
+    // The end of an accepted chart setter: the full redraw when AutoRedraw is True, then the
+    // report under the property's name. The count setters' form shows a failing redraw in a
+    // message box instead of passing it on.
+    void FinishSetter(const QString& name);
+    void FinishCountSetter(const QString& name);
+    // The selected variable, or nullptr when VarID names none.
+    VarRecord* SelectedVar();
+    const VarRecord* SelectedVar() const;
+
+    // Chart layout and buffer properties.
+    std::int32_t get_Orientation() const { return Orientation; }
+    void put_Orientation(std::int32_t v);
+    std::int32_t get_Direction() const { return Direction; }
+    void put_Direction(std::int32_t v);
+    double get_AreaLeft() const { return AreaLeft; }
+    void put_AreaLeft(double v);
+    double get_AreaRight() const { return AreaRight; }
+    void put_AreaRight(double v);
+    double get_AreaTop() const { return AreaTop; }
+    void put_AreaTop(double v);
+    double get_AreaBottom() const { return AreaBottom; }
+    void put_AreaBottom(double v);
+    std::int32_t get_bufferSize() const { return BufferSize; }
+    void put_bufferSize(std::int32_t v);
+    double get_TrackSeparation() const { return TrackSeparation; }
+    void put_TrackSeparation(double v);
+    std::int32_t get_TrackBorder() const { return TrackBorder; }
+    void put_TrackBorder(std::int32_t v);
+
+    // Variable list properties (of the variable VarID selects).
+    void put_VarNum(std::int32_t v);
+    void put_VarID(std::int32_t v);
+    std::int32_t get_VarScaleID() const;
+    void put_VarScaleID(std::int32_t v);
+    std::int32_t get_VarGraphType() const;
+    void put_VarGraphType(std::int32_t v);
+    double get_VarSetPointValue() const;
+    void put_VarSetPointValue(double v);
+    std::int16_t get_VarVisible() const;
+    void put_VarVisible(std::int16_t v);
+    std::int16_t get_VarAreaFill() const;
+    void put_VarAreaFill(std::int16_t v);
+    ArgbColor get_VarLineColorARGB() const;
+    void put_VarLineColorARGB(ArgbColor v);
+    std::int32_t get_VarLineWidth() const;
+    void put_VarLineWidth(std::int32_t v);
+    std::int32_t get_VarPointSize() const;
+    void put_VarPointSize(std::int32_t v);
+    std::int32_t get_VarPointShape() const;
+    void put_VarPointShape(std::int32_t v);
+    std::int32_t get_VarPointBorderWidth() const;
+    void put_VarPointBorderWidth(std::int32_t v);
+    ArgbColor get_VarPointFillStartColor() const;
+    void put_VarPointFillStartColor(ArgbColor v);
+    ArgbColor get_VarPointFillEndColor() const;
+    void put_VarPointFillEndColor(ArgbColor v);
+    ArgbColor get_VarPointBorderColor() const;
+    void put_VarPointBorderColor(ArgbColor v);
+    std::int32_t get_VarPointGradientMode() const;
+    void put_VarPointGradientMode(std::int32_t v);
+    std::int32_t get_VarPointShadowWidth() const;
+    void put_VarPointShadowWidth(std::int32_t v);
+    std::int32_t get_VarDigitalFontID() const;
+    void put_VarDigitalFontID(std::int32_t v);
+    double get_VarDigitalX() const;
+    void put_VarDigitalX(double v);
+    double get_VarDigitalY() const;
+    void put_VarDigitalY(double v);
+    ArgbColor get_VarDigitalColorARGB() const;
+    void put_VarDigitalColorARGB(ArgbColor v);
+    double get_VarDeltaX() const;
+    void put_VarDeltaX(double v);
+    double get_VarLastX() const;
+    void put_VarLastX(double v);
+    // Also reports "VarLatestBufIndex" to the container on every read.
+    std::int32_t get_VarLatestBufIndex();
+    double get_VarMax() const;
+    double get_VarMaxToX() const;
+    double get_VarMin() const;
+    double get_VarMinToX() const;
+    double get_VarAvg() const;
+    double get_VarVisibleMax() const;
+    double get_VarVisibleMin() const;
+    double get_VarVisibleAvg() const;
+
     // ---- redraw passes ----
     // The full redraw (static layer, saved, then the dynamic layer) and the dynamic redraw
     // (static layer restored, dynamic layer drawn anew). Setters and data methods call these;

@@ -51,8 +51,8 @@ template <class T> std::optional<T> ParseFloat(const QString& s) {
         if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
             return std::nullopt;
     T v{};
-    const auto r = std::from_chars(a.constData(), a.constData() + a.size(), v,
-                                   std::chars_format::general);
+    const auto r =
+        std::from_chars(a.constData(), a.constData() + a.size(), v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != a.constData() + a.size()) return std::nullopt;
     return v;
 }
@@ -69,12 +69,14 @@ std::optional<long long> ParseInt(const QString& s) {
 QString CurrencyText(std::int64_t scaled) {
     const bool neg = scaled < 0;
     // Work in unsigned so that the most negative value has a magnitude too.
-    const std::uint64_t mag = neg ? std::uint64_t(0) - std::uint64_t(scaled) : std::uint64_t(scaled);
+    const std::uint64_t mag =
+        neg ? std::uint64_t(0) - std::uint64_t(scaled) : std::uint64_t(scaled);
     QString s = QString::number(mag / 10000);
     std::uint64_t frac = mag % 10000;
     if (frac) {
         QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
-        while (f.endsWith(QLatin1Char('0'))) f.chop(1);
+        while (f.endsWith(QLatin1Char('0')))
+            f.chop(1);
         s += QLatin1Char('.') + f;
     }
     return neg ? QLatin1Char('-') + s : s;
@@ -105,7 +107,8 @@ std::optional<std::int64_t> ParseCurrency(const QString& s) {
         if (fracDigits == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
-    for (int k = fracDigits; k < 4; ++k) frac *= 10;
+    for (int k = fracDigits; k < 4; ++k)
+        frac *= 10;
     const std::uint64_t limit = neg ? std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1
                                     : std::uint64_t(std::numeric_limits<std::int64_t>::max());
     if (whole > (limit - frac) / 10000) return std::nullopt;
@@ -165,7 +168,8 @@ bool IsBareKeyChar(QChar c) {
 }
 
 void AppendHex(QString& out, char16_t u) {
-    out += QStringLiteral("\\u") + QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    out += QStringLiteral("\\u") +
+           QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
 QString Quoted(const QString& s) {
@@ -174,19 +178,31 @@ QString Quoted(const QString& s) {
     out += QLatin1Char('"');
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t u = s[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(u) && i + 1 < s.size() &&
+            QChar::isLowSurrogate(s[i + 1].unicode())) {
             out += s[i];
             out += s[i + 1];
             ++i;
             continue;
         }
         switch (u) {
-        case '"': out += QStringLiteral("\\\""); continue;
-        case '\\': out += QStringLiteral("\\\\"); continue;
-        case '\n': out += QStringLiteral("\\n"); continue;
-        case '\r': out += QStringLiteral("\\r"); continue;
-        case '\t': out += QStringLiteral("\\t"); continue;
-        default: break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            continue;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            continue;
+        case '\n':
+            out += QStringLiteral("\\n");
+            continue;
+        case '\r':
+            out += QStringLiteral("\\r");
+            continue;
+        case '\t':
+            out += QStringLiteral("\\t");
+            continue;
+        default:
+            break;
         }
         const bool invisible = u < 0x20 || (u >= 0x7F && u <= 0x9F) || QChar::isSurrogate(u) ||
                                u == 0x2028 || u == 0x2029 || u == 0xFEFF || u == 0xFFFE ||
@@ -232,24 +248,36 @@ void WritePicture(QString& out, const StdPicture& p, int depth) {
 
 QString ScalarText(const Variant& v) {
     switch (v.type()) {
-    case vbEmpty: return QStringLiteral("Empty");
-    case vbNull: return QStringLiteral("Null");
-    case vbInteger: return QStringLiteral("Integer ") + QString::number(v.toInteger());
-    case vbLong: return QStringLiteral("Long ") + QString::number(v.toLong());
-    case vbByte: return QStringLiteral("Byte ") + QString::number(v.toByte());
-    case vbSingle: return QStringLiteral("Single ") + ShortestText(v.toSingle());
-    case vbDouble: return QStringLiteral("Double ") + ShortestText(v.toDouble());
-    case vbCurrency: return QStringLiteral("Currency ") + CurrencyText(v.toCurrency());
-    case vbDate: return QStringLiteral("Date ") + DateText(v.toDate());
-    case vbString: return QStringLiteral("String ") + Quoted(v.toString());
-    case vbError: return QStringLiteral("Error ") + QString::number(v.toError());
+    case vbEmpty:
+        return QStringLiteral("Empty");
+    case vbNull:
+        return QStringLiteral("Null");
+    case vbInteger:
+        return QStringLiteral("Integer ") + QString::number(v.toInteger());
+    case vbLong:
+        return QStringLiteral("Long ") + QString::number(v.toLong());
+    case vbByte:
+        return QStringLiteral("Byte ") + QString::number(v.toByte());
+    case vbSingle:
+        return QStringLiteral("Single ") + ShortestText(v.toSingle());
+    case vbDouble:
+        return QStringLiteral("Double ") + ShortestText(v.toDouble());
+    case vbCurrency:
+        return QStringLiteral("Currency ") + CurrencyText(v.toCurrency());
+    case vbDate:
+        return QStringLiteral("Date ") + DateText(v.toDate());
+    case vbString:
+        return QStringLiteral("String ") + Quoted(v.toString());
+    case vbError:
+        return QStringLiteral("Error ") + QString::number(v.toError());
     case vbBoolean: {
         const std::int16_t raw = v.toBoolean();
         if (raw == VariantTrue) return QStringLiteral("Boolean True");
         if (raw == VariantFalse) return QStringLiteral("Boolean False");
         return QStringLiteral("Boolean ") + QString::number(raw);
     }
-    default: return QStringLiteral("Empty"); // never stored in a bag
+    default:
+        return QStringLiteral("Empty"); // never stored in a bag
     }
 }
 
@@ -303,8 +331,8 @@ public:
             if (isBlankOrComment(line)) continue;
             if (line == QLatin1String(BagTextHeader)) return entries(0, 0, QString());
             if (line.startsWith(QLatin1String("vgk-property-bag ")))
-                throw Failure{lineNo_, QStringLiteral("unsupported format version \"%1\"")
-                                           .arg(line.mid(17))};
+                throw Failure{
+                    lineNo_, QStringLiteral("unsupported format version \"%1\"").arg(line.mid(17))};
             break;
         }
         throw Failure{std::max(lineNo_, 1),
@@ -330,7 +358,8 @@ private:
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
                                                            QStringConverter::Flag::Stateless);
         QString s = decoder(bytes);
-        if (decoder.hasError()) throw Failure{lineNo_, QStringLiteral("the line is not valid UTF-8")};
+        if (decoder.hasError())
+            throw Failure{lineNo_, QStringLiteral("the line is not valid UTF-8")};
         *line = s.trimmed();
         return true;
     }
@@ -348,12 +377,14 @@ private:
             ParsedEntry e = entry(line, depth);
             const QString folded = e.key.toCaseFolded();
             if (const auto it = seen.constFind(folded); it != seen.constEnd())
-                throw Failure{lineNo_, QStringLiteral("the key \"%1\" appears twice (first on line %2)")
-                                           .arg(e.key)
-                                           .arg(*it)};
+                throw Failure{lineNo_,
+                              QStringLiteral("the key \"%1\" appears twice (first on line %2)")
+                                  .arg(e.key)
+                                  .arg(*it)};
             if (out.size() >= PropertyBag::MaxEntries)
-                throw Failure{lineNo_, QStringLiteral("too many keys (more than %1)")
-                                           .arg(PropertyBag::MaxEntries)};
+                throw Failure{
+                    lineNo_,
+                    QStringLiteral("too many keys (more than %1)").arg(PropertyBag::MaxEntries)};
             seen.insert(folded, e.line);
             out.push_back(std::move(e));
         }
@@ -369,21 +400,25 @@ private:
         if (line[0] == QLatin1Char('"')) {
             e.key = quoted(line, &i);
         } else {
-            while (i < line.size() && IsBareKeyChar(line[i])) ++i;
+            while (i < line.size() && IsBareKeyChar(line[i]))
+                ++i;
             e.key = line.left(i);
         }
         if (e.key.isEmpty()) throw Failure{lineNo_, QStringLiteral("a key is missing")};
-        while (i < line.size() && line[i].isSpace()) ++i;
+        while (i < line.size() && line[i].isSpace())
+            ++i;
         if (i >= line.size() || line[i] != QLatin1Char('='))
             throw Failure{lineNo_, QStringLiteral("expected '=' after the key")};
         ++i;
-        while (i < line.size() && line[i].isSpace()) ++i;
+        while (i < line.size() && line[i].isSpace())
+            ++i;
         const QString rest = line.mid(i);
         qsizetype w = 0;
-        while (w < rest.size() && rest[w].isLetter() && rest[w].unicode() < 128) ++w;
+        while (w < rest.size() && rest[w].isLetter() && rest[w].unicode() < 128)
+            ++w;
         const QString type = rest.left(w);
         QString arg = rest.mid(w);
-        if (!arg.isEmpty() && !arg[0].isSpace() && arg != QLatin1String("{") )
+        if (!arg.isEmpty() && !arg[0].isSpace() && arg != QLatin1String("{"))
             throw Failure{lineNo_, QStringLiteral("expected a type name after '='")};
         arg = arg.trimmed();
         e.value = value(type, arg, depth);
@@ -392,7 +427,8 @@ private:
 
     Variant value(const QString& type, const QString& arg, int depth) {
         auto noArg = [&](Variant v) {
-            if (!arg.isEmpty()) throw Failure{lineNo_, QStringLiteral("%1 takes no value").arg(type)};
+            if (!arg.isEmpty())
+                throw Failure{lineNo_, QStringLiteral("%1 takes no value").arg(type)};
             return v;
         };
         auto bad = [&]() -> Failure {
@@ -466,7 +502,8 @@ private:
             if (arg != QLatin1String("{"))
                 throw Failure{lineNo_, QStringLiteral("expected '{' after %1").arg(type)};
             if (depth + 1 > MaxBagBlockDepth)
-                throw Failure{lineNo_, QStringLiteral("blocks nest deeper than %1").arg(MaxBagBlockDepth)};
+                throw Failure{lineNo_,
+                              QStringLiteral("blocks nest deeper than %1").arg(MaxBagBlockDepth)};
             const int open = lineNo_;
             const auto attrs = entries(depth + 1, open, type);
             if (type == QLatin1String("StdFont")) return font(attrs);
@@ -481,7 +518,8 @@ private:
         QString out;
         qsizetype i = *pos + 1;
         while (true) {
-            if (i >= line.size()) throw Failure{lineNo_, QStringLiteral("the closing quote is missing")};
+            if (i >= line.size())
+                throw Failure{lineNo_, QStringLiteral("the closing quote is missing")};
             const QChar c = line[i];
             if (c == QLatin1Char('"')) break;
             if (c != QLatin1Char('\\')) {
@@ -489,21 +527,34 @@ private:
                 ++i;
                 continue;
             }
-            if (i + 1 >= line.size()) throw Failure{lineNo_, QStringLiteral("the closing quote is missing")};
+            if (i + 1 >= line.size())
+                throw Failure{lineNo_, QStringLiteral("the closing quote is missing")};
             const char16_t e = line[i + 1].unicode();
             i += 2;
             switch (e) {
-            case '"': out += QLatin1Char('"'); break;
-            case '\\': out += QLatin1Char('\\'); break;
-            case 'n': out += QLatin1Char('\n'); break;
-            case 'r': out += QLatin1Char('\r'); break;
-            case 't': out += QLatin1Char('\t'); break;
+            case '"':
+                out += QLatin1Char('"');
+                break;
+            case '\\':
+                out += QLatin1Char('\\');
+                break;
+            case 'n':
+                out += QLatin1Char('\n');
+                break;
+            case 'r':
+                out += QLatin1Char('\r');
+                break;
+            case 't':
+                out += QLatin1Char('\t');
+                break;
             case 'u': {
                 bool ok = false;
                 const uint u = i + 4 <= line.size() ? line.mid(i, 4).toUInt(&ok, 16) : 0;
                 bool hex = ok;
-                for (qsizetype k = i; hex && k < i + 4; ++k) hex = isxdigit(line[k].toLatin1()) != 0;
-                if (!hex) throw Failure{lineNo_, QStringLiteral("\\u needs four hexadecimal digits")};
+                for (qsizetype k = i; hex && k < i + 4; ++k)
+                    hex = isxdigit(line[k].toLatin1()) != 0;
+                if (!hex)
+                    throw Failure{lineNo_, QStringLiteral("\\u needs four hexadecimal digits")};
                 out += QChar(char16_t(u));
                 i += 4;
                 break;
@@ -532,12 +583,12 @@ private:
     Variant font(const std::vector<ParsedEntry>& attrs) {
         auto f = std::make_shared<StdFont>();
         // Bold before Weight, so that an explicit Weight wins.
-        static const char* const order[] = {"Name",      "Size",          "Bold",   "Weight",
-                                            "Italic",    "Underline",     "Strikethrough",
-                                            "Charset"};
+        static const char* const order[] = {"Name",   "Size",      "Bold",          "Weight",
+                                            "Italic", "Underline", "Strikethrough", "Charset"};
         for (const auto& a : attrs) {
             bool known = false;
-            for (const char* n : order) known = known || a.key.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+            for (const char* n : order)
+                known = known || a.key.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
             if (!known) attrFailure(a, QStringLiteral("not an attribute of StdFont"));
         }
         for (const char* n : order) {
@@ -545,16 +596,23 @@ private:
                 if (a.key.compare(QLatin1String(n), Qt::CaseInsensitive) != 0) continue;
                 const QLatin1String name(n);
                 apply(a, [&](const Variant& v) {
-                    if (name == QLatin1String("Name")) f->put_Name(v.toString());
+                    if (name == QLatin1String("Name"))
+                        f->put_Name(v.toString());
                     else if (name == QLatin1String("Size"))
                         f->put_Size(v.type() == vbCurrency ? double(v.toCurrency()) / 10000.0
                                                            : v.toDouble());
-                    else if (name == QLatin1String("Bold")) f->put_Bold(v.toBool());
-                    else if (name == QLatin1String("Weight")) f->put_Weight(v.toInteger());
-                    else if (name == QLatin1String("Italic")) f->put_Italic(v.toBool());
-                    else if (name == QLatin1String("Underline")) f->put_Underline(v.toBool());
-                    else if (name == QLatin1String("Strikethrough")) f->put_Strikethrough(v.toBool());
-                    else f->put_Charset(v.toInteger());
+                    else if (name == QLatin1String("Bold"))
+                        f->put_Bold(v.toBool());
+                    else if (name == QLatin1String("Weight"))
+                        f->put_Weight(v.toInteger());
+                    else if (name == QLatin1String("Italic"))
+                        f->put_Italic(v.toBool());
+                    else if (name == QLatin1String("Underline"))
+                        f->put_Underline(v.toBool());
+                    else if (name == QLatin1String("Strikethrough"))
+                        f->put_Strikethrough(v.toBool());
+                    else
+                        f->put_Charset(v.toInteger());
                 });
             }
         }
@@ -604,20 +662,24 @@ QByteArray SaveBagText(const PropertyBag& bag, const QString& comment) {
             out += QStringLiteral("# ") + QString(l).remove(QLatin1Char('\r')) + QLatin1Char('\n');
     }
     out += QLatin1String(BagTextHeader) + QLatin1Char('\n');
-    for (const auto& e : bag.entries()) WriteEntry(out, e.key, e.value, 0);
+    for (const auto& e : bag.entries())
+        WriteEntry(out, e.key, e.value, 0);
     return out.toUtf8();
 }
 
 bool LoadBagText(const QByteArray& text, PropertyBag* bag, BagError* error) {
     if (text.size() > MaxBagTextBytes) {
-        if (error) *error = BagError{0, QStringLiteral("the bag is larger than %1 bytes").arg(MaxBagTextBytes)};
+        if (error)
+            *error =
+                BagError{0, QStringLiteral("the bag is larger than %1 bytes").arg(MaxBagTextBytes)};
         return false;
     }
     try {
         Parser parser(text);
         const auto entries = parser.parse();
         PropertyBag result;
-        for (const auto& e : entries) result.set(e.key, e.value);
+        for (const auto& e : entries)
+            result.set(e.key, e.value);
         *bag = std::move(result);
         return true;
     } catch (const Failure& f) {
@@ -633,7 +695,9 @@ bool SaveBagFile(const PropertyBag& bag, const QString& path, BagError* error,
     QSaveFile file(path);
     const QByteArray text = SaveBagText(bag, comment);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        if (error) *error = BagError{0, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+        if (error)
+            *error =
+                BagError{0, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
         return false;
     }
     return true;

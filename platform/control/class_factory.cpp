@@ -47,7 +47,8 @@ private:
 };
 
 LibraryClasses::LibraryClasses(std::initializer_list<ClassEntry> entries) {
-    for (const ClassEntry& e : entries) factories_.push_back(std::make_unique<Factory>(e, live_));
+    for (const ClassEntry& e : entries)
+        factories_.push_back(std::make_unique<Factory>(e, live_));
 }
 
 LibraryClasses::~LibraryClasses() = default;
@@ -61,7 +62,8 @@ ClassFactory* LibraryClasses::factory(const QUuid& classId) const {
 
 std::vector<const ClassIdentity*> LibraryClasses::identities() const {
     std::vector<const ClassIdentity*> out;
-    for (const auto& f : factories_) out.push_back(&f->identity());
+    for (const auto& f : factories_)
+        out.push_back(&f->identity());
     return out;
 }
 
@@ -97,7 +99,8 @@ std::int32_t LibraryClasses::registerServer(const char* folder, const void* anch
             qWarning("vgk: a control library cannot find its own file");
             return SELFREG_E_CLASS;
         }
-        const QString library = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
+        const QString library =
+            QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath();
         if (library.isEmpty()) return SELFREG_E_CLASS;
         const Registry registry = RegistryOf(folder);
         for (const auto& f : factories_) {
@@ -121,8 +124,8 @@ std::int32_t LibraryClasses::unregisterServer(const char* folder) const noexcept
         for (const auto& f : factories_) {
             QString error;
             if (!registry.unregisterClass(f->identity().classId, &error)) {
-                qWarning("vgk: cannot unregister %s: %s",
-                         qUtf8Printable(f->identity().className), qUtf8Printable(error));
+                qWarning("vgk: cannot unregister %s: %s", qUtf8Printable(f->identity().className),
+                         qUtf8Printable(error));
                 result = SELFREG_E_CLASS;
             }
         }
@@ -132,6 +135,8 @@ std::int32_t LibraryClasses::unregisterServer(const char* folder) const noexcept
     }
 }
 
-std::int32_t LibraryClasses::canUnloadNow() const noexcept { return live_.load() == 0 ? S_OK : S_FALSE; }
+std::int32_t LibraryClasses::canUnloadNow() const noexcept {
+    return live_.load() == 0 ? S_OK : S_FALSE;
+}
 
 } // namespace vgk

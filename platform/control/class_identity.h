@@ -15,7 +15,7 @@ struct ClassIdentity {
     ClassKind kind = ClassKind::Control;
     QString className; // "Trend"
     QUuid classId;
-    QString progId;    // "vgkTrend.Trend"
+    QString progId;      // "vgkTrend.Trend"
     QString typeLibName; // "vgkTrend"
     QUuid typeLibId;
     int typeLibMajor = 1;

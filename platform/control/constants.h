@@ -42,7 +42,9 @@ enum MousePointerConstants : std::int16_t {
 };
 
 // True for the values MousePointer accepts (0 to 15 and 99).
-constexpr bool IsMousePointer(int v) { return (v >= vbDefault && v <= vbSizeAll) || v == vbCustom; }
+constexpr bool IsMousePointer(int v) {
+    return (v >= vbDefault && v <= vbSizeAll) || v == vbCustom;
+}
 
 // Virtual key codes of KeyDown/KeyUp. Letters are 'A'..'Z' (65..90), digits '0'..'9' (48..57).
 enum KeyCodeConstants : std::int16_t {

@@ -8,29 +8,49 @@ namespace vgk {
 
 QString AmbientPropertyName(std::int32_t dispid) {
     switch (dispid) {
-    case DISPID_AMBIENT_BACKCOLOR: return QStringLiteral("BackColor");
-    case DISPID_AMBIENT_DISPLAYNAME: return QStringLiteral("DisplayName");
-    case DISPID_AMBIENT_FONT: return QStringLiteral("Font");
-    case DISPID_AMBIENT_FORECOLOR: return QStringLiteral("ForeColor");
-    case DISPID_AMBIENT_LOCALEID: return QStringLiteral("LocaleID");
-    case DISPID_AMBIENT_MESSAGEREFLECT: return QStringLiteral("MessageReflect");
-    case DISPID_AMBIENT_SCALEUNITS: return QStringLiteral("ScaleUnits");
-    case DISPID_AMBIENT_TEXTALIGN: return QStringLiteral("TextAlign");
-    case DISPID_AMBIENT_USERMODE: return QStringLiteral("UserMode");
-    case DISPID_AMBIENT_UIDEAD: return QStringLiteral("UIDead");
-    case DISPID_AMBIENT_SHOWGRABHANDLES: return QStringLiteral("ShowGrabHandles");
-    case DISPID_AMBIENT_SHOWHATCHING: return QStringLiteral("ShowHatching");
-    case DISPID_AMBIENT_DISPLAYASDEFAULT: return QStringLiteral("DisplayAsDefault");
-    case DISPID_AMBIENT_SUPPORTSMNEMONICS: return QStringLiteral("SupportsMnemonics");
-    case DISPID_AMBIENT_APPEARANCE: return QStringLiteral("Appearance");
-    case DISPID_AMBIENT_PALETTE: return QStringLiteral("Palette");
-    case DISPID_AMBIENT_RIGHTTOLEFT: return QStringLiteral("RightToLeft");
-    default: return {};
+    case DISPID_AMBIENT_BACKCOLOR:
+        return QStringLiteral("BackColor");
+    case DISPID_AMBIENT_DISPLAYNAME:
+        return QStringLiteral("DisplayName");
+    case DISPID_AMBIENT_FONT:
+        return QStringLiteral("Font");
+    case DISPID_AMBIENT_FORECOLOR:
+        return QStringLiteral("ForeColor");
+    case DISPID_AMBIENT_LOCALEID:
+        return QStringLiteral("LocaleID");
+    case DISPID_AMBIENT_MESSAGEREFLECT:
+        return QStringLiteral("MessageReflect");
+    case DISPID_AMBIENT_SCALEUNITS:
+        return QStringLiteral("ScaleUnits");
+    case DISPID_AMBIENT_TEXTALIGN:
+        return QStringLiteral("TextAlign");
+    case DISPID_AMBIENT_USERMODE:
+        return QStringLiteral("UserMode");
+    case DISPID_AMBIENT_UIDEAD:
+        return QStringLiteral("UIDead");
+    case DISPID_AMBIENT_SHOWGRABHANDLES:
+        return QStringLiteral("ShowGrabHandles");
+    case DISPID_AMBIENT_SHOWHATCHING:
+        return QStringLiteral("ShowHatching");
+    case DISPID_AMBIENT_DISPLAYASDEFAULT:
+        return QStringLiteral("DisplayAsDefault");
+    case DISPID_AMBIENT_SUPPORTSMNEMONICS:
+        return QStringLiteral("SupportsMnemonics");
+    case DISPID_AMBIENT_APPEARANCE:
+        return QStringLiteral("Appearance");
+    case DISPID_AMBIENT_PALETTE:
+        return QStringLiteral("Palette");
+    case DISPID_AMBIENT_RIGHTTOLEFT:
+        return QStringLiteral("RightToLeft");
+    default:
+        return {};
     }
 }
 
 ControlSite::~ControlSite() = default;
-bool ControlSite::requestExtent(int, int) { return true; }
+bool ControlSite::requestExtent(int, int) {
+    return true;
+}
 void ControlSite::mousePointerChanged() {}
 void ControlSite::enabledChanged() {}
 
@@ -46,7 +66,9 @@ template <class F, class T> T Converted(const std::optional<Variant>& v, T fallb
     }
 }
 
-std::uint32_t ColorOf(const Variant& v) { return FromVariantAs<std::uint32_t>(v, vbLong); }
+std::uint32_t ColorOf(const Variant& v) {
+    return FromVariantAs<std::uint32_t>(v, vbLong);
+}
 
 } // namespace
 
@@ -56,7 +78,8 @@ std::optional<Variant> AmbientProperties::value(std::int32_t dispid) const {
 }
 
 bool AmbientProperties::get_UserMode() const {
-    return Converted(value(DISPID_AMBIENT_USERMODE), true, [](const Variant& v) { return v.toBool(); });
+    return Converted(value(DISPID_AMBIENT_USERMODE), true,
+                     [](const Variant& v) { return v.toBool(); });
 }
 
 std::shared_ptr<StdFont> AmbientProperties::get_Font() const {
@@ -91,7 +114,9 @@ std::int16_t AmbientProperties::get_TextAlign() const {
 }
 
 namespace {
-bool BoolOf(const Variant& v) { return v.toBool(); }
+bool BoolOf(const Variant& v) {
+    return v.toBool();
+}
 } // namespace
 
 bool AmbientProperties::get_ShowGrabHandles() const {

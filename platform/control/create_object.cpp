@@ -28,7 +28,8 @@ QString Hex(std::int32_t code) {
 
 } // namespace
 
-ControlLibrary::ControlLibrary(QString path, void* handle) : path_(std::move(path)), handle_(handle) {}
+ControlLibrary::ControlLibrary(QString path, void* handle)
+    : path_(std::move(path)), handle_(handle) {}
 
 ControlLibrary::~ControlLibrary() {
     LoadedLibraries().erase(path_);
@@ -45,9 +46,11 @@ std::shared_ptr<ControlLibrary> ControlLibrary::open(const QString& path, QStrin
         return fail(QStringLiteral("the library path \"%1\" is not absolute").arg(path));
     const QFileInfo info(path);
     if (!info.exists()) return fail(QStringLiteral("the library %1 does not exist").arg(path));
-    if (!info.isFile()) return fail(QStringLiteral("the library %1 is not a regular file").arg(path));
+    if (!info.isFile())
+        return fail(QStringLiteral("the library %1 is not a regular file").arg(path));
     const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty()) return fail(QStringLiteral("the library %1 cannot be resolved").arg(path));
+    if (canonical.isEmpty())
+        return fail(QStringLiteral("the library %1 cannot be resolved").arg(path));
 
     auto& loaded = LoadedLibraries();
     if (const auto it = loaded.find(canonical); it != loaded.end()) {

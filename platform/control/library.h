@@ -6,7 +6,8 @@
 //                                          library into folder (nullptr or "": the registry in
 //                                          effect); S_OK or SELFREG_E_CLASS
 //   vgkUnregisterServer(folder)            removes them again; S_OK or SELFREG_E_CLASS
-//   vgkCanUnloadNow()                      S_OK when no object of the library is alive, else S_FALSE
+//   vgkCanUnloadNow()                      S_OK when no object of the library is alive, else
+//   S_FALSE
 //
 // Every library exports the same names, so a host never calls them by name: it opens the library
 // with dlopen(RTLD_LOCAL) and looks them up with dlsym on that handle (ControlLibrary does).
@@ -38,16 +39,16 @@ using CanUnloadNowFn = std::int32_t (*)();
         static ::vgk::LibraryClasses classes{__VA_ARGS__};                                         \
         return classes;                                                                            \
     }                                                                                              \
-    /* An address that cannot be interposed by another library's symbols. */                      \
+    /* An address that cannot be interposed by another library's symbols. */                       \
     void vgkLibraryAnchor() {}                                                                     \
     }                                                                                              \
-    extern "C" VGK_LIBRARY_EXPORT std::int32_t vgkGetClassObject(const char* classId,             \
+    extern "C" VGK_LIBRARY_EXPORT std::int32_t vgkGetClassObject(const char* classId,              \
                                                                  void** factory) {                 \
         return vgkLibraryClasses().getClassObject(classId, factory);                               \
     }                                                                                              \
     extern "C" VGK_LIBRARY_EXPORT std::int32_t vgkRegisterServer(const char* folder) {             \
-        return vgkLibraryClasses().registerServer(folder,                                          \
-                                                  reinterpret_cast<const void*>(&vgkLibraryAnchor)); \
+        return vgkLibraryClasses().registerServer(                                                 \
+            folder, reinterpret_cast<const void*>(&vgkLibraryAnchor));                             \
     }                                                                                              \
     extern "C" VGK_LIBRARY_EXPORT std::int32_t vgkUnregisterServer(const char* folder) {           \
         return vgkLibraryClasses().unregisterServer(folder);                                       \

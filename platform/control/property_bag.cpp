@@ -36,17 +36,28 @@ bool SameValue(const Variant& a, const Variant& b) {
     if (a.varType() != b.varType()) return false;
     switch (a.type()) {
     case vbEmpty:
-    case vbNull: return true;
-    case vbInteger: return a.toInteger() == b.toInteger();
-    case vbLong: return a.toLong() == b.toLong();
-    case vbByte: return a.toByte() == b.toByte();
-    case vbBoolean: return a.toBoolean() == b.toBoolean();
-    case vbSingle: return SameBits(a.toSingle(), b.toSingle());
-    case vbDouble: return SameBits(a.toDouble(), b.toDouble());
-    case vbDate: return SameBits(a.toDate(), b.toDate());
-    case vbCurrency: return a.toCurrency() == b.toCurrency();
-    case vbString: return a.toString() == b.toString();
-    case vbError: return a.toError() == b.toError();
+    case vbNull:
+        return true;
+    case vbInteger:
+        return a.toInteger() == b.toInteger();
+    case vbLong:
+        return a.toLong() == b.toLong();
+    case vbByte:
+        return a.toByte() == b.toByte();
+    case vbBoolean:
+        return a.toBoolean() == b.toBoolean();
+    case vbSingle:
+        return SameBits(a.toSingle(), b.toSingle());
+    case vbDouble:
+        return SameBits(a.toDouble(), b.toDouble());
+    case vbDate:
+        return SameBits(a.toDate(), b.toDate());
+    case vbCurrency:
+        return a.toCurrency() == b.toCurrency();
+    case vbString:
+        return a.toString() == b.toString();
+    case vbError:
+        return a.toError() == b.toError();
     case vbObject: {
         if (a.isNothing() || b.isNothing()) return a.isNothing() == b.isNothing();
         const auto fa = a.toFont(), fb = b.toFont();
@@ -57,7 +68,8 @@ bool SameValue(const Variant& a, const Variant& b) {
                    SameImage(pa->image(), pb->image());
         return a.toObject() == b.toObject();
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -86,9 +98,12 @@ bool IsPersistable(const Variant& v) {
     case vbString:
     case vbBoolean:
     case vbByte:
-    case vbError: return true;
-    case vbObject: return v.isNothing() || v.toFont() || v.toPicture();
-    default: return false;
+    case vbError:
+        return true;
+    case vbObject:
+        return v.isNothing() || v.toFont() || v.toPicture();
+    default:
+        return false;
     }
 }
 
@@ -153,14 +168,14 @@ bool PropertyBag::sameContent(const PropertyBag& other, QString* difference) con
         return false;
     };
     if (entries_.size() != other.entries_.size())
-        return differ(QStringLiteral("%1 keys against %2")
-                          .arg(entries_.size())
-                          .arg(other.entries_.size()));
+        return differ(
+            QStringLiteral("%1 keys against %2").arg(entries_.size()).arg(other.entries_.size()));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& a = entries_[i];
         const Entry& b = other.entries_[i];
         if (a.key != b.key)
-            return differ(QStringLiteral("key %1 is \"%2\" against \"%3\"").arg(i).arg(a.key, b.key));
+            return differ(
+                QStringLiteral("key %1 is \"%2\" against \"%3\"").arg(i).arg(a.key, b.key));
         if (!SameValue(a.value, b.value))
             return differ(QStringLiteral("\"%1\": %2 against %3")
                               .arg(a.key, Describe(a.value), Describe(b.value)));

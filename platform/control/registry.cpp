@@ -68,7 +68,8 @@ bool OneLine(const QString& v) {
 }
 
 QString KindText(ClassKind k) {
-    return k == ClassKind::PropertyPage ? QStringLiteral("PropertyPage") : QStringLiteral("Control");
+    return k == ClassKind::PropertyPage ? QStringLiteral("PropertyPage")
+                                        : QStringLiteral("Control");
 }
 
 QString ClassPath(const QString& folder, const QUuid& id) {
@@ -144,9 +145,11 @@ QString ClassText(const ClassRegistration& r) {
     if (!r.eventInterfaceId.isNull()) line("EventInterface", GuidString(r.eventInterfaceId));
     line("EventInterfaceName", r.eventInterfaceName);
     QStringList pages;
-    for (const QUuid& p : r.propertyPages) pages << GuidString(p);
+    for (const QUuid& p : r.propertyPages)
+        pages << GuidString(p);
     line("PropertyPages", pages.join(QLatin1Char(' ')));
-    line("Description", QString(r.description).replace(QLatin1Char('\n'), QLatin1Char(' '))
+    line("Description", QString(r.description)
+                            .replace(QLatin1Char('\n'), QLatin1Char(' '))
                             .remove(QLatin1Char('\r'))
                             .remove(QChar(0)));
     return t;
@@ -271,8 +274,8 @@ bool Registry::registerClass(const ClassRegistration& r, QString* error) const {
         return fail(QStringLiteral("\"%1\" is not a valid ProgID").arg(r.progId));
     if (!QDir::isAbsolutePath(r.library))
         return fail(QStringLiteral("the library path \"%1\" is not absolute").arg(r.library));
-    for (const QString* v : {&r.className, &r.library, &r.typeLibName, &r.defaultInterfaceName,
-                             &r.eventInterfaceName})
+    for (const QString* v :
+         {&r.className, &r.library, &r.typeLibName, &r.defaultInterfaceName, &r.eventInterfaceName})
         if (!OneLine(*v)) return fail(QStringLiteral("a registration value spans several lines"));
 
     const QString& dir = folder();
@@ -314,7 +317,8 @@ bool Registry::unregisterClass(const QUuid& classId, QString* error) const {
     const QUuid typeLib = ParseGuid(fields->value(QStringLiteral("TypeLib")));
     if (!typeLib.isNull()) {
         bool used = false;
-        for (const auto& c : Registry(dir).classes()) used = used || c.typeLibId == typeLib;
+        for (const auto& c : Registry(dir).classes())
+            used = used || c.typeLibId == typeLib;
         if (!used && !RemoveEntry(TypeLibPath(dir, typeLib), error)) return false;
     }
     return true;

@@ -25,7 +25,9 @@ std::uint32_t NextWindowHandle() {
     return h;
 }
 
-int ClampExtent(int v) { return std::clamp(v, 0, UserControl::MaxExtent); }
+int ClampExtent(int v) {
+    return std::clamp(v, 0, UserControl::MaxExtent);
+}
 
 QColor QtColorOf(std::uint32_t ole) {
     std::uint32_t rgb = 0;
@@ -58,7 +60,9 @@ void UserControl::load(PropertyBag& bag) {
     Resize();
 }
 
-void UserControl::save(PropertyBag& bag) { WriteProperties(bag); }
+void UserControl::save(PropertyBag& bag) {
+    WriteProperties(bag);
+}
 
 void UserControl::setExtent(int width, int height) {
     width = ClampExtent(width);
@@ -94,7 +98,9 @@ std::shared_ptr<StdPicture> UserControl::ImagePicture() const {
     return StdPicture::create(surface_->image(), vbPicTypeBitmap);
 }
 
-std::uint32_t UserControl::hDC() const { return surface_->hDC(); }
+std::uint32_t UserControl::hDC() const {
+    return surface_->hDC();
+}
 
 void UserControl::put_BackColor(std::uint32_t color) {
     if (!OleTranslateColor(color, nullptr)) RaiseRuntimeError(380);

@@ -112,7 +112,9 @@ public:
     // The control's connection point, built on first use from eventTable().
     ConnectionPoint& events();
     std::uint32_t advise(EventSink* sink) { return events().advise(sink); }
-    std::uint32_t advise(FunctionSink::Handler handler) { return events().advise(std::move(handler)); }
+    std::uint32_t advise(FunctionSink::Handler handler) {
+        return events().advise(std::move(handler));
+    }
     bool unadvise(std::uint32_t cookie) { return events().unadvise(cookie); }
     // The control's event interface (empty: no events).
     virtual std::vector<EventDesc> eventTable() const { return {}; }

@@ -26,13 +26,19 @@ using detail::mixColors;
 LineBrush::LineBrush(PointF p1, PointF p2, ArgbValue c1, ArgbValue c2, WrapMode wrap)
     : p1_(p1), p2_(p2), wrap_(wrap), stops_{{0.0f, c1}, {1.0f, c2}} {}
 
-void LineBrush::setPresetBlend(std::span<const ArgbValue> colors, std::span<const float> positions) {
+bool LineBrush::valid() const {
+    return finite(p1_.X) && finite(p1_.Y) && finite(p2_.X) && finite(p2_.Y) && !(p1_ == p2_);
+}
+
+void LineBrush::setPresetBlend(std::span<const ArgbValue> colors,
+                               std::span<const float> positions) {
     if (colors.size() != positions.size() || colors.size() < 2) return;
     if (positions.front() != 0.0f || positions.back() != 1.0f) return;
     for (std::size_t i = 0; i < positions.size(); ++i)
         if (!finite(positions[i]) || (i > 0 && positions[i] < positions[i - 1])) return;
     stops_.clear();
-    for (std::size_t i = 0; i < colors.size(); ++i) stops_.emplace_back(positions[i], colors[i]);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        stops_.emplace_back(positions[i], colors[i]);
 }
 
 // ---- PathGradientBrush ----------------------------------------------------------------------
@@ -59,12 +65,15 @@ QPointF polygonCentroid(const QPolygonF& poly, double area) {
     return {cx / (6 * area), cy / (6 * area)};
 }
 
-double cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+double cross(QPointF a, QPointF b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
 
 int channelSpread(ArgbValue a, ArgbValue b) {
     int m = 0;
     for (int s = 0; s < 32; s += 8)
-        m = std::max(m, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
+        m = std::max(
+            m, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
     return m;
 }
 
@@ -86,7 +95,8 @@ PathGradientBrush::PathGradientBrush(const Path& path) : path_(path) {
         if (std::abs(a) < 1e-12) continue;
         int depth = 0;
         for (std::size_t j = 0; j < figures_.size(); ++j)
-            if (j != i && figures_[j].points.containsPoint(f.points.first(), Qt::OddEvenFill)) ++depth;
+            if (j != i && figures_[j].points.containsPoint(f.points.first(), Qt::OddEvenFill))
+                ++depth;
         const double w = (depth % 2 ? -1.0 : 1.0) * std::abs(a);
         const QPointF c = polygonCentroid(f.points, a);
         sumA += w;
@@ -109,7 +119,8 @@ void PathGradientBrush::setBlend(std::span<const float> factors, std::span<const
     if (factors.size() != positions.size() || factors.size() < 2) return;
     if (positions.front() != 0.0f || positions.back() != 1.0f) return;
     for (std::size_t i = 0; i < positions.size(); ++i)
-        if (!finite(positions[i]) || !finite(factors[i]) || (i > 0 && positions[i] < positions[i - 1]))
+        if (!finite(positions[i]) || !finite(factors[i]) ||
+            (i > 0 && positions[i] < positions[i - 1]))
             return;
     blend_.clear();
     for (std::size_t i = 0; i < factors.size(); ++i)
@@ -158,8 +169,8 @@ ArgbValue PathGradientBrush::colorAt(PointF pf) const {
                 const double s = alpha + beta;
                 if (pass == 0 && s > 1 + 1e-6) continue;
                 const double u = s > 0 ? beta / s : 0;
-                const ArgbValue edge = mixColors(surroundAt(f->pointIndex[i]),
-                                                 surroundAt(f->pointIndex[j]), u);
+                const ArgbValue edge =
+                    mixColors(surroundAt(f->pointIndex[i]), surroundAt(f->pointIndex[j]), u);
                 const float position = static_cast<float>(1 - std::min(s, 1.0));
                 return mixColors(edge, center_, factorAt(position));
             }
@@ -181,12 +192,14 @@ using Lut = std::array<QRgb, kLutSteps + 1>;
 
 void buildLut(Lut& lut, const PathGradientBrush& b, ArgbValue edge) {
     const QRgb e = qPremultiply(edge), c = qPremultiply(b.centerColor());
-    const double ch[2][4] = {{double(qAlpha(e)), double(qRed(e)), double(qGreen(e)), double(qBlue(e))},
-                             {double(qAlpha(c)), double(qRed(c)), double(qGreen(c)), double(qBlue(c))}};
+    const double ch[2][4] = {
+        {double(qAlpha(e)), double(qRed(e)), double(qGreen(e)), double(qBlue(e))},
+        {double(qAlpha(c)), double(qRed(c)), double(qGreen(c)), double(qBlue(c))}};
     for (int k = 0; k <= kLutSteps; ++k) {
         const double f = b.factorAt(1.0f - static_cast<float>(k) / kLutSteps);
         int v[4];
-        for (int i = 0; i < 4; ++i) v[i] = static_cast<int>(ch[0][i] + (ch[1][i] - ch[0][i]) * f + 0.5);
+        for (int i = 0; i < 4; ++i)
+            v[i] = static_cast<int>(ch[0][i] + (ch[1][i] - ch[0][i]) * f + 0.5);
         lut[k] = qRgba(v[1], v[2], v[3], v[0]);
     }
 }
@@ -222,7 +235,8 @@ void fillWedge(QImage& tex, QPointF (&v)[3], double s0, double sx, double sy, co
     for (int y = y0; y <= y1; ++y) {
         const double yc = y + 0.5;
         const double xa = longEdge.at(yc);
-        const double xb = (yc < v[1].y() && upper.h > 1e-12) || lower.h <= 1e-12 ? upper.at(yc) : lower.at(yc);
+        const double xb =
+            (yc < v[1].y() && upper.h > 1e-12) || lower.h <= 1e-12 ? upper.at(yc) : lower.at(yc);
         const double xl = std::min(xa, xb), xr = std::max(xa, xb);
         const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5 - hair)));
         const int x1 = std::min(width - 1, static_cast<int>(std::floor(xr - 0.5 + hair)));
@@ -302,12 +316,9 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
         QPainter mp(&mask);
         mp.setRenderHint(QPainter::Antialiasing, antialias);
         mp.translate(-area.x(), -area.y());
-        mp.fillPath(devShape, Qt::white);
         const QPainterPath boundary = brush.path().qt();
-        if (!(shape == boundary)) {
-            mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            mp.fillPath(toDevice.map(boundary), Qt::white);
-        }
+        if (!(shape == boundary)) mp.setClipPath(toDevice.map(boundary));
+        mp.fillPath(devShape, Qt::white);
     }
     const int texW = tex.width(), texH = tex.height();
     for (int y = 0; y < texH; ++y) {

@@ -68,10 +68,16 @@ enum class InterpolationMode {
 };
 enum class StringAlignment { Near = 0, Center = 1, Far = 2 };
 enum class WrapMode { Tile = 0, TileFlipX = 1, TileFlipY = 2, TileFlipXY = 3, Clamp = 4 };
-enum FontStyleBits { FontStyleRegular = 0, FontStyleBold = 1, FontStyleItalic = 2,
-                     FontStyleUnderline = 4, FontStyleStrikeout = 8 };
+enum FontStyleBits {
+    FontStyleRegular = 0,
+    FontStyleBold = 1,
+    FontStyleItalic = 2,
+    FontStyleUnderline = 4,
+    FontStyleStrikeout = 8
+};
 
-// An affine transform; translate and rotate are appended (applied after what is there).
+// An affine transform; translate and rotate are appended (applied after what is there). A
+// non-finite argument changes nothing.
 class Matrix {
 public:
     Matrix() = default;
@@ -177,7 +183,7 @@ class LineBrush final : public Brush {
 public:
     LineBrush(PointF p1, PointF p2, ArgbValue c1, ArgbValue c2, WrapMode wrap = WrapMode::Tile);
     BrushKind kind() const override { return BrushKind::LinearGradient; }
-    bool valid() const { return !(p1_ == p2_); }
+    bool valid() const; // two distinct, finite points
     // Replaces the two end colours by colours at positions 0..1 (first 0, last 1, ascending, at
     // least two); a blend that breaks these rules is refused and changes nothing.
     void setPresetBlend(std::span<const ArgbValue> colors, std::span<const float> positions);
@@ -275,8 +281,8 @@ public:
     // Resolves Windows family names through the substitution table; an unknown family gives
     // nullptr.
     static std::unique_ptr<FontFamily> fromName(const QString& name);
-    const QString& name() const { return name_; }     // the name asked for
-    const QString& qtFamily() const { return qt_; }   // the installed family used
+    const QString& name() const { return name_; }   // the name asked for
+    const QString& qtFamily() const { return qt_; } // the installed family used
 
 private:
     QString name_, qt_;
@@ -322,8 +328,8 @@ public:
     void setInterpolationMode(InterpolationMode m);
     SmoothingMode smoothingMode() const { return smoothing_; }
 
-    void setClipRectI(RectI r);             // replaces the clip
-    void setClipRegion(const Region* r);    // replaces the clip
+    void setClipRectI(RectI r);          // replaces the clip
+    void setClipRegion(const Region* r); // replaces the clip
     void resetClip();
 
     void translateTransform(float dx, float dy); // appended
@@ -341,9 +347,10 @@ public:
     void drawEllipseI(const Pen* pen, RectI r);
     void fillEllipseI(const Brush* b, RectI r);
     void drawPolygonI(const Pen* pen, std::span<const PointI> pts);
-    void fillPolygonI(const Brush* b, std::span<const PointI> pts, FillMode mode = FillMode::Alternate);
+    void fillPolygonI(const Brush* b, std::span<const PointI> pts,
+                      FillMode mode = FillMode::Alternate);
     void drawLines(const Pen* pen, std::span<const QPointF> pts); // one polyline
-    void drawImageRectI(const Image* img, RectI r); // stretched into the rectangle
+    void drawImageRectI(const Image* img, RectI r);               // stretched into the rectangle
     void drawImage(const Image* img, float x, float y); // native size, top-left at the point
 
     // Bounding box of the text laid out in the rectangle (width or height 0: unbounded).
@@ -353,8 +360,9 @@ public:
                     const Brush* b);
 
     // The surface's painter with this Graphics' state, the world transform and the half-pixel
-    // placement in effect; valid until the next call on another Graphics of the surface. An
-    // inactive painter when the surface cannot be painted.
+    // placement (shapeTransform) in effect; valid until the next call on another Graphics of the
+    // surface or until the surface's image is read. An inactive painter when the surface cannot
+    // be painted.
     QPainter& painter();
     Surface& surface() { return surface_; }
 
@@ -363,14 +371,13 @@ public:
     QTransform shapeTransform() const;
 
 private:
-    friend class Surface;
     void record(struct TraceItem&& item);
     QPainter* prepare();
     void applyClip(QPainter& p);
     void fillShape(const Brush* b, const QPainterPath& shape, struct TraceItem&& item);
     void strokeShape(const Pen* pen, const QPainterPath& shape, struct TraceItem&& item);
     QFont deviceFont(const Font& f) const;
-    bool traceState(struct TraceItem& item) const;
+    void traceState(struct TraceItem& item) const;
 
     Surface& surface_;
     SmoothingMode smoothing_ = SmoothingMode::Default;
@@ -378,8 +385,8 @@ private:
     InterpolationMode interp_ = InterpolationMode::Default;
     QTransform world_;
     enum class Clip { None, Rect, Path } clipKind_ = Clip::None;
-    QRect clipRect_;     // device pixels, for Clip::Rect
-    QPainterPath clip_;  // device pixels (pixel centres at integers), for either kind
+    QRect clipRect_;    // device pixels, for Clip::Rect
+    QPainterPath clip_; // device pixels (pixel centres at integers), for either kind
     bool hintsDirty_ = true;
     bool clipDirty_ = true;
 };

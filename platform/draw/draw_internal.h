@@ -21,7 +21,9 @@ namespace vgk::detail {
 constexpr double kShiftAntialiased = 0.5;
 constexpr double kShiftAliased = 7.0 / 16.0;
 
-inline QColor toQColor(ArgbValue c) { return QColor::fromRgba(static_cast<QRgb>(c)); }
+inline QColor toQColor(ArgbValue c) {
+    return QColor::fromRgba(static_cast<QRgb>(c));
+}
 
 // Mixes two colours the way Qt's gradients do (premultiplied); f is the share of b.
 ArgbValue mixColors(ArgbValue a, ArgbValue b, double f);

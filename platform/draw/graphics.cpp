@@ -19,7 +19,9 @@ using detail::toQColor;
 
 namespace {
 
-bool penUsable(const Pen* pen) { return pen && finite(pen->width()) && pen->width() >= 0; }
+bool penUsable(const Pen* pen) {
+    return pen && finite(pen->width()) && pen->width() >= 0;
+}
 
 QPen toQPen(const Pen& pen) {
     QPen q(toQColor(pen.color()));
@@ -79,7 +81,9 @@ QPainterPath rectPath(const QRectF& r) {
     return p;
 }
 
-QRectF toQRectF(RectI r) { return QRectF(r.X, r.Y, r.Width, r.Height); }
+QRectF toQRectF(RectI r) {
+    return QRectF(r.X, r.Y, r.Width, r.Height);
+}
 
 // A world transform that only moves by whole pixels keeps rectangle clips on the pixel grid.
 bool wholeTranslation(const QTransform& t, int& dx, int& dy) {
@@ -145,12 +149,14 @@ QRectF layoutText(QTextLayout& tl, RectF r, const StringFormat& fmt) {
     QRectF box(left, top, std::max<qreal>(0, right - left), textH);
     if (tl.lineCount() == 0) box = QRectF(r.X, r.Y, 0, 0);
     if (wrap) {
-        const qreal l = std::max<qreal>(box.left(), r.X), rr = std::min<qreal>(box.right(), r.X + r.Width);
+        const qreal l = std::max<qreal>(box.left(), r.X),
+                    rr = std::min<qreal>(box.right(), r.X + r.Width);
         box.setLeft(l);
         box.setRight(std::max(l, rr));
     }
     if (bounded) {
-        const qreal t = std::max<qreal>(box.top(), r.Y), b = std::min<qreal>(box.bottom(), r.Y + r.Height);
+        const qreal t = std::max<qreal>(box.top(), r.Y),
+                    b = std::min<qreal>(box.bottom(), r.Y + r.Height);
         box.setTop(t);
         box.setBottom(std::max(t, b));
     }
@@ -180,7 +186,8 @@ QRegion pixelRegion(const QPainterPath& path, const QRect& limit) {
                 continue;
             }
             const int start = x;
-            while (x < mask.width() && row[x]) ++x;
+            while (x < mask.width() && row[x])
+                ++x;
             runs.append(QRect(area.x() + start, area.y() + y, x - start, 1));
         }
     }
@@ -203,9 +210,13 @@ QPaintDevice* metricsFallback() {
 
 // ---- Life and state -------------------------------------------------------------------------
 
-Graphics::Graphics(Surface& surface) : surface_(surface) { ++surface_.graphics_; }
+Graphics::Graphics(Surface& surface) : surface_(surface) {
+    ++surface_.graphics_;
+}
 
-Graphics::~Graphics() { surface_.graphicsEnded(this); }
+Graphics::~Graphics() {
+    surface_.graphicsEnded(this);
+}
 
 bool Graphics::antialias() const {
     return smoothing_ == SmoothingMode::AntiAlias || smoothing_ == SmoothingMode::HighQuality;
@@ -341,11 +352,17 @@ void Graphics::rotateTransform(float degrees) {
     world_ = world_ * r;
 }
 
-void Graphics::resetTransform() { world_ = QTransform(); }
+void Graphics::resetTransform() {
+    world_ = QTransform();
+}
 
-void Graphics::setTransform(const Matrix& m) { world_ = m.qt(); }
+void Graphics::setTransform(const Matrix& m) {
+    world_ = m.qt();
+}
 
-Matrix Graphics::transform() const { return Matrix(world_); }
+Matrix Graphics::transform() const {
+    return Matrix(world_);
+}
 
 QPainter& Graphics::painter() {
     QPainter* p = prepare();
@@ -361,12 +378,11 @@ QPainter& Graphics::painter() {
 
 // ---- Trace ----------------------------------------------------------------------------------
 
-bool Graphics::traceState(TraceItem& item) const {
+void Graphics::traceState(TraceItem& item) const {
     item.antialias = antialias();
     item.clipped = clipKind_ != Clip::None;
     if (item.clipped) item.clipBounds = clip_.boundingRect();
     item.world = world_;
-    return true;
 }
 
 void Graphics::record(TraceItem&& item) {
@@ -382,12 +398,14 @@ void traceBrush(TraceItem& item, const Brush& b) {
         item.colors = {static_cast<const SolidBrush&>(b).color()};
         break;
     case BrushKind::LinearGradient:
-        for (const auto& s : static_cast<const LineBrush&>(b).stops()) item.colors.push_back(s.second);
+        for (const auto& s : static_cast<const LineBrush&>(b).stops())
+            item.colors.push_back(s.second);
         break;
     case BrushKind::PathGradient: {
         const auto& pg = static_cast<const PathGradientBrush&>(b);
         item.colors.push_back(pg.centerColor());
-        for (ArgbValue c : pg.surroundColors()) item.colors.push_back(c);
+        for (ArgbValue c : pg.surroundColors())
+            item.colors.push_back(c);
         break;
     }
     default:
@@ -405,7 +423,8 @@ void tracePen(TraceItem& item, const Pen& pen) {
 std::vector<QPointF> mapPoints(const QTransform& t, std::span<const QPointF> pts) {
     std::vector<QPointF> out;
     out.reserve(pts.size());
-    for (const QPointF& p : pts) out.push_back(t.map(p));
+    for (const QPointF& p : pts)
+        out.push_back(t.map(p));
     return out;
 }
 
@@ -432,7 +451,8 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     }
     case BrushKind::PathGradient: {
         QRect limit(0, 0, surface_.width(), surface_.height());
-        if (clipKind_ != Clip::None) limit &= clip_.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (clipKind_ != Clip::None)
+            limit &= clip_.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
         detail::fillPathGradient(*p, *static_cast<const PathGradientBrush*>(b), shape, toDevice,
                                  antialias(), limit);
         break;
@@ -575,7 +595,8 @@ namespace {
 std::vector<QPointF> toPoints(std::span<const PointI> pts) {
     std::vector<QPointF> out;
     out.reserve(pts.size());
-    for (const PointI& p : pts) out.emplace_back(p.X, p.Y);
+    for (const PointI& p : pts)
+        out.emplace_back(p.X, p.Y);
     return out;
 }
 
@@ -651,7 +672,8 @@ void Graphics::drawImage(const Image* img, float x, float y) {
 QFont Graphics::deviceFont(const Font& f) const {
     QFont q = f.qt();
     // Points are at 96 dpi on screen surfaces; print targets scale them to their resolution.
-    const double px = f.points() * 96.0 / 72.0 * (surface_.isImage() ? 1.0 : surface_.dpiY() / 96.0);
+    const double px =
+        f.points() * 96.0 / 72.0 * (surface_.isImage() ? 1.0 : surface_.dpiY() / 96.0);
     int dpi = surface_.isImage() ? 96 : surface_.device()->logicalDpiY();
     if (dpi <= 0) dpi = 96;
     q.setPointSizeF(px * 72.0 / dpi);
@@ -685,8 +707,8 @@ RectF Graphics::measureString(const QString& text, const Font* font, RectF layou
 
 void Graphics::drawString(const QString& text, const Font* font, RectF layout,
                           const StringFormat* fmt, const Brush* b) {
-    if (!font || !font->valid() || !b || text.isEmpty() || !finite(layout.X) ||
-        !finite(layout.Y) || !finite(layout.Width) || !finite(layout.Height))
+    if (!font || !font->valid() || !b || text.isEmpty() || !finite(layout.X) || !finite(layout.Y) ||
+        !finite(layout.Width) || !finite(layout.Height))
         return;
     QPen pen;
     switch (b->kind()) {

@@ -11,7 +11,9 @@ namespace vgk {
 
 namespace detail {
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 ArgbValue mixColors(ArgbValue a, ArgbValue b, double f) {
     f = std::clamp(f, 0.0, 1.0);
@@ -108,7 +110,9 @@ using detail::finite;
 
 // ---- Matrix ---------------------------------------------------------------------------------
 
-void Matrix::translate(float dx, float dy) { m_ = m_ * QTransform::fromTranslate(dx, dy); }
+void Matrix::translate(float dx, float dy) {
+    m_ = m_ * QTransform::fromTranslate(dx, dy);
+}
 
 void Matrix::rotate(float degrees) {
     QTransform r;
@@ -123,7 +127,9 @@ PointF Matrix::map(PointF p) const {
 
 // ---- Path -----------------------------------------------------------------------------------
 
-Path::Path(FillMode mode) : mode_(mode) { setFillMode(mode); }
+Path::Path(FillMode mode) : mode_(mode) {
+    setFillMode(mode);
+}
 
 void Path::beginSegment(QPointF start) {
     if (open_) {
@@ -138,11 +144,14 @@ void Path::beginSegment(QPointF start) {
 // (radians, positive clockwise on screen), at most a quarter turn each. With join the arc
 // extends the open figure, else it continues from the current point.
 void Path::addCubicArc(QPointF c, double rx, double ry, double t0, double dt, bool join) {
-    const auto at = [&](double t) { return QPointF(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t)); };
+    const auto at = [&](double t) {
+        return QPointF(c.x() + rx * std::cos(t), c.y() + ry * std::sin(t));
+    };
     const auto tangent = [&](double t) { return QPointF(-rx * std::sin(t), ry * std::cos(t)); };
     const QPointF start = at(t0);
     if (join) beginSegment(start);
-    const int n = std::max(1, static_cast<int>(std::ceil(std::abs(dt) / (std::numbers::pi / 2) - 1e-9)));
+    const int n =
+        std::max(1, static_cast<int>(std::ceil(std::abs(dt) / (std::numbers::pi / 2) - 1e-9)));
     const double h = dt / n;
     const double k = 4.0 / 3.0 * std::tan(h / 4);
     QPointF p0 = start;
@@ -231,14 +240,16 @@ void Path::addPolygon(std::span<const PointF> points) {
         if (!finite(p.X) || !finite(p.Y)) return;
     open_ = false;
     path_.moveTo(points[0].X, points[0].Y);
-    for (std::size_t i = 1; i < points.size(); ++i) path_.lineTo(points[i].X, points[i].Y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        path_.lineTo(points[i].X, points[i].Y);
     path_.closeSubpath();
 }
 
 void Path::addPolygonI(std::span<const PointI> points) {
     std::vector<PointF> f;
     f.reserve(points.size());
-    for (const PointI& p : points) f.push_back({static_cast<float>(p.X), static_cast<float>(p.Y)});
+    for (const PointI& p : points)
+        f.push_back({static_cast<float>(p.X), static_cast<float>(p.Y)});
     addPolygon(f);
 }
 
@@ -265,7 +276,9 @@ void Path::closeFigure() {
     open_ = false;
 }
 
-void Path::startFigure() { open_ = false; }
+void Path::startFigure() {
+    open_ = false;
+}
 
 void Path::reset() {
     path_.clear();
@@ -286,14 +299,18 @@ RectI Path::worldBoundsI(const Matrix* m) const {
     const double l = std::floor(b.left() + eps), t = std::floor(b.top() + eps);
     const double r = std::ceil(b.right() - eps), btm = std::ceil(b.bottom() - eps);
     const auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); };
-    return {clampInt(l), clampInt(t), clampInt(std::max(0.0, r - l)), clampInt(std::max(0.0, btm - t))};
+    return {clampInt(l), clampInt(t), clampInt(std::max(0.0, r - l)),
+            clampInt(std::max(0.0, btm - t))};
 }
 
-QPainterPath Path::qt() const { return path_; }
+QPainterPath Path::qt() const {
+    return path_;
+}
 
 std::vector<QPolygonF> Path::figures() const {
     std::vector<QPolygonF> out;
-    for (detail::FlatFigure& f : detail::flatten(path_, 0.1, nullptr)) out.push_back(std::move(f.points));
+    for (detail::FlatFigure& f : detail::flatten(path_, 0.1, nullptr))
+        out.push_back(std::move(f.points));
     return out;
 }
 

@@ -42,7 +42,8 @@ struct TraceItem {
     DashStyle dash = DashStyle::Solid;
     // brush (for fill kinds and text)
     BrushKind brush = BrushKind::None;
-    std::vector<ArgbValue> colors; // solid: the colour; linear: stop colours; path: centre then surround
+    std::vector<ArgbValue>
+        colors; // solid: the colour; linear: stop colours; path: centre then surround
     // state
     bool antialias = false;
     bool clipped = false;

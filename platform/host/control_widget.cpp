@@ -26,8 +26,8 @@ class ControlWidget::Site final : public ControlSite {
 public:
     explicit Site(ControlWidget& w) : w_(w) {
         ambients_.insert(DISPID_AMBIENT_USERMODE, Variant(true));
-        ambients_.insert(DISPID_AMBIENT_FONT,
-                         Variant(std::shared_ptr<Dispatchable>(StdFont::create(QStringLiteral("Arial"), 9.0))));
+        ambients_.insert(DISPID_AMBIENT_FONT, Variant(std::shared_ptr<Dispatchable>(
+                                                  StdFont::create(QStringLiteral("Arial"), 9.0))));
         ambients_.insert(DISPID_AMBIENT_BACKCOLOR, Variant(std::int32_t(vbButtonFace)));
         ambients_.insert(DISPID_AMBIENT_FORECOLOR, Variant(std::int32_t(vbButtonText)));
     }
@@ -63,13 +63,16 @@ private:
     ControlWidget& w_;
 };
 
-ControlWidget::ControlWidget(QWidget* parent) : QWidget(parent), site_(std::make_unique<Site>(*this)) {
+ControlWidget::ControlWidget(QWidget* parent)
+    : QWidget(parent), site_(std::make_unique<Site>(*this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-ControlWidget::~ControlWidget() { releaseControl(); }
+ControlWidget::~ControlWidget() {
+    releaseControl();
+}
 
 bool ControlWidget::create(const QString& id, const PropertyBag* bag, QString* error) {
     return create(id, Registry::standard(), bag, error);
@@ -118,7 +121,8 @@ bool ControlWidget::start(std::shared_ptr<UserControl> control, const PropertyBa
     control_ = std::move(control);
     control_->setSite(site_.get());
     if (!ambient(DISPID_AMBIENT_DISPLAYNAME).isString())
-        site_->ambients_.insert(DISPID_AMBIENT_DISPLAYNAME, Variant(control_->className() + QStringLiteral("1")));
+        site_->ambients_.insert(DISPID_AMBIENT_DISPLAYNAME,
+                                Variant(control_->className() + QStringLiteral("1")));
     // A widget that its owner sized gives the control its size; otherwise the control's own
     // (design-time) size sizes the widget.
     if (testAttribute(Qt::WA_Resized))
@@ -185,7 +189,8 @@ bool ControlWidget::saveFile(const QString& path, QString* error) {
     PropertyBag bag;
     if (!saveBag(&bag, error)) return false;
     BagError why;
-    const QString comment = control_->className() + (classId_.isEmpty() ? QString() : QStringLiteral(" ") + classId_);
+    const QString comment =
+        control_->className() + (classId_.isEmpty() ? QString() : QStringLiteral(" ") + classId_);
     if (!SaveBagFile(bag, path, &why, comment)) {
         if (error) *error = why.text();
         dirty_ = true;
@@ -209,12 +214,17 @@ Variant ControlWidget::ambient(std::int32_t dispid) const {
     return site_->ambients_.value(dispid);
 }
 
-void ControlWidget::setUserMode(bool userMode) { setAmbient(DISPID_AMBIENT_USERMODE, Variant(userMode)); }
+void ControlWidget::setUserMode(bool userMode) {
+    setAmbient(DISPID_AMBIENT_USERMODE, Variant(userMode));
+}
 
-bool ControlWidget::userMode() const { return AmbientProperties(site_.get()).get_UserMode(); }
+bool ControlWidget::userMode() const {
+    return AmbientProperties(site_.get()).get_UserMode();
+}
 
 void ControlWidget::setAmbientFont(std::shared_ptr<StdFont> font) {
-    setAmbient(DISPID_AMBIENT_FONT, font ? Variant(std::shared_ptr<Dispatchable>(std::move(font))) : Variant());
+    setAmbient(DISPID_AMBIENT_FONT,
+               font ? Variant(std::shared_ptr<Dispatchable>(std::move(font))) : Variant());
 }
 
 std::shared_ptr<StdFont> ControlWidget::ambientFont() const {
@@ -241,7 +251,9 @@ void ControlWidget::setPropertyChangedHandler(std::function<void(const QString&)
     changed_ = std::move(h);
 }
 
-void ControlWidget::setErrorHandler(std::function<void(const QString&)> h) { onError_ = std::move(h); }
+void ControlWidget::setErrorHandler(std::function<void(const QString&)> h) {
+    onError_ = std::move(h);
+}
 
 QSize ControlWidget::sizeHint() const {
     if (control_) return QSize(control_->widthPixels(), control_->heightPixels());
@@ -254,7 +266,8 @@ template <class F> void ControlWidget::guarded(const char* what, F&& f) {
     } catch (const AutomationError& e) {
         reportError(QStringLiteral("%1: %2").arg(QLatin1String(what), e.description()));
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
+        reportError(
+            QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(e.what())));
     } catch (...) {
         reportError(QStringLiteral("%1: unknown error").arg(QLatin1String(what)));
     }
@@ -268,7 +281,9 @@ void ControlWidget::reportError(const QString& message) {
         qWarning("vgk: %s", qUtf8Printable(message));
 }
 
-bool ControlWidget::acceptsInput() const { return control_ && control_->get_Enabled(); }
+bool ControlWidget::acceptsInput() const {
+    return control_ && control_->get_Enabled();
+}
 
 void ControlWidget::updatePointer() {
     if (!control_) {
@@ -301,7 +316,8 @@ void ControlWidget::paintEvent(QPaintEvent*) {
     OleTranslateColor(control_->get_BackColor(), &rgb);
     const QColor back(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
     if (width() > img.width()) p.fillRect(img.width(), 0, width() - img.width(), height(), back);
-    if (height() > img.height()) p.fillRect(0, img.height(), img.width(), height() - img.height(), back);
+    if (height() > img.height())
+        p.fillRect(0, img.height(), img.width(), height() - img.height(), back);
 }
 
 void ControlWidget::resizeEvent(QResizeEvent*) {

@@ -74,7 +74,8 @@ public:
     void setAmbientBackColor(std::uint32_t oleColor);
     void setAmbientForeColor(std::uint32_t oleColor);
     void setDisplayName(const QString& name);
-    // Any ambient property by dispatch id; an Empty value removes it (the control sees the default).
+    // Any ambient property by dispatch id; an Empty value removes it (the control sees the
+    // default).
     void setAmbient(std::int32_t dispid, const Variant& value);
     Variant ambient(std::int32_t dispid) const;
 

@@ -35,7 +35,8 @@ constexpr long long kMaxPixels = 1LL << 27;
 QImage makeImage(int w, int h) {
     w = std::max(0, w);
     h = std::max(0, h);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxPixels)
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide ||
+        static_cast<long long>(w) * h > kMaxPixels)
         return {};
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     if (img.isNull()) return {};
@@ -47,7 +48,8 @@ QImage makeImage(int w, int h) {
 
 } // namespace
 
-Surface::Surface(int width, int height) : handle_(allocateHandle(this)), image_(makeImage(width, height)) {}
+Surface::Surface(int width, int height)
+    : handle_(allocateHandle(this)), image_(makeImage(width, height)) {}
 
 Surface::Surface(QPaintDevice* device, int dpiX, int dpiY)
     : handle_(allocateHandle(this)), device_(device), dpiX_(dpiX > 0 ? dpiX : 96),
@@ -65,9 +67,13 @@ Surface* Surface::fromHandle(std::uint32_t hdc) {
     return it == registry().end() ? nullptr : it->second;
 }
 
-int Surface::width() const { return device_ ? device_->width() : image_.width(); }
+int Surface::width() const {
+    return device_ ? device_->width() : image_.width();
+}
 
-int Surface::height() const { return device_ ? device_->height() : image_.height(); }
+int Surface::height() const {
+    return device_ ? device_->height() : image_.height();
+}
 
 void Surface::resize(int width, int height) {
     if (device_) return;
@@ -76,7 +82,8 @@ void Surface::resize(int width, int height) {
     if (!next.isNull() && !image_.isNull()) {
         const int rows = std::min(next.height(), image_.height());
         const int bytes = std::min(next.width(), image_.width()) * 4;
-        for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), image_.constScanLine(y), bytes);
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(next.scanLine(y), image_.constScanLine(y), bytes);
     }
     image_ = std::move(next);
 }
@@ -96,7 +103,9 @@ QPaintDevice* Surface::paintDevice() {
     return device();
 }
 
-void Surface::finish() { endPainting(); }
+void Surface::finish() {
+    endPainting();
+}
 
 void Surface::setDpi(int x, int y) {
     if (x > 0) dpiX_ = x;
@@ -152,9 +161,18 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     if (!src.isImage() || src.image_.isNull() || w <= 0 || h <= 0) return;
     // Clip the block to both surfaces, in 64 bits so that no coordinate can overflow.
     long long dx = x, dy = y, ssx = sx, ssy = sy, bw = w, bh = h;
-    const auto clip = [](long long& d, long long& s, long long& len, long long dLimit, long long sLimit) {
-        if (s < 0) { d -= s; len += s; s = 0; }
-        if (d < 0) { s -= d; len += d; d = 0; }
+    const auto clip = [](long long& d, long long& s, long long& len, long long dLimit,
+                         long long sLimit) {
+        if (s < 0) {
+            d -= s;
+            len += s;
+            s = 0;
+        }
+        if (d < 0) {
+            s -= d;
+            len += d;
+            d = 0;
+        }
         len = std::min({len, sLimit - s, dLimit - d});
     };
     clip(dx, ssx, bw, dst.width(), src.image_.width());

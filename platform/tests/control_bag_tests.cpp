@@ -1,9 +1,9 @@
 // Property bags: reading with defaults, writing without defaults, key order and case, copies of
 // objects, and the text form (lossless round trips, readable lines, errors with line numbers).
 #include "platform/automation/errors.h"
+#include "platform/automation/safearray.h"
 #include "platform/automation/stdfont.h"
 #include "platform/automation/stdpicture.h"
-#include "platform/automation/safearray.h"
 #include "platform/control/bag_text.h"
 #include "platform/control/property_bag.h"
 
@@ -21,7 +21,9 @@ using namespace vgk;
 
 namespace {
 
-Variant FontValue(std::shared_ptr<StdFont> f) { return Variant(std::shared_ptr<Dispatchable>(f)); }
+Variant FontValue(std::shared_ptr<StdFont> f) {
+    return Variant(std::shared_ptr<Dispatchable>(f));
+}
 
 std::shared_ptr<StdPicture> SamplePicture() {
     QImage img(3, 2, QImage::Format_ARGB32);
@@ -248,7 +250,8 @@ TEST(BagText, AcceptsCommentsBlankLinesCrLfAndBom) {
 TEST(BagText, MalformedTextNamesTheLine) {
     const QByteArray h = "vgk-property-bag 1\n";
     QByteArray deep = h;
-    for (int i = 0; i < 9; ++i) deep += "F = StdFont {\n";
+    for (int i = 0; i < 9; ++i)
+        deep += "F = StdFont {\n";
     const struct {
         QByteArray text;
         int line;

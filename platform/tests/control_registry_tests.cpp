@@ -47,8 +47,8 @@ ClassRegistration SampleEntry(const QString& library) {
 
 class EnvGuard {
 public:
-    explicit EnvGuard(const char* name) : name_(name), had_(qEnvironmentVariableIsSet(name)),
-                                          old_(qgetenv(name)) {}
+    explicit EnvGuard(const char* name)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {}
     ~EnvGuard() {
         if (had_)
             qputenv(name_, old_);
@@ -190,7 +190,8 @@ TEST_F(GadgetRegistry, RegistrationWritesEveryClassWithTheLibrarysPath) {
     EXPECT_EQ(reg.classes().size(), 2u);
 
     QString error;
-    ASSERT_TRUE(UnregisterLibrary(VGK_TEST_GADGET_LIBRARY, dir.path(), &error)) << error.toStdString();
+    ASSERT_TRUE(UnregisterLibrary(VGK_TEST_GADGET_LIBRARY, dir.path(), &error))
+        << error.toStdString();
     EXPECT_TRUE(reg.classes().empty());
     EXPECT_TRUE(QDir(dir.file("TypeLib")).isEmpty());
 }

@@ -289,12 +289,13 @@ TEST(UserControlDispatch, CallsByIdAndNameReachTheControlAndItsEvents) {
     c->setSite(&site);
     c->initNew();
     std::vector<std::int32_t> seen;
-    const auto cookie = c->advise([&](std::int32_t id, const QString& name, std::span<Variant*> args) {
-        EXPECT_EQ(id, 1);
-        EXPECT_EQ(name, "Changed");
-        seen.push_back(args[0]->toLong());
-        *args[0] = Variant(std::int32_t(99)); // by reference: the control takes it
-    });
+    const auto cookie =
+        c->advise([&](std::int32_t id, const QString& name, std::span<Variant*> args) {
+            EXPECT_EQ(id, 1);
+            EXPECT_EQ(name, "Changed");
+            seen.push_back(args[0]->toLong());
+            *args[0] = Variant(std::int32_t(99)); // by reference: the control takes it
+        });
     Dispatchable& d = *c;
     Variant v(std::int32_t(11));
     d.invoke(0x68030000, DispKind::PropertyPut, std::span<Variant>(&v, 1));

@@ -17,11 +17,14 @@ using test::ColorNear;
 using test::ColorText;
 using test::PixelAt;
 
-constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000,
-                    kBlue = 0xFF0000FF;
+constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
-int Red(ArgbValue c) { return (c >> 16) & 0xFF; }
-int Grey(ArgbValue c) { return c & 0xFF; }
+int Red(ArgbValue c) {
+    return (c >> 16) & 0xFF;
+}
+int Grey(ArgbValue c) {
+    return c & 0xFF;
+}
 
 #define EXPECT_COLOR_NEAR(actual, expected, tol)                                                   \
     EXPECT_TRUE(ColorNear((actual), (expected), (tol)))                                            \
@@ -101,6 +104,9 @@ TEST(LineBrushTest, RefusedBlendsAndEqualPoints) {
         LineBrush flat({5, 5}, {5, 5}, kRed, kBlue);
         EXPECT_FALSE(flat.valid());
         g.fillRectangleI(&flat, {0, 0, 10, 10});
+        LineBrush nan({0, std::nanf("")}, {5, 5}, kRed, kBlue);
+        EXPECT_FALSE(nan.valid());
+        g.fillRectangleI(&nan, {0, 0, 10, 10});
     }
     EXPECT_EQ(PixelAt(s, 5, 5), kBlack);
     EXPECT_TRUE(trace.items.empty());
@@ -196,7 +202,8 @@ TEST(PathGradientTest, EllipseFollowsRaysToItsBoundary) {
     f.fill(b, p);
     const struct {
         int x, y, grey;
-    } probes[] = {{110, 110, 255}, {160, 110, 128}, {110, 135, 128}, {60, 110, 128}, {185, 110, 64}};
+    } probes[] = {
+        {110, 110, 255}, {160, 110, 128}, {110, 135, 128}, {60, 110, 128}, {185, 110, 64}};
     for (const auto& pr : probes) {
         const ArgbValue px = PixelAt(f.surface, pr.x, pr.y);
         EXPECT_NEAR(Grey(px), pr.grey, 4) << pr.x << "," << pr.y;
@@ -282,7 +289,7 @@ TEST(PathGradientTest, RingTakesItsColoursFromTheOuterFigure) {
     EXPECT_NEAR(b.centerPoint().Y, 110, 1e-3);
     Fill f;
     f.fill(b, ring);
-    EXPECT_EQ(PixelAt(f.surface, 110, 110), kBlack); // the hole
+    EXPECT_EQ(PixelAt(f.surface, 110, 110), kBlack);        // the hole
     EXPECT_NEAR(Grey(PixelAt(f.surface, 35, 110)), 64, 4);  // position 0.25 of the outer figure
     EXPECT_NEAR(Grey(PixelAt(f.surface, 58, 110)), 120, 4); // just outside the inner figure
     EXPECT_COLOR_NEAR(PixelAt(f.surface, 35, 110), b.colorAt({35, 110}), 3);
@@ -307,7 +314,8 @@ TEST(PathGradientTest, PolygonCentreIsItsAreaCentroid) {
         EXPECT_COLOR_NEAR(PixelAt(f.surface, x, 170), b.colorAt({float(x), 170}), 4);
     // Half way from the centre to the slanted edge along the horizontal.
     const double edgeX = 110 + 100 * (cy - 10) / 180.0;
-    EXPECT_NEAR(Grey(PixelAt(f.surface, static_cast<int>(std::lround((cx + edgeX) / 2)), cy)), 128, 5);
+    EXPECT_NEAR(Grey(PixelAt(f.surface, static_cast<int>(std::lround((cx + edgeX) / 2)), cy)), 128,
+                5);
     test::WriteSnapshot(f.surface.image(), "draw_path_gradient_polygon");
 }
 
@@ -355,6 +363,8 @@ TEST(PathGradientTest, GradientTurnsWithTheWorldAndStaysInsideItsOwnPath) {
     EXPECT_EQ(PixelAt(f.surface, 105, 50), kBlack); // the upright place stays empty
     EXPECT_NEAR(Grey(PixelAt(f.surface, 70, 190)), 255, 3);
     EXPECT_EQ(PixelAt(f.surface, 20, 190), kBlack);
+    EXPECT_EQ(PixelAt(f.surface, 48, 190), kBlack); // not even next to the brush's boundary
+    EXPECT_EQ(PixelAt(f.surface, 70, 211), kBlack);
     EXPECT_EQ(PixelAt(f.surface, 150, 160), kBlack);
 }
 

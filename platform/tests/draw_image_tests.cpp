@@ -42,9 +42,11 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 TEST(ImageTest, LoadsTheFiveFormatsByContent) {
     test::TempDir dir;
     const QImage quad = Quad();
-    for (const char* fmt : {"bmp", "png", "jpg", "ico"}) ASSERT_TRUE(quad.save(dir.file(QString("q.") + fmt), fmt));
+    for (const char* fmt : {"bmp", "png", "jpg", "ico"})
+        ASSERT_TRUE(quad.save(dir.file(QString("q.") + fmt), fmt));
     // A one-pixel GIF (Qt reads GIF but does not write it).
-    WriteBytes(dir.file("one.gif"), QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAAAAACwAAAAAAQABAAACAkQBADs="));
+    WriteBytes(dir.file("one.gif"),
+               QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAAAAACwAAAAAAQABAAACAkQBADs="));
     ASSERT_TRUE(quad.save(dir.file("png-named.bmp"), "png")); // the content decides
 
     for (const char* name : {"q.bmp", "q.png", "q.jpg", "q.ico", "png-named.bmp"}) {
@@ -65,7 +67,8 @@ TEST(ImageTest, FilesThatAreNotImagesGiveNothing) {
     test::TempDir dir;
     WriteBytes(dir.file("text.png"), "not an image at all");
     WriteBytes(dir.file("cut.png"), QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAA"));
-    WriteBytes(dir.file("pic.xpm"), "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n");
+    WriteBytes(dir.file("pic.xpm"),
+               "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     for (const char* name : {"missing.png", "text.png", "cut.png", "pic.xpm", "folder.png", ""})
         EXPECT_EQ(Image::fromFile(name[0] ? dir.file(name) : QString()), nullptr) << name;
@@ -129,7 +132,8 @@ TEST(ImageTest, DrawnAtItsOwnSizeAtAPointUnderARotation) {
     // A 20 x 6 picture whose pivot (10, 3) sits on (50, 50), turned by 90 degrees.
     QImage bar(20, 6, QImage::Format_ARGB32);
     bar.fill(0xFFFF0000);
-    for (int y = 0; y < 6; ++y) bar.setPixel(0, y, 0xFF0000FF); // blue left end
+    for (int y = 0; y < 6; ++y)
+        bar.setPixel(0, y, 0xFF0000FF); // blue left end
     const Image img(bar);
     Surface s(100, 100);
     DrawTrace trace;

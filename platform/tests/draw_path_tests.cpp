@@ -12,8 +12,12 @@
 namespace vgk {
 namespace {
 
-QPointF First(const QPainterPath& p) { return p.elementAt(0); }
-QPointF Last(const QPainterPath& p) { return p.elementAt(p.elementCount() - 1); }
+QPointF First(const QPainterPath& p) {
+    return p.elementAt(0);
+}
+QPointF Last(const QPainterPath& p) {
+    return p.elementAt(p.elementCount() - 1);
+}
 
 void ExpectNear(QPointF a, QPointF b, double tol = 1e-3) {
     EXPECT_NEAR(a.x(), b.x(), tol) << "x of (" << a.x() << ", " << a.y() << ")";
@@ -46,7 +50,8 @@ TEST(PathArcTest, StartAndSweepAreTrueClockwiseAngles) {
             const QPointF m = q.pointAtPercent(t) - box.center();
             EXPECT_NEAR(std::pow(m.x() / 100, 2) + std::pow(m.y() / 50, 2), 1, 2e-3);
         }
-        const QPointF a = q.pointAtPercent(0.0) - box.center(), b = q.pointAtPercent(0.02) - box.center();
+        const QPointF a = q.pointAtPercent(0.0) - box.center(),
+                      b = q.pointAtPercent(0.02) - box.center();
         const double turn = a.x() * b.y() - a.y() * b.x(); // > 0: clockwise on screen
         EXPECT_EQ(turn > 0, c.sweep > 0);
     }
@@ -111,7 +116,8 @@ TEST(PathFigureTest, RectanglesEllipsesAndPolygonsAreFiguresOfTheirOwn) {
     EXPECT_EQ(f[4].first(), QPointF(70, 5)); // the ellipse starts at its right end (0 degrees)
     const QPainterPath q = p.qt();
     int moves = 0;
-    for (int i = 0; i < q.elementCount(); ++i) moves += q.elementAt(i).isMoveTo();
+    for (int i = 0; i < q.elementCount(); ++i)
+        moves += q.elementAt(i).isMoveTo();
     EXPECT_EQ(moves, 5);
 }
 
@@ -152,7 +158,7 @@ TEST(PathCurveTest, CardinalSplineControlPointsFollowTheTension) {
     ASSERT_EQ(q.elementCount(), 9); // move, line, line to the curve start, two cubic segments
     const double k = 0.9 / 3;
     ExpectNear(q.elementAt(2), {0, 0});
-    ExpectNear(q.elementAt(3), {k * 100, 0});           // p0 + k (p1 - p0)
+    ExpectNear(q.elementAt(3), {k * 100, 0});              // p0 + k (p1 - p0)
     ExpectNear(q.elementAt(4), {100 - k * 100, -k * 100}); // p1 - k (p2 - p0)
     ExpectNear(q.elementAt(5), {100, 0});
     ExpectNear(q.elementAt(6), {100 + k * 100, k * 100}); // p1 + k (p2 - p0)

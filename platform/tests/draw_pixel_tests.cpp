@@ -21,7 +21,9 @@ using test::PixelAt;
 
 constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
-int Red(ArgbValue c) { return (c >> 16) & 0xFF; }
+int Red(ArgbValue c) {
+    return (c >> 16) & 0xFF;
+}
 
 // Rows (or columns) of a surface that hold any non-black pixel in the given range.
 std::vector<int> LitRows(const Surface& s, int x0, int x1) {
@@ -46,7 +48,8 @@ TEST(PixelGridTest, OnePixelLineCoversOneRowSharplyWithOrWithoutSmoothing) {
             g.drawLineI(&pen, 0, 10, 99, 10);
         }
         EXPECT_EQ(LitRows(s, 0, 99), std::vector<int>{10});
-        for (int x = 1; x < 99; ++x) ASSERT_EQ(PixelAt(s, x, 10), kWhite) << x;
+        for (int x = 1; x < 99; ++x)
+            ASSERT_EQ(PixelAt(s, x, 10), kWhite) << x;
     }
 }
 
@@ -127,7 +130,8 @@ TEST(PixelGridTest, DashStylesFollowThePenWidth) {
         pen.setDashStyle(DashStyle::Dash);
         g.drawLineI(&pen, 0, 5, 40, 5);
     }
-    for (int x = 0; x < 32; ++x) EXPECT_EQ(PixelAt(s, x, 5) == kWhite, x % 8 < 6) << x;
+    for (int x = 0; x < 32; ++x)
+        EXPECT_EQ(PixelAt(s, x, 5) == kWhite, x % 8 < 6) << x;
 }
 
 TEST(PixelGridTest, SmoothingModesSwitchAntialiasing) {
@@ -135,8 +139,10 @@ TEST(PixelGridTest, SmoothingModesSwitchAntialiasing) {
         SmoothingMode mode;
         bool aa;
     };
-    const Case cases[] = {{SmoothingMode::Default, false},    {SmoothingMode::HighSpeed, false},
-                          {SmoothingMode::HighQuality, true}, {SmoothingMode::None, false},
+    const Case cases[] = {{SmoothingMode::Default, false},
+                          {SmoothingMode::HighSpeed, false},
+                          {SmoothingMode::HighQuality, true},
+                          {SmoothingMode::None, false},
                           {SmoothingMode::AntiAlias, true}};
     for (const Case& c : cases) {
         Surface s(30, 30);

@@ -29,7 +29,8 @@ std::unique_ptr<Font> MakeFont(const QString& family, float points, int style = 
 int ChangedPixels(const Surface& s) {
     int n = 0;
     for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) n += PixelAt(s, x, y) != kBlack;
+        for (int x = 0; x < s.width(); ++x)
+            n += PixelAt(s, x, y) != kBlack;
     return n;
 }
 
@@ -62,7 +63,8 @@ TEST(FontFamilyTest, WindowsNamesResolveThroughTheSubstitutionTable) {
         EXPECT_EQ(f->name(), c.name);
         EXPECT_TRUE(f->qtFamily().startsWith(c.family)) << f->qtFamily().toStdString();
     }
-    for (const QString& missing : {QString("No Such Family 4711"), QString(""), QString("Wingdings")})
+    for (const QString& missing :
+         {QString("No Such Family 4711"), QString(""), QString("Wingdings")})
         EXPECT_EQ(FontFamily::fromName(missing), nullptr) << missing.toStdString();
 }
 
@@ -84,8 +86,8 @@ TEST(FontTest, PointsAreAt96DotsPerInch) {
 }
 
 TEST(FontTest, StyleBitsAndFailedSizes) {
-    const auto f = MakeFont("Arial", 10, FontStyleBold | FontStyleItalic | FontStyleUnderline |
-                                             FontStyleStrikeout);
+    const auto f = MakeFont(
+        "Arial", 10, FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeout);
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->qt().bold());
     EXPECT_TRUE(f->qt().italic());
@@ -175,7 +177,9 @@ TEST(TextTest, TextWrapsAtWordsInTheLayoutWidthAndAligns) {
         EXPECT_GT(box.Height, 3 * line.Height); // wrapped onto several lines
         EXPECT_LT(box.Height, 200.0f);
         const float slackX = 100 - box.Width, slackY = 200 - box.Height;
-        const float share = c.align == StringAlignment::Near ? 0 : c.align == StringAlignment::Center ? 0.5f : 1;
+        const float share = c.align == StringAlignment::Near     ? 0
+                            : c.align == StringAlignment::Center ? 0.5f
+                                                                 : 1;
         EXPECT_NEAR(box.X - 20, slackX * share, 0.6); // the widest line decides the box
         EXPECT_NEAR(box.Y - 30, slackY * share, 0.01);
     }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ void Fill(Surface& s, RectI r, ArgbValue c) {
 void Number(Surface& s) {
     QImage& img = s.image();
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, 0xFF000000u | (x << 8) | y);
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, 0xFF000000u | (x << 8) | y);
 }
 
 TEST(SurfaceTest, FreshBitmapIsOpaqueBlackPremultiplied) {
@@ -39,7 +41,8 @@ TEST(SurfaceTest, FreshBitmapIsOpaqueBlackPremultiplied) {
     EXPECT_TRUE(s.isImage());
     EXPECT_EQ(s.image().format(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 30; ++x) ASSERT_EQ(PixelAt(s, x, y), kBlack);
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(PixelAt(s, x, y), kBlack);
 }
 
 TEST(SurfaceTest, HandlesAreUniqueAndFoundWhileTheSurfaceLives) {
@@ -59,7 +62,8 @@ TEST(SurfaceTest, HandlesAreUniqueAndFoundWhileTheSurfaceLives) {
         EXPECT_EQ(Surface::fromHandle(gone), nullptr);
         EXPECT_EQ(Surface::fromHandle(many[7]->hDC()), many[7].get());
     }
-    for (std::uint32_t h : seen) EXPECT_EQ(Surface::fromHandle(h), nullptr);
+    for (std::uint32_t h : seen)
+        EXPECT_EQ(Surface::fromHandle(h), nullptr);
     EXPECT_EQ(Surface::fromHandle(0), nullptr);
 }
 
@@ -77,8 +81,8 @@ TEST(SurfaceTest, ResizeKeepsWhatFits) {
 }
 
 TEST(SurfaceTest, BadSizesGiveAnEmptySurface) {
-    for (auto [w, h] : {std::pair{-5, 10}, std::pair{10, 0}, std::pair{40000, 10},
-                        std::pair{20000, 20000}}) {
+    for (auto [w, h] :
+         {std::pair{-5, 10}, std::pair{10, 0}, std::pair{40000, 10}, std::pair{20000, 20000}}) {
         Surface s(w, h);
         EXPECT_TRUE(s.image().isNull()) << w << "x" << h;
         Fill(s, {0, 0, 10, 10}, kWhite); // draws nothing, fails nothing
@@ -119,11 +123,11 @@ TEST(BlitTest, SourceCopyIsClippedToBothSurfaces) {
     };
     const Case cases[] = {
         {2, 3, 4, 4, 0, 0, {2, 3, 4, 4}},
-        {15, 15, 10, 10, 0, 0, {15, 15, 5, 5}},    // beyond the destination
-        {0, 0, 10, 10, -3, -2, {3, 2, 7, 8}},      // starts left of the source
-        {-4, 0, 10, 3, 0, 0, {0, 0, 6, 3}},        // starts left of the destination
-        {0, 0, 20, 20, 5, 5, {0, 0, 5, 5}},        // the source has 10 x 10 only
-        {0, 0, 0, 5, 0, 0, {0, 0, 0, 0}},          // nothing
+        {15, 15, 10, 10, 0, 0, {15, 15, 5, 5}}, // beyond the destination
+        {0, 0, 10, 10, -3, -2, {3, 2, 7, 8}},   // starts left of the source
+        {-4, 0, 10, 3, 0, 0, {0, 0, 6, 3}},     // starts left of the destination
+        {0, 0, 20, 20, 5, 5, {0, 0, 5, 5}},     // the source has 10 x 10 only
+        {0, 0, 0, 5, 0, 0, {0, 0, 0, 0}},       // nothing
         {2147483000, 0, 2000, 5, 0, 0, {0, 0, 0, 0}},
         {0, 0, 2147483000, 2147483000, -2147483000, 0, {0, 0, 0, 0}},
     };
@@ -158,7 +162,8 @@ TEST(BlitTest, OverlappingCopyWithinOneSurface) {
         BitBlt(s, 2 + dx, 2 + dy, 4, 4, s, 2, 2);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
-                ASSERT_EQ(PixelAt(s, 2 + dx + x, 2 + dy + y), PixelAt(ref, 2 + x, 2 + y)) << dx << "," << dy;
+                ASSERT_EQ(PixelAt(s, 2 + dx + x, 2 + dy + y), PixelAt(ref, 2 + x, 2 + y))
+                    << dx << "," << dy;
     }
 }
 
@@ -236,12 +241,31 @@ TEST(PrintTargetTest, DrawsOnAPdfAtItsOwnResolution) {
         BitBlt(page, 700, 600, 50, 50, picture, 0, 0);
         EXPECT_EQ(trace.items.size(), 2u);
         EXPECT_EQ(PixelAt(page, 0, 0), 0u); // no pixels to read on a device
-    } // the surface finishes the document
+    }                                       // the surface finishes the document
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     const QByteArray bytes = out.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("%%EOF"));
+}
+
+TEST(PrintTargetTest, DrawsThroughAPrinter) {
+    test::TempDir dir;
+    const QString file = dir.file("printer.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        Surface page(&printer, printer.resolution(), printer.resolution());
+        EXPECT_EQ(GetDeviceCaps(page, LOGPIXELSY), printer.resolution());
+        EXPECT_EQ(GetDeviceCaps(page, VERTRES), printer.height());
+        Graphics g(page);
+        Pen pen(kBlack, 4);
+        g.drawEllipseI(&pen, {100, 100, 800, 800});
+    }
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.read(5).startsWith("%PDF"));
 }
 
 TEST(SurfaceTraceTest, EveryGraphicsOfTheSurfaceRecordsWhileTheTraceIsSet) {

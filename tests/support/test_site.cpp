@@ -77,7 +77,9 @@ bool RecordingSite::canPropertyChange(const QString& name) {
     return it == answers_.constEnd() ? defaultAnswer_ : *it;
 }
 
-void RecordingSite::propertyChanged(const QString& name) { changes_ << name; }
+void RecordingSite::propertyChanged(const QString& name) {
+    changes_ << name;
+}
 
 bool RecordingSite::requestExtent(int width, int height) {
     extents_.emplace_back(width, height);

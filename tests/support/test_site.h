@@ -1,7 +1,9 @@
 // RecordingSite: a container site for tests. It records every PropertyChanged report (the
 // unnamed "anything changed" report as an empty name), every CanPropertyChange request with the
 // answer it gave, every repaint and size request and pointer or enabled-state notice, and gives
-// the ambient values the test sets (UserMode True and an Arial 9 font unless set otherwise).
+// the ambient values the test sets. It starts in user mode with an Arial 9 font, BackColor
+// &H8000000F, ForeColor &H80000012 and DisplayName "Control1"; it allows every change and every
+// size request unless told otherwise.
 #pragma once
 
 #include "platform/automation/variant.h"

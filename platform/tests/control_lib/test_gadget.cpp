@@ -23,14 +23,18 @@ public:
             i.classId = QUuid::fromString(QStringLiteral("{6A1F0C52-3B8E-4D7A-9E21-5C0B7F4D8A13}"));
             i.progId = QStringLiteral("vgkTestGadget.Gadget");
             i.typeLibName = QStringLiteral("vgkTestGadget");
-            i.typeLibId = QUuid::fromString(QStringLiteral("{0E5D7B34-91A2-4C6F-8B3D-2F7E6A1C9D40}"));
+            i.typeLibId =
+                QUuid::fromString(QStringLiteral("{0E5D7B34-91A2-4C6F-8B3D-2F7E6A1C9D40}"));
             i.typeLibMajor = 1;
             i.typeLibMinor = 2;
             i.defaultInterfaceName = QStringLiteral("_Gadget");
-            i.defaultInterfaceId = QUuid::fromString(QStringLiteral("{9C3B2A61-7D4E-4F80-A1B2-C3D4E5F60718}"));
+            i.defaultInterfaceId =
+                QUuid::fromString(QStringLiteral("{9C3B2A61-7D4E-4F80-A1B2-C3D4E5F60718}"));
             i.eventInterfaceName = QStringLiteral("__Gadget");
-            i.eventInterfaceId = QUuid::fromString(QStringLiteral("{4F2E1D0C-B9A8-4765-8432-10FEDCBA9876}"));
-            i.propertyPages = {QUuid::fromString(QStringLiteral("{D1C2B3A4-9586-4A7B-8C9D-0E1F2A3B4C5D}"))};
+            i.eventInterfaceId =
+                QUuid::fromString(QStringLiteral("{4F2E1D0C-B9A8-4765-8432-10FEDCBA9876}"));
+            i.propertyPages = {
+                QUuid::fromString(QStringLiteral("{D1C2B3A4-9586-4A7B-8C9D-0E1F2A3B4C5D}"))};
             i.description = QStringLiteral("Test gadget");
             return i;
         }();
@@ -100,7 +104,8 @@ public:
             i.classId = QUuid::fromString(QStringLiteral("{7B2E4C61-0A9D-4E3F-B5C8-D1E2F3A4B5C6}"));
             i.progId = QStringLiteral("vgkTestGadget.Broken");
             i.typeLibName = QStringLiteral("vgkTestGadget");
-            i.typeLibId = QUuid::fromString(QStringLiteral("{0E5D7B34-91A2-4C6F-8B3D-2F7E6A1C9D40}"));
+            i.typeLibId =
+                QUuid::fromString(QStringLiteral("{0E5D7B34-91A2-4C6F-8B3D-2F7E6A1C9D40}"));
             return i;
         }();
         return id;
