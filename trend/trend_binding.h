@@ -62,5 +62,6 @@ inline void BindMethod(TrendBuilder& b, const QString& name, TrendBuilder::Fn fn
 // The groups of accessors and methods, each in its own file.
 void BindFrameMembers(TrendBuilder& b); // frame, fonts, captions
 void BindDataMembers(TrendBuilder& b);  // data methods, buffers, layout and variable properties
+void BindPageMembers(TrendBuilder& b);  // About box and design-time pages
 
 } // namespace vgk::trend

@@ -508,6 +508,7 @@ const DispatchTable& Trend::Table() {
         BindProperties(b);
         BindFrameMembers(b);
         BindDataMembers(b);
+        BindPageMembers(b);
         return t;
     }();
     return table;
