@@ -28,15 +28,6 @@ namespace vgk {
 
 class StdPicture;
 
-// The constants in which the controls' frame drawing differs.
-struct FrameDrawStyle {
-    // Corner radius of every rounded path of the frame (face, glass face, rings, band clip).
-    std::int32_t CornerRadius = 20;
-    // DrawBackground ends by clipping the graphics to the face, so that the rest of the pass
-    // stays inside it (every control but the Trend).
-    bool ClipToFace = true;
-};
-
 // The font list of a control, as its three members.
 struct FontListRef {
     std::int32_t& FontNum;
@@ -80,8 +71,7 @@ public:
 };
 
 // Calls visit with the FontID of every caption from 0 up to CaptionNum - 1 (and the list's end).
-void VisitCaptionFontRefs(CaptionListRef captions,
-                          const std::function<void(std::int32_t&)>& visit);
+void VisitCaptionFontRefs(CaptionListRef captions, const std::function<void(std::int32_t&)>& visit);
 
 // Shows the text of an error in a message box (OK button, default title): the error's own
 // description for an automation error, the standard text of "Out of memory" for a failed
@@ -116,7 +106,7 @@ std::shared_ptr<StdPicture> get_Image(FrameHost& c);
 // ---- frame fields ----
 // Stores; redraws at once when the new value is True (any non-zero value).
 void put_AutoRedraw(FrameHost& c, std::int16_t value);
-void put_BackTransparent(FrameHost& c, std::int16_t value); // no redraw
+void put_BackTransparent(FrameHost& c, std::int16_t value);    // no redraw
 void put_BorderGradientMode(FrameHost& c, std::int32_t value); // 0 to 7
 void put_BorderShape(FrameHost& c, std::int32_t value);        // 0 to 2
 void put_BorderMode(FrameHost& c, std::int32_t value);         // 0 to 2
@@ -124,12 +114,12 @@ void put_BorderWidth(FrameHost& c, std::int32_t value);        // 0 to 1000
 void put_BorderColor(FrameHost& c, ArgbColor value);
 void put_BorderLight(FrameHost& c, ArgbColor value);
 void put_BorderShadow(FrameHost& c, ArgbColor value);
-void put_OutLineStyle(FrameHost& c, std::int32_t value); // 1 to 2
-void put_InLineStyle(FrameHost& c, std::int32_t value);  // 1 to 2
-void put_OutLineWidth(FrameHost& c, std::int32_t value); // 0 to 1000
-void put_InLineWidth(FrameHost& c, std::int32_t value);  // 0 to 1000
-void put_GraphicSmooth(FrameHost& c, std::int32_t value); // 0 to 2
-void put_Effect(FrameHost& c, std::int32_t value);        // 0 to 1
+void put_OutLineStyle(FrameHost& c, std::int32_t value);     // 1 to 2
+void put_InLineStyle(FrameHost& c, std::int32_t value);      // 1 to 2
+void put_OutLineWidth(FrameHost& c, std::int32_t value);     // 0 to 1000
+void put_InLineWidth(FrameHost& c, std::int32_t value);      // 0 to 1000
+void put_GraphicSmooth(FrameHost& c, std::int32_t value);    // 0 to 2
+void put_Effect(FrameHost& c, std::int32_t value);           // 0 to 1
 void put_BackGradientMode(FrameHost& c, std::int32_t value); // 0 to 7
 // Store; a picture in place is removed first through put_BackPictureFile(""), with that setter's
 // redraw and report.

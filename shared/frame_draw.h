@@ -55,7 +55,6 @@ void SetRenderQuality(Graphics& g, std::int32_t graphicSmooth, bool useSetting);
 // and B at its edges. The caller draws it only for a mode above 0.
 void DrawPanelBorder(Graphics& g, std::int32_t mode, std::int32_t shape, const RectI& rect,
                      std::int32_t innerWidth, std::int32_t outerWidth, ArgbColor colorA,
-                     ArgbColor colorB, std::int32_t gradientMode,
-                     std::int32_t cornerRadius = 20);
+                     ArgbColor colorB, std::int32_t gradientMode, std::int32_t cornerRadius = 20);
 
 } // namespace vgk

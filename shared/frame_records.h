@@ -128,6 +128,15 @@ CaptionRecord InitCaptionDefaults();
 // a change made through any holder shows at the next drawing; an entry may be empty.
 using FontList = std::vector<std::shared_ptr<StdFont>>;
 
+// The constants in which the controls' frame drawing differs.
+struct FrameDrawStyle {
+    // Corner radius of every rounded path of the frame (face, glass face, rings, band clip).
+    std::int32_t CornerRadius = 20;
+    // DrawBackground ends by clipping the graphics to the face, so that the rest of the pass
+    // stays inside it (every control but the Trend).
+    bool ClipToFace = true;
+};
+
 // ---- List limits --------------------------------------------------------------------------------
 
 inline constexpr std::int32_t FontNumMin = 1;

@@ -81,6 +81,11 @@ public:
         return std::span<T>(data_.data() + std::size_t(v) * std::size_t(positions_),
                             std::size_t(positions_));
     }
+    std::span<const T> variable(std::int32_t v) const {
+        if (!allocated_ || v < 0 || v >= variables_) RaiseRuntimeError(9);
+        return std::span<const T>(data_.data() + std::size_t(v) * std::size_t(positions_),
+                                  std::size_t(positions_));
+    }
 
 private:
     static std::int64_t CheckedSize(std::int32_t positions, std::int32_t variables) {

@@ -75,6 +75,9 @@ public:
     void Initialize() override;
     void InitProperties() override;
     void Terminate() override;
+    // A new size: back buffers, layout and a full redraw, then the Resize event (nothing at all
+    // while the chart has no track).
+    void Resize() override;
 
     // ---- back buffers ----
     // Makes the static layer (and the cursor cache while CursorMode is above 0) at the control's
@@ -267,6 +270,124 @@ public:
     // the drawing itself belongs to the redraw pipeline.
     void RedrawAll();
     void vgkRedrawDynamic();
+
+    // ---- frame, fonts and captions ----
+    // The accessors of the frame, the font list and the captions, over the shared ones
+    // (shared/frame.h, shared/fontlist.h, shared/captions.h) with this control's full redraw.
+    // BackColor, Enabled, MouseIcon and MousePointer are bound in the member table only: as
+    // members here they would hide the surface's own accessors, which the life cycle sets as they
+    // are.
+    std::int16_t get_AutoRedraw() const { return Frame.AutoRedraw; }
+    void put_AutoRedraw(std::int16_t v);
+    std::int32_t get_BorderGradientMode() const { return Frame.BorderGradientMode; }
+    void put_BorderGradientMode(std::int32_t v);
+    std::int32_t get_BorderShape() const { return Frame.BorderShape; }
+    void put_BorderShape(std::int32_t v);
+    std::int32_t get_BorderMode() const { return Frame.BorderMode; }
+    void put_BorderMode(std::int32_t v);
+    std::int32_t get_BorderWidth() const { return Frame.BorderWidth; }
+    void put_BorderWidth(std::int32_t v);
+    ArgbColor get_BorderColor() const { return Frame.BorderColor; }
+    void put_BorderColor(ArgbColor v);
+    ArgbColor get_BorderLight() const { return Frame.BorderLight; }
+    void put_BorderLight(ArgbColor v);
+    ArgbColor get_BorderShadow() const { return Frame.BorderShadow; }
+    void put_BorderShadow(ArgbColor v);
+    std::int32_t get_OutLineStyle() const { return Frame.OutLineStyle; }
+    void put_OutLineStyle(std::int32_t v);
+    std::int32_t get_InLineStyle() const { return Frame.InLineStyle; }
+    void put_InLineStyle(std::int32_t v);
+    std::int32_t get_OutLineWidth() const { return Frame.OutLineWidth; }
+    void put_OutLineWidth(std::int32_t v);
+    std::int32_t get_InLineWidth() const { return Frame.InLineWidth; }
+    void put_InLineWidth(std::int32_t v);
+    std::int16_t get_BackTransparent() const { return Frame.BackTransparent; }
+    void put_BackTransparent(std::int16_t v);
+    std::int32_t get_GraphicSmooth() const { return Frame.GraphicSmooth; }
+    void put_GraphicSmooth(std::int32_t v);
+    std::int32_t get_Effect() const { return Frame.Effect; }
+    void put_Effect(std::int32_t v);
+    QString get_BackPictureFile() const { return Frame.BackPictureFile; }
+    void put_BackPictureFile(const QString& v);
+    ArgbColor get_BackFillStartColor() const { return Frame.BackFillStartColor; }
+    void put_BackFillStartColor(ArgbColor v);
+    ArgbColor get_BackFillEndColor() const { return Frame.BackFillEndColor; }
+    void put_BackFillEndColor(ArgbColor v);
+    std::int32_t get_BackGradientMode() const { return Frame.BackGradientMode; }
+    void put_BackGradientMode(std::int32_t v);
+    std::int32_t get_hDC() const { return std::int32_t(hDC()); }
+    std::shared_ptr<StdPicture> get_Image() const { return ImagePicture(); }
+    QString get_LibraryDescription() const { return LibraryDescription; }
+    void put_LibraryDescription(const QString& v);
+    // Discarded: reads as no picture; setting it shows a message and changes nothing.
+    std::shared_ptr<StdPicture> get_BackPicture() const { return nullptr; }
+    void putref_BackPicture(const std::shared_ptr<StdPicture>& v);
+
+    void put_FontNum(std::int32_t v);
+    void put_FontID(std::int32_t v);
+    void putref_Font(std::shared_ptr<StdFont> v);
+    // Every font index past the end of the list becomes 0: FontID, the captions', the scale
+    // labels', the annotations', the legends', the variables' digital values', XFontID and
+    // CursorWindowTextFontID, in that order.
+    void ResetFontRefs();
+
+    void put_CaptionNum(std::int32_t v);
+    void put_CaptionID(std::int32_t v);
+    QString get_CaptionText();
+    void put_CaptionText(const QString& v);
+    ArgbColor get_CaptionColor();
+    void put_CaptionColor(ArgbColor v);
+    std::int32_t get_CaptionFontID();
+    void put_CaptionFontID(std::int32_t v);
+    double get_CaptionX();
+    void put_CaptionX(double v);
+    double get_CaptionY();
+    void put_CaptionY(double v);
+    double get_CaptionAngle();
+    void put_CaptionAngle(double v);
+    std::int32_t get_CaptionAlignMode();
+    void put_CaptionAlignMode(std::int32_t v);
+    std::int32_t get_CaptionWidth();
+    void put_CaptionWidth(std::int32_t v);
+    std::int32_t get_CaptionHeight();
+    void put_CaptionHeight(std::int32_t v);
+    std::int32_t get_CaptionStyle();
+    void put_CaptionStyle(std::int32_t v);
+    std::int32_t get_CaptionShadowWidth();
+    void put_CaptionShadowWidth(std::int32_t v);
+    ArgbColor get_CaptionBackFillStartColor();
+    void put_CaptionBackFillStartColor(ArgbColor v);
+    ArgbColor get_CaptionBackFillEndColor();
+    void put_CaptionBackFillEndColor(ArgbColor v);
+    std::int32_t get_CaptionBackGradientMode();
+    void put_CaptionBackGradientMode(std::int32_t v);
+    std::int32_t get_CaptionBackShadowWidth();
+    void put_CaptionBackShadowWidth(std::int32_t v);
+    std::int32_t get_CaptionBorderWidth();
+    void put_CaptionBorderWidth(std::int32_t v);
+    ArgbColor get_CaptionBorderColor();
+    void put_CaptionBorderColor(ArgbColor v);
+    std::int32_t get_CaptionBorderStyle();
+    void put_CaptionBorderStyle(std::int32_t v);
+
+    // Frame drawing of a redraw pass: the face and border (no face clip in the Trend), the glass
+    // effect (which releases the drawing-object pool), the render quality, and the captions,
+    // each caption's HitRect taking its unturned box.
+    void DrawBackground(Graphics& g);
+    void DrawGlassEffect(Graphics& g);
+    void SetRenderQuality(Graphics& g, bool useSetting);
+    void DrawCaptions(Graphics& g);
+
+    // What the shared frame code asks of the Trend (shared/frame_host.h).
+    // Applies the style-library entry with this description; 1 when one was applied. This build
+    // has no style library yet: nothing is applied and the result is 0.
+    std::int32_t LoadFromLibrary(const QString& description);
+    // Every font index of the elements, captions included, in the order ResetFontRefs visits.
+    void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
+    // The frame of a new instance, which is also its property-bag default, and the surface's.
+    static FrameAppearance FrameDefaults();
+    static std::uint32_t BackColorDefault() { return 0x8000000Fu; }
+    static FrameDrawStyle FrameStyle() { return FrameDrawStyle{20, false}; }
 
     // ---- methods of _Trend bound in this build ----
     // nBufIndex counts from 1 in time order (1 is the oldest sample); 1 on success, 0 when a

@@ -1,6 +1,8 @@
-// Message boxes through one service: the Qt implementation shows real boxes, the test kit's
-// scripted implementation records each call and answers from a queue.
+// Message boxes and common dialogs through one service: the Qt implementation shows real boxes
+// and dialogs, the test kit's scripted implementation records each call and answers from a queue.
 #pragma once
+
+#include "platform/forms/dialog_services.h"
 
 #include <QString>
 
@@ -23,14 +25,28 @@ enum MsgBoxStyle : int {
 };
 
 // The button a message box was closed with.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5,
-                          vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 class UiServices {
 public:
     virtual ~UiServices() = default;
     // An empty title means the default title (the program's name).
     virtual int messageBox(const QString& prompt, int style, const QString& title) = 0;
+
+    // Common dialogs, each modal and owned by the window with the keyboard focus. True when the
+    // user closed the dialog with OK; the result is written only then.
+    virtual bool chooseColor(const ColorDialogRequest& request, std::uint32_t* color) = 0;
+    // *path: the full chosen path.
+    virtual bool chooseFile(const FileDialogRequest& request, QString* path) = 0;
+    virtual bool chooseFont(const FontDialogRequest& request, FontDialogResult* result) = 0;
 };
 
 // The services in effect: the one installed by SetUiServices, else the Qt implementation.
@@ -40,5 +56,8 @@ void SetUiServices(UiServices* services);
 
 // Shows a modal message box and returns the button that closed it.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// The screen's logical dots per inch, vertically (96 without a screen).
+int ScreenLogPixelsY();
 
 } // namespace vgk

@@ -509,8 +509,6 @@ TEST(TrendInterface, KeepsTheGapAndTheIdsOfTheOddMembers) {
                   t->invoke(0x60030183, DispKind::Method, {&value, 1});
               }),
               DISP_E_MEMBERNOTFOUND);
-    EXPECT_EQ(HResultOf([&] { t->invokeByName(QStringLiteral("ShowAbout"), DispKind::Method); }),
-              DISP_E_MEMBERNOTFOUND);
 }
 
 TEST(TrendInterface, NumbersThePropertiesFromTheBaseInOrder) {

@@ -1,0 +1,284 @@
+// The form controls keep the old form semantics: code sets raise their event at once and exactly
+// once, out-of-range values are error 380 and change nothing, positions are twips.
+#include "platform/automation/errors.h"
+#include "platform/forms/forms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vgk;
+
+namespace {
+
+int ErrorNumber(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const AutomationError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+struct Surface {
+    QWidget parent;
+    Surface() { parent.resize(600, 400); }
+};
+
+} // namespace
+
+TEST(FormControls, ScrollBarOutOfRangeIsError380AndKeepsItsValue) {
+    Surface s;
+    VScrollBar bar(&s.parent, "vscFontNum");
+    // A bar whose top is its largest value: Min 100 at the top, Max 1 at the bottom.
+    bar.put_Min(100);
+    bar.put_Max(1);
+    int changes = 0;
+    bar.Change = [&] { ++changes; };
+    bar.put_Value(3);
+    EXPECT_EQ(changes, 1);
+    struct Case {
+        int value;
+        int error;
+    } cases[] = {{0, 380}, {101, 380}, {-5, 380}, {40000, 6}, {1, 0}, {100, 0}};
+    for (const Case& c : cases) {
+        const int before = bar.get_Value();
+        const int changesBefore = changes;
+        EXPECT_EQ(ErrorNumber([&] { bar.put_Value(c.value); }), c.error) << c.value;
+        if (c.error) {
+            EXPECT_EQ(bar.get_Value(), before) << c.value;
+            EXPECT_EQ(changes, changesBefore) << c.value;
+        } else {
+            EXPECT_EQ(bar.get_Value(), c.value);
+            EXPECT_EQ(changes, changesBefore + 1);
+        }
+    }
+    // Setting the same value again raises nothing.
+    bar.put_Value(100);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(FormControls, ScrollBarWithMinAboveMaxCountsUpwardsFromTheBottom) {
+    Surface s;
+    VScrollBar bar(&s.parent, "vscOutLineWidth");
+    bar.put_Min(1000);
+    bar.put_Max(0);
+    bar.put_Value(10);
+    std::vector<int> seen;
+    bar.Change = [&] { seen.push_back(bar.get_Value()); };
+    // The up arrow moves towards Min, the top end: the value rises.
+    bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(seen, (std::vector<int>{11, 10, 9}));
+    // The top of the Qt bar is Min.
+    bar.put_Value(1000);
+    EXPECT_EQ(bar.bar()->value(), bar.bar()->minimum());
+    // A range that leaves the value outside moves it to the nearer end, with one Change.
+    seen.clear();
+    bar.put_Min(500);
+    EXPECT_EQ(bar.get_Value(), 500);
+    EXPECT_EQ(seen, (std::vector<int>{500}));
+    EXPECT_EQ(ErrorNumber([&] { bar.put_SmallChange(0); }), 380);
+    EXPECT_EQ(ErrorNumber([&] { bar.put_Min(70000); }), 6);
+}
+
+TEST(FormControls, CodeSetsRaiseTheirEventAtOnceAndExactlyOnce) {
+    Surface s;
+    TextBox txt(&s.parent, "txtCaptionX");
+    ComboBox cmb(&s.parent, "cmbEffect");
+    CheckBox chk(&s.parent, "chkBackTransparent", "BackTransparent");
+    OptionButton opt1(&s.parent, "opt", "a"), opt2(&s.parent, "opt", "b");
+    QStringList log;
+    txt.Change = [&] { log << "Change " + txt.get_Text(); };
+    cmb.Click = [&] { log << QStringLiteral("Click %1").arg(cmb.get_ListIndex()); };
+    chk.Click = [&] { log << QStringLiteral("Check %1").arg(chk.get_Value()); };
+    opt2.Click = [&] {
+        log << QStringLiteral("Option %1 %2").arg(opt1.get_Value()).arg(opt2.get_Value());
+    };
+
+    txt.put_Text("0.37");
+    EXPECT_EQ(log, QStringList{"Change 0.37"}); // raised inside the set
+    txt.put_Text("0.37");                       // no change, no event
+    cmb.AddItem("0-无");
+    cmb.AddItem("1-玻璃效果");
+    EXPECT_EQ(cmb.get_ListIndex(), -1); // adding selects nothing
+    cmb.put_ListIndex(1);
+    chk.put_Value(1);
+    chk.put_Value(2);
+    chk.put_Value(2);
+    opt1.put_Value(true);
+    opt2.put_Value(true);
+    EXPECT_EQ(log, (QStringList{"Change 0.37", "Click 1", "Check 1", "Check 2", "Option 0 1"}));
+    EXPECT_EQ(chk.box()->checkState(), Qt::PartiallyChecked);
+
+    // Out of range: error 380, nothing changes and nothing is raised.
+    log.clear();
+    EXPECT_EQ(ErrorNumber([&] { cmb.put_ListIndex(2); }), 380);
+    EXPECT_EQ(ErrorNumber([&] { cmb.put_ListIndex(-2); }), 380);
+    EXPECT_EQ(ErrorNumber([&] { chk.put_Value(3); }), 380);
+    EXPECT_EQ(cmb.get_ListIndex(), 1);
+    EXPECT_EQ(chk.get_Value(), 2);
+    EXPECT_TRUE(log.isEmpty());
+
+    // A handler's error reaches the code that set the value.
+    txt.Change = [] { RaiseRuntimeError(13); };
+    EXPECT_EQ(ErrorNumber([&] { txt.put_Text("x"); }), 13);
+}
+
+TEST(FormControls, UserEditsRaiseTheSameEvents) {
+    Surface s;
+    s.parent.show();
+    TextBox txt(&s.parent, "txtWidth");
+    QStringList log;
+    txt.Change = [&] { log << txt.get_Text(); };
+    Type(txt.lineEdit(), "200");
+    EXPECT_EQ(log, (QStringList{"2", "20", "200"})); // one Change per keystroke
+
+    CheckBox chk(&s.parent, "chk", "c");
+    int clicks = 0;
+    chk.Click = [&] { ++clicks; };
+    chk.put_Value(2);
+    clicks = 0;
+    chk.box()->click(); // a greyed box turns on, never back to grey
+    EXPECT_EQ(chk.get_Value(), 1);
+    chk.box()->click();
+    EXPECT_EQ(chk.get_Value(), 0);
+    EXPECT_EQ(clicks, 2);
+
+    // A handler's error during a user edit goes to the form error handler, not the event loop.
+    QString reported;
+    SetFormErrorHandler([&](const QString& m) { reported = m; });
+    txt.Change = [] { RaiseRuntimeError(380); };
+    Type(txt.lineEdit(), "0");
+    SetFormErrorHandler(nullptr);
+    EXPECT_EQ(reported, "Invalid property value");
+}
+
+TEST(FormControls, ListBoxSelectsNothingAtFirstAndRaisesDblClick) {
+    Surface s;
+    s.parent.show();
+    ListBox lst(&s.parent, "lstLibrary");
+    lst.Move(0, 0, 3000, 3000);
+    lst.AddItem("A");
+    lst.AddItem("B");
+    EXPECT_EQ(lst.get_ListIndex(), -1);
+    QStringList log;
+    lst.Click = [&] { log << QStringLiteral("Click %1").arg(lst.get_ListIndex()); };
+    lst.DblClick = [&] { log << QStringLiteral("DblClick %1").arg(lst.get_ListIndex()); };
+    lst.put_ListIndex(1);
+    EXPECT_EQ(ErrorNumber([&] { lst.put_ListIndex(2); }), 380);
+    lst.put_ListIndex(-1);
+    EXPECT_EQ(lst.get_Text(), "");
+    const QRect r = lst.list()->visualItemRect(lst.list()->item(0));
+    QWidget* vp = lst.list()->viewport();
+    const QPointF p = r.center();
+    QMouseEvent press(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, p, vp->mapToGlobal(p), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &dbl);
+    EXPECT_EQ(log, (QStringList{"Click 1", "Click -1", "Click 0", "DblClick 0"}));
+}
+
+TEST(FormControls, PlacedFromTwipsAt15PerPixel) {
+    Surface s;
+    Label lbl(&s.parent, "lblFontNum", "1");
+    lbl.Move(1410, 390, 435, 300);
+    EXPECT_EQ(lbl.widget()->geometry(), QRect(94, 26, 29, 20));
+    Frame fra(&s.parent, "Frame1", "范例：");
+    fra.Move(450, 1260, 5400, 2415);
+    Label inner(fra.container(), "lblFont", "VELORIX");
+    inner.Move(2385, 1155);
+    EXPECT_EQ(inner.widget()->parentWidget(), fra.widget());
+    EXPECT_EQ(inner.widget()->pos(), QPoint(159, 77));
+    EXPECT_EQ(TwipsToPixels(6300), 420);
+
+    // Control arrays tell their elements apart by Index.
+    ControlArray<Label> labels("lblValue");
+    labels.Load(0, &s.parent, "a");
+    labels.Load(2, &s.parent, "b");
+    EXPECT_EQ(labels[2].get_Index(), 2);
+    EXPECT_EQ(labels[2].get_Caption(), "b");
+    EXPECT_EQ(labels.get_UBound(), 2);
+    EXPECT_EQ(ErrorNumber([&] { labels[1]; }), 340);
+}
+
+TEST(FormControls, GraphicalButtonShowsItsFaceColour) {
+    Surface s;
+    s.parent.show();
+    CommandButton cmd(&s.parent, "cmdBorderColor");
+    cmd.Move(0, 0, 375, 330);
+    cmd.put_Style(1);
+    cmd.put_BackColor(0x000000FF); // red, as an OLE colour
+    const QImage face = cmd.widget()->grab().toImage();
+    EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2), QColor(255, 0, 0));
+}
+
+TEST(FormControls, TimerWithIntervalZeroNeverRuns) {
+    Timer tim;
+    int ticks = 0;
+    tim.Tick = [&] { ++ticks; };
+    tim.put_Enabled(true);
+    EXPECT_EQ(ErrorNumber([&] { tim.put_Interval(65536); }), 380);
+    EXPECT_EQ(tim.get_Interval(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(ticks, 0);
+    tim.put_Interval(1);
+    QElapsedTimer wait;
+    wait.start();
+    while (ticks == 0 && wait.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(ticks, 1);
+    tim.put_Enabled(false);
+    const int after = ticks;
+    QApplication::processEvents();
+    EXPECT_EQ(ticks, after);
+}
+
+TEST(FormControls, ModalFormClosesWithItsDefaultButtonOnEnter) {
+    Form form("About", 5880, 3930);
+    CommandButton ok(form.widget(), "cmdOK", "OK");
+    ok.put_Default(true);
+    ok.Click = [&] { form.Unload(); };
+    int unloads = 0;
+    form.UnloadEvent = [&] { ++unloads; };
+    form.setFixedBorder();
+    EXPECT_EQ(form.widget()->size(), QSize(392, 262));
+    EXPECT_EQ(form.widget()->minimumSize(), form.widget()->maximumSize());
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), form.widget());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form.widget(), &enter);
+    });
+    form.ShowModal();
+    EXPECT_FALSE(form.isShown());
+    EXPECT_EQ(unloads, 1);
+
+    // Modeless: Show returns at once; the close box unloads.
+    form.Show();
+    EXPECT_TRUE(form.isShown());
+    form.widget()->close();
+    EXPECT_EQ(unloads, 2);
+}

@@ -1,0 +1,396 @@
+// The data methods of _Trend: adding samples and candles, reading and editing buffered values,
+// the cursor value, clearing, broken points and the displayed ranges.
+#include "trend/trend.h"
+
+#include "platform/automation/safearray.h"
+#include "platform/runtime/convert.h"
+#include "trend/step_guard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <new>
+#include <vector>
+
+namespace vgk::trend {
+
+namespace {
+
+bool VarOk(const Trend& t, std::int32_t v) {
+    return v >= 0 && v < t.VarNum && std::size_t(v) < t.Vars.size();
+}
+
+bool CandlesAllocated(const Trend& t) {
+    return t.CandleXDates.allocated() && t.CandleOpens.allocated() && t.CandleCloses.allocated() &&
+           t.CandleMaxes.allocated() && t.CandleMins.allocated();
+}
+
+// Runs a value-returning method body: any error ends it with 0.
+template <class R, class F> R Status(F&& body) noexcept {
+    try {
+        return body();
+    } catch (const std::exception&) {
+        return R(0);
+    }
+}
+
+void RedrawDynamicIfAuto(Trend& t) {
+    if (t.Frame.AutoRedraw != VariantFalse) t.vgkRedrawDynamic();
+}
+
+// The ring position of the sample counted from 1 in time order (1 the oldest); -1 when
+// nBufIndex lies outside 1 to `highest`.
+std::int32_t PositionOf(const Trend& t, std::int32_t v, std::int32_t nBufIndex,
+                        std::int64_t highest) {
+    if (nBufIndex < 1 || nBufIndex > highest) return -1;
+    if (t.Vars[std::size_t(v)].Wrapped == VariantFalse) return nBufIndex - 1;
+    std::int64_t p = std::int64_t(t.GetLatestIndex(v)) + nBufIndex;
+    if (p > std::int64_t(t.BufferSize) - 1) p -= t.BufferSize;
+    return std::int32_t(p);
+}
+
+std::int64_t ValidCount(const Trend& t, std::int32_t v) {
+    return std::int64_t(t.GetLastValidIndex(v)) + 1;
+}
+
+// The statistics, scroll and redraw that end every add method.
+void AfterAdding(Trend& t, std::int32_t v, bool statistics) {
+    if (statistics && t.StatEnabled != VariantFalse) t.UpdateVarStatistics(v);
+    if (t.Pause == VariantFalse) t.AutoScrollX();
+    RedrawDynamicIfAuto(t);
+}
+
+const SafeArray& ArrayOf(const Variant& v) {
+    const SafeArray* a = v.array();
+    if (!a) RaiseRuntimeError(13);
+    return *a;
+}
+
+} // namespace
+
+// ---- adding samples ---------------------------------------------------------------------------
+
+std::int32_t Trend::AddY(std::int32_t nVarID, double nYValue) {
+    return Status<std::int32_t>([&] {
+        if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
+        VarRecord& r = Vars[std::size_t(nVarID)];
+        r.LastX = r.LastX + r.DeltaX;
+        StoreSample(nVarID, r.LastX, nYValue);
+        AfterAdding(*this, nVarID, true);
+        return 1;
+    });
+}
+
+std::int32_t Trend::AddXY(std::int32_t nVarID, double nXData, double nYData) {
+    return Status<std::int32_t>([&] {
+        if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
+        StoreSample(nVarID, nXData, nYData);
+        AfterAdding(*this, nVarID, true);
+        return 1;
+    });
+}
+
+std::int32_t Trend::AddYArray(std::int32_t nVarID, const Variant& nYArray) {
+    return Status<std::int32_t>([&] {
+        if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
+        const SafeArray& a = ArrayOf(nYArray);
+        const std::int32_t lower = a.lbound(1), upper = a.ubound(1);
+        for (std::int64_t i = lower; i <= upper; ++i) {
+            // LastX grows before the element is read, so a failing element leaves it advanced.
+            VarRecord& r = Vars[std::size_t(nVarID)];
+            r.LastX = r.LastX + r.DeltaX;
+            const double y = a.getDouble(std::int32_t(i));
+            StoreSample(nVarID, r.LastX, y);
+        }
+        AfterAdding(*this, nVarID, true);
+        return 1;
+    });
+}
+
+std::int32_t Trend::AddXYArray(std::int32_t nVarID, const Variant& nXYArray) {
+    return Status<std::int32_t>([&] {
+        if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
+        const SafeArray& a = ArrayOf(nXYArray);
+        const std::int32_t lower = a.lbound(2), upper = a.ubound(2);
+        for (std::int64_t j = lower; j <= upper; ++j) {
+            const double x = a.getDouble(0, std::int32_t(j));
+            const double y = a.getDouble(1, std::int32_t(j));
+            StoreSample(nVarID, x, y);
+        }
+        AfterAdding(*this, nVarID, true);
+        return 1;
+    });
+}
+
+std::int32_t Trend::AddYCandleData(std::int32_t nVarID, double nXDate, double nOPen, double nClose,
+                                   double nMax, double nMin) {
+    return Status<std::int32_t>([&] {
+        if (!VarOk(*this, nVarID) || !YSamples.allocated() || !CandlesAllocated(*this)) return 0;
+        VarRecord& r = Vars[std::size_t(nVarID)];
+        r.LastX = r.LastX + r.DeltaX;
+        StoreCandleSample(nVarID, r.LastX, nXDate, nOPen, nClose, nMax, nMin);
+        AfterAdding(*this, nVarID, false);
+        return 1;
+    });
+}
+
+std::int32_t Trend::AddXYCandleData(std::int32_t nVarID, double nXData, double nXDate, double nOPen,
+                                    double nClose, double nMax, double nMin) {
+    return Status<std::int32_t>([&] {
+        if (!VarOk(*this, nVarID) || !YSamples.allocated() || !CandlesAllocated(*this)) return 0;
+        StoreCandleSample(nVarID, nXData, nXDate, nOPen, nClose, nMax, nMin);
+        AfterAdding(*this, nVarID, false);
+        return 1;
+    });
+}
+
+// ---- the cursor value -------------------------------------------------------------------------
+
+double Trend::CursorValue(std::int32_t nVarID) {
+    return Status<double>([&]() -> double {
+        if (CursorMode == 0 || !VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
+        const VarRecord& r = Vars[std::size_t(nVarID)];
+        const std::int32_t scaleType = Scales.at(std::size_t(r.ScaleID)).DataType;
+        const double cx = CursorX; // axis units; the cursor itself never moves here
+        const auto yAt = [&](std::int32_t p) {
+            const double y = YSamples.at(p, nVarID);
+            return scaleType != 0 ? double(Log10(ToSingle(y))) : y;
+        };
+        const auto xAt = [&](std::int32_t p) {
+            const double x = XSamples.at(p, nVarID);
+            return XDataType != 0 ? double(Log10(ToSingle(x))) : x;
+        };
+        const std::int32_t i = FindBufIndexByX(cx, nVarID);
+        const double y0 = yAt(i);
+        const double x0 = xAt(i);
+        double value = 0;
+        if (CursorMode != 1) {
+            value = y0;
+        } else if ((i == 0 && cx < x0) || (i == GetLastValidIndex(nVarID) && cx > x0) || cx == x0) {
+            value = y0;
+        } else {
+            const std::int32_t j = cx > x0 ? i + 1 : i - 1;
+            const double y1 = yAt(j);
+            const double x1 = xAt(j);
+            switch (r.GraphType) {
+            case 0: // line
+                value = x1 == x0 ? y0 : y0 + (cx - x0) * (y1 - y0) / (x1 - x0);
+                break;
+            case 1: // step
+            case 2: // logic
+                value = cx > x0 ? y0 : y1;
+                break;
+            case 3: // bar
+                value = y0;
+                break;
+            default: // candles have no single value
+                value = 0;
+                break;
+            }
+        }
+        if (scaleType > 0) value = std::pow(10.0, value);
+        return value;
+    });
+}
+
+std::int32_t Trend::CursorCandleValue(std::int32_t nVarID, double& nXDate, double& nOPen,
+                                      double& nClose, double& nMax, double& nMin) {
+    return Status<std::int32_t>([&] {
+        if (CursorMode == 0 || !VarOk(*this, nVarID) || !CandleCloses.allocated()) return 0;
+        const std::int32_t i = FindBufIndexByX(CursorX, nVarID);
+        const double date = CandleXDates.at(i, nVarID), open = CandleOpens.at(i, nVarID),
+                     close = CandleCloses.at(i, nVarID), high = CandleMaxes.at(i, nVarID),
+                     low = CandleMins.at(i, nVarID);
+        nXDate = date;
+        nOPen = open;
+        nClose = close;
+        nMax = high;
+        nMin = low;
+        return 1;
+    });
+}
+
+// ---- buffered candles -------------------------------------------------------------------------
+
+std::int32_t Trend::GetCandleXYValueFromBuf(std::int32_t nVarID, std::int32_t nBufIndex, double& X,
+                                            double& nXDate, double& nOPen, double& nClose,
+                                            double& nMax, double& nMin) {
+    return Status<std::int32_t>([&] {
+        if (!CandleCloses.allocated() || !VarOk(*this, nVarID)) return 0;
+        const std::int32_t p = PositionOf(*this, nVarID, nBufIndex, ValidCount(*this, nVarID));
+        if (p < 0) return 0;
+        const double date = CandleXDates.at(p, nVarID), open = CandleOpens.at(p, nVarID),
+                     close = CandleCloses.at(p, nVarID), high = CandleMaxes.at(p, nVarID),
+                     low = CandleMins.at(p, nVarID), x = XSamples.at(p, nVarID);
+        nXDate = date;
+        nOPen = open;
+        nClose = close;
+        nMax = high;
+        nMin = low;
+        X = x;
+        return 1;
+    });
+}
+
+std::int32_t Trend::SetCandleXYValueInBuf(std::int32_t nVarID, double nXDate,
+                                          std::int32_t nBufIndex, double X, double nOPen,
+                                          double nClose, double nMax, double nMin) {
+    return Status<std::int32_t>([&] {
+        if (!YSamples.allocated() || !VarOk(*this, nVarID)) return 0;
+        const std::int32_t p = PositionOf(*this, nVarID, nBufIndex, ValidCount(*this, nVarID));
+        if (p < 0) return 0;
+        CandleXDates.at(p, nVarID) = nXDate;
+        CandleOpens.at(p, nVarID) = nOPen;
+        CandleCloses.at(p, nVarID) = nClose;
+        CandleMaxes.at(p, nVarID) = nMax;
+        CandleMins.at(p, nVarID) = nMin;
+        XSamples.at(p, nVarID) = X;
+        return 1;
+    });
+}
+
+double Trend::GetCandleAvgValue(std::int32_t nVarID, std::int32_t nBufIndex, std::int32_t nNum) {
+    return Status<double>([&]() -> double {
+        if (!CandleCloses.allocated() || !VarOk(*this, nVarID)) return 0;
+        const std::int32_t p = PositionOf(*this, nVarID, nBufIndex, BufferSize);
+        if (p < 0) return 0;
+        double sum = 0;
+        std::int64_t n = 0;
+        // The window stops at position 0; it does not continue at the end of the ring.
+        for (std::int64_t q = p; q > std::int64_t(p) - nNum && q >= 0; --q) {
+            sum += CandleCloses.at(std::int32_t(q), nVarID);
+            ++n;
+        }
+        return n == 0 ? 0 : sum / double(n);
+    });
+}
+
+// ---- clearing ---------------------------------------------------------------------------------
+
+void Trend::ClearAll() {
+    GuardedStep([this] { ClearAllBuf(); });
+    GuardedStep([this] { RedrawDynamicIfAuto(*this); });
+}
+
+void Trend::ClearVariable(std::int32_t nVarID) {
+    if (!VarOk(*this, nVarID) || !YSamples.allocated()) return;
+    GuardedStep([&] { ClearVarBuffer(nVarID); });
+    GuardedStep([this] { RedrawDynamicIfAuto(*this); });
+}
+
+void Trend::ClearTrack(std::int32_t nTrackID) {
+    if (nTrackID < 0 || nTrackID >= TrackNum || !YSamples.allocated()) return;
+    for (std::int32_t v = 0; v < VarNum && std::size_t(v) < Vars.size(); ++v) {
+        for (std::int32_t s = 0; s < ScaleNum && std::size_t(s) < Scales.size(); ++s) {
+            if (Scales[std::size_t(s)].TrackID == nTrackID && Vars[std::size_t(v)].ScaleID == s)
+                GuardedStep([&] { ClearVarBuffer(v); });
+        }
+    }
+    GuardedStep([this] { RedrawDynamicIfAuto(*this); });
+}
+
+namespace {
+
+// Keeps, of every variable, the samples whose x passes `keep`, stored again in time order from
+// position 0: the newest kept sample is stored last, so LastX is its x and the next AddY goes on
+// from there. A wrapped ring therefore comes back unwrapped and in order.
+template <class Keep> void ClearOutside(Trend& t, double X, Keep keep) {
+    bool inRange = false;
+    GuardedStep([&] {
+        const double xa = t.ToAxisX(X);
+        inRange = xa >= t.XMin && xa <= t.XMax && t.YSamples.allocated();
+    });
+    if (!inRange) return;
+
+    DoubleMatrix xs, ys;
+    struct Walk {
+        std::int32_t first = 0, last = -1, modulus = 0;
+    };
+    std::vector<Walk> walks;
+    // Without a complete copy nothing is cleared: clearing first would lose every sample.
+    if (!GuardedStep([&] {
+            xs = t.XSamples;
+            ys = t.YSamples;
+            walks.resize(std::size_t(std::max(t.VarNum, 0)));
+            for (std::int32_t v = 0; v < t.VarNum; ++v) {
+                t.GetRingRange(v);
+                walks[std::size_t(v)] = {t.RingFirst, t.RingLast, t.RingModulus};
+            }
+        }))
+        return;
+
+    GuardedStep([&] { t.ClearAllBuf(); });
+
+    for (std::int32_t v = 0; v < t.VarNum && std::size_t(v) < walks.size(); ++v) {
+        const Walk w = walks[std::size_t(v)];
+        for (std::int32_t k = w.first; k <= w.last; ++k) {
+            GuardedStep([&] {
+                std::int32_t p = k + w.modulus;
+                if (p > t.BufferSize - 1) p -= t.BufferSize;
+                const double x = xs.at(p, v);
+                if (keep(x)) t.StoreSample(v, x, ys.at(p, v));
+            });
+        }
+        if (t.StatEnabled != VariantFalse) GuardedStep([&] { t.UpdateVarStatistics(v); });
+    }
+    GuardedStep([&] { RedrawDynamicIfAuto(t); });
+}
+
+} // namespace
+
+void Trend::ClearAfter(double X) {
+    ClearOutside(*this, X, [X](double x) { return x <= X; });
+}
+
+void Trend::ClearBefore(double X) {
+    ClearOutside(*this, X, [X](double x) { return x >= X; });
+}
+
+// ---- displayed ranges -------------------------------------------------------------------------
+
+std::int32_t Trend::SetXDisplay(double DisplayMin, double DisplayMax) {
+    return Status<std::int32_t>([&] {
+        const double lo = ToAxisX(DisplayMin), hi = ToAxisX(DisplayMax);
+        if (lo > hi || lo < XMin || hi > XMax) return 0;
+        XDisplayMin = lo;
+        XDisplayMax = hi;
+        XSpan = hi - lo;
+        UpdateXSliderThumb();
+        return 1;
+    });
+}
+
+std::int32_t Trend::SetYDisplay(std::int32_t nScaleID, double nYMin, double nYMax,
+                                double nYDisplayMin, double nYDisplayMax) {
+    return Status<std::int32_t>([&] {
+        if (nScaleID < 0 || nScaleID >= ScaleNum || std::size_t(nScaleID) >= Scales.size())
+            return 0;
+        const double mn = ToAxisY(nScaleID, nYMin), mx = ToAxisY(nScaleID, nYMax),
+                     dmn = ToAxisY(nScaleID, nYDisplayMin), dmx = ToAxisY(nScaleID, nYDisplayMax);
+        if (mn > mx || dmn > dmx || mn > dmn || mx < dmx) return 0;
+        ScaleRecord& s = Scales[std::size_t(nScaleID)];
+        s.Min = mn;
+        s.Max = mx;
+        s.DisplayMin = dmn;
+        s.DisplayMax = dmx;
+        return 1;
+    });
+}
+
+// ---- broken points ----------------------------------------------------------------------------
+
+std::int32_t Trend::AddBrokenPoint(std::int32_t nVarID, double X) {
+    if (!VarOk(*this, nVarID)) return 0;
+    try {
+        BrokenPoints.push_back(BrokenPointRecord{nVarID, X});
+    } catch (const std::bad_alloc&) {
+        RaiseRuntimeError(7);
+    }
+    return 1;
+}
+
+void Trend::ClearAllBrokenPoints() {
+    std::vector<BrokenPointRecord>().swap(BrokenPoints);
+}
+
+} // namespace vgk::trend
