@@ -63,5 +63,6 @@ inline void BindMethod(TrendBuilder& b, const QString& name, TrendBuilder::Fn fn
 void BindFrameMembers(TrendBuilder& b); // frame, fonts, captions
 void BindDataMembers(TrendBuilder& b);  // data methods, buffers, layout and variable properties
 void BindPageMembers(TrendBuilder& b);  // About box and design-time pages
+void BindChartMembers(TrendBuilder& b); // x axis, grid, display, cursor, Y, Pause, tracks, scales, bands
 
 } // namespace vgk::trend

@@ -509,6 +509,7 @@ const DispatchTable& Trend::Table() {
         BindFrameMembers(b);
         BindDataMembers(b);
         BindPageMembers(b);
+        BindChartMembers(b);
         return t;
     }();
     return table;
