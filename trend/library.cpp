@@ -2,13 +2,18 @@
 // drive this library's own copy of the drawing engine (a test program links its own copy of the
 // shared code, whose records are separate).
 #include "platform/control/library.h"
+#include "shared/about.h"
 #include "shared/gdip.h"
+#include "shared/page_background.h"
+#include "shared/page_font.h"
 #include "shared/tests/engine_hooks.h"
 #include "trend/trend.h"
 
 #include <cstdint>
 
-VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::trend::Trend>())
+VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::trend::Trend>(),
+                    vgk::ClassEntry::of<vgk::pageBackGround>(),
+                    vgk::ClassEntry::of<vgk::pageFont>(), vgk::ClassEntry::of<vgk::pageVGK>())
 
 // The engine record of the calling thread in this library.
 extern "C" VGK_LIBRARY_EXPORT void vgkTrendTestEngineRecord(std::uint32_t* token,

@@ -359,8 +359,9 @@ std::shared_ptr<StdFont> Trend::get_Font() {
     return entry;
 }
 
+// The width of the display window, in user units.
 double Trend::get_XSpan() const {
-    if (XDataType == 0) return XSpan;
+    if (XDataType == 0) return XDisplayMax - XDisplayMin;
     return std::pow(10.0, XDisplayMax) - std::pow(10.0, XDisplayMin);
 }
 

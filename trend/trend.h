@@ -264,6 +264,97 @@ public:
     double get_VarVisibleMin() const;
     double get_VarVisibleAvg() const;
 
+    // ---- chart-wide and list properties ----
+    // X axis, grid and display (x-type values pass in user units and are stored in axis units).
+    double get_XMax() const { return FromAxisX(XMax); }
+    void put_XMax(double v);
+    double get_XMin() const { return FromAxisX(XMin); }
+    void put_XMin(double v);
+    double get_XDisplayMax() const { return FromAxisX(XDisplayMax); }
+    void put_XDisplayMax(double v);
+    double get_XDisplayMin() const { return FromAxisX(XDisplayMin); }
+    void put_XDisplayMin(double v);
+    void put_XSpan(double v);
+    std::int32_t get_XDataType() const { return XDataType; }
+    // Switching to 1 stores every x value as its logarithm; switching back to 0 restores them.
+    void put_XDataType(std::int32_t v);
+    void put_XMajorTicNum(std::int32_t v);
+    void put_XMinorTicNum(std::int32_t v);
+    void put_XFontID(std::int32_t v);
+    void put_XLabelColor(ArgbColor v);
+    void put_XLabel(std::int16_t v);
+    void put_XLabelAlign(std::int32_t v);
+    void put_XLabelOffset(std::int32_t v);
+    void put_XLabelFormat(const QString& v);
+    void put_MajorTicLen(std::int32_t v);
+    void put_MinorTicLen(std::int32_t v);
+    void put_GridStyle(std::int32_t v);
+    void put_XGridVisible(std::int16_t v);
+    void put_GridColorARGB(ArgbColor v);
+    void put_GridMove(std::int16_t v);
+    void put_GridFore(std::int16_t v);
+    void put_DisplayMode(std::int32_t v);
+    void put_SweepLineColorARGB(ArgbColor v);
+    void put_SweepLineWidth(std::int32_t v);
+    void put_DigitalStyle(std::int32_t v);
+    void put_DigitalDecimals(std::int32_t v);
+    void put_EnableTrackSizing(std::int16_t v);
+    void put_EnablePanning(std::int16_t v);
+    void put_StatEnabled(std::int16_t v);
+    void put_XSliderVisible(std::int16_t v);
+
+    // Y feeds the current variable (when the container allows it); Pause freezes the picture
+    // while samples keep arriving (an automation error 394 at design time).
+    double get_Y() const;
+    void put_Y(double v);
+    std::int16_t get_Pause() const { return Pause; }
+    void put_Pause(std::int16_t v);
+
+    // Track list (of the track TrackID selects). TrackNum spreads the tracks anew.
+    void put_TrackNum(std::int32_t v);
+    void put_TrackID(std::int32_t v);
+    // TrackID and every scale's track past the end of the list become 0.
+    void ResetTrackRefs();
+    TrackRecord* SelectedTrack();
+    const TrackRecord* SelectedTrack() const;
+
+    // Scale list (of the scale ScaleID selects). ScaleNum repairs every scale reference.
+    void put_ScaleNum(std::int32_t v);
+    void put_ScaleID(std::int32_t v);
+    // ScaleID and the scale of every variable, y band, mark and annotation past the end become 0.
+    void ResetScaleRefs();
+    ScaleRecord* SelectedScale();
+    const ScaleRecord* SelectedScale() const;
+    double get_ScaleMax() const;
+    void put_ScaleMax(double v);
+    double get_ScaleMin() const;
+    void put_ScaleMin(double v);
+    double get_ScaleDisplayMax() const;
+    void put_ScaleDisplayMax(double v);
+    double get_ScaleDisplayMin() const;
+    void put_ScaleDisplayMin(double v);
+    // Switching to 1 stores the scale's values and those of the items on it as logarithms;
+    // switching back to 0 restores them. Reports before the redraw.
+    void put_ScaleDataType(std::int32_t v);
+
+    // X band and y band lists; either may be empty.
+    void put_XBandNum(std::int32_t v);
+    void put_XBandID(std::int32_t v);
+    void put_YBandNum(std::int32_t v);
+    void put_YBandID(std::int32_t v);
+    XBandRecord* SelectedXBand();
+    YBandRecord* SelectedYBand();
+
+    // The user's values as the last switch of an axis to logarithmic found them, each with the
+    // logarithm it stored, in conversion order: switching back restores a value whose logarithm
+    // is still stored (values <= 0, all stored as 0, come back as they were).
+    struct LogMemoEntry {
+        double user = 0;
+        double stored = 0;
+    };
+    std::vector<LogMemoEntry> XLogMemo;
+    std::vector<std::vector<LogMemoEntry>> ScaleLogMemo; // by scale index
+
     // ---- redraw passes ----
     // The full redraw (static layer, saved, then the dynamic layer) and the dynamic redraw
     // (static layer restored, dynamic layer drawn anew). Setters and data methods call these;

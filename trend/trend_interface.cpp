@@ -464,7 +464,6 @@ void BindProperties(DispatchBuilder<Trend>& b) {
     BindGet(b, Prop(138), &Trend::get_XBandNum);
     BindGet(b, Prop(152), &Trend::get_ClickTrackID);
     BindGet(b, Prop(153), &Trend::get_CursorTrackID);
-    BindGet(b, Prop(183), &Trend::get_XSpan);
     BindGet(b, Prop(215), &Trend::get_CaptionID);
     BindGet(b, Prop(216), &Trend::get_CaptionNum);
     BindGet(b, Prop(220), &Trend::get_FontID);
@@ -492,6 +491,10 @@ const ClassIdentity& Trend::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Trend");
         id.eventInterfaceId = QUuid(QStringLiteral("{266DE24B-F717-4C34-A30D-BAED4C58F108}"));
         id.description = QStringLiteral("vgk Trend Chart Control 7.0");
+        // Tab order: pageBackGround, pageFont, pageVGK (the shared pages' class ids).
+        id.propertyPages = {QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}")),
+                            QUuid(QStringLiteral("{3F057C45-CC24-439F-B454-3EBD02DA65BF}")),
+                            QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}"))};
         return id;
     }();
     return identity;

@@ -77,7 +77,7 @@ TEST(TrendFreshControl, HoldsOneTrackScaleVariableAndFontAndNothingElse) {
                             t->AnnotationID, t->LegendID, t->MarkID, t->CaptionID, t->FontID})
         EXPECT_EQ(id, 0);
     EXPECT_EQ(t->XSpan, 0);
-    EXPECT_EQ(t->get_XSpan(), 0);
+    EXPECT_EQ(t->get_XSpan(), 40); // the window 0..40
 
     // The items are the default records.
     EXPECT_EQ(t->Tracks[0].FillStartColor, InitTrackDefaults().FillStartColor);
@@ -644,7 +644,7 @@ TEST(TrendInterface, AnswersTheHeldCountsSelectorsAndSpan) {
 
     // Their setters are not part of this build, nor is any other accessor.
     Variant two(std::int32_t(2));
-    EXPECT_EQ(HResultOf([&] { t->putProperty(QStringLiteral("TrackNum"), two); }),
+    EXPECT_EQ(HResultOf([&] { t->putProperty(QStringLiteral("LegendNum"), two); }),
               DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(HResultOf([&] { t->putProperty(QStringLiteral("hWnd"), two); }),
               DISP_E_MEMBERNOTFOUND);
@@ -821,7 +821,7 @@ TEST_F(TrendLibraryTest, CreatesTheControlByProgIdAndByClassId) {
         EXPECT_EQ(Get(*c, QStringLiteral("TrackNum")).toLong(), 1) << id;
         EXPECT_EQ(Get(*c, QStringLiteral("FontNum")).toLong(), 1) << id;
         EXPECT_EQ(Get(*c, QStringLiteral("CaptionNum")).toLong(), 0) << id;
-        EXPECT_EQ(Get(*c, QStringLiteral("XSpan")).toDouble(), 0) << id;
+        EXPECT_EQ(Get(*c, QStringLiteral("XSpan")).toDouble(), 40) << id;
         double x = -1, y = -1;
         std::vector<Variant> args = {Variant(std::int32_t(0)), Variant(std::int32_t(1)), Variant(x),
                                      Variant(y)};
