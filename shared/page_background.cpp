@@ -14,15 +14,16 @@ namespace {
 
 const QStringList& GradientModes() {
     static const QStringList items{
-        QStringLiteral("0-无"),         QStringLiteral("1-从左到右"),
-        QStringLiteral("2-从上到下"),   QStringLiteral("3-中心向外发散"),
-        QStringLiteral("4-左上到右下"), QStringLiteral("5-右下到左上"),
+        QStringLiteral("0-无"),           QStringLiteral("1-从左到右"),
+        QStringLiteral("2-从上到下"),     QStringLiteral("3-中心向外发散"),
+        QStringLiteral("4-左上到右下"),   QStringLiteral("5-右下到左上"),
         QStringLiteral("6-水平两侧过渡"), QStringLiteral("7-垂直两侧过渡")};
     return items;
 }
 
 void Fill(ComboBox& box, const QStringList& items) {
-    for (const QString& item : items) box.AddItem(item);
+    for (const QString& item : items)
+        box.AddItem(item);
 }
 
 void ColorButton(CommandButton& button, int left, int top) {
@@ -162,7 +163,8 @@ pageBackGround::pageBackGround()
 
     lblBorderModeCaption.Move(180, rows[3] + 45, 1140, 225);
     cmbBorderMode.Move(1320, rows[3] - 15, 1350, 330);
-    Fill(cmbBorderMode, {QStringLiteral("0-无"), QStringLiteral("1-简单"), QStringLiteral("2-复杂")});
+    Fill(cmbBorderMode,
+         {QStringLiteral("0-无"), QStringLiteral("1-简单"), QStringLiteral("2-复杂")});
     lblBorderGradientModeCaption.Move(2880, rows[3] + 45, 960, 225);
     cmbBorderGradientMode.Move(3840, rows[3] - 15, 2130, 330);
     Fill(cmbBorderGradientMode, GradientModes());
@@ -170,7 +172,8 @@ pageBackGround::pageBackGround()
     // Below both frames.
     lblGraphicSmoothCaption.Move(300, 3765, 1140, 225);
     cmbGraphicSmooth.Move(1440, 3705, 1350, 330);
-    Fill(cmbGraphicSmooth, {QStringLiteral("0-低"), QStringLiteral("1-一般"), QStringLiteral("2-好")});
+    Fill(cmbGraphicSmooth,
+         {QStringLiteral("0-低"), QStringLiteral("1-一般"), QStringLiteral("2-好")});
     lblEffectCaption.Move(3000, 3765, 840, 225);
     cmbEffect.Move(3960, 3705, 2130, 330);
     Fill(cmbEffect, {QStringLiteral("0-无"), QStringLiteral("1-玻璃效果")});

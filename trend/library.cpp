@@ -5,6 +5,7 @@
 #include "shared/about.h"
 #include "shared/gdip.h"
 #include "shared/page_background.h"
+#include "shared/page_caption.h"
 #include "shared/page_font.h"
 #include "shared/tests/engine_hooks.h"
 #include "trend/trend.h"
@@ -13,7 +14,8 @@
 
 VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::trend::Trend>(),
                     vgk::ClassEntry::of<vgk::pageBackGround>(),
-                    vgk::ClassEntry::of<vgk::pageFont>(), vgk::ClassEntry::of<vgk::pageVGK>())
+                    vgk::ClassEntry::of<vgk::pageFont>(), vgk::ClassEntry::of<vgk::pageCaption>(),
+                    vgk::ClassEntry::of<vgk::pageVGK>())
 
 // The engine record of the calling thread in this library.
 extern "C" VGK_LIBRARY_EXPORT void vgkTrendTestEngineRecord(std::uint32_t* token,

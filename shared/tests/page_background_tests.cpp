@@ -135,9 +135,8 @@ TEST_F(BackgroundPage, PictureEditAsksForPicturesAndWritesThePath) {
 }
 
 TEST_F(BackgroundPage, ListsShowTheirTextsAndWriteTheirValues) {
-    const QStringList gradients{"0-无",         "1-从左到右",   "2-从上到下",
-                                "3-中心向外发散", "4-左上到右下", "5-右下到左上",
-                                "6-水平两侧过渡", "7-垂直两侧过渡"};
+    const QStringList gradients{"0-无",         "1-从左到右",   "2-从上到下",     "3-中心向外发散",
+                                "4-左上到右下", "5-右下到左上", "6-水平两侧过渡", "7-垂直两侧过渡"};
     const struct {
         ComboBox pageBackGround::*box;
         const char* property;
@@ -158,7 +157,8 @@ TEST_F(BackgroundPage, ListsShowTheirTextsAndWriteTheirValues) {
         const QString name = QString::fromLatin1(c.property);
         ComboBox& box = page.*c.box;
         ASSERT_EQ(box.get_ListCount(), c.items.size());
-        for (int i = 0; i < c.items.size(); ++i) EXPECT_EQ(box.List(i), c.items[i]);
+        for (int i = 0; i < c.items.size(); ++i)
+            EXPECT_EQ(box.List(i), c.items[i]);
         // Filling shows the last value; picking the first item writes it.
         trend.put(name, Variant(std::int32_t(c.items.size() - 1 + c.offset)));
         Open();

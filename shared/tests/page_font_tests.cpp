@@ -26,8 +26,8 @@ struct HostedTrend {
     HostedTrend() {
         QString detail;
         try {
-            control = CreateControl(QStringLiteral("vgkTrend.Trend"), Registry::standard(),
-                                    &detail);
+            control =
+                CreateControl(QStringLiteral("vgkTrend.Trend"), Registry::standard(), &detail);
         } catch (...) {
         }
         if (!control) return;
@@ -45,7 +45,6 @@ struct HostedTrend {
     test::RecordingSite site;
     std::shared_ptr<UserControl> control;
 };
-
 
 void ArrowUp(ScrollBar& bar) {
     bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepSub); // the Min end is the top

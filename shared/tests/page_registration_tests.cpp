@@ -2,6 +2,7 @@
 // sheet opened from the registry entry gets them from the library itself.
 #include "shared/about.h"
 #include "shared/page_background.h"
+#include "shared/page_caption.h"
 #include "shared/page_font.h"
 
 #include "platform/control/create_object.h"
@@ -21,9 +22,9 @@ TEST(TrendPages, TheTrendListsAndServesTheSharedPagesInTabOrder) {
     const Registry registry = Registry::standard();
     const auto entry = registry.find(QStringLiteral("vgkTrend.Trend"));
     if (!entry) GTEST_SKIP() << "the Trend library is not registered in the build tree";
-    const std::vector<QUuid> expected{pageBackGround::classIdentity().classId,
-                                      pageFont::classIdentity().classId,
-                                      pageVGK::classIdentity().classId};
+    const std::vector<QUuid> expected{
+        pageBackGround::classIdentity().classId, pageFont::classIdentity().classId,
+        pageCaption::classIdentity().classId, pageVGK::classIdentity().classId};
     EXPECT_EQ(entry->propertyPages, expected);
 
     test::ScriptedUi ui;
@@ -34,11 +35,13 @@ TEST(TrendPages, TheTrendListsAndServesTheSharedPagesInTabOrder) {
     {
         PropertySheet sheet({trend}, entry->propertyPages, registry);
         EXPECT_TRUE(sheet.errors().isEmpty()) << sheet.errors().join("; ").toStdString();
-        ASSERT_EQ(sheet.pageCount(), 3);
+        ASSERT_EQ(sheet.pageCount(), 4);
         EXPECT_EQ(sheet.tabCaption(0), "背景");
         EXPECT_EQ(sheet.tabCaption(1), "字体");
-        EXPECT_EQ(sheet.tabCaption(2), CurrentAboutSettings().pageCaption);
-        for (int i = 0; i < sheet.pageCount(); ++i) EXPECT_EQ(sheet.page(i)->SelectedCount(), 1);
+        EXPECT_EQ(sheet.tabCaption(2), "文本");
+        EXPECT_EQ(sheet.tabCaption(3), CurrentAboutSettings().pageCaption);
+        for (int i = 0; i < sheet.pageCount(); ++i)
+            EXPECT_EQ(sheet.page(i)->SelectedCount(), 1);
         // Filling the pages wrote nothing back.
         EXPECT_FALSE(sheet.applyButton()->isEnabled());
         EXPECT_TRUE(site.changes().isEmpty());
