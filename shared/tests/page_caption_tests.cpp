@@ -7,6 +7,7 @@
 #include "platform/control/create_object.h"
 #include "platform/control/user_control.h"
 #include "platform/host/property_sheet.h"
+#include "shared/tests/page_test_support.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/test_site.h"
@@ -20,45 +21,9 @@
 
 using namespace vgk;
 using test::DialogKind;
+using namespace vgk::test;
 
 namespace {
-
-// A Trend made by the control library, with a recording container site.
-struct HostedTrend {
-    HostedTrend() {
-        try {
-            control = CreateControl(QStringLiteral("vgkTrend.Trend"));
-        } catch (...) {
-        }
-        if (!control) return;
-        control->setSite(&site);
-        control->initNew();
-        site.clear();
-    }
-    ~HostedTrend() {
-        if (control) control->setSite(nullptr);
-    }
-    Variant get(const QString& name) { return control->getProperty(name); }
-    void put(const QString& name, const Variant& v) { control->putProperty(name, v); }
-    test::RecordingSite site;
-    std::shared_ptr<UserControl> control;
-};
-
-void Pick(ComboBox& box, int index) {
-    box.combo()->setCurrentIndex(index);
-    emit box.combo()->activated(index);
-}
-// The user types (or pastes) a whole text.
-void Type(TextBox& box, const QString& text) {
-    box.lineEdit()->setText(text);
-}
-void ArrowUp(ScrollBar& bar) {
-    bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepSub); // the Min end is the top
-}
-// The thumb of a bar released at `value`.
-void Release(ScrollBar& bar, int value) {
-    bar.bar()->setValue(std::abs(value - bar.get_Min()));
-}
 
 class CaptionPage : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "platform/control/create_object.h"
 #include "platform/control/user_control.h"
 #include "platform/host/property_sheet.h"
+#include "shared/tests/page_test_support.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/test_site.h"
@@ -18,40 +19,9 @@
 
 using namespace vgk;
 using test::DialogKind;
+using namespace vgk::test;
 
 namespace {
-
-// A Trend made by the control library, with a recording container site.
-struct HostedTrend {
-    HostedTrend() {
-        QString detail;
-        try {
-            control =
-                CreateControl(QStringLiteral("vgkTrend.Trend"), Registry::standard(), &detail);
-        } catch (...) {
-        }
-        if (!control) return;
-        control->setSite(&site);
-        control->initNew();
-        site.clear();
-    }
-    ~HostedTrend() {
-        if (control) control->setSite(nullptr);
-    }
-    Variant get(const char* name) { return control->getProperty(QString::fromLatin1(name)); }
-    void put(const char* name, const Variant& v) {
-        control->putProperty(QString::fromLatin1(name), v);
-    }
-    test::RecordingSite site;
-    std::shared_ptr<UserControl> control;
-};
-
-void ArrowUp(ScrollBar& bar) {
-    bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepSub); // the Min end is the top
-}
-void ArrowDown(ScrollBar& bar) {
-    bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-}
 
 class FontPage : public ::testing::Test {
 protected:
