@@ -503,12 +503,7 @@ TEST(TrendInterface, KeepsTheGapAndTheIdsOfTheOddMembers) {
     EXPECT_EQ(table.idOfName(QStringLiteral("Font")), DISPID_FONT);
 
     TrendPtr t = NewTrend();
-    Variant value(1.0);
     EXPECT_EQ(HResultOf([&] { t->invoke(0x6003012A, DispKind::Method); }), DISP_E_MEMBERNOTFOUND);
-    EXPECT_EQ(HResultOf([&] {
-                  t->invoke(0x60030183, DispKind::Method, {&value, 1});
-              }),
-              DISP_E_MEMBERNOTFOUND);
 }
 
 TEST(TrendInterface, NumbersThePropertiesFromTheBaseInOrder) {

@@ -1,0 +1,149 @@
+// Turning hands with the mouse: the hit test, the drag steps with Turn, the release with Change,
+// and the hand cursor over a draggable hand.
+#include "meter/meter.h"
+
+#include "meter/kit/dial_kit.h"
+#include "meter/kit/step_guard.h"
+#include "platform/automation/stdpicture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace vgk::meter {
+
+namespace {
+
+// A hand without a range or without a sweep has no value under the pointer.
+bool HasScale(const MeterHandRecord& h) {
+    return h.Max != h.Min && h.SpanAngle != 0;
+}
+
+} // namespace
+
+std::shared_ptr<StdPicture> Meter::HandCursorIcon() {
+    static const std::shared_ptr<StdPicture> icon = [] {
+        // A pointing hand: a raised finger over a palm, white with a black outline.
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(11, 2, 6, 16), 3, 3);
+        shape.addRoundedRect(QRectF(8, 13, 17, 15), 5, 5);
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(Qt::white);
+        p.drawPath(shape.simplified());
+        return StdPicture::create(img, vbPicTypeIcon);
+    }();
+    return icon;
+}
+
+std::int32_t Meter::HitTestHand(float X, float Y) {
+    GrabbedHand = -1;
+    const std::int32_t count = std::min<std::int32_t>(HandNum, std::int32_t(Hands.size()));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const MeterHandRecord& h = Hands[std::size_t(i)];
+        if (h.MouseControl != 1 || !HasScale(h)) continue;
+        const MeterPanelRecord* p = PanelAt(h.PanelID);
+        if (!p) continue;
+        const double cx = p->Left + p->Width * p->OriginX;
+        const double cy = p->Top + p->Height * p->OriginY;
+        const std::int32_t dx = Nearest(X - cx), dy = Nearest(cy - Y);
+        const double a = 360 - PolarAngle(float(dx), float(dy)) * 180 / MousePi;
+        double d = h.Direction == 0 ? a - h.StartAngle : h.StartAngle - a;
+        if (d < 0) d += 360;
+        double v = h.Min + (h.Max - h.Min) * d / h.SpanAngle;
+        if (v < h.Min) v = h.Min;
+        if (v > h.Max) v = h.Max;
+        const double R = p->Width * h.Radius / 2;
+        double K = 0;
+        if (h.Type == 1) {
+            K = R - h.MarkLength;
+            if ((h.MarkShape == 8 || h.MarkShape == 9) && h.Width >= h.MarkLength) K = R - h.Width;
+        } else if (h.Type == 2) {
+            K = R - h.Width;
+        }
+        const double dist = std::sqrt(double(dx) * dx + double(dy) * dy);
+        const double e = std::abs(h.Value - v) / (h.Max - h.Min) * h.SpanAngle;
+        bool hit = false;
+        switch (h.Type) {
+        case 0:
+            hit = dist <= R && e <= 4;
+            break;
+        case 1:
+            hit = K <= dist && dist <= R && e <= 5;
+            break;
+        case 2:
+            hit = K <= dist && dist <= R && v <= h.Value;
+            break;
+        default:
+            break;
+        }
+        if (hit) {
+            GrabbedHand = i;
+            break;
+        }
+    }
+    return GrabbedHand;
+}
+
+void Meter::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    GuardedStep([&] { HitTestHand(X, Y); });
+    GuardedStep([&] { RaiseMouseDown(Button, Shift, X, Y); });
+}
+
+void Meter::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    if (Button <= 0) {
+        GuardedStep([&] { LastDragVector = {}; });
+        GuardedStep([&] {
+            if (HitTestHand(X, Y) >= 0) {
+                UserControl::putref_MouseIcon(HandCursorIcon());
+                UserControl::put_MousePointer(99);
+            } else {
+                UserControl::put_MousePointer(0);
+            }
+        });
+    } else if (GrabbedHand >= 0 && GrabbedHand < HandNum &&
+               std::size_t(GrabbedHand) < Hands.size()) {
+        GuardedStep([&] {
+            MeterHandRecord& h = Hands[std::size_t(GrabbedHand)];
+            const MeterPanelRecord* p = PanelAt(h.PanelID);
+            if (!p) return;
+            const float dx = float(X - (p->Left + p->Width * p->OriginX));
+            const float dy = float((p->Top + p->Height * p->OriginY) - Y);
+            if (LastDragVector.X == 0 && LastDragVector.Y == 0) {
+                LastDragVector = {dx, dy};
+                return;
+            }
+            const double span = h.SpanAngle * 2 * MousePi / 360;
+            const double range = h.Max - h.Min;
+            const double now = PolarAngle(dx, dy);
+            const double before = PolarAngle(LastDragVector.X, LastDragVector.Y);
+            const bool clockwise = IsClockwiseTurn(LastDragVector.X, LastDragVector.Y, dx, dy);
+            double v =
+                ValueFromAngleStep(now, before, clockwise, span, range, h.Value, h.Direction);
+            if (v > h.Max) v = h.Max;
+            if (v < h.Min) v = h.Min;
+            // A hand whose range or sweep became empty during the drag keeps its value.
+            if (std::isfinite(v)) h.Value = v;
+            GuardedStep([&] { vgkRedrawDynamic(); });
+            GuardedStep([&] { RaiseTurn(GrabbedHand); });
+            LastDragVector = {dx, dy};
+        });
+    }
+    GuardedStep([&] { RaiseMouseMove(Button, Shift, X, Y); });
+}
+
+void Meter::MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) {
+    GuardedStep([&] {
+        if (GrabbedHand < 0) return;
+        RaiseChange(GrabbedHand);
+        GrabbedHand = -1;
+    });
+    GuardedStep([&] { RaiseMouseUp(Button, Shift, X, Y); });
+}
+
+} // namespace vgk::meter

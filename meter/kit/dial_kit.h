@@ -1,0 +1,103 @@
+// The dial kit: the drawing and angle routines that every round instrument of the system shares
+// (Meter, Gauge, Knob). Nothing here holds state of its own: each routine takes what it draws or
+// computes from its arguments.
+//
+// Figures are built standing upright above their centre of rotation (the 270-degree position) and
+// turned to their angle through the world transform of the graphics, which is reset afterwards;
+// the fill gradient is laid out on the upright figure's box, so it turns with it. Pens, brushes and
+// paths come from the drawing-object pool (shared/gdip.h) and are never freed here.
+#pragma once
+
+#include "platform/draw/draw.h"
+#include "shared/gdip.h"
+
+#include <cstdint>
+
+namespace vgk::meter {
+
+// The colour of every shadow: black at alpha &H60.
+inline constexpr ArgbColor ShadowColor = ArgbColor(0x60000000);
+
+// v rounded to the nearest whole number, halves to the even neighbour; outside -32768..32767 is
+// the run-time error Overflow (6).
+std::int32_t Nearest(double v);
+
+// ---- Angles -------------------------------------------------------------------------------------
+
+// Where a value stands on a hand's sweep. Sweep = (value - min) * span / (max - min), not clamped;
+// Angle = start + sweep (direction 0) or start - sweep + 360; Rotation = Angle - 270, the turn of
+// an upright figure; ArcStart = start (direction 0) or start - sweep.
+struct SweepPosition {
+    double Sweep = 0;
+    double Angle = 0;
+    double Rotation = 0;
+    double ArcStart = 0;
+};
+SweepPosition PositionOfValue(double value, double min, double max, double startAngle,
+                              double spanAngle, std::int32_t direction);
+
+// The mouse routines' constants: pi as 3.141592653 and two pi as 6.283185306.
+inline constexpr double MousePi = 3.141592653;
+inline constexpr double MouseTwoPi = 6.283185306;
+
+// The angle of the vector (y axis up) in radians, 0 to two pi; the zero vector gives three halves
+// of pi.
+double PolarAngle(float x, float y);
+// Whether the turn from vector 1 to vector 2 (y axis up) is clockwise on the screen.
+bool IsClockwiseTurn(float x1, float y1, float x2, float y2);
+// The value after the pointer swept from oldAngle to newAngle (radians) in the given sense, at the
+// scale range / span: direction 0 gains clockwise, 1 counter-clockwise.
+double ValueFromAngleStep(double newAngle, double oldAngle, bool clockwise, double span,
+                          double range, double value, std::int32_t direction);
+
+// ---- Outlines -----------------------------------------------------------------------------------
+
+// Adds needle outline `shape` (0..15) pointing up from (cx, cy), r long and w wide, to the path;
+// another shape adds nothing. The figure is not closed.
+void AddNeedleOutline(Path& path, std::int32_t shape, std::int32_t cx, std::int32_t cy,
+                      std::int32_t r, std::int32_t w);
+// A new pooled path holding mark `shape` (1..10) standing on the vertical through cx with its
+// outer end r above cy, w wide and l long, closed; shape 0 or any other value leaves it empty.
+Path* BuildMarkShapePath(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t w,
+                         std::int32_t l, std::int32_t shape);
+
+// ---- Figures ------------------------------------------------------------------------------------
+
+// Sets the world transform to the turn by `angle` degrees about (cx, cy).
+void TurnAbout(Graphics& g, std::int32_t cx, std::int32_t cy, float angle);
+
+// One needle turned about the centre, filled on its upright box, bordered when borderWidth > 0.
+void DrawNeedle(Graphics& g, double rotation, std::int32_t shape, std::int32_t width,
+                std::int32_t radius, std::int32_t cx, std::int32_t cy, ArgbColor fill1,
+                ArgbColor fill2, std::int32_t gradientMode, ArgbColor borderColor,
+                std::int32_t borderWidth);
+// One mark turned about the centre.
+void DrawHandMark(Graphics& g, double rotation, std::int32_t cx, std::int32_t cy,
+                  std::int32_t radius, std::int32_t width, std::int32_t markLength,
+                  std::int32_t markShape, ArgbColor fill1, ArgbColor fill2,
+                  std::int32_t gradientMode, ArgbColor borderColor, std::int32_t borderWidth);
+// A band between radius - width and radius from arcStart through sweep degrees (no transform).
+void DrawHandArc(Graphics& g, std::int32_t cx, std::int32_t cy, double arcStart, double sweep,
+                 std::int32_t width, std::int32_t radius, ArgbColor fill1, ArgbColor fill2,
+                 std::int32_t gradientMode, ArgbColor borderColor, std::int32_t borderWidth);
+// The picture at its own size, its point (originX, originY) on the centre, turned about it.
+void DrawHandPicture(Graphics& g, const Image* image, std::int32_t cx, std::int32_t cy,
+                     std::int32_t originX, std::int32_t originY, double rotation);
+
+// The hub: a disc of the diameter about the centre, filled (with its highlight when style > 0)
+// or showing the image clipped to the circle, then its border when borderWidth > 0. A picture
+// leaves the graphics without clip.
+void DrawRotor(Graphics& g, std::int32_t cx, std::int32_t cy, std::int32_t diameter,
+               ArgbColor fill1, ArgbColor fill2, std::int32_t gradientMode, const Image* image,
+               ArgbColor borderColor, std::int32_t borderWidth, std::int32_t reflectionStyle);
+// The crescent highlight on a rotor's rectangle: style 2 both sides, any other the upper left.
+void DrawRotorReflection(Graphics& g, const RectI& rect, std::int32_t style);
+// The rotor's outer and inner highlight boxes (exposed for inspection).
+struct ReflectionBoxes {
+    RectI Outer;
+    RectI Inner;
+    PointI Centre;
+};
+ReflectionBoxes RotorReflectionBoxes(const RectI& rect);
+
+} // namespace vgk::meter

@@ -1,0 +1,318 @@
+// The Meter's life cycle, back buffer and rendering passes.
+#include "meter/meter.h"
+
+#include "meter/kit/dial_kit.h"
+#include "meter/kit/step_guard.h"
+#include "platform/automation/stdfont.h"
+#include "platform/forms/msgbox.h"
+#include "platform/runtime/convert.h"
+#include "shared/drawkit.h"
+#include "shared/frame_draw.h"
+#include "shared/gdip.h"
+
+#include <algorithm>
+
+namespace vgk::meter {
+
+namespace {
+
+template <class Record> void FreeList(std::vector<Record>& list) {
+    std::vector<Record>().swap(list);
+}
+
+} // namespace
+
+Meter::Meter() = default;
+Meter::~Meter() = default;
+
+// ---- life cycle -------------------------------------------------------------------------------
+
+void Meter::Initialize() {
+    engineUser_ = InitGDIPlus(true, QStringLiteral("GDI+ 初始化错误。程序即将关闭。"), vbCritical,
+                              QStringLiteral("初始化错误")) == 0;
+    CreateBackBuffer();
+    GrabbedHand = -1;
+}
+
+FrameAppearance Meter::FrameDefaults() {
+    FrameAppearance f;
+    f.BackTransparent = VariantFalse;
+    f.BackFillStartColor = ArgbColor(0xFFF0F0F0u);
+    f.BackFillEndColor = ArgbColor(0xFF000000u);
+    f.BackGradientMode = 0;
+    f.AutoRedraw = VariantTrue;
+    f.BorderColor = ArgbColor(0xFFA9A9A9u);
+    f.BorderLight = ArgbColor(0xFFD3D3D3u);
+    f.BorderShadow = ArgbColor(0xFF000000u);
+    f.BorderWidth = 0;
+    f.InLineStyle = 2;
+    f.InLineWidth = 5;
+    f.OutLineStyle = 1;
+    f.OutLineWidth = 10;
+    f.BorderGradientMode = 4;
+    f.BorderShape = 0;
+    f.BorderMode = 0;
+    f.GraphicSmooth = 2;
+    f.Effect = 0;
+    return f;
+}
+
+void Meter::InitProperties() {
+    GuardedStep([this] {
+        AutoResize = VariantTrue;
+        Frame.AutoRedraw = VariantTrue;
+        Frame.BackPictureFile.clear();
+    });
+    GuardedStep([this] { UserControl::put_BackColor(BackColorDefault()); });
+    GuardedStep([this] {
+        const QString picture = Frame.BackPictureFile;
+        const std::int16_t autoRedraw = Frame.AutoRedraw;
+        Frame = FrameDefaults();
+        Frame.BackPictureFile = picture;
+        Frame.AutoRedraw = autoRedraw;
+    });
+    GuardedStep([this] {
+        HandNum = 1;
+        AnnularNum = 0;
+        CaptionNum = 0;
+        PanelNum = 1;
+        TicNum = 1;
+        FontNum = 1;
+    });
+    GuardedStep([this] { Hands.assign(1, DefaultHand()); });
+    GuardedStep([this] { Panels.assign(1, DefaultPanel(ScaleWidth(), ScaleHeight())); });
+    GuardedStep([this] { Tics.assign(1, DefaultTic()); });
+    GuardedStep([this] {
+        FreeList(Annulars);
+        FreeList(Captions);
+    });
+    GuardedStep([this] { Fonts.assign(1, UserControl::get_Font()); });
+}
+
+void Meter::Resize() {
+    GuardedStep([this] { ResizeBackBuffer(); });
+    GuardedStep([this] {
+        if (AutoResize != VariantFalse) FitPanelToControl();
+    });
+    GuardedStep([this] { RedrawAll(); });
+    GuardedStep([this] { RaiseResize(); });
+}
+
+void Meter::Terminate() {
+    const auto disposeAll = [](auto& list, auto imageField, auto pathField) {
+        if (GdiPlusToken() < 1) return;
+        for (auto& r : list) {
+            if (!(r.*imageField)) continue;
+            (r.*imageField).reset();
+            (r.*pathField).clear();
+        }
+    };
+    GuardedStep([this] { FreeList(Captions); });
+    GuardedStep([&] {
+        if (GdiPlusToken() < 1) return;
+        for (MeterHandRecord& h : Hands) {
+            GuardedStep([&] {
+                if (h.PictureImage) {
+                    h.PictureImage.reset();
+                    h.PictureFile.clear();
+                }
+            });
+            GuardedStep([&] {
+                if (h.RotorPictureImage) {
+                    h.RotorPictureImage.reset();
+                    h.RotorPictureFile.clear();
+                }
+            });
+        }
+    });
+    GuardedStep([this] { FreeList(Hands); });
+    GuardedStep([this] { FreeList(Annulars); });
+    GuardedStep([this] {
+        for (auto& font : Fonts)
+            font.reset();
+        FreeList(Fonts);
+    });
+    GuardedStep([&] {
+        disposeAll(Panels, &MeterPanelRecord::PictureImage, &MeterPanelRecord::PictureFile);
+    });
+    GuardedStep([this] { FreeList(Panels); });
+    GuardedStep([this] { FreeList(Tics); });
+    GuardedStep([this] {
+        if (GdiPlusToken() < 1 || !Frame.BackImage) return;
+        Frame.BackImage.reset();
+        Frame.BackPictureFile.clear();
+    });
+    GuardedStep([this] { StaticLayerDC.reset(); });
+    GuardedStep([this] {
+        if (!engineUser_) return;
+        engineUser_ = false;
+        TerminateGDIPlus();
+    });
+}
+
+void Meter::Click() {
+    RaiseClick();
+}
+void Meter::DblClick() {
+    RaiseDblClick();
+}
+void Meter::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
+    RaiseKeyDown(KeyCode, Shift);
+}
+void Meter::KeyPress(std::int16_t& KeyAscii) {
+    RaiseKeyPress(KeyAscii);
+}
+void Meter::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
+    RaiseKeyUp(KeyCode, Shift);
+}
+
+// ---- back buffer ------------------------------------------------------------------------------
+
+int Meter::SurfaceWidth() const {
+    return RoundToLong(ScaleWidth());
+}
+int Meter::SurfaceHeight() const {
+    return RoundToLong(ScaleHeight());
+}
+
+void Meter::CreateBackBuffer() {
+    StaticLayerDC = std::make_unique<Surface>(SurfaceWidth(), SurfaceHeight());
+}
+
+void Meter::ResizeBackBuffer() {
+    // The surface keeps its handle; emptying it first gives it a fresh picture of the new size.
+    if (!StaticLayerDC) {
+        CreateBackBuffer();
+        return;
+    }
+    StaticLayerDC->resize(0, 0);
+    StaticLayerDC->resize(SurfaceWidth(), SurfaceHeight());
+}
+
+void Meter::SaveStaticLayer() {
+    if (!StaticLayerDC) return;
+    BitBlt(*StaticLayerDC, 0, 0, SurfaceWidth(), SurfaceHeight(), Image(), 0, 0);
+}
+
+// ---- rendering passes -------------------------------------------------------------------------
+
+RectI Meter::FaceRect() const {
+    return vgk::FaceRect(Frame, ScaleWidth(), ScaleHeight());
+}
+
+void Meter::DrawBackground(Graphics& g) {
+    vgk::DrawBackground(g, Frame, ScaleWidth(), ScaleHeight(), FrameStyle());
+}
+
+void Meter::ClipToFace(Graphics& g) {
+    vgk::ClipToFace(g, Frame, ScaleWidth(), ScaleHeight(), FrameStyle());
+}
+
+void Meter::RedrawAll() {
+    // A stopped engine is the error "GDI+ engine already shut down!", which the pass keeps.
+    if (!GuardedStep([] { RequireEngine(); })) return;
+    Graphics g(Image());
+    GuardedStep([&] { vgk::SetRenderQuality(g, Frame.GraphicSmooth, true); });
+    GuardedStep([&] { g.clear(ArgbValue(ColorFromOldRGB(255, get_BackColor()))); });
+    GuardedStep([&] { DrawBackground(g); });
+    GuardedStep([&] { ClipToFace(g); });
+    if (PanelNum > 0) GuardedStep([&] { DrawDials(g); });
+    if (CaptionNum > 0) GuardedStep([&] { DrawCaptions(g); });
+    GuardedStep([&] { SaveStaticLayer(); });
+    GuardedStep([&] { DrawDynamicLayer(g); });
+    GuardedStep([&] { g.resetClip(); });
+    GuardedStep([&] { Refresh(); });
+    GuardedStep([] { ReleasePooledObjects(); });
+}
+
+void Meter::vgkRedrawDynamic() {
+    if (!GuardedStep([] { RequireEngine(); })) return;
+    Graphics g(Image());
+    GuardedStep([&] { vgk::SetRenderQuality(g, Frame.GraphicSmooth, true); });
+    GuardedStep([&] {
+        if (StaticLayerDC)
+            BitBlt(Image(), 0, 0, SurfaceWidth(), SurfaceHeight(), *StaticLayerDC, 0, 0);
+    });
+    GuardedStep([&] { ClipToFace(g); });
+    GuardedStep([&] { DrawDynamicLayer(g); });
+    GuardedStep([&] { g.resetClip(); });
+    GuardedStep([&] { Refresh(); });
+    GuardedStep([] { ReleasePooledObjects(); });
+}
+
+void Meter::DrawDynamicLayer(Graphics& g) {
+    if (PanelNum > 0) {
+        if (HandNum > 0) {
+            GuardedStep([&] { DrawHandDigits(g); });
+            GuardedStep([&] { DrawHands(g); });
+        }
+        GuardedStep([&] {
+            // The shine over each visible panel whose Effect is 1, above the hands.
+            for (std::int32_t i = 0; i < PanelNum && std::size_t(i) < Panels.size(); ++i) {
+                const MeterPanelRecord& p = Panels[std::size_t(i)];
+                if (p.Visible != VariantTrue || p.Effect != 1) continue;
+                const std::int32_t b = p.BorderOuterWidth + p.BorderInnerWidth;
+                RectI face{p.Left, p.Top, p.Width, p.Height};
+                if (p.BorderMode > 0 && p.Width - 2 * b >= 0 && p.Height - 2 * b >= 0)
+                    face = {p.Left + b, p.Top + b, p.Width - 2 * b, p.Height - 2 * b};
+                Path* path = FrameShapePath(p.BorderShape, face, 20);
+                if (path) DrawGlassShine(g, p.BorderShape, path, face, p.FillStartColor);
+            }
+        });
+    }
+    if (Frame.Effect > 0)
+        GuardedStep(
+            [&] { vgk::DrawGlassEffect(g, Frame, ScaleWidth(), ScaleHeight(), FrameStyle()); });
+}
+
+void Meter::DrawDials(Graphics& g) {
+    // The panel faces: fill, picture inside the face shape, then the ring border on the box.
+    for (std::int32_t i = 0; i < PanelNum && std::size_t(i) < Panels.size(); ++i) {
+        const MeterPanelRecord& p = Panels[std::size_t(i)];
+        if (p.Visible != VariantTrue) continue;
+        GuardedStep([&] {
+            const std::int32_t b = p.BorderOuterWidth + p.BorderInnerWidth;
+            RectI face{p.Left, p.Top, p.Width, p.Height};
+            if (p.BorderMode > 0 && p.Width - 2 * b >= 0 && p.Height - 2 * b >= 0)
+                face = {p.Left + b - 1, p.Top + b - 1, p.Width - 2 * (b - 1),
+                        p.Height - 2 * (b - 1)};
+            Path* path = FrameShapePath(p.BorderShape, face, 20);
+            if (path) {
+                FillPathGradient(g, path, face, p.FillStartColor, p.FillEndColor, p.GradientMode);
+                if (p.PictureImage) {
+                    const Region clip(*path);
+                    g.setClipRegion(&clip);
+                    g.drawImageRectI(p.PictureImage.get(), face);
+                    // Back to the face clip, so that the rest of the pass stays inside the face.
+                    ClipToFace(g);
+                }
+            }
+            if (p.BorderMode > 0)
+                DrawPanelBorder(g, p.BorderMode, p.BorderShape,
+                                RectI{p.Left, p.Top, p.Width, p.Height}, p.BorderInnerWidth,
+                                p.BorderOuterWidth, p.BorderFillStartColor, p.BorderFillEndColor,
+                                p.BorderGradientMode);
+        });
+    }
+}
+
+// ---- methods ----------------------------------------------------------------------------------
+
+std::int32_t Meter::LoadFromLibrary(const QString&) {
+    // The style library comes with its own reader; until then no entry is ever found.
+    return 0;
+}
+
+void Meter::RefreshStatic() {
+    MsgBox(QStringLiteral("RefreshStatic method has been replaced with vgkRedraw for this new "
+                          "version."),
+           vbOKOnly);
+}
+
+void Meter::RefreshDynamic() {
+    MsgBox(QStringLiteral("RefreshDynamic method has been replaced with vgkRedrawDynamic for this "
+                          "new version."),
+           vbOKOnly);
+}
+
+} // namespace vgk::meter

@@ -1,0 +1,340 @@
+// Meter: the round dial meter control.
+//
+// The object's state is declared in a fixed order (frame, element lists, fonts, counts,
+// selectors, library description, grabbed hand, back buffer, last drag vector), public so that
+// the rendering passes, the accessors and the persistence reach the members by their names.
+// Boolean members are 16-bit (-1/0), like the records.
+//
+// Two layers: the static one (background, border, dial faces, annulars, tic sets, captions) is
+// drawn by the full redraw and kept in StaticLayerDC; the dynamic one (digital values, hands,
+// glass) is drawn over it by both passes. A hand drag runs the dynamic pass only.
+#pragma once
+
+#include "meter/kit/records.h"
+#include "platform/automation/dispatch.h"
+#include "platform/automation/events.h"
+#include "platform/control/class_identity.h"
+#include "platform/control/user_control.h"
+#include "platform/draw/draw.h"
+#include "platform/surface/surface.h"
+#include "shared/frame_records.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vgk::meter {
+
+// Dispatch ids of the events of __Meter.
+enum MeterEventId : std::int32_t {
+    EventResize = 1,
+    EventTurn = 2,
+    EventChange = 3,
+    EventClick = 4,
+    EventDblClick = 5,
+    EventKeyDown = 6,
+    EventKeyPress = 7,
+    EventKeyUp = 8,
+    EventMouseDown = 9,
+    EventMouseMove = 10,
+    EventMouseUp = 11,
+};
+
+// Property n of _Meter has the id PropertyIdBase + n.
+inline constexpr std::int32_t PropertyIdBase = 0x68030000;
+
+// The pointer offset from a grabbed hand's centre at the previous drag step, y axis up.
+struct DragVector {
+    float X = 0;
+    float Y = 0;
+};
+
+class Meter : public UserControl {
+public:
+    Meter();
+    ~Meter() override;
+
+    static const ClassIdentity& classIdentity();
+    static const DispatchTable& Table();
+    static std::vector<EventDesc> Events();
+
+    const DispatchTable& dispatchTable() const override { return Table(); }
+    QString className() const override { return QStringLiteral("Meter"); }
+    std::vector<EventDesc> eventTable() const override { return Events(); }
+
+    // ---- life cycle ----
+    void Initialize() override;
+    void InitProperties() override;
+    // Back buffer, panel 0 refitted (AutoResize), full redraw whatever AutoRedraw says, Resize.
+    void Resize() override;
+    void Terminate() override;
+    void Click() override;
+    void DblClick() override;
+    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override;
+    void KeyPress(std::int16_t& KeyAscii) override;
+    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override;
+    // Hit test, drag steps, hover cursor, Turn and Change; the mouse events are raised last.
+    void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+
+    // ---- back buffer ----
+    void CreateBackBuffer();
+    void ResizeBackBuffer();
+    void SaveStaticLayer();
+    int SurfaceWidth() const;
+    int SurfaceHeight() const;
+
+    // ---- rendering passes ----
+    // Both passes draw nothing while the drawing engine is down, and isolate their steps.
+    void RedrawAll();
+    void vgkRedrawDynamic();
+    void DrawDynamicLayer(Graphics& g);
+    // Face and border, then the clip to the face.
+    void DrawBackground(Graphics& g);
+    void ClipToFace(Graphics& g);
+    RectI FaceRect() const;
+    // The dial faces (fill, picture and border of every visible panel).
+    void DrawDials(Graphics& g);
+    void DrawCaptions(Graphics& g);
+    // The value texts of the hands, then the hands from the last to the first (hand 0 on top).
+    // A hand whose range is empty (Min = Max) is left out; the others are drawn.
+    void DrawHandDigits(Graphics& g);
+    void DrawHands(Graphics& g);
+    void DrawHand(Graphics& g, const MeterHandRecord& h);
+
+    // ---- hands under the pointer ----
+    // The first draggable hand under (X, Y), or -1; stored in GrabbedHand.
+    std::int32_t HitTestHand(float X, float Y);
+    // The cursor shown over a draggable hand.
+    static std::shared_ptr<StdPicture> HandCursorIcon();
+
+    // ---- methods of _Meter ----
+    std::int32_t LoadFromLibrary(const QString& description);
+    void RefreshStatic();
+    void RefreshDynamic();
+    void vgkRedraw() { RedrawAll(); }
+
+    // ---- what the shared frame code asks ----
+    void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
+    static FrameAppearance FrameDefaults();
+    static std::uint32_t BackColorDefault() { return 0x8000000Fu; }
+    static FrameDrawStyle FrameStyle() { return FrameDrawStyle{20, true}; }
+
+    // The end of an accepted element setter: full redraw when AutoRedraw is True, then the report.
+    void FinishSetter(const QString& name);
+    // Shrinking the panel list: every selector and element panel index past its end becomes 0.
+    void ResetPanelRefs();
+    // Panel 0 takes the control's size, centred, its origin in the middle.
+    void FitPanelToControl();
+    MeterPanelRecord* SelectedPanel();
+    const MeterPanelRecord* SelectedPanel() const;
+    MeterHandRecord* SelectedHand();
+    const MeterHandRecord* SelectedHand() const;
+    // The panel an element names, or nullptr for an index outside the list.
+    const MeterPanelRecord* PanelAt(std::int32_t index) const;
+
+    // ---- frame, fonts and captions (through the shared code) ----
+#define VGK_METER_FRAME(Type, Name, Field)                                                         \
+    Type get_##Name() const {                                                                      \
+        return Frame.Field;                                                                        \
+    }                                                                                              \
+    void put_##Name(Type v);
+    VGK_METER_FRAME(std::int16_t, AutoRedraw, AutoRedraw)
+    VGK_METER_FRAME(std::int32_t, BorderGradientMode, BorderGradientMode)
+    VGK_METER_FRAME(std::int32_t, BorderShape, BorderShape)
+    VGK_METER_FRAME(std::int32_t, BorderMode, BorderMode)
+    VGK_METER_FRAME(std::int32_t, BorderWidth, BorderWidth)
+    VGK_METER_FRAME(ArgbColor, BorderColor, BorderColor)
+    VGK_METER_FRAME(ArgbColor, BorderLight, BorderLight)
+    VGK_METER_FRAME(ArgbColor, BorderShadow, BorderShadow)
+    VGK_METER_FRAME(std::int32_t, OutLineStyle, OutLineStyle)
+    VGK_METER_FRAME(std::int32_t, InLineStyle, InLineStyle)
+    VGK_METER_FRAME(std::int32_t, OutLineWidth, OutLineWidth)
+    VGK_METER_FRAME(std::int32_t, InLineWidth, InLineWidth)
+    VGK_METER_FRAME(std::int16_t, BackTransparent, BackTransparent)
+    VGK_METER_FRAME(std::int32_t, GraphicSmooth, GraphicSmooth)
+    VGK_METER_FRAME(std::int32_t, Effect, Effect)
+    VGK_METER_FRAME(ArgbColor, BackFillStartColor, BackFillStartColor)
+    VGK_METER_FRAME(ArgbColor, BackFillEndColor, BackFillEndColor)
+    VGK_METER_FRAME(std::int32_t, BackGradientMode, BackGradientMode)
+#undef VGK_METER_FRAME
+    QString get_BackPictureFile() const {
+        return Frame.BackPictureFile;
+    }
+    void put_BackPictureFile(const QString& v);
+    QString get_LibraryDescription() const {
+        return LibraryDescription;
+    }
+    void put_LibraryDescription(const QString& v);
+    std::int16_t get_AutoResize() const {
+        return AutoResize;
+    }
+    void put_AutoResize(std::int16_t v);
+    std::int32_t get_FontNum() const {
+        return FontNum;
+    }
+    void put_FontNum(std::int32_t v);
+    std::int32_t get_FontID() const {
+        return FontID;
+    }
+    void put_FontID(std::int32_t v);
+    std::shared_ptr<StdFont> get_Font();
+    void putref_Font(std::shared_ptr<StdFont> v);
+    std::int32_t get_CaptionNum() const {
+        return CaptionNum;
+    }
+    void put_CaptionNum(std::int32_t v);
+    std::int32_t get_CaptionID() const {
+        return CaptionNum == 0 ? 0 : CaptionID;
+    }
+    void put_CaptionID(std::int32_t v);
+    std::int32_t get_hWnd() const {
+        return std::int32_t(hWnd());
+    }
+    std::int32_t get_hDC() const {
+        return std::int32_t(hDC());
+    }
+    std::shared_ptr<StdPicture> get_Image() const {
+        return ImagePicture();
+    }
+
+    // ---- panel list ----
+    std::int32_t get_PanelNum() const {
+        return PanelNum;
+    }
+    void put_PanelNum(std::int32_t n);
+    std::int32_t get_PanelID() const {
+        return PanelID;
+    }
+    void put_PanelID(std::int32_t id);
+    QString get_PanelPictureFile() const;
+    void put_PanelPictureFile(const QString& path);
+#define VGK_METER_ELEMENT(Type, Name)                                                              \
+    Type get_##Name() const;                                                                       \
+    void put_##Name(Type v);
+    VGK_METER_ELEMENT(std::int32_t, PanelLeft)
+    VGK_METER_ELEMENT(std::int32_t, PanelTop)
+    VGK_METER_ELEMENT(std::int32_t, PanelWidth)
+    VGK_METER_ELEMENT(std::int32_t, PanelHeight)
+    VGK_METER_ELEMENT(double, PanelOriginX)
+    VGK_METER_ELEMENT(double, PanelOriginY)
+    VGK_METER_ELEMENT(std::int16_t, PanelVisible)
+    VGK_METER_ELEMENT(std::int32_t, PanelEffect)
+    VGK_METER_ELEMENT(ArgbColor, PanelFillStartColor)
+    VGK_METER_ELEMENT(ArgbColor, PanelFillEndColor)
+    VGK_METER_ELEMENT(std::int32_t, PanelGradientMode)
+    VGK_METER_ELEMENT(std::int32_t, PanelBorderShape)
+    VGK_METER_ELEMENT(std::int32_t, PanelBorderMode)
+    VGK_METER_ELEMENT(std::int32_t, PanelBorderOuterWidth)
+    VGK_METER_ELEMENT(std::int32_t, PanelBorderInnerWidth)
+    VGK_METER_ELEMENT(ArgbColor, PanelBorderFillStartColor)
+    VGK_METER_ELEMENT(ArgbColor, PanelBorderFillEndColor)
+    VGK_METER_ELEMENT(std::int32_t, PanelBorderGradientMode)
+
+    // ---- hand list ----
+    std::int32_t get_HandNum() const {
+        return HandNum;
+    }
+    void put_HandNum(std::int32_t n);
+    std::int32_t get_HandID() const {
+        return HandID;
+    }
+    void put_HandID(std::int32_t id);
+    QString get_HandPictureFile() const;
+    void put_HandPictureFile(const QString& path);
+    QString get_HandRotorPictureFile() const;
+    void put_HandRotorPictureFile(const QString& path);
+    VGK_METER_ELEMENT(double, HandValue)
+    VGK_METER_ELEMENT(std::int32_t, HandPanelID)
+    VGK_METER_ELEMENT(std::int32_t, HandWidth)
+    VGK_METER_ELEMENT(double, HandRadius)
+    VGK_METER_ELEMENT(std::int32_t, HandMouseControl)
+    VGK_METER_ELEMENT(std::int32_t, HandDigitalDecimals)
+    VGK_METER_ELEMENT(ArgbColor, HandDigitalColor)
+    VGK_METER_ELEMENT(double, HandDigitalX)
+    VGK_METER_ELEMENT(double, HandDigitalY)
+    VGK_METER_ELEMENT(std::int32_t, HandDigitalFontID)
+    VGK_METER_ELEMENT(std::int16_t, HandDigitalVisible)
+    VGK_METER_ELEMENT(double, HandMax)
+    VGK_METER_ELEMENT(double, HandMin)
+    VGK_METER_ELEMENT(double, HandStartAngle)
+    VGK_METER_ELEMENT(double, HandSpanAngle)
+    VGK_METER_ELEMENT(std::int32_t, HandDirection)
+    VGK_METER_ELEMENT(std::int32_t, HandShape)
+    VGK_METER_ELEMENT(std::int32_t, HandType)
+    VGK_METER_ELEMENT(std::int32_t, HandMarkShape)
+    VGK_METER_ELEMENT(std::int32_t, HandMarkLength)
+    VGK_METER_ELEMENT(ArgbColor, HandFillStartColor)
+    VGK_METER_ELEMENT(ArgbColor, HandFillEndColor)
+    VGK_METER_ELEMENT(std::int32_t, HandGradientMode)
+    VGK_METER_ELEMENT(std::int32_t, HandBorderWidth)
+    VGK_METER_ELEMENT(ArgbColor, HandBorderColor)
+    VGK_METER_ELEMENT(std::int32_t, HandShadowWidth)
+    VGK_METER_ELEMENT(std::int32_t, HandPictureOriginX)
+    VGK_METER_ELEMENT(std::int32_t, HandPictureOriginY)
+    VGK_METER_ELEMENT(ArgbColor, HandRotorFillStartColor)
+    VGK_METER_ELEMENT(ArgbColor, HandRotorFillEndColor)
+    VGK_METER_ELEMENT(std::int32_t, HandRotorGradientMode)
+    VGK_METER_ELEMENT(std::int16_t, HandRotorVisible)
+    VGK_METER_ELEMENT(std::int16_t, HandRotorOnTop)
+    VGK_METER_ELEMENT(std::int32_t, HandRotorReflectionStyle)
+    VGK_METER_ELEMENT(std::int32_t, HandRotorWidth)
+    VGK_METER_ELEMENT(std::int32_t, HandRotorBorderWidth)
+#undef VGK_METER_ELEMENT
+
+    // ---- raising the events of __Meter (every argument by reference) ----
+    void RaiseResize();
+    void RaiseTurn(std::int32_t& HandIndex);
+    void RaiseChange(std::int32_t& HandIndex);
+    void RaiseClick();
+    void RaiseDblClick();
+    void RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+    void RaiseKeyPress(std::int16_t& KeyAscii);
+    void RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift);
+    void RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+
+    // ======== State, in declaration order ========
+    // 1. Frame part; the Meter's frame also carries AutoResize, kept right after it.
+    FrameAppearance Frame;
+    std::int16_t AutoResize = VariantFalse;
+    // 2.-7. Element lists and fonts.
+    std::vector<MeterAnnularRecord> Annulars;
+    std::vector<CaptionRecord> Captions;
+    std::vector<MeterHandRecord> Hands;
+    std::vector<MeterPanelRecord> Panels;
+    std::vector<MeterTicRecord> Tics;
+    FontList Fonts;
+    // 8. Counts.
+    std::int32_t HandNum = 0;
+    std::int32_t AnnularNum = 0;
+    std::int32_t CaptionNum = 0;
+    std::int32_t PanelNum = 0;
+    std::int32_t TicNum = 0;
+    std::int32_t FontNum = 0;
+    // 9. Selectors.
+    std::int32_t HandID = 0;
+    std::int32_t AnnularID = 0;
+    std::int32_t CaptionID = 0;
+    std::int32_t PanelID = 0;
+    std::int32_t TicID = 0;
+    std::int32_t FontID = 0;
+    // 10. The style-library entry last asked for; never persisted.
+    QString LibraryDescription;
+    // 11. The hand found by the last hit test, -1 for none.
+    std::int32_t GrabbedHand = -1;
+    // 12.-13. The static layer of the last full redraw (bitmap and device context in one).
+    std::unique_ptr<Surface> StaticLayerDC;
+    // 14. The previous drag step's vector; (0, 0) for none.
+    DragVector LastDragVector;
+
+private:
+    bool engineUser_ = false;
+};
+
+} // namespace vgk::meter

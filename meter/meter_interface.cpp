@@ -1,0 +1,607 @@
+// The automation interface of the Meter: class identity, the member table of _Meter (declared in
+// its fixed order, then bound by name) and the events of __Meter.
+#include "meter/meter.h"
+
+#include "platform/automation/events.h"
+#include "platform/automation/stdpicture.h"
+#include "shared/about.h"
+#include "shared/captions.h"
+#include "shared/frame.h"
+#include "shared/frame_host.h"
+
+#include <QUuid>
+
+#include <functional>
+#include <iterator>
+#include <type_traits>
+
+namespace vgk::meter {
+
+namespace {
+
+using Builder = DispatchBuilder<Meter>;
+using Host = ControlFrameHost<Meter>;
+
+// ---- Declaration --------------------------------------------------------------------------------
+
+enum class Access : std::uint8_t { ReadWrite, ReadOnly, ObjectRef, ObjectReadOnly };
+
+struct Slot {
+    const char* name;
+    VarType type;
+    Access access = Access::ReadWrite;
+    const char* typeName = nullptr;
+};
+
+constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbObject;
+
+// Property n is PropertyIdBase + n, in rising order.
+constexpr Slot kProperties[] = {
+    // 0x00 - 0x14: panels
+    {"PanelBorderGradientMode", L},
+    {"PanelBorderFillEndColor", L},
+    {"PanelBorderFillStartColor", L},
+    {"PanelBorderInnerWidth", L},
+    {"PanelBorderOuterWidth", L},
+    {"PanelBorderMode", L},
+    {"PanelBorderShape", L},
+    {"PanelGradientMode", L},
+    {"PanelFillEndColor", L},
+    {"PanelFillStartColor", L},
+    {"PanelPictureFile", S},
+    {"PanelEffect", L},
+    {"PanelVisible", B},
+    {"PanelOriginY", D},
+    {"PanelOriginX", D},
+    {"PanelHeight", L},
+    {"PanelWidth", L},
+    {"PanelTop", L},
+    {"PanelLeft", L},
+    {"PanelID", L},
+    {"PanelNum", L},
+    // 0x15 - 0x3C: hands
+    {"HandRotorPictureFile", S},
+    {"HandRotorBorderWidth", L},
+    {"HandRotorWidth", L},
+    {"HandRotorReflectionStyle", L},
+    {"HandRotorOnTop", B},
+    {"HandRotorVisible", B},
+    {"HandRotorGradientMode", L},
+    {"HandRotorFillEndColor", L},
+    {"HandRotorFillStartColor", L},
+    {"HandPictureOriginY", L},
+    {"HandPictureOriginX", L},
+    {"HandPictureFile", S},
+    {"HandShadowWidth", L},
+    {"HandBorderColor", L},
+    {"HandBorderWidth", L},
+    {"HandGradientMode", L},
+    {"HandFillEndColor", L},
+    {"HandFillStartColor", L},
+    {"HandMarkLength", L},
+    {"HandMarkShape", L},
+    {"HandType", L},
+    {"HandShape", L},
+    {"HandDirection", L},
+    {"HandSpanAngle", D},
+    {"HandStartAngle", D},
+    {"HandMin", D},
+    {"HandMax", D},
+    {"HandDigitalVisible", B},
+    {"HandDigitalFontID", L},
+    {"HandDigitalY", D},
+    {"HandDigitalX", D},
+    {"HandDigitalColor", L},
+    {"HandDigitalDecimals", L},
+    {"HandMouseControl", L},
+    {"HandRadius", D},
+    {"HandWidth", L},
+    {"HandPanelID", L},
+    {"HandID", L},
+    {"HandValue", D},
+    {"HandNum", L},
+    // 0x3D - 0x57: tic sets
+    {"TicShadowWidth", L},
+    {"TicBorderColor", L},
+    {"TicBorderWidth", L},
+    {"TicGradientMode", L},
+    {"TicFillEndColor", L},
+    {"TicFillStartColor", L},
+    {"TicDirection", L},
+    {"TicShape", L},
+    {"TicMajorVisible", B},
+    {"TicMajorNum", L},
+    {"TicSpanAngle", D},
+    {"TicStartAngle", D},
+    {"TicNumberRotateEnabled", B},
+    {"TicNumberFormat", S},
+    {"TicMinNumber", D},
+    {"TicMaxNumber", D},
+    {"TicNumberRadius", D},
+    {"TicLineRadius", D},
+    {"TicNumerical", B},
+    {"TicNumberFontID", L},
+    {"TicNumberColor", L},
+    {"TicLineLength", L},
+    {"TicLineWidth", L},
+    {"TicLineNum", L},
+    {"TicPanelID", L},
+    {"TicID", L},
+    {"TicNum", L},
+    // 0x58 - 0x65: annulars
+    {"AnnularShadowWidth", L},
+    {"AnnularBorderColor", L},
+    {"AnnularBorderWidth", L},
+    {"AnnularEndWidth", L},
+    {"AnnularStartWidth", L},
+    {"AnnularRadius", D},
+    {"AnnularGradientMode", L},
+    {"AnnularFillEndColor", L},
+    {"AnnularFillStartColor", L},
+    {"AnnularSpanAngle", D},
+    {"AnnularStartAngle", D},
+    {"AnnularPanelID", L},
+    {"AnnularID", L},
+    {"AnnularNum", L},
+    // 0x66 - 0x79: captions
+    {"CaptionBorderStyle", L},
+    {"CaptionBorderColor", L},
+    {"CaptionBorderWidth", L},
+    {"CaptionBackShadowWidth", L},
+    {"CaptionBackGradientMode", L},
+    {"CaptionBackFillEndColor", L},
+    {"CaptionBackFillStartColor", L},
+    {"CaptionShadowWidth", L},
+    {"CaptionStyle", L},
+    {"CaptionHeight", L},
+    {"CaptionWidth", L},
+    {"CaptionAlignMode", L},
+    {"CaptionAngle", D},
+    {"CaptionY", D},
+    {"CaptionX", D},
+    {"CaptionFontID", L},
+    {"CaptionColor", L},
+    {"CaptionText", S},
+    {"CaptionID", L},
+    {"CaptionNum", L},
+    // 0x7A - 0x97: control-wide and frame
+    {"LibraryDescription", S},
+    {"Image", O, Access::ObjectReadOnly, "StdPicture"},
+    {"hDC", L, Access::ReadOnly},
+    {"hWnd", L, Access::ReadOnly},
+    {"Font", O, Access::ObjectRef, "StdFont"},
+    {"FontID", L},
+    {"FontNum", L},
+    {"BackGradientMode", L},
+    {"BackFillEndColor", L},
+    {"BackFillStartColor", L},
+    {"BackPictureFile", S},
+    {"Effect", L},
+    {"GraphicSmooth", L},
+    {"BackTransparent", B},
+    {"InLineWidth", L},
+    {"OutLineWidth", L},
+    {"InLineStyle", L},
+    {"OutLineStyle", L},
+    {"BorderShadow", L},
+    {"BorderLight", L},
+    {"BorderColor", L},
+    {"BorderWidth", L},
+    {"BorderMode", L},
+    {"BorderShape", L},
+    {"BorderGradientMode", L},
+    {"MousePointer", L, Access::ReadWrite, "MousePointerConstants"},
+    {"MouseIcon", O, Access::ObjectRef, "StdPicture"},
+    {"Enabled", B},
+    {"BackColor", L, Access::ReadWrite, "OLE_COLOR"},
+    {"AutoRedraw", B},
+    // 0x98 - 0xAE: the earlier version's properties
+    {"AnnularColor", L, Access::ReadWrite, "OLE_COLOR"},
+    {"AnnularEndAngle", D},
+    {"AnnularInner", D},
+    {"AnnularOuter", D},
+    {"TicEndAngle", D},
+    {"TicLineStyle", L},
+    {"TicLineColor", L, Access::ReadWrite, "OLE_COLOR"},
+    {"PanelStyle", L},
+    {"PanelRadius", D},
+    {"PanelBorderColor", L, Access::ReadWrite, "OLE_COLOR"},
+    {"PanelMax", D},
+    {"PanelMin", D},
+    {"PanelDirection", L},
+    {"PanelBorderLight", D},
+    {"PanelEndAngle", D},
+    {"PanelStartAngle", D},
+    {"PanelBorderStyle", L},
+    {"PanelBorderWidth", L},
+    {"PanelColor", L, Access::ReadWrite, "OLE_COLOR"},
+    {"HandShadow", L, Access::ReadWrite, "OLE_COLOR"},
+    {"HandStyle", L},
+    {"HandColor", L, Access::ReadWrite, "OLE_COLOR"},
+    {"BackPicture", O, Access::ObjectRef, "StdPicture"},
+};
+constexpr std::int32_t kLastProperty = 0xAE;
+static_assert(std::size(kProperties) == std::size_t(kLastProperty + 1));
+constexpr std::int32_t kAutoResize = 0xB4;
+
+void DeclareProperty(Builder& b, std::int32_t n, const Slot& p) {
+    const std::int32_t id = PropertyIdBase + n;
+    const QString name = QString::fromLatin1(p.name);
+    const bool readOnly = p.access == Access::ReadOnly || p.access == Access::ObjectReadOnly;
+    DispEntry& get = b.declare(id, name, DispKind::PropertyGet, p.type, {}, readOnly);
+    if (p.typeName) get.typeName = QString::fromLatin1(p.typeName);
+    if (readOnly) return;
+    const DispKind setKind =
+        p.access == Access::ObjectRef ? DispKind::PropertyPutRef : DispKind::PropertyPut;
+    DispEntry& set = b.declare(id, name, setKind, p.type);
+    if (p.typeName) set.typeName = QString::fromLatin1(p.typeName);
+}
+
+DispParam P(const char* name, VarType type) {
+    return DispParam{QString::fromLatin1(name), type};
+}
+DispParam Ref(const char* name, VarType type) {
+    return DispParam{QString::fromLatin1(name), type, true};
+}
+
+// The fixed member order: the methods, the earlier version's properties from the highest id
+// down, AutoResize, then the current properties from &H68030097 down to &H68030000.
+void DeclareMembers(Builder& b) {
+    const auto M = DispKind::Method;
+    b.declare(DISPID_ABOUTBOX, QStringLiteral("ShowAbout"), M, vbEmpty);
+    b.declare(0x600300AF, QStringLiteral("LoadFromLibrary"), M, vbLong,
+              {P("description", vbString)});
+    b.declare(0x600300B0, QStringLiteral("RefreshStatic"), M, vbEmpty);
+    b.declare(0x600300B1, QStringLiteral("RefreshDynamic"), M, vbEmpty);
+    b.declare(0x600300B2, QStringLiteral("vgkRedraw"), M, vbEmpty);
+    b.declare(0x600300B3, QStringLiteral("vgkRedrawDynamic"), M, vbEmpty);
+    for (std::int32_t n = kLastProperty; n >= 0x98; --n)
+        DeclareProperty(b, n, kProperties[n]);
+    DeclareProperty(b, kAutoResize, Slot{"AutoResize", B});
+    for (std::int32_t n = 0x97; n >= 0; --n)
+        DeclareProperty(b, n, kProperties[n]);
+}
+
+// ---- Binding ------------------------------------------------------------------------------------
+
+template <class G, class S> void BindProperty(Builder& b, const QString& name, G getter, S setter) {
+    const DispEntry* get = b.table().findByName(name, DispKind::PropertyGet);
+    Q_ASSERT(get);
+    const std::int32_t id = get->id;
+    const VarType type = get->type;
+    const QString typeName = get->typeName;
+    const bool readOnly = get->readOnly;
+    using V = std::decay_t<std::invoke_result_t<G, Meter&>>;
+    b.get(
+         id, get->name, type,
+         [getter, type](Meter& m, DispCall&) {
+             return ToVariantAs<V>(std::invoke(getter, m), type);
+         },
+         typeName)
+        .readOnly = readOnly;
+    if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+        using A = typename DispSetterArg<S, V>::type;
+        const bool byRef = b.table().findByName(name, DispKind::PropertyPutRef) != nullptr;
+        b.put(
+            id, b.table().nameOfId(id), type,
+            [setter, type](Meter& m, DispCall& c) {
+                std::invoke(setter, m, FromVariantAs<A>(c.value(), type));
+                return Variant();
+            },
+            typeName, byRef ? DispKind::PropertyPutRef : DispKind::PropertyPut);
+    }
+}
+
+void BindMethod(Builder& b, const QString& name, Builder::Fn fn) {
+    const DispEntry* m = b.table().findByName(name, DispKind::Method);
+    Q_ASSERT(m);
+    b.method(m->id, m->name, m->params, m->type, std::move(fn));
+}
+
+void BindMethods(Builder& b) {
+    BindMethod(b, QStringLiteral("ShowAbout"), [](Meter&, DispCall&) {
+        ShowAbout();
+        return Variant();
+    });
+    BindMethod(b, QStringLiteral("LoadFromLibrary"),
+               [](Meter& m, DispCall& c) { return Variant(m.LoadFromLibrary(c.str(0))); });
+    BindMethod(b, QStringLiteral("RefreshStatic"), [](Meter& m, DispCall&) {
+        m.RefreshStatic();
+        return Variant();
+    });
+    BindMethod(b, QStringLiteral("RefreshDynamic"), [](Meter& m, DispCall&) {
+        m.RefreshDynamic();
+        return Variant();
+    });
+    BindMethod(b, QStringLiteral("vgkRedraw"), [](Meter& m, DispCall&) {
+        m.vgkRedraw();
+        return Variant();
+    });
+    BindMethod(b, QStringLiteral("vgkRedrawDynamic"), [](Meter& m, DispCall&) {
+        m.vgkRedrawDynamic();
+        return Variant();
+    });
+}
+
+void BindFrame(Builder& b) {
+    BindProperty(
+        b, QStringLiteral("BackColor"),
+        [](Meter& m) {
+            Host h(m);
+            return frame::get_BackColor(h);
+        },
+        [](Meter& m, std::uint32_t v) {
+            Host h(m);
+            frame::put_BackColor(h, v);
+        });
+    BindProperty(
+        b, QStringLiteral("Enabled"),
+        [](Meter& m) {
+            Host h(m);
+            return frame::get_Enabled(h) ? VariantTrue : VariantFalse;
+        },
+        [](Meter& m, std::int16_t v) {
+            Host h(m);
+            frame::put_Enabled(h, v != 0);
+        });
+    BindProperty(
+        b, QStringLiteral("MouseIcon"),
+        [](Meter& m) {
+            Host h(m);
+            return frame::get_MouseIcon(h);
+        },
+        [](Meter& m, std::shared_ptr<StdPicture> v) {
+            Host h(m);
+            frame::putref_MouseIcon(h, std::move(v));
+        });
+    BindProperty(
+        b, QStringLiteral("MousePointer"),
+        [](Meter& m) {
+            Host h(m);
+            return frame::get_MousePointer(h);
+        },
+        [](Meter& m, std::int32_t v) {
+            Host h(m);
+            frame::put_MousePointer(h, v);
+        });
+    BindProperty(
+        b, QStringLiteral("BackPicture"),
+        [](Meter& m) {
+            Host h(m);
+            return frame::get_BackPicture(h);
+        },
+        [](Meter& m, std::shared_ptr<StdPicture> v) {
+            Host h(m);
+            frame::putref_BackPicture(h, v);
+        });
+
+#define VGK_BIND(Name)                                                                             \
+    BindProperty(b, QStringLiteral(#Name), &Meter::get_##Name, &Meter::put_##Name)
+    VGK_BIND(AutoRedraw);
+    VGK_BIND(AutoResize);
+    VGK_BIND(BorderGradientMode);
+    VGK_BIND(BorderShape);
+    VGK_BIND(BorderMode);
+    VGK_BIND(BorderWidth);
+    VGK_BIND(BorderColor);
+    VGK_BIND(BorderLight);
+    VGK_BIND(BorderShadow);
+    VGK_BIND(OutLineStyle);
+    VGK_BIND(InLineStyle);
+    VGK_BIND(OutLineWidth);
+    VGK_BIND(InLineWidth);
+    VGK_BIND(BackTransparent);
+    VGK_BIND(GraphicSmooth);
+    VGK_BIND(Effect);
+    VGK_BIND(BackPictureFile);
+    VGK_BIND(BackFillStartColor);
+    VGK_BIND(BackFillEndColor);
+    VGK_BIND(BackGradientMode);
+    VGK_BIND(LibraryDescription);
+    VGK_BIND(FontNum);
+    VGK_BIND(FontID);
+    VGK_BIND(CaptionNum);
+    VGK_BIND(CaptionID);
+#undef VGK_BIND
+    BindProperty(b, QStringLiteral("Font"), &Meter::get_Font, &Meter::putref_Font);
+    BindProperty(b, QStringLiteral("hDC"), &Meter::get_hDC, nullptr);
+    BindProperty(b, QStringLiteral("hWnd"), &Meter::get_hWnd, nullptr);
+    BindProperty(b, QStringLiteral("Image"), &Meter::get_Image, nullptr);
+
+    // The caption fields, straight through the shared accessors.
+#define VGK_BIND_CAPTION(Name, Type)                                                               \
+    BindProperty(                                                                                  \
+        b, QStringLiteral("Caption" #Name),                                                        \
+        [](Meter& m) {                                                                             \
+            Host h(m);                                                                             \
+            return frame::get_Caption##Name(h);                                                    \
+        },                                                                                         \
+        [](Meter& m, Type v) {                                                                     \
+            Host h(m);                                                                             \
+            frame::put_Caption##Name(h, v);                                                        \
+        })
+    VGK_BIND_CAPTION(Text, QString);
+    VGK_BIND_CAPTION(Color, ArgbColor);
+    VGK_BIND_CAPTION(FontID, std::int32_t);
+    VGK_BIND_CAPTION(X, double);
+    VGK_BIND_CAPTION(Y, double);
+    VGK_BIND_CAPTION(Angle, double);
+    VGK_BIND_CAPTION(AlignMode, std::int32_t);
+    VGK_BIND_CAPTION(Width, std::int32_t);
+    VGK_BIND_CAPTION(Height, std::int32_t);
+    VGK_BIND_CAPTION(Style, std::int32_t);
+    VGK_BIND_CAPTION(ShadowWidth, std::int32_t);
+    VGK_BIND_CAPTION(BackFillStartColor, ArgbColor);
+    VGK_BIND_CAPTION(BackFillEndColor, ArgbColor);
+    VGK_BIND_CAPTION(BackGradientMode, std::int32_t);
+    VGK_BIND_CAPTION(BackShadowWidth, std::int32_t);
+    VGK_BIND_CAPTION(BorderWidth, std::int32_t);
+    VGK_BIND_CAPTION(BorderColor, ArgbColor);
+    VGK_BIND_CAPTION(BorderStyle, std::int32_t);
+#undef VGK_BIND_CAPTION
+}
+
+void BindLists(Builder& b) {
+#define VGK_BIND(Name)                                                                             \
+    BindProperty(b, QStringLiteral(#Name), &Meter::get_##Name, &Meter::put_##Name)
+    VGK_BIND(PanelNum);
+    VGK_BIND(PanelID);
+    VGK_BIND(PanelLeft);
+    VGK_BIND(PanelTop);
+    VGK_BIND(PanelWidth);
+    VGK_BIND(PanelHeight);
+    VGK_BIND(PanelOriginX);
+    VGK_BIND(PanelOriginY);
+    VGK_BIND(PanelVisible);
+    VGK_BIND(PanelEffect);
+    VGK_BIND(PanelPictureFile);
+    VGK_BIND(PanelFillStartColor);
+    VGK_BIND(PanelFillEndColor);
+    VGK_BIND(PanelGradientMode);
+    VGK_BIND(PanelBorderShape);
+    VGK_BIND(PanelBorderMode);
+    VGK_BIND(PanelBorderOuterWidth);
+    VGK_BIND(PanelBorderInnerWidth);
+    VGK_BIND(PanelBorderFillStartColor);
+    VGK_BIND(PanelBorderFillEndColor);
+    VGK_BIND(PanelBorderGradientMode);
+
+    VGK_BIND(HandNum);
+    VGK_BIND(HandValue);
+    VGK_BIND(HandID);
+    VGK_BIND(HandPanelID);
+    VGK_BIND(HandWidth);
+    VGK_BIND(HandRadius);
+    VGK_BIND(HandMouseControl);
+    VGK_BIND(HandDigitalDecimals);
+    VGK_BIND(HandDigitalColor);
+    VGK_BIND(HandDigitalX);
+    VGK_BIND(HandDigitalY);
+    VGK_BIND(HandDigitalFontID);
+    VGK_BIND(HandDigitalVisible);
+    VGK_BIND(HandMax);
+    VGK_BIND(HandMin);
+    VGK_BIND(HandStartAngle);
+    VGK_BIND(HandSpanAngle);
+    VGK_BIND(HandDirection);
+    VGK_BIND(HandShape);
+    VGK_BIND(HandType);
+    VGK_BIND(HandMarkShape);
+    VGK_BIND(HandMarkLength);
+    VGK_BIND(HandFillStartColor);
+    VGK_BIND(HandFillEndColor);
+    VGK_BIND(HandGradientMode);
+    VGK_BIND(HandBorderWidth);
+    VGK_BIND(HandBorderColor);
+    VGK_BIND(HandShadowWidth);
+    VGK_BIND(HandPictureFile);
+    VGK_BIND(HandPictureOriginX);
+    VGK_BIND(HandPictureOriginY);
+    VGK_BIND(HandRotorFillStartColor);
+    VGK_BIND(HandRotorFillEndColor);
+    VGK_BIND(HandRotorGradientMode);
+    VGK_BIND(HandRotorVisible);
+    VGK_BIND(HandRotorOnTop);
+    VGK_BIND(HandRotorReflectionStyle);
+    VGK_BIND(HandRotorWidth);
+    VGK_BIND(HandRotorBorderWidth);
+    VGK_BIND(HandRotorPictureFile);
+#undef VGK_BIND
+}
+
+} // namespace
+
+// ---- Identity -----------------------------------------------------------------------------------
+
+const ClassIdentity& Meter::classIdentity() {
+    static const ClassIdentity identity = [] {
+        ClassIdentity id;
+        id.kind = ClassKind::Control;
+        id.className = QStringLiteral("Meter");
+        id.classId = QUuid(QStringLiteral("{6B1F4C2E-8D3A-4E57-9A61-2F7C0B5D3E81}"));
+        id.progId = QStringLiteral("vgkMeter.Meter");
+        id.typeLibName = QStringLiteral("vgkMeter");
+        id.typeLibId = QUuid(QStringLiteral("{A3E27D90-5C4B-4F18-B6D2-7E9F1A0C4B35}"));
+        id.typeLibMajor = 7;
+        id.typeLibMinor = 0;
+        id.typeLibLocale = 0x409;
+        id.defaultInterfaceName = QStringLiteral("_Meter");
+        id.defaultInterfaceId = QUuid(QStringLiteral("{4D8C6A15-2E7F-4B93-8C0A-5F1E3D7B9A26}"));
+        id.eventInterfaceName = QStringLiteral("__Meter");
+        id.eventInterfaceId = QUuid(QStringLiteral("{E15B7F3C-9A2D-4C68-A4E7-0B3D6F8C2A91}"));
+        id.description = QStringLiteral("vgk Meter Control 7.0");
+        return id;
+    }();
+    return identity;
+}
+
+const DispatchTable& Meter::Table() {
+    static const DispatchTable table = [] {
+        DispatchTable t;
+        Builder b(t);
+        DeclareMembers(b);
+        BindMethods(b);
+        BindFrame(b);
+        BindLists(b);
+        return t;
+    }();
+    return table;
+}
+
+// ---- Events -------------------------------------------------------------------------------------
+
+std::vector<EventDesc> Meter::Events() {
+    const std::vector<DispParam> mouse{Ref("Button", vbInteger), Ref("Shift", vbInteger),
+                                       Ref("X", vbSingle), Ref("Y", vbSingle)};
+    return {
+        {EventResize, QStringLiteral("Resize"), {}},
+        {EventTurn, QStringLiteral("Turn"), {Ref("HandIndex", vbLong)}},
+        {EventChange, QStringLiteral("Change"), {Ref("HandIndex", vbLong)}},
+        {EventClick, QStringLiteral("Click"), {}},
+        {EventDblClick, QStringLiteral("DblClick"), {}},
+        {EventKeyDown,
+         QStringLiteral("KeyDown"),
+         {Ref("KeyCode", vbInteger), Ref("Shift", vbInteger)}},
+        {EventKeyPress, QStringLiteral("KeyPress"), {Ref("KeyAscii", vbInteger)}},
+        {EventKeyUp, QStringLiteral("KeyUp"), {Ref("KeyCode", vbInteger), Ref("Shift", vbInteger)}},
+        {EventMouseDown, QStringLiteral("MouseDown"), mouse},
+        {EventMouseMove, QStringLiteral("MouseMove"), mouse},
+        {EventMouseUp, QStringLiteral("MouseUp"), mouse},
+    };
+}
+
+void Meter::RaiseResize() {
+    RaiseEventById(events(), EventResize);
+}
+void Meter::RaiseTurn(std::int32_t& HandIndex) {
+    RaiseEventById(events(), EventTurn, HandIndex);
+}
+void Meter::RaiseChange(std::int32_t& HandIndex) {
+    RaiseEventById(events(), EventChange, HandIndex);
+}
+void Meter::RaiseClick() {
+    RaiseEventById(events(), EventClick);
+}
+void Meter::RaiseDblClick() {
+    RaiseEventById(events(), EventDblClick);
+}
+void Meter::RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
+    RaiseEventById(events(), EventKeyDown, KeyCode, Shift);
+}
+void Meter::RaiseKeyPress(std::int16_t& KeyAscii) {
+    RaiseEventById(events(), EventKeyPress, KeyAscii);
+}
+void Meter::RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
+    RaiseEventById(events(), EventKeyUp, KeyCode, Shift);
+}
+void Meter::RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
+    RaiseEventById(events(), EventMouseDown, Button, Shift, X, Y);
+}
+void Meter::RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
+    RaiseEventById(events(), EventMouseMove, Button, Shift, X, Y);
+}
+void Meter::RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
+    RaiseEventById(events(), EventMouseUp, Button, Shift, X, Y);
+}
+
+} // namespace vgk::meter
