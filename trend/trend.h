@@ -355,6 +355,18 @@ public:
     std::vector<LogMemoEntry> XLogMemo;
     std::vector<std::vector<LogMemoEntry>> ScaleLogMemo; // by scale index
 
+    // ---- chart drawing ----
+    // The layers of the two passes. Each routine draws with the pass's graphics object; the
+    // curves, axes, bands and digital values are drawn by the routines of trend/draw_*.h.
+    void DrawDynamicLayer(Graphics& g);
+    void DrawStaticTracks(Graphics& g);
+    void DrawTrackFaces(Graphics& g);
+    void FillTrackFace(Graphics& g, std::int32_t track);
+    void DrawTrackFrame(Graphics& g, std::int32_t track);
+    // Copies the control surface, stretched, onto the device context hDC at the rectangle given
+    // in inches of that device; an unknown handle or an empty rectangle copies nothing.
+    void PrintPic(std::int32_t hDC, double X, double Y, double Width, double Height);
+
     // ---- redraw passes ----
     // The full redraw (static layer, saved, then the dynamic layer) and the dynamic redraw
     // (static layer restored, dynamic layer drawn anew). Setters and data methods call these;

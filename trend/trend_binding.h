@@ -64,5 +64,6 @@ void BindFrameMembers(TrendBuilder& b); // frame, fonts, captions
 void BindDataMembers(TrendBuilder& b);  // data methods, buffers, layout and variable properties
 void BindPageMembers(TrendBuilder& b);  // About box and design-time pages
 void BindChartMembers(TrendBuilder& b); // x axis, grid, display, cursor, Y, Pause, tracks, scales, bands
+void BindDrawMembers(TrendBuilder& b);  // redraw, refresh and printing
 
 } // namespace vgk::trend

@@ -514,6 +514,7 @@ const DispatchTable& Trend::Table() {
         BindDataMembers(b);
         BindPageMembers(b);
         BindChartMembers(b);
+        BindDrawMembers(b);
         return t;
     }();
     return table;

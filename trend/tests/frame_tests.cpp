@@ -233,6 +233,7 @@ TEST_F(TrendFrame, CaptionsKeepTheirUnturnedBoxAsHitRect) {
     EXPECT_EQ(t->Captions[0].HitRect, (RectI{60, 40, 80, 20}));
     EXPECT_EQ(t->Captions[1].HitRect, (RectI{10, 40, 80, 20}));
     // A caption added since the last drawing has no hit box yet.
+    t->Frame.AutoRedraw = VariantFalse;
     Put("CaptionNum", Variant(std::int32_t(3)));
     EXPECT_EQ(t->Captions[2].HitRect, RectI{});
     EXPECT_EQ(trace.texts().size(), 2u);

@@ -1,0 +1,481 @@
+// Axes of the chart: tic placement (linear and logarithmic), axis lines and tics with relief,
+// the grids drawn without smoothing, and the label texts through the runtime's Format.
+#include "trend/draw_axes.h"
+
+#include "platform/automation/errors.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/format.h"
+#include "shared/drawkit.h"
+#include "shared/fontlist.h"
+#include "shared/gdip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vgk::trend {
+
+namespace {
+
+double Quotient(double a, double b) {
+    if (b == 0) RaiseRuntimeError(11);
+    return a / b;
+}
+
+std::int32_t R16(double v) {
+    return RoundToInteger(v);
+}
+
+struct Tic {
+    std::int32_t pos = 0;
+    bool major = false;
+};
+
+// Tic positions along an axis from a0, n pixels long, with M major intervals and m minor tics
+// per interval. On a logarithmic axis the minor tics are spaced linearly in the actual value;
+// `grows` tells whether the value grows from a0 onwards.
+std::vector<Tic> TicPositions(double a0, double n, std::int32_t M, std::int32_t m, bool log,
+                              double dmin, double dmax, bool grows) {
+    std::vector<Tic> out;
+    if (M < 1 || m < 0) return out;
+    if (!log) {
+        const std::int32_t K = (m + 1) * M;
+        for (std::int32_t i = 0; i <= K; ++i)
+            out.push_back(Tic{R16(n * i / K + a0), i % (m + 1) == 0});
+        return out;
+    }
+    const double d = (dmax - dmin) / M;
+    for (std::int32_t j = 0; j <= M; ++j) {
+        const std::int32_t pj = R16(n * j / M + a0);
+        out.push_back(Tic{pj, true});
+        if (j == M) break;
+        for (std::int32_t k = 1; k <= m; ++k) {
+            const double u = Quotient(n / M, d);
+            double off = 0;
+            if (grows) {
+                const double lo = dmin + j * d, vlo = std::pow(10.0, lo);
+                const double s = (std::pow(10.0, lo + d) - vlo) / (m + 1);
+                off = u * (double(Log10(ToSingle(k * s + vlo))) - double(Log10(ToSingle(vlo))));
+            } else {
+                const double hi = dmax - j * d, vhi = std::pow(10.0, hi);
+                const double s = (vhi - std::pow(10.0, hi - d)) / (m + 1);
+                off = u * (double(Log10(ToSingle(vhi))) - double(Log10(ToSingle(vhi - k * s))));
+            }
+            out.push_back(Tic{R16(off + pj), false});
+        }
+    }
+    return out;
+}
+
+DashStyle GridDash(std::int32_t style) {
+    switch (style) {
+    case 2:
+        return DashStyle::Dot;
+    case 3:
+        return DashStyle::DashDotDot;
+    case 4:
+        return DashStyle::DashDot;
+    case 5:
+        return DashStyle::Dash;
+    default:
+        return DashStyle::Solid;
+    }
+}
+
+// Grids are drawn without smoothing; the control's quality comes back however the grid ends.
+struct GridQuality {
+    Trend& t;
+    Graphics& g;
+    GridQuality(Trend& tr, Graphics& gr) : t(tr), g(gr) { t.SetRenderQuality(g, false); }
+    ~GridQuality() { t.SetRenderQuality(g, true); }
+};
+
+Pen* GridPen(const Trend& t) {
+    Pen* pen = PoolPen(t.GridColorARGB, 1);
+    if (pen) pen->setDashStyle(GridDash(t.GridStyle));
+    return pen;
+}
+
+std::int32_t TrackCount(const Trend& t) {
+    return std::min<std::int32_t>(t.TrackNum, std::int32_t(t.Tracks.size()));
+}
+std::int32_t ScaleCount(const Trend& t) {
+    return std::min<std::int32_t>(t.ScaleNum, std::int32_t(t.Scales.size()));
+}
+
+// A line across the frame at a position along the x axis.
+void CrossLine(Graphics& g, const Pen* pen, bool vertical, const RectI& F, std::int32_t pos) {
+    if (!vertical)
+        g.drawLineI(pen, pos, F.Y, pos, F.Y + F.Height);
+    else
+        g.drawLineI(pen, F.X, pos, F.X + F.Width, pos);
+}
+
+// The x axis lines of a track (by its XTicMode) and the outer positions the tics start from.
+struct XAxisLines {
+    std::int32_t c1 = 0, c2 = 0;
+};
+
+XAxisLines DrawXAxisLines(Trend& t, Graphics& g, const TrackRecord& tr) {
+    const RectI& P = tr.PlotRect;
+    const bool vertical = t.Orientation != 0;
+    const std::int32_t o = tr.XTicOffset;
+    const bool flat = tr.XTicLineStyle == 0;
+    XAxisLines c;
+    c.c1 = vertical ? P.X - o : P.Y + P.Height + o;
+    c.c2 = vertical ? P.X + P.Width + o : P.Y - o;
+    const std::int32_t a0 = vertical ? P.Y : P.X;
+    const std::int32_t n = vertical ? P.Height : P.Width;
+    auto axis = [&](std::int32_t at) {
+        if (!vertical)
+            DrawTicLine(g, true, tr.XTicColor, a0, at, a0 + n, at, tr.XTicLineStyle);
+        else
+            DrawTicLine(g, false, tr.XTicColor, at, a0, at, a0 + n, tr.XTicLineStyle);
+    };
+    if (tr.XTicMode == 1 || tr.XTicMode == 3) axis(flat ? c.c1 : (vertical ? c.c1 + 1 : c.c1 - 1));
+    if (tr.XTicMode == 2 || tr.XTicMode == 3) axis(flat ? c.c2 : (vertical ? c.c2 - 1 : c.c2 + 1));
+    return c;
+}
+
+void DrawXTic(Trend& t, Graphics& g, const TrackRecord& tr, const XAxisLines& c, std::int32_t pos,
+              std::int32_t len) {
+    const bool vertical = t.Orientation != 0;
+    const std::int32_t style = tr.XTicLineStyle;
+    if (tr.XTicMode == 1 || tr.XTicMode == 3) {
+        if (!vertical)
+            DrawTicLine(g, false, tr.XTicColor, pos, c.c1, pos, c.c1 + len, style);
+        else
+            DrawTicLine(g, true, tr.XTicColor, c.c1, pos, c.c1 - len, pos, style);
+    }
+    if (tr.XTicMode == 2 || tr.XTicMode == 3) {
+        if (!vertical)
+            DrawTicLine(g, false, tr.XTicColor, pos, c.c2, pos, c.c2 - len, style);
+        else
+            DrawTicLine(g, true, tr.XTicColor, c.c2, pos, c.c2 + len, pos, style);
+    }
+}
+
+QString LabelText(double value, bool log, const QString& pattern) {
+    return Format(log ? std::pow(10.0, value) : value, pattern);
+}
+
+// The start of a moving walk: the largest multiple of the step at or below XDisplayMax (the
+// maximum itself when it is one).
+double WalkStart(const Trend& t, double step) {
+    double b = std::trunc(t.XDisplayMax / step) * step;
+    if (std::fabs(t.XDisplayMax - b) == step || t.XDisplayMax - b == 0) b = t.XDisplayMax;
+    return b;
+}
+
+// The values of a moving walk, from the start downwards while not below XDisplayMin.
+std::vector<double> WalkValues(const Trend& t, double step) {
+    if (!(step > 0) || !std::isfinite(step)) RaiseRuntimeError(11);
+    std::vector<double> out;
+    double v = WalkStart(t, step);
+    // The steps are bounded by the tic counts; the cap guards against a rounding standstill.
+    for (int i = 0; i < 100000 && (v >= t.XDisplayMin || t.IsSameX(v, t.XDisplayMin)); ++i) {
+        out.push_back(v);
+        v -= step;
+    }
+    return out;
+}
+
+} // namespace
+
+std::int32_t GetXAxisByValue(const Trend& t, double value) {
+    const RectI& P = t.Tracks.at(0).PlotRect;
+    const double D = t.XDisplayMax - t.XDisplayMin;
+    const bool vertical = t.Orientation != 0;
+    const double a0 = vertical ? P.Y : P.X, n = vertical ? P.Height : P.Width;
+    if (t.Direction == 0) return R16((a0 + n) - Quotient(n * (t.XDisplayMax - value), D));
+    return R16(Quotient((t.XDisplayMax - value) * n, D) + a0);
+}
+
+void DrawTicLine(Graphics& g, bool horizontal, ArgbColor color, std::int32_t x1, std::int32_t y1,
+                 std::int32_t x2, std::int32_t y2, std::int32_t style) {
+    ArgbColor relief = 0;
+    std::int32_t off = 0;
+    switch (style) {
+    case 1:
+        relief = ArgbColor(0xA0FFFFFFu), off = -1;
+        break;
+    case 2:
+        relief = ArgbColor(0x80FFFFFFu), off = 1;
+        break;
+    case 3:
+        relief = ArgbColor(0xA0000000u), off = 1;
+        break;
+    case 4:
+        relief = ArgbColor(0xA0000000u), off = -1;
+        break;
+    default:
+        break;
+    }
+    if (off != 0) {
+        Pen* pen = PoolPen(relief, 1);
+        if (horizontal)
+            g.drawLineI(pen, x1, y1 + off, x2, y2 + off);
+        else
+            g.drawLineI(pen, x1 + off, y1, x2 + off, y2);
+    }
+    g.drawLineI(PoolPen(color, 1), x1, y1, x2, y2);
+}
+
+void DrawXTics(Trend& t, Graphics& g, std::int32_t track) {
+    const TrackRecord& tr = t.Tracks.at(std::size_t(track));
+    if (tr.XTicMode == 0) return;
+    const XAxisLines c = DrawXAxisLines(t, g, tr);
+    const RectI& P = tr.PlotRect;
+    const bool vertical = t.Orientation != 0;
+    const auto tics = TicPositions(vertical ? P.Y : P.X, vertical ? P.Height : P.Width,
+                                   t.XMajorTicNum - 1, t.XMinorTicNum, t.XDataType != 0,
+                                   t.XDisplayMin, t.XDisplayMax, t.Direction == 0);
+    for (const Tic& tic : tics)
+        DrawXTic(t, g, tr, c, tic.pos, tic.major ? t.MajorTicLen : t.MinorTicLen);
+}
+
+void DrawScaleTics(Trend& t, Graphics& g, std::int32_t track) {
+    const RectI& P = t.Tracks.at(std::size_t(track)).PlotRect;
+    const bool vertical = t.Orientation != 0;
+    for (std::int32_t s = 0; s < ScaleCount(t); ++s) {
+        const ScaleRecord& sc = t.Scales[std::size_t(s)];
+        if (sc.TrackID != track || sc.TicVisible == VariantFalse) continue;
+        const RectI& R = sc.LabelRect;
+        const std::int32_t o = sc.TicOffset;
+        const bool flat = sc.TicLineStyle == 0;
+        const bool first = sc.TicMode == 0; // left (or below)
+        const bool invert = sc.Invert != VariantFalse;
+        if (!vertical) {
+            const std::int32_t c = first ? P.X - o : P.X + P.Width + o;
+            const std::int32_t line = flat ? c : (first ? c + 1 : c - 1);
+            DrawTicLine(g, false, sc.TicColor, line, R.Y, line, R.Y + R.Height, sc.TicLineStyle);
+            for (const Tic& tic :
+                 TicPositions(R.Y, R.Height, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
+                              sc.DisplayMin, sc.DisplayMax, invert)) {
+                const std::int32_t len = tic.major ? t.MajorTicLen : t.MinorTicLen;
+                DrawTicLine(g, true, sc.TicColor, c, tic.pos, first ? c - len : c + len, tic.pos,
+                            sc.TicLineStyle);
+            }
+        } else {
+            const std::int32_t c = first ? P.Y + P.Height + o : P.Y - o;
+            const std::int32_t line = flat ? c : (first ? c - 1 : c + 1);
+            DrawTicLine(g, true, sc.TicColor, R.X, line, R.X + R.Width, line, sc.TicLineStyle);
+            for (const Tic& tic :
+                 TicPositions(R.X, R.Width, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
+                              sc.DisplayMin, sc.DisplayMax, !invert)) {
+                const std::int32_t len = tic.major ? t.MajorTicLen : t.MinorTicLen;
+                DrawTicLine(g, false, sc.TicColor, tic.pos, c, tic.pos, first ? c + len : c - len,
+                            sc.TicLineStyle);
+            }
+        }
+    }
+}
+
+void DrawXGrid(Trend& t, Graphics& g) {
+    if (t.GridStyle == 0 || t.XGridVisible == VariantFalse) return;
+    GridQuality quality(t, g);
+    Pen* pen = GridPen(t);
+    const bool vertical = t.Orientation != 0;
+    const std::int32_t N = t.XMajorTicNum;
+    for (std::int32_t i = 0; i < TrackCount(t); ++i) {
+        const TrackRecord& tr = t.Tracks[std::size_t(i)];
+        const double a0 = vertical ? tr.PlotRect.Y : tr.PlotRect.X;
+        const double n = vertical ? tr.PlotRect.Height : tr.PlotRect.Width;
+        for (std::int32_t j = 1; j <= N - 2; ++j)
+            CrossLine(g, pen, vertical, tr.FrameRect, R16(j * n / (N - 1) + a0));
+    }
+}
+
+void DrawScaleGrid(Trend& t, Graphics& g) {
+    if (t.GridStyle == 0) return;
+    GridQuality quality(t, g);
+    Pen* pen = GridPen(t);
+    const bool vertical = t.Orientation != 0;
+    for (std::int32_t s = 0; s < ScaleCount(t); ++s) {
+        const ScaleRecord& sc = t.Scales[std::size_t(s)];
+        if (sc.GridVisible == VariantFalse) continue;
+        const TrackRecord& tr = t.Tracks.at(std::size_t(sc.TrackID));
+        const RectI &P = tr.PlotRect, &F = tr.FrameRect, &R = sc.LabelRect;
+        const double a0 = vertical ? R.X : R.Y, n = vertical ? R.Width : R.Height;
+        const std::int32_t edge0 = vertical ? P.X : P.Y;
+        const std::int32_t edge1 = vertical ? P.X + P.Width : P.Y + P.Height;
+        const std::int32_t N = sc.MajorTicNum;
+        for (std::int32_t i = 0; i <= N - 1; ++i) {
+            const std::int32_t pos = R16(Quotient(i * n, N - 1) + a0);
+            if (pos == edge0 || pos == edge1) continue;
+            if (!vertical)
+                g.drawLineI(pen, F.X, pos, F.X + F.Width, pos);
+            else
+                g.drawLineI(pen, pos, F.Y, pos, F.Y + F.Height);
+        }
+    }
+}
+
+void DrawXLabels(Trend& t, Graphics& g) {
+    const std::int32_t N = t.XMajorTicNum;
+    const std::int32_t tracks = TrackCount(t);
+    if (tracks <= 0 || N < 2) return;
+    const TrackRecord& last = t.Tracks[std::size_t(tracks - 1)];
+    const RectI& P = last.PlotRect;
+    const std::int32_t o = last.XTicOffset;
+    const double D = t.XDisplayMax - t.XDisplayMin;
+    const bool log = t.XDataType != 0;
+    const std::shared_ptr<StdFont> font = FontEntry(t.Fonts, t.XFontID);
+    if (!font) return;
+    std::int32_t w1 = 0;
+    for (std::int32_t b = 1; b <= N; ++b) {
+        double value = 0;
+        if (t.DisplayMode == 0) {
+            value = t.XDisplayMin + (b - 1) * D / (N - 1);
+        } else {
+            value = t.SweepStartX + (b - 1) * D / (N - 1);
+            if (value > t.SweepNewestX) value = t.SweepStartX - (N - b) * D / (N - 1);
+        }
+        const QString text = LabelText(value, log, t.XLabelFormat);
+        const TextSize size = MeasureText(g, text, *font);
+        if (b == 1) w1 = size.Width;
+        std::int32_t x = 0, y = 0;
+        if (t.Orientation == 0) {
+            y = P.Y + P.Height + o + 10 + t.XLabelOffset;
+            const std::int32_t x0 =
+                t.Direction == 0
+                    ? R16((b - 1) * double(P.Width) / (N - 1) + P.X)
+                    : R16((double(P.X) + P.Width) - (b - 1) * double(P.Width) / (N - 1));
+            x = t.XLabelAlign == 0   ? x0
+                : t.XLabelAlign == 1 ? x0 - size.Width
+                                     : R16(x0 - size.Width / 2.0);
+        } else {
+            const double y0 = t.Direction == 0
+                                  ? (b - 1) * double(P.Height) / (N - 1) + P.Y
+                                  : (double(P.Y) + P.Height) - (b - 1) * double(P.Height) / (N - 1);
+            y = R16(y0 - size.Height / 2.0);
+            const std::int32_t E = P.X - o - 10 - t.XLabelOffset;
+            x = t.XLabelAlign == 0 ? E - w1
+                : t.XLabelAlign == 1
+                    ? E - size.Width
+                    : R16((P.X - o - 10) - w1 / 2.0 - size.Width / 2.0 - t.XLabelOffset);
+        }
+        DrawTextAt(g, text, t.XLabelColor, *font, x, y, 0);
+    }
+}
+
+void DrawScaleLabels(Trend& t, Graphics& g) {
+    const std::int32_t tracks = TrackCount(t);
+    if (tracks <= 0) return;
+    const RectI& P = t.Tracks[std::size_t(tracks - 1)].PlotRect;
+    for (std::int32_t s = 0; s < ScaleCount(t); ++s) {
+        const ScaleRecord& sc = t.Scales[std::size_t(s)];
+        if (sc.LabelVisible == VariantFalse) continue;
+        const std::int32_t N = sc.MajorTicNum;
+        if (N < 2) continue;
+        const RectI& R = sc.LabelRect;
+        const std::int32_t o = sc.TicOffset;
+        const std::shared_ptr<StdFont> font = FontEntry(t.Fonts, sc.LabelFontID);
+        if (!font) continue;
+        const bool invert = sc.Invert != VariantFalse;
+        std::int32_t w1 = 0;
+        for (std::int32_t c = 1; c <= N; ++c) {
+            const double value =
+                sc.DisplayMax - (sc.DisplayMax - sc.DisplayMin) * (c - 1) / (N - 1);
+            const QString text = LabelText(value, sc.DataType != 0, sc.LabelFormat);
+            const TextSize size = MeasureText(g, text, *font);
+            if (c == 1) w1 = size.Width;
+            const std::int32_t w = size.Width, h = size.Height;
+            std::int32_t x = 0, y = 0;
+            if (t.Orientation == 0) {
+                const double y0 =
+                    !invert ? R.Y + (c - 1) * double(R.Height) / (N - 1)
+                            : (double(R.Y) + R.Height) - (c - 1) * double(R.Height) / (N - 1);
+                y = R16(y0 - h / 2.0);
+                if (sc.TicMode == 0) {
+                    const std::int32_t E = P.X - o - 10 - sc.LabelOffset;
+                    x = sc.LabelAlignMode == 0 ? E - w1
+                        : sc.LabelAlignMode == 1
+                            ? E - w
+                            : R16((P.X - o - 10) - w1 / 2.0 - w / 2.0 - sc.LabelOffset);
+                } else {
+                    const std::int32_t B = P.X + P.Width + o + 10 + sc.LabelOffset;
+                    x = sc.LabelAlignMode == 0 ? B
+                        : sc.LabelAlignMode == 1
+                            ? B + w1 - w
+                            : R16((P.X + P.Width + o + 10) + w1 / 2.0 - w / 2.0 + sc.LabelOffset);
+                }
+            } else {
+                const std::int32_t x0 =
+                    !invert ? R16((double(R.X) + R.Width) - (c - 1) * double(R.Width) / (N - 1))
+                            : R16((c - 1) * double(R.Width) / (N - 1) + R.X);
+                x = sc.LabelAlignMode == 0   ? x0
+                    : sc.LabelAlignMode == 1 ? x0 - w
+                                             : R16(x0 - w / 2.0);
+                y = sc.TicMode == 0 ? P.Y + P.Height + o + 10 + sc.LabelOffset
+                                    : P.Y - o - sc.LabelOffset - 10 - h;
+            }
+            DrawTextAt(g, text, sc.LabelColor, *font, x, y, 0);
+        }
+    }
+}
+
+void DrawMovingXGrid(Trend& t, Graphics& g) {
+    if (t.GridStyle == 0) return;
+    GridQuality quality(t, g);
+    Pen* pen = GridPen(t);
+    const double step = (t.XDisplayMax - t.XDisplayMin) / (t.XMajorTicNum - 1);
+    const std::vector<double> values = WalkValues(t, step);
+    const bool vertical = t.Orientation != 0;
+    for (std::int32_t i = 0; i < TrackCount(t); ++i)
+        for (double v : values)
+            if (t.XDisplayMin < v && v < t.XDisplayMax)
+                CrossLine(g, pen, vertical, t.Tracks[std::size_t(i)].FrameRect,
+                          GetXAxisByValue(t, v));
+}
+
+void DrawMovingXTics(Trend& t, Graphics& g) {
+    const double step =
+        (t.XDisplayMax - t.XDisplayMin) / (double(t.XMajorTicNum - 1) * (t.XMinorTicNum + 1));
+    const double G = (t.XMinorTicNum + 1) * step;
+    const std::vector<double> values = WalkValues(t, step);
+    const std::int32_t tracks = TrackCount(t);
+    const bool vertical = t.Orientation != 0;
+    std::shared_ptr<StdFont> font;
+    if (t.XLabel != VariantFalse) font = FontEntry(t.Fonts, t.XFontID);
+    std::int32_t labelIndex = 0, w1 = 0;
+    const RectI& Plast = t.Tracks.at(std::size_t(std::max(tracks - 1, 0))).PlotRect;
+    const std::int32_t olast = t.Tracks.at(std::size_t(std::max(tracks - 1, 0))).XTicOffset;
+    for (std::int32_t i = 0; i < tracks; ++i) {
+        const TrackRecord& tr = t.Tracks[std::size_t(i)];
+        const XAxisLines c = DrawXAxisLines(t, g, tr);
+        for (double v : values) {
+            const std::int32_t pos = GetXAxisByValue(t, v);
+            const double r = v - std::trunc(v / G) * G;
+            const bool major = std::fabs(r) == G || r == 0;
+            if (tr.XTicMode != 0) DrawXTic(t, g, tr, c, pos, major ? t.MajorTicLen : t.MinorTicLen);
+            if (!major || !font) continue;
+            const std::int32_t index = vertical ? ++labelIndex : 0;
+            const QString text = LabelText(v, t.XDataType != 0, t.XLabelFormat);
+            const TextSize size = MeasureText(g, text, *font);
+            if (index == 1) w1 = size.Width;
+            std::int32_t x = 0, y = 0;
+            if (!vertical) {
+                y = Plast.Y + Plast.Height + olast + 10 + t.XLabelOffset;
+                x = t.XLabelAlign == 0   ? pos
+                    : t.XLabelAlign == 1 ? pos - size.Width
+                                         : R16(pos - size.Width / 2.0);
+            } else {
+                y = pos - R16(size.Height / 2.0);
+                const std::int32_t E = Plast.X - olast - 10 - t.XLabelOffset;
+                x = t.XLabelAlign == 0   ? E - w1
+                    : t.XLabelAlign == 1 ? E - size.Width
+                                         : R16((Plast.X - olast - 10) - w1 / 2.0 -
+                                               size.Width / 2.0 - t.XLabelOffset);
+            }
+            DrawTextAt(g, text, t.XLabelColor, *font, x, y, 0);
+        }
+    }
+}
+
+void DrawMovingXAxis(Trend& t, Graphics& g) {
+    if (t.XGridVisible != VariantFalse) DrawMovingXGrid(t, g);
+    DrawMovingXTics(t, g);
+}
+
+} // namespace vgk::trend

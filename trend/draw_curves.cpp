@@ -1,0 +1,521 @@
+// The curve step of the dynamic layer: every visible variable's samples as lines, steps, logic
+// levels, bars or candles, in the scroll or the sweep display.
+#include "trend/draw_curves.h"
+
+#include "platform/automation/errors.h"
+#include "platform/runtime/convert.h"
+#include "shared/drawkit.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace vgk::trend {
+
+namespace {
+
+constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
+// How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
+constexpr double CutMargin = 256;
+
+bool Fits16(double v) {
+    return v >= -32768.0 && v <= 32767.0;
+}
+
+double Quotient(double a, double b) {
+    if (b == 0) RaiseRuntimeError(11);
+    return a / b;
+}
+
+struct PointD {
+    double x = 0, y = 0;
+};
+
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Liang-Barsky: cuts the segment to the box; false when nothing of it is inside.
+bool CutSegment(PointD& a, PointD& b, const Box& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    const PointD a0 = a;
+    a = PointD{a0.x + t0 * dx, a0.y + t0 * dy};
+    b = PointD{a0.x + t1 * dx, a0.y + t1 * dy};
+    return true;
+}
+
+// Sutherland-Hodgman against the four sides of the box.
+std::vector<PointD> CutPolygon(std::vector<PointD> poly, const Box& box) {
+    auto side = [&](auto inside, auto cross) {
+        std::vector<PointD> out;
+        const std::size_t n = poly.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const PointD& cur = poly[i];
+            const PointD& prev = poly[(i + n - 1) % n];
+            const bool ci = inside(cur), pi = inside(prev);
+            if (ci) {
+                if (!pi) out.push_back(cross(prev, cur));
+                out.push_back(cur);
+            } else if (pi) {
+                out.push_back(cross(prev, cur));
+            }
+        }
+        poly = std::move(out);
+    };
+    auto atX = [](double x) {
+        return [x](const PointD& a, const PointD& b) {
+            return PointD{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+        };
+    };
+    auto atY = [](double y) {
+        return [y](const PointD& a, const PointD& b) {
+            return PointD{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+        };
+    };
+    side([&](const PointD& p) { return p.x >= box.x0; }, atX(box.x0));
+    side([&](const PointD& p) { return p.x <= box.x1; }, atX(box.x1));
+    side([&](const PointD& p) { return p.y >= box.y0; }, atY(box.y0));
+    side([&](const PointD& p) { return p.y <= box.y1; }, atY(box.y1));
+    return poly;
+}
+
+int Pixel(double v) {
+    return int(RoundHalfEven(v));
+}
+
+// One variable's drawing against one x window. Time positions (t) run along the x axis and value
+// positions (u) across it; both are whole pixels held in doubles.
+class CurveDrawer {
+public:
+    CurveDrawer(Trend& t, Graphics& g, std::int32_t v, bool vertical)
+        : t_(t), g_(g), v_(v), vertical_(vertical) {}
+    ~CurveDrawer() {
+        if (clipped_) g_.resetClip();
+    }
+
+    void draw(double A0, double A1, double R0, double R1);
+
+private:
+    double timePos(double x) const {
+        const double origin = vertical_ ? P_.Y : P_.X;
+        const double len = vertical_ ? P_.Height : P_.Width;
+        if (t_.Direction == 0) return RoundHalfEven((origin + len) - Quotient((A1_ - x) * len, S_));
+        return RoundHalfEven(Quotient((A1_ - x) * len, S_) + origin);
+    }
+    double valuePos(double y) const {
+        if (!vertical_) {
+            const double q = Quotient((Dmax_ - y) * L_.Height, D_);
+            return RoundHalfEven(invert_ ? (double(L_.Y) + L_.Height) - q : q + L_.Y);
+        }
+        const double q = Quotient((Dmax_ - y) * L_.Width, D_);
+        return RoundHalfEven(invert_ ? q + L_.X : (double(L_.X) + L_.Width) - q);
+    }
+    double logicPos(double rawY) const {
+        const double lo = vertical_ ? L_.X : L_.Y;
+        const double hi = lo + (vertical_ ? L_.Width : L_.Height);
+        // The DisplayMin end lies at the bottom (or left) of the strip unless inverted.
+        const double minEnd = vertical_ ? lo + 10 : hi - 10;
+        const double maxEnd = vertical_ ? hi - 10 : lo + 10;
+        const bool low = (rawY == 0) != invert_;
+        return low ? minEnd : maxEnd;
+    }
+    PointD screen(double t, double u) const { return vertical_ ? PointD{u, t} : PointD{t, u}; }
+    double yValue(double y) const { return t_.ToAxisY(scale_, y); }
+
+    void line(const Pen* pen, PointD a, PointD b) {
+        if (!(Fits16(a.x) && Fits16(a.y) && Fits16(b.x) && Fits16(b.y))) {
+            if (!CutSegment(a, b, cut_)) return;
+        }
+        g_.drawLineI(pen, Pixel(a.x), Pixel(a.y), Pixel(b.x), Pixel(b.y));
+    }
+    void mark(std::int32_t shape, std::int32_t size, const Pen* pen, const Brush* brush,
+              ArgbColor c1, ArgbColor c2, std::int32_t mode, std::int32_t border, PointD p) {
+        // A mark beyond the 16-bit range lies far off the track and cannot show.
+        if (!Fits16(p.x) || !Fits16(p.y)) return;
+        DrawPointShape(g_, shape, size, pen, brush, c1, c2, mode, border, Pixel(p.x), Pixel(p.y));
+    }
+    bool alongValueAxis(std::int32_t mode) const { return mode == (vertical_ ? 1 : 2); }
+    void areaFill(const VarRecord& r, const std::array<PointD, 4>& quad);
+    void bar(const VarRecord& r, double tc, double uc);
+    void candle(const VarRecord& r, std::int32_t pos, double tc);
+    RectI boundedRect(double x0, double y0, double x1, double y1) const;
+
+    Trend& t_;
+    Graphics& g_;
+    std::int32_t v_;
+    bool vertical_;
+    bool clipped_ = false;
+    std::int32_t scale_ = 0;
+    RectI P_, F_, L_;
+    double A1_ = 0, S_ = 0, Dmax_ = 0, D_ = 0, b_ = 0;
+    bool invert_ = false;
+    Box cut_;
+    Pen* pointPen_ = nullptr;
+    Pen* linePen_ = nullptr;
+    Pen* shadowPen_ = nullptr;
+    Pen* risePen_ = nullptr;
+    Pen* fallPen_ = nullptr;
+    SolidBrush* pointBrush_ = nullptr;
+    SolidBrush* lineBrush_ = nullptr;
+    SolidBrush* shadowBrush_ = nullptr;
+    SolidBrush* fallBrush_ = nullptr;
+    Path* path_ = nullptr;
+};
+
+RectI CurveDrawer::boundedRect(double x0, double y0, double x1, double y1) const {
+    if (!(Fits16(x0) && Fits16(y0) && Fits16(x1) && Fits16(y1))) {
+        x0 = std::clamp(x0, cut_.x0, cut_.x1);
+        x1 = std::clamp(x1, cut_.x0, cut_.x1);
+        y0 = std::clamp(y0, cut_.y0, cut_.y1);
+        y1 = std::clamp(y1, cut_.y0, cut_.y1);
+    }
+    const std::array<PointI, 2> pts{PointI{Pixel(x0), Pixel(y0)}, PointI{Pixel(x1), Pixel(y1)}};
+    return RectFromPoints(pts);
+}
+
+void CurveDrawer::areaFill(const VarRecord& r, const std::array<PointD, 4>& quad) {
+    bool fits = true;
+    for (const PointD& p : quad)
+        fits = fits && Fits16(p.x) && Fits16(p.y);
+    std::vector<PointD> shape(quad.begin(), quad.end());
+    if (!fits) shape = CutPolygon(std::move(shape), cut_);
+    if (shape.size() < 3) return;
+    std::vector<PointI> pts;
+    pts.reserve(shape.size());
+    for (const PointD& p : shape)
+        pts.push_back(PointI{Pixel(p.x), Pixel(p.y)});
+    if (r.PointGradientMode == 0) {
+        g_.fillPolygonI(pointBrush_, pts);
+        return;
+    }
+    if (!path_) return;
+    path_->addPolygonI(pts);
+    RectI box = path_->worldBoundsI();
+    if (alongValueAxis(r.PointGradientMode)) {
+        if (vertical_) {
+            box.X = L_.X;
+            box.Width = L_.Width;
+        } else {
+            box.Y = L_.Y;
+            box.Height = L_.Height;
+        }
+    }
+    FillPathGradient(g_, path_, box, r.PointFillStartColor, r.PointFillEndColor,
+                     r.PointGradientMode);
+    path_->reset();
+}
+
+void CurveDrawer::bar(const VarRecord& r, double tc, double uc) {
+    if (uc == b_) return;
+    const double t0 = RoundHalfEven(tc - r.PointSize / 2.0);
+    const PointD c0 = screen(t0, b_), c1 = screen(t0 + r.PointSize, uc);
+    const RectI rect = boundedRect(c0.x, c0.y, c1.x, c1.y);
+    if (r.PointGradientMode == 0) {
+        g_.fillRectangleI(pointBrush_, rect);
+        if (r.PointBorderWidth > 0) g_.drawRectangleI(pointPen_, rect);
+        return;
+    }
+    const std::int32_t sw = r.PointShadowWidth;
+    if (sw > 0)
+        g_.fillRectangleI(PoolSolidBrush(ShadowColor),
+                          RectI{rect.X + sw, rect.Y + sw, rect.Width, rect.Height});
+    if (!path_) return;
+    path_->addRectangleI(rect);
+    ArgbColor first = r.PointFillStartColor, second = r.PointFillEndColor;
+    if (alongValueAxis(r.PointGradientMode) && uc >= b_) std::swap(first, second);
+    FillPathGradient(g_, path_, rect, first, second, r.PointGradientMode);
+    if (r.PointBorderWidth > 0) g_.drawPath(pointPen_, path_);
+    path_->reset();
+}
+
+void CurveDrawer::candle(const VarRecord& r, std::int32_t pos, double tc) {
+    const double close = t_.CandleCloses.at(pos, v_), open = t_.CandleOpens.at(pos, v_);
+    const double uClose = valuePos(yValue(close)), uOpen = valuePos(yValue(open));
+    const double uHigh = valuePos(yValue(t_.CandleMaxes.at(pos, v_)));
+    const double uLow = valuePos(yValue(t_.CandleMins.at(pos, v_)));
+    const bool rising = close >= open;
+    const double t0 = RoundHalfEven(tc - r.PointSize / 2.0);
+    const double bodyMin = std::min(uClose, uOpen);
+    const double length = std::max(std::fabs(uOpen - uClose), 1.0);
+    const PointD a = screen(t0, bodyMin), b = screen(t0 + r.PointSize, bodyMin + length);
+    const RectI body = boundedRect(a.x, a.y, b.x, b.y);
+    // The upper wick meets the body edge nearer the high, the lower one the other edge.
+    const double nearHigh = uHigh <= uLow ? bodyMin : bodyMin + length;
+    const double nearLow = uHigh <= uLow ? bodyMin + length : bodyMin;
+    const Pen* pen = rising ? risePen_ : fallPen_;
+    if (rising) g_.drawRectangleI(risePen_, body);
+    line(pen, screen(tc, uHigh), screen(tc, nearHigh));
+    line(pen, screen(tc, nearLow), screen(tc, uLow));
+    if (!rising) g_.fillRectangleI(fallBrush_, body);
+}
+
+void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
+    const VarRecord& r = t_.Vars.at(std::size_t(v_));
+    if (t_.ScaleNum <= 0 || r.WriteIndex == 0 || r.Visible == VariantFalse) return;
+    scale_ = std::min(r.ScaleID, t_.ScaleNum - 1);
+    const ScaleRecord& sc = t_.Scales.at(std::size_t(scale_));
+    const std::int32_t track = std::min(sc.TrackID, t_.TrackNum - 1);
+    const TrackRecord& tr = t_.Tracks.at(std::size_t(track));
+    P_ = tr.PlotRect;
+    F_ = tr.FrameRect;
+    L_ = sc.LabelRect;
+    A1_ = A1;
+    S_ = A1 - A0;
+    Dmax_ = sc.DisplayMax;
+    D_ = sc.DisplayMax - sc.DisplayMin;
+    invert_ = sc.Invert != VariantFalse;
+    cut_ = Box{F_.X - CutMargin, F_.Y - CutMargin, F_.X + F_.Width + CutMargin,
+               F_.Y + F_.Height + CutMargin};
+
+    // The clip: the frame, narrowed along the x axis to the painted range.
+    RectI C = F_;
+    if (R0 != A0 || R1 != A1) {
+        const double fStart = vertical_ ? F_.Y : F_.X;
+        const double fLen = vertical_ ? F_.Height : F_.Width;
+        double start = 0, len = 0;
+        const double t0 = timePos(R0), t1 = timePos(R1);
+        if (t_.Direction == 0) {
+            start = t0;
+            len = t1 - start;
+        } else {
+            start = t1;
+            len = t0 - start;
+        }
+        if (start < fStart) start = fStart;
+        if (start + len > fStart + fLen) len = fStart + fLen - start;
+        start = std::min(start, fStart + fLen);
+        len = std::max(len, 0.0);
+        if (vertical_) {
+            C.Y = Pixel(start);
+            C.Height = Pixel(len);
+        } else {
+            C.X = Pixel(start);
+            C.Width = Pixel(len);
+        }
+    }
+    g_.setClipRectI(C);
+    clipped_ = true;
+
+    pointBrush_ = PoolSolidBrush(r.PointFillStartColor);
+    pointPen_ = PoolPen(r.PointBorderColor, r.PointBorderWidth);
+    linePen_ = PoolPen(r.LineColorARGB, r.LineWidth < 1 ? 1 : r.LineWidth);
+    lineBrush_ = PoolSolidBrush(r.LineColorARGB);
+    shadowPen_ = PoolPen(ShadowColor, r.PointBorderWidth);
+    shadowBrush_ = PoolSolidBrush(ShadowColor);
+    path_ = PoolPath();
+    if (r.GraphType == 4) {
+        risePen_ = PoolPen(r.PointFillStartColor, 1);
+        fallPen_ = PoolPen(r.PointFillEndColor, 1);
+        fallBrush_ = PoolSolidBrush(r.PointFillEndColor);
+    }
+
+    const double lo = vertical_ ? L_.X : L_.Y;
+    const double hi = lo + (vertical_ ? L_.Width : L_.Height);
+    b_ = std::clamp(valuePos(r.SetPointValue), lo, hi);
+
+    const bool hasBroken = t_.VarHasBrokenPoints(v_);
+    t_.GetRingRange(v_);
+    const std::int32_t first = t_.RingFirst, last = t_.RingLast;
+    auto xValue = [&](double x) { return t_.ToAxisX(x); };
+    const std::int32_t type = r.GraphType;
+    if (type < 0 || type > 4) return;
+    if (type == 2 && r.LineWidth <= 0) return;
+    if (type == 4 && !(t_.CandleCloses.allocated() && t_.CandleOpens.allocated() &&
+                       t_.CandleMaxes.allocated() && t_.CandleMins.allocated()))
+        return;
+
+    const std::int32_t sw = r.PointShadowWidth;
+    auto shadow = [&](PointD p) {
+        if (sw > 0)
+            mark(r.PointShape, r.PointSize, shadowPen_, shadowBrush_, ShadowColor, ShadowColor, 0,
+                 r.PointBorderWidth, PointD{p.x + sw, p.y + sw});
+    };
+    auto realMark = [&](PointD p) {
+        mark(r.PointShape, r.PointSize, pointPen_, pointBrush_, r.PointFillStartColor,
+             r.PointFillEndColor, r.PointGradientMode, r.PointBorderWidth, p);
+    };
+    auto dot = [&](PointD p) {
+        mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0, p);
+    };
+
+    for (std::int32_t k = first; k <= last; ++k) {
+        const std::int32_t cur = t_.RingPosition(k);
+        const std::int32_t prevPos = t_.RingPosition(k - 1);
+        bool prevIn = false, spans = false, broken = false;
+        double xp = 0, yp = 0;
+        if (k > first) {
+            xp = xValue(t_.XSamples.at(prevPos, v_));
+            yp = t_.YSamples.at(prevPos, v_);
+            prevIn = A0 <= xp && xp <= A1;
+            if (hasBroken) broken = t_.IsBrokenPointX(v_, t_.XSamples.at(prevPos, v_));
+        }
+        const double xc = xValue(t_.XSamples.at(cur, v_));
+        const double yc = t_.YSamples.at(cur, v_);
+        const bool curIn = A0 <= xc && xc <= A1;
+        if (k > first) spans = (xp < A0 && xc > A1) || (xp > A1 && xc < A0);
+        if (!prevIn && !curIn && !spans) continue;
+
+        double tp = 0, up = 0;
+        const double tc = timePos(xc);
+        if (k > first) tp = timePos(xp);
+        double uc = 0;
+        if (type == 2) {
+            uc = logicPos(yc);
+            if (k > first) up = logicPos(yp);
+        } else if (type != 4) {
+            uc = valuePos(yValue(yc));
+            if (k > first) up = valuePos(yValue(yp));
+        }
+        const PointD pc = screen(tc, uc), pp = screen(tp, up);
+        const bool differ = k > first && (tp != tc || up != uc);
+
+        switch (type) {
+        case 0:
+            if (k == first) {
+                if (r.LineWidth > 0) dot(pc);
+                if (r.PointShape > 0) {
+                    shadow(pc);
+                    realMark(pc);
+                }
+                break;
+            }
+            if (!broken && r.AreaFill != VariantFalse && !(up == b_ && uc == b_))
+                areaFill(r, {screen(tp, b_), pp, pc, screen(tc, b_)});
+            if (!broken && r.LineWidth > 0 && differ) line(linePen_, pp, pc);
+            if (r.PointShape > 0) {
+                shadow(pp);
+                shadow(pc);
+                realMark(pp);
+                realMark(pc);
+            }
+            break;
+        case 1:
+            if (k == first) {
+                if (r.LineWidth > 0) dot(pc);
+                break;
+            }
+            if (broken) break;
+            if (r.AreaFill != VariantFalse && up != b_)
+                areaFill(r, {screen(tp, b_), pp, screen(tc, up), screen(tc, b_)});
+            if (r.LineWidth > 0 && differ) {
+                line(linePen_, pp, screen(tc, up));
+                line(linePen_, screen(tc, up), pc);
+            }
+            break;
+        case 2:
+            if (k == first) {
+                dot(pc);
+                break;
+            }
+            if (broken || !differ) break;
+            if (up == uc) {
+                line(linePen_, pp, pc);
+            } else {
+                line(linePen_, pp, screen(tc, up));
+                line(linePen_, screen(tc, up), pc);
+            }
+            break;
+        case 3:
+            bar(r, tc, uc);
+            if (k > first && !broken && r.LineWidth > 0 && differ) line(linePen_, pp, pc);
+            break;
+        default:
+            candle(r, cur, tc);
+            break;
+        }
+    }
+}
+
+void DrawVariable(Trend& t, Graphics& g, std::int32_t v, double A0, double A1, double R0,
+                  double R1) {
+    CurveDrawer d(t, g, v, t.Orientation != 0);
+    d.draw(A0, A1, R0, R1);
+}
+
+} // namespace
+
+void DrawCurvesHorizontal(Trend& t, Graphics& g, std::int32_t v, double A0, double A1, double R0,
+                          double R1) {
+    CurveDrawer d(t, g, v, false);
+    d.draw(A0, A1, R0, R1);
+}
+
+void DrawCurvesVertical(Trend& t, Graphics& g, std::int32_t v, double A0, double A1, double R0,
+                        double R1) {
+    CurveDrawer d(t, g, v, true);
+    d.draw(A0, A1, R0, R1);
+}
+
+void DrawCurvesScroll(Trend& t, Graphics& g) {
+    for (std::int32_t v = 0; v < t.VarNum; ++v)
+        DrawVariable(t, g, v, t.XDisplayMin, t.XDisplayMax, t.XDisplayMin, t.XDisplayMax);
+}
+
+void DrawCurvesSweep(Trend& t, Graphics& g) {
+    const double S = t.XDisplayMax - t.XDisplayMin;
+    const double q = Quotient(t.XDisplayMax - t.XMinSetting, S);
+    double n = std::trunc(q);
+    if (!(n < q)) n -= 1;
+    const double T = n * S + t.XMinSetting;
+    t.SweepStartX = T;
+    double E = t.GetMaxLastX();
+    if (E >= t.XDisplayMax) E = t.XDisplayMax;
+    t.SweepNewestX = E;
+    for (std::int32_t v = 0; v < t.VarNum; ++v)
+        DrawVariable(t, g, v, T, T + S, T, E);
+    if (E == t.XDisplayMax) {
+        for (std::int32_t v = 0; v < t.VarNum; ++v)
+            DrawVariable(t, g, v, T - S, T, t.XDisplayMax - S, T);
+    }
+
+    const RectI& P0 = t.Tracks.at(0).PlotRect;
+    const RectI& F0 = t.Tracks.at(0).FrameRect;
+    const std::int32_t w = t.SweepLineWidth;
+    const bool vertical = t.Orientation != 0;
+    const double origin = vertical ? P0.Y : P0.X;
+    const double len = vertical ? P0.Height : P0.Width;
+    const double along = Quotient((E - T) * len, S);
+    double pos = t.Direction == 0 ? origin + along - w / 2.0 : origin + len - along - w / 2.0;
+    const double fStart = vertical ? F0.Y : F0.X;
+    const double fEnd = fStart + (vertical ? F0.Height : F0.Width) - w;
+    pos = RoundHalfEven(pos);
+    if (pos < fStart) pos = fStart;
+    if (pos > fEnd) pos = fEnd;
+    t.SweepLinePos = Pixel(pos);
+    SolidBrush* brush = PoolSolidBrush(t.SweepLineColorARGB);
+    const std::int32_t tracks = std::min<std::int32_t>(t.TrackNum, std::int32_t(t.Tracks.size()));
+    for (std::int32_t i = 0; i < tracks; ++i) {
+        const RectI& F = t.Tracks[std::size_t(i)].FrameRect;
+        g.fillRectangleI(brush, vertical ? RectI{F.X, t.SweepLinePos, F.Width, w}
+                                         : RectI{t.SweepLinePos, F.Y, w, F.Height});
+    }
+}
+
+void DrawCurves(Trend& t, Graphics& g) {
+    if (t.VarNum <= 0) return;
+    if (t.DisplayMode == 0)
+        DrawCurvesScroll(t, g);
+    else
+        DrawCurvesSweep(t, g);
+    if (t.StatEnabled != VariantFalse)
+        for (std::int32_t v = 0; v < t.VarNum; ++v)
+            t.ComputeVisibleStats(v, t.XDisplayMin, t.XDisplayMax);
+}
+
+} // namespace vgk::trend

@@ -1,0 +1,173 @@
+// The x axis, scales, grids and labels through the draw trace.
+#include "tests/support/snapshot.h"
+#include "trend/draw_axes.h"
+#include "trend/tests/data_fixture.h"
+
+#include "platform/draw/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vgk::trend {
+namespace {
+
+using testing::Chart;
+
+DrawTrace FullTrace(Chart& c) {
+    DrawTrace trace;
+    c->Image().setTrace(&trace);
+    c->RedrawAll();
+    c->Image().setTrace(nullptr);
+    return trace;
+}
+
+std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbValue color) {
+    std::vector<const TraceItem*> out;
+    for (const TraceItem* it : trace.of(TraceKind::DrawLine))
+        if (it->penColor == color) out.push_back(it);
+    return out;
+}
+
+constexpr ArgbValue GridColor = 0xFF00C0C0u;
+
+std::vector<int> GridXs(const DrawTrace& trace) {
+    std::vector<int> xs;
+    for (const TraceItem* l : LinesOf(trace, GridColor))
+        if (l->points[0].x() == l->points[1].x()) xs.push_back(int(l->points[0].x()));
+    return xs;
+}
+
+TEST(TrendAxes, GetXAxisByValueMapsTheDisplayedRange) {
+    Chart c;
+    const RectI p = c->Tracks[0].PlotRect;
+    EXPECT_EQ(c.call("GetXAxisByValue", {Variant(40.0)}).toLong(), p.X + p.Width);
+    EXPECT_EQ(c.call("GetXAxisByValue", {Variant(0.0)}).toLong(), p.X);
+    c->Direction = 1;
+    EXPECT_EQ(GetXAxisByValue(*c.t, 40.0), p.X);
+    c->Orientation = 1;
+    c->UpdateLayout();
+    EXPECT_EQ(GetXAxisByValue(*c.t, 0.0), c->Tracks[0].PlotRect.Y + c->Tracks[0].PlotRect.Height);
+    c->XDisplayMin = c->XDisplayMax;
+    EXPECT_THROW(GetXAxisByValue(*c.t, 1.0), AutomationError);
+}
+
+TEST(TrendAxes, MovingGridTravelsWithTheData) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->GridMove = VariantTrue;
+    c->GridStyle = 1;
+    c->XGridVisible = VariantTrue;
+    c->GridColorARGB = ArgbColor(GridColor);
+    c->XMajorTicNum = 5;
+    auto at = [&](std::initializer_list<double> vs) {
+        std::vector<int> xs;
+        for (double v : vs)
+            xs.push_back(GetXAxisByValue(*c.t, v));
+        return xs;
+    };
+    EXPECT_EQ(GridXs(FullTrace(c)), at({30, 20, 10}));
+    c->XMax = 50;
+    c->XDisplayMin = 3.5;
+    c->XDisplayMax = 43.5;
+    EXPECT_EQ(GridXs(FullTrace(c)), at({40, 30, 20, 10}));
+}
+
+TEST(TrendAxes, FixedGridHasOnlyInnerMajorsAndTheScaleGridSkipsTheEdges) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->GridStyle = 2;
+    c->XGridVisible = VariantTrue;
+    c->GridColorARGB = ArgbColor(GridColor);
+    c->XMajorTicNum = 2;
+    c->Scales[0].GridVisible = VariantTrue;
+    c->Scales[0].MajorTicNum = 3;
+    const DrawTrace trace = FullTrace(c);
+    EXPECT_TRUE(GridXs(trace).empty());
+    const auto lines = LinesOf(trace, GridColor);
+    const RectI p = c->Tracks[0].PlotRect, l = c->Scales[0].LabelRect;
+    std::vector<int> ys;
+    for (const TraceItem* it : lines) {
+        EXPECT_FALSE(it->antialias);
+        EXPECT_EQ(it->dash, DashStyle::Dot);
+        ys.push_back(int(it->points[0].y()));
+    }
+    // The scale's three majors less those on the track's edges.
+    std::vector<int> expected;
+    for (int i = 0; i < 3; ++i) {
+        const int y = int(std::nearbyint(i * l.Height / 2.0 + l.Y));
+        if (y != p.Y && y != p.Y + p.Height) expected.push_back(y);
+    }
+    EXPECT_EQ(ys, expected);
+}
+
+TEST(TrendAxes, LogarithmicMinorTicsFallOnTheActualValues) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->GridMove = VariantFalse;
+    c->XDataType = 1;
+    c->XMin = 0;
+    c->XMax = 2;
+    c->XDisplayMin = 0;
+    c->XDisplayMax = 2;
+    c->XMajorTicNum = 3;
+    c->XMinorTicNum = 8;
+    c->MajorTicLen = 9;
+    c->MinorTicLen = 4;
+    c->Tracks[0].XTicMode = 1;
+    c->Tracks[0].XTicLineStyle = 0;
+    c->Tracks[0].XTicColor = ArgbColor(0xFFC00000u);
+    const DrawTrace trace = FullTrace(c);
+    const RectI p = c->Tracks[0].PlotRect;
+    std::vector<int> minors;
+    for (const TraceItem* l : LinesOf(trace, 0xFFC00000u))
+        if (std::abs(l->points[1].y() - l->points[0].y()) == 4)
+            minors.push_back(int(l->points[0].x()));
+    ASSERT_EQ(minors.size(), 16u);
+    int i = 0;
+    for (double v : {2, 3, 4, 5, 6, 7, 8, 9, 20, 30, 40, 50, 60, 70, 80, 90})
+        EXPECT_NEAR(minors[std::size_t(i++)], p.X + p.Width / 2.0 * std::log10(v), 1) << v;
+}
+
+TEST(TrendAxes, ReliefMovesTheAxisLineTowardsTheTrack) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->GridMove = VariantFalse;
+    c->Tracks[0].XTicMode = 1;
+    c->Tracks[0].XTicOffset = 0;
+    c->Tracks[0].XTicLineStyle = 2; // Sunken1: a white relief one pixel below
+    c->Tracks[0].XTicColor = ArgbColor(0xFF0000C0u);
+    const DrawTrace trace = FullTrace(c);
+    const RectI p = c->Tracks[0].PlotRect;
+    const int c1 = p.Y + p.Height;
+    const auto lines = LinesOf(trace, 0xFF0000C0u);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0]->points[0].y(), c1 - 1); // the axis line
+    EXPECT_EQ(lines[1]->points[0].y(), c1);     // the first tic starts on the unmoved line
+    const auto relief = LinesOf(trace, 0x80FFFFFFu);
+    EXPECT_TRUE(std::any_of(relief.begin(), relief.end(), [&](const TraceItem* r) {
+        return r->points[0] == QPointF(p.X, c1) && r->points[1] == QPointF(p.X + p.Width, c1);
+    }));
+}
+
+TEST(TrendAxes, LabelsShowTheFormattedValues) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->GridMove = VariantFalse;
+    c->XLabel = VariantTrue;
+    c->XLabelFormat = QStringLiteral("##0.0");
+    c->XMajorTicNum = 5;
+    c->Scales[0].LabelVisible = VariantTrue;
+    c->Scales[0].MajorTicNum = 3;
+    c->Scales[0].LabelFormat = QStringLiteral("##0");
+    const DrawTrace trace = FullTrace(c);
+    QStringList texts;
+    for (const TraceItem* t : trace.texts())
+        texts << t->text;
+    EXPECT_EQ(texts, (QStringList{"10", "0", "-10", "0.0", "10.0", "20.0", "30.0", "40.0"}));
+    test::WriteSnapshot(c->Image().image(), QStringLiteral("trend_axes_default"));
+}
+
+} // namespace
+} // namespace vgk::trend

@@ -1,0 +1,218 @@
+// Curves and point marks through the draw trace: positions, clipping, far-away samples, the sweep
+// display and the marker boxes.
+#include "tests/support/probes.h"
+#include "tests/support/snapshot.h"
+#include "trend/draw_curves.h"
+#include "trend/tests/data_fixture.h"
+
+#include "platform/draw/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vgk::trend {
+namespace {
+
+using testing::Chart;
+
+// The trace of one dynamic redraw.
+DrawTrace DynamicTrace(Chart& c) {
+    DrawTrace trace;
+    c->Image().setTrace(&trace);
+    c->vgkRedrawDynamic();
+    c->Image().setTrace(nullptr);
+    return trace;
+}
+
+std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbValue color) {
+    std::vector<const TraceItem*> out;
+    for (const TraceItem* it : trace.of(TraceKind::DrawLine))
+        if (it->penColor == color) out.push_back(it);
+    return out;
+}
+
+TEST(TrendCurves, LinePositionsFollowTheWindowAndTheScale) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->AddXY(0, 0, 10);   // top left corner of the window
+    c->AddXY(0, 40, -10); // bottom right
+    const DrawTrace trace = DynamicTrace(c);
+    const auto lines = LinesOf(trace, 0xFF000000u);
+    ASSERT_EQ(lines.size(), 1u);
+    const RectI p = c->Tracks[0].PlotRect;
+    const RectI l = c->Scales[0].LabelRect;
+    EXPECT_EQ(lines[0]->points[0], QPointF(p.X, l.Y));
+    EXPECT_EQ(lines[0]->points[1], QPointF(p.X + p.Width, l.Y + l.Height));
+    EXPECT_TRUE(lines[0]->clipped);
+}
+
+TEST(TrendCurves, SingleSampleDrawsASquareOfTheLineWidth) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->Vars[0].LineWidth = 2;
+    c->Vars[0].LineColorARGB = ArgbColor(0xFF00FF00u);
+    c->Vars[0].PointShape = 0;
+    c->AddXY(0, 20, 0);
+    const DrawTrace trace = DynamicTrace(c);
+    const auto fills = trace.of(TraceKind::FillRect);
+    ASSERT_FALSE(fills.empty());
+    const TraceItem* dot = fills.back();
+    EXPECT_EQ(dot->colors.at(0), 0xFF00FF00u);
+    EXPECT_EQ(dot->bounds.width(), 2);
+    EXPECT_EQ(dot->bounds.height(), 2);
+    EXPECT_TRUE(LinesOf(trace, 0xFF00FF00u).empty());
+}
+
+TEST(TrendCurves, SegmentsOutsideTheWindowOnOneSideAreSkippedAcrossItAreDrawn) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->XDisplayMin = 10;
+    c->XDisplayMax = 20;
+    c->AddXY(0, 0, 0);
+    c->AddXY(0, 5, 1);  // both left of the window: skipped
+    c->AddXY(0, 25, 2); // spans the window: drawn
+    c->AddXY(0, 30, 3); // both right: skipped
+    EXPECT_EQ(LinesOf(DynamicTrace(c), 0xFF000000u).size(), 1u);
+}
+
+// A sample far outside a zoomed-in window used to stop the whole curve step: the other
+// variables and the visible statistics vanished. Now the visible part is drawn and the rest of
+// the step goes on.
+TEST(TrendCurves, FarAwaySampleNextToTheWindowLosesNothing) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->put_VarNum(2);
+    c->Vars[1].LineColorARGB = ArgbColor(0xFFFF0000u);
+    c->StatEnabled = VariantTrue;
+    c->AddXY(0, 10, 0);
+    c->AddXY(0, 1000, 5); // about 1.6e8 pixels away
+    c->AddXY(1, 10, 1);
+    c->AddXY(1, 10.0005, 2);
+    c->XDisplayMin = 10;
+    c->XDisplayMax = 10.001; // 168 pixels for a thousandth
+    const DrawTrace trace = DynamicTrace(c);
+    const auto far = LinesOf(trace, 0xFF000000u);
+    ASSERT_EQ(far.size(), 1u);
+    // The visible part starts at the sample and runs to the right edge at the same slope.
+    const RectI p = c->Tracks[0].PlotRect;
+    EXPECT_EQ(far[0]->points[0].x(), p.X);
+    EXPECT_GT(far[0]->points[1].x(), p.X + p.Width);
+    EXPECT_EQ(LinesOf(trace, 0xFFFF0000u).size(), 1u);
+    EXPECT_EQ(c->Vars[1].VisibleMax, 2);
+}
+
+TEST(TrendCurves, EmptyWindowEndsTheCurveStepWithoutStatistics) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->StatEnabled = VariantTrue;
+    c->AddXY(0, 10, 3);
+    c->AddXY(0, 20, 4);
+    c->Vars[0].VisibleMax = 99;
+    c->XDisplayMin = 15;
+    c->XDisplayMax = 15;
+    const DrawTrace trace = DynamicTrace(c);
+    EXPECT_TRUE(LinesOf(trace, 0xFF000000u).empty());
+    EXPECT_EQ(c->Vars[0].VisibleMax, 99);
+    c->XDisplayMax = 25;
+    DynamicTrace(c);
+    EXPECT_EQ(c->Vars[0].VisibleMax, 4);
+}
+
+TEST(TrendCurves, SweepExample) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->DisplayMode = 1;
+    c->XMinSetting = 0;
+    for (int x = 13; x <= 23; ++x)
+        c->AddXY(0, x, x % 2);
+    c->XDisplayMin = 13;
+    c->XDisplayMax = 23;
+    c->SweepLineColorARGB = ArgbColor(0xFF0000FFu);
+    const DrawTrace trace = DynamicTrace(c);
+    EXPECT_EQ(c->SweepStartX, 20);
+    EXPECT_EQ(c->SweepNewestX, 23);
+    const RectI p = c->Tracks[0].PlotRect;
+    // 30 % of the track, less half the line width, rounded.
+    EXPECT_EQ(c->SweepLinePos, int(std::nearbyint(p.X + 0.3 * p.Width - 0.5)));
+    bool sweepLine = false;
+    for (const TraceItem* it : trace.of(TraceKind::FillRect))
+        sweepLine =
+            sweepLine || (it->colors.at(0) == 0xFF0000FFu && it->bounds.x() == c->SweepLinePos);
+    EXPECT_TRUE(sweepLine);
+    // Samples 20..23 are painted left of the line, 13..20 right of it: the two passes' clips
+    // meet at the newest sample's position (30 %); the current one, raised to the frame's edge
+    // with its width kept, overlaps by the two pixels between the plot and the frame.
+    const double meet = p.X + 0.3 * p.Width;
+    int current = 0, previous = 0;
+    for (const TraceItem* l : LinesOf(trace, 0xFF000000u)) {
+        ASSERT_TRUE(l->clipped);
+        if (l->clipBounds.left() == c->Tracks[0].FrameRect.X && l->clipBounds.right() < meet + 3)
+            ++current;
+        else if (std::abs(l->clipBounds.left() - meet) <= 1.5)
+            ++previous;
+        else
+            ADD_FAILURE() << l->clipBounds.left() << " .. " << l->clipBounds.right();
+    }
+    EXPECT_EQ(current, 4);  // 19-20 (cut at the edge), 20-21, 21-22, 22-23
+    EXPECT_EQ(previous, 8); // 13-14 .. 19-20, 20-21 (cut at the meeting point)
+}
+
+TEST(TrendCurves, PointShapeBoxes) {
+    Surface s(40, 40);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    const struct {
+        int size;
+        QRectF box;
+    } cases[] = {{3, QRectF(8, 8, 3, 3)}, {4, QRectF(8, 8, 4, 4)}, {1, QRectF(10, 10, 1, 1)}};
+    Pen pen(0xFF000000u, 1);
+    SolidBrush brush(0xFFFF0000u);
+    for (const auto& cs : cases) {
+        trace.clear();
+        {
+            Graphics g(s);
+            DrawPointShape(g, 1, cs.size, &pen, &brush, 0, 0, 0, 0, 10, 10);
+        }
+        const auto fills = trace.of(TraceKind::FillRect);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0]->bounds, cs.box) << cs.size;
+        EXPECT_TRUE(trace.of(TraceKind::DrawRect).empty());
+    }
+    for (int shape : {0, 7}) {
+        trace.clear();
+        Graphics g(s);
+        DrawPointShape(g, shape, 5, &pen, &brush, 0, 0, 0, 1, 10, 10);
+        EXPECT_TRUE(trace.items.empty()) << shape;
+    }
+    trace.clear();
+    {
+        Graphics g(s);
+        DrawPointShape(g, 4, 5, &pen, &brush, 0, 0, 3, 0, 10, 10); // plus: lines whatever
+    }
+    EXPECT_EQ(trace.count(TraceKind::DrawLine), 2u);
+    trace.clear();
+    {
+        Graphics g(s);
+        DrawPointShape(g, 2, 6, &pen, &brush, 0xFFFFFFFFu, 0xFF000000u, 3, 0, 10, 10);
+    }
+    EXPECT_EQ(trace.count(TraceKind::FillPath), 1u);
+    EXPECT_EQ(trace.count(TraceKind::DrawPath), 0u);
+}
+
+TEST(TrendCurves, LineChartSnapshot) {
+    Chart c;
+    c->TrackBorder = 1;
+    c->Vars[0].LineWidth = 2;
+    c->Vars[0].LineColorARGB = ArgbColor(0xFF1060C0u);
+    c->Vars[0].PointShape = 2;
+    c->Vars[0].PointSize = 5;
+    c->Vars[0].PointFillStartColor = ArgbColor(0xFFFFC000u);
+    for (int i = 0; i <= 40; ++i)
+        c->AddXY(0, i, 8 * std::sin(i / 4.0));
+    c->RedrawAll();
+    test::WriteSnapshot(c->Image().image(), QStringLiteral("trend_line_chart"));
+}
+
+} // namespace
+} // namespace vgk::trend
