@@ -5,9 +5,7 @@
 #include "platform/automation/events.h"
 #include "platform/automation/stdpicture.h"
 #include "shared/about.h"
-#include "shared/captions.h"
-#include "shared/frame.h"
-#include "shared/frame_host.h"
+#include "shared/frame_binding.h"
 
 #include <QUuid>
 
@@ -20,7 +18,6 @@ namespace vgk::meter {
 namespace {
 
 using Builder = DispatchBuilder<Meter>;
-using Host = ControlFrameHost<Meter>;
 
 // ---- Declaration --------------------------------------------------------------------------------
 
@@ -264,39 +261,6 @@ void DeclareMembers(Builder& b) {
 
 // ---- Binding ------------------------------------------------------------------------------------
 
-template <class G, class S> void BindProperty(Builder& b, const QString& name, G getter, S setter) {
-    const DispEntry* get = b.table().findByName(name, DispKind::PropertyGet);
-    Q_ASSERT(get);
-    const std::int32_t id = get->id;
-    const VarType type = get->type;
-    const QString typeName = get->typeName;
-    const bool readOnly = get->readOnly;
-    using V = std::decay_t<std::invoke_result_t<G, Meter&>>;
-    b.get(
-         id, get->name, type,
-         [getter, type](Meter& m, DispCall&) {
-             return ToVariantAs<V>(std::invoke(getter, m), type);
-         },
-         typeName)
-        .readOnly = readOnly;
-    if constexpr (!std::is_same_v<S, std::nullptr_t>) {
-        using A = typename DispSetterArg<S, V>::type;
-        const bool byRef = b.table().findByName(name, DispKind::PropertyPutRef) != nullptr;
-        b.put(
-            id, b.table().nameOfId(id), type,
-            [setter, type](Meter& m, DispCall& c) {
-                std::invoke(setter, m, FromVariantAs<A>(c.value(), type));
-                return Variant();
-            },
-            typeName, byRef ? DispKind::PropertyPutRef : DispKind::PropertyPut);
-    }
-}
-
-void BindMethod(Builder& b, const QString& name, Builder::Fn fn) {
-    const DispEntry* m = b.table().findByName(name, DispKind::Method);
-    Q_ASSERT(m);
-    b.method(m->id, m->name, m->params, m->type, std::move(fn));
-}
 
 void BindMethods(Builder& b) {
     BindMethod(b, QStringLiteral("ShowAbout"), [](Meter&, DispCall&) {
@@ -324,121 +288,9 @@ void BindMethods(Builder& b) {
 }
 
 void BindFrame(Builder& b) {
-    BindProperty(
-        b, QStringLiteral("BackColor"),
-        [](Meter& m) {
-            Host h(m);
-            return frame::get_BackColor(h);
-        },
-        [](Meter& m, std::uint32_t v) {
-            Host h(m);
-            frame::put_BackColor(h, v);
-        });
-    BindProperty(
-        b, QStringLiteral("Enabled"),
-        [](Meter& m) {
-            Host h(m);
-            return frame::get_Enabled(h) ? VariantTrue : VariantFalse;
-        },
-        [](Meter& m, std::int16_t v) {
-            Host h(m);
-            frame::put_Enabled(h, v != 0);
-        });
-    BindProperty(
-        b, QStringLiteral("MouseIcon"),
-        [](Meter& m) {
-            Host h(m);
-            return frame::get_MouseIcon(h);
-        },
-        [](Meter& m, std::shared_ptr<StdPicture> v) {
-            Host h(m);
-            frame::putref_MouseIcon(h, std::move(v));
-        });
-    BindProperty(
-        b, QStringLiteral("MousePointer"),
-        [](Meter& m) {
-            Host h(m);
-            return frame::get_MousePointer(h);
-        },
-        [](Meter& m, std::int32_t v) {
-            Host h(m);
-            frame::put_MousePointer(h, v);
-        });
-    BindProperty(
-        b, QStringLiteral("BackPicture"),
-        [](Meter& m) {
-            Host h(m);
-            return frame::get_BackPicture(h);
-        },
-        [](Meter& m, std::shared_ptr<StdPicture> v) {
-            Host h(m);
-            frame::putref_BackPicture(h, v);
-        });
-
-#define VGK_BIND(Name)                                                                             \
-    BindProperty(b, QStringLiteral(#Name), &Meter::get_##Name, &Meter::put_##Name)
-    VGK_BIND(AutoRedraw);
-    VGK_BIND(AutoResize);
-    VGK_BIND(BorderGradientMode);
-    VGK_BIND(BorderShape);
-    VGK_BIND(BorderMode);
-    VGK_BIND(BorderWidth);
-    VGK_BIND(BorderColor);
-    VGK_BIND(BorderLight);
-    VGK_BIND(BorderShadow);
-    VGK_BIND(OutLineStyle);
-    VGK_BIND(InLineStyle);
-    VGK_BIND(OutLineWidth);
-    VGK_BIND(InLineWidth);
-    VGK_BIND(BackTransparent);
-    VGK_BIND(GraphicSmooth);
-    VGK_BIND(Effect);
-    VGK_BIND(BackPictureFile);
-    VGK_BIND(BackFillStartColor);
-    VGK_BIND(BackFillEndColor);
-    VGK_BIND(BackGradientMode);
-    VGK_BIND(LibraryDescription);
-    VGK_BIND(FontNum);
-    VGK_BIND(FontID);
-    VGK_BIND(CaptionNum);
-    VGK_BIND(CaptionID);
-#undef VGK_BIND
-    BindProperty(b, QStringLiteral("Font"), &Meter::get_Font, &Meter::putref_Font);
-    BindProperty(b, QStringLiteral("hDC"), &Meter::get_hDC, nullptr);
-    BindProperty(b, QStringLiteral("hWnd"), &Meter::get_hWnd, nullptr);
-    BindProperty(b, QStringLiteral("Image"), &Meter::get_Image, nullptr);
-
-    // The caption fields, straight through the shared accessors.
-#define VGK_BIND_CAPTION(Name, Type)                                                               \
-    BindProperty(                                                                                  \
-        b, QStringLiteral("Caption" #Name),                                                        \
-        [](Meter& m) {                                                                             \
-            Host h(m);                                                                             \
-            return frame::get_Caption##Name(h);                                                    \
-        },                                                                                         \
-        [](Meter& m, Type v) {                                                                     \
-            Host h(m);                                                                             \
-            frame::put_Caption##Name(h, v);                                                        \
-        })
-    VGK_BIND_CAPTION(Text, QString);
-    VGK_BIND_CAPTION(Color, ArgbColor);
-    VGK_BIND_CAPTION(FontID, std::int32_t);
-    VGK_BIND_CAPTION(X, double);
-    VGK_BIND_CAPTION(Y, double);
-    VGK_BIND_CAPTION(Angle, double);
-    VGK_BIND_CAPTION(AlignMode, std::int32_t);
-    VGK_BIND_CAPTION(Width, std::int32_t);
-    VGK_BIND_CAPTION(Height, std::int32_t);
-    VGK_BIND_CAPTION(Style, std::int32_t);
-    VGK_BIND_CAPTION(ShadowWidth, std::int32_t);
-    VGK_BIND_CAPTION(BackFillStartColor, ArgbColor);
-    VGK_BIND_CAPTION(BackFillEndColor, ArgbColor);
-    VGK_BIND_CAPTION(BackGradientMode, std::int32_t);
-    VGK_BIND_CAPTION(BackShadowWidth, std::int32_t);
-    VGK_BIND_CAPTION(BorderWidth, std::int32_t);
-    VGK_BIND_CAPTION(BorderColor, ArgbColor);
-    VGK_BIND_CAPTION(BorderStyle, std::int32_t);
-#undef VGK_BIND_CAPTION
+    BindFrameProperties(b);
+    BindProperty(b, QStringLiteral("AutoResize"), &Meter::get_AutoResize, &Meter::put_AutoResize);
+    BindGetter(b, QStringLiteral("hWnd"), &Meter::get_hWnd);
 }
 
 void BindLists(Builder& b) {
