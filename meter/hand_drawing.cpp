@@ -2,13 +2,15 @@
 // needle (or its picture) with shadow and rotor, a mark or an arc.
 #include "meter/meter.h"
 
-#include "meter/kit/dial_kit.h"
 #include "platform/automation/errors.h"
 #include "platform/automation/stdfont.h"
+#include "shared/dial/dial_kit.h"
 #include "shared/drawkit.h"
 #include "shared/fontlist.h"
 
 namespace vgk::meter {
+
+using namespace vgk::dial;
 
 namespace {
 

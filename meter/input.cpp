@@ -2,9 +2,9 @@
 // and the hand cursor over a draggable hand.
 #include "meter/meter.h"
 
-#include "meter/kit/dial_kit.h"
-#include "meter/kit/step_guard.h"
 #include "platform/automation/stdpicture.h"
+#include "shared/dial/dial_kit.h"
+#include "shared/step_guard.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,6 +13,8 @@
 #include <cmath>
 
 namespace vgk::meter {
+
+using namespace vgk::dial;
 
 namespace {
 

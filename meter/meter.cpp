@@ -1,18 +1,20 @@
 // The Meter's life cycle, back buffer and rendering passes.
 #include "meter/meter.h"
 
-#include "meter/kit/dial_kit.h"
-#include "meter/kit/step_guard.h"
 #include "platform/automation/stdfont.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
+#include "shared/dial/dial_kit.h"
 #include "shared/drawkit.h"
 #include "shared/frame_draw.h"
 #include "shared/gdip.h"
+#include "shared/step_guard.h"
 
 #include <algorithm>
 
 namespace vgk::meter {
+
+using namespace vgk::dial;
 
 namespace {
 

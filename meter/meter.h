@@ -10,7 +10,7 @@
 // glass) is drawn over it by both passes. A hand drag runs the dynamic pass only.
 #pragma once
 
-#include "meter/kit/records.h"
+#include "meter/records.h"
 #include "platform/automation/dispatch.h"
 #include "platform/automation/events.h"
 #include "platform/control/class_identity.h"

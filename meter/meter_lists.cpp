@@ -2,11 +2,11 @@
 // the picture setters and the fitting of panel 0.
 #include "meter/meter.h"
 
-#include "meter/kit/step_guard.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
 #include "shared/frame.h"
 #include "shared/gdip.h"
+#include "shared/step_guard.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "platform/automation/safearray.h"
 #include "platform/runtime/convert.h"
-#include "trend/step_guard.h"
+#include "shared/step_guard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "trend/draw_axes.h"
 #include "trend/draw_bands.h"
 #include "trend/draw_curves.h"
-#include "trend/step_guard.h"
+#include "shared/step_guard.h"
 #include "trend/trend.h"
 #include "trend/trend_binding.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/automation/errors.h"
+#include "shared/dial/scale_map.h"
 
 #include <cmath>
 #include <cstddef>
@@ -112,13 +113,8 @@ private:
 using DoubleMatrix = SampleMatrix<double>;
 using DateMatrix = SampleMatrix<double>;
 
-// The base-10 logarithm every logarithmic axis of the chart uses: computed in double precision
-// and returned in single precision, so logarithmic positions carry about seven digits; 0 for a
-// value not above 0 (and for a value that is no number).
-inline float Log10(float v) noexcept {
-    if (!(v > 0)) return 0.0f;
-    return float(std::log(double(v)) / std::log(10.0));
-}
+// The base-10 logarithm every logarithmic axis of the chart uses (single precision).
+using dial::Log10;
 
 inline void SwapLong(std::int32_t& a, std::int32_t& b) noexcept {
     std::swap(a, b);

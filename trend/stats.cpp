@@ -3,7 +3,7 @@
 #include "trend/trend.h"
 
 #include "platform/runtime/convert.h"
-#include "trend/step_guard.h"
+#include "shared/step_guard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
 #include "shared/gdip.h"
-#include "trend/step_guard.h"
+#include "shared/step_guard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -286,8 +286,6 @@ void Trend::ClearAllBuf() {
             CandleMaxes.allocate(BufferSize, VarNum);
             CandleMins.allocate(BufferSize, VarNum);
         }
-    } catch (const AutomationError&) {
-        MsgBox(QStringLiteral("ClearAllBuf Function: Allocate Memory Error"), vbOKOnly);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("ClearAllBuf Function: Allocate Memory Error"), vbOKOnly);
     }
@@ -327,8 +325,6 @@ std::int32_t Trend::GetXYValueFromBuf(std::int32_t nVarID, std::int32_t nBufInde
         X = x;
         Y = y;
         return 1;
-    } catch (const AutomationError&) {
-        return 0;
     } catch (const std::exception&) {
         return 0;
     }
@@ -342,8 +338,6 @@ std::int32_t Trend::SetXYValueInBuf(std::int32_t nVarID, std::int32_t nBufIndex,
         XSamples.at(p, nVarID) = X;
         YSamples.at(p, nVarID) = Y;
         return 1;
-    } catch (const AutomationError&) {
-        return 0;
     } catch (const std::exception&) {
         return 0;
     }

@@ -13,7 +13,7 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
-#include "trend/step_guard.h"
+#include "shared/step_guard.h"
 #include "trend/trend.h"
 
 #include <QImage>

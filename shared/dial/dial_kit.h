@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-namespace vgk::meter {
+namespace vgk::dial {
 
 // The colour of every shadow: black at alpha &H60.
 inline constexpr ArgbColor ShadowColor = ArgbColor(0x60000000);
@@ -100,4 +100,4 @@ struct ReflectionBoxes {
 };
 ReflectionBoxes RotorReflectionBoxes(const RectI& rect);
 
-} // namespace vgk::meter
+} // namespace vgk::dial

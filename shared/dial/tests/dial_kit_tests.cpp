@@ -1,5 +1,5 @@
 // The dial kit: needle outlines, mark shapes, rotor boxes and the angle routines of the drag.
-#include "meter/kit/dial_kit.h"
+#include "shared/dial/dial_kit.h"
 
 #include "platform/draw/draw.h"
 #include "shared/gdip.h"
@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace vgk::meter {
+namespace vgk::dial {
 namespace {
 
 std::vector<PointI> FirstFigure(const Path& path) {
@@ -180,4 +180,4 @@ TEST(DragAngles, WorkedStepTurnsFiftyToEightyThreeAndAThird) {
 }
 
 } // namespace
-} // namespace vgk::meter
+} // namespace vgk::dial

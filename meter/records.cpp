@@ -1,4 +1,4 @@
-#include "meter/kit/records.h"
+#include "meter/records.h"
 
 #include "platform/runtime/convert.h"
 

@@ -1,4 +1,4 @@
-#include "meter/kit/dial_kit.h"
+#include "shared/dial/dial_kit.h"
 
 #include "platform/runtime/convert.h"
 #include "shared/drawkit.h"
@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace vgk::meter {
+namespace vgk::dial {
 
 std::int32_t Nearest(double v) {
     return RoundToInteger(v);
@@ -404,4 +404,4 @@ void DrawRotorReflection(Graphics& g, const RectI& rect, std::int32_t style) {
     g.resetTransform();
 }
 
-} // namespace vgk::meter
+} // namespace vgk::dial
