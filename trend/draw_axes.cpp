@@ -5,6 +5,8 @@
 #include "platform/automation/errors.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
+#include "shared/dial/scale_map.h"
+#include "shared/dial/tic_division.h"
 #include "shared/drawkit.h"
 #include "shared/fontlist.h"
 #include "shared/gdip.h"
@@ -15,6 +17,9 @@
 
 namespace vgk::trend {
 
+using dial::DivideTics;
+using dial::Tic;
+
 namespace {
 
 double Quotient(double a, double b) {
@@ -24,47 +29,6 @@ double Quotient(double a, double b) {
 
 std::int32_t R16(double v) {
     return RoundToInteger(v);
-}
-
-struct Tic {
-    std::int32_t pos = 0;
-    bool major = false;
-};
-
-// Tic positions along an axis from a0, n pixels long, with M major intervals and m minor tics
-// per interval. On a logarithmic axis the minor tics are spaced linearly in the actual value;
-// `grows` tells whether the value grows from a0 onwards.
-std::vector<Tic> TicPositions(double a0, double n, std::int32_t M, std::int32_t m, bool log,
-                              double dmin, double dmax, bool grows) {
-    std::vector<Tic> out;
-    if (M < 1 || m < 0) return out;
-    if (!log) {
-        const std::int32_t K = (m + 1) * M;
-        for (std::int32_t i = 0; i <= K; ++i)
-            out.push_back(Tic{R16(n * i / K + a0), i % (m + 1) == 0});
-        return out;
-    }
-    const double d = (dmax - dmin) / M;
-    for (std::int32_t j = 0; j <= M; ++j) {
-        const std::int32_t pj = R16(n * j / M + a0);
-        out.push_back(Tic{pj, true});
-        if (j == M) break;
-        for (std::int32_t k = 1; k <= m; ++k) {
-            const double u = Quotient(n / M, d);
-            double off = 0;
-            if (grows) {
-                const double lo = dmin + j * d, vlo = std::pow(10.0, lo);
-                const double s = (std::pow(10.0, lo + d) - vlo) / (m + 1);
-                off = u * (double(Log10(ToSingle(k * s + vlo))) - double(Log10(ToSingle(vlo))));
-            } else {
-                const double hi = dmax - j * d, vhi = std::pow(10.0, hi);
-                const double s = (vhi - std::pow(10.0, hi - d)) / (m + 1);
-                off = u * (double(Log10(ToSingle(vhi))) - double(Log10(ToSingle(vhi - k * s))));
-            }
-            out.push_back(Tic{R16(off + pj), false});
-        }
-    }
-    return out;
 }
 
 DashStyle GridDash(std::int32_t style) {
@@ -182,13 +146,38 @@ std::vector<double> WalkValues(const Trend& t, double step) {
 
 } // namespace
 
-std::int32_t GetXAxisByValue(const Trend& t, double value) {
-    const RectI& P = t.Tracks.at(0).PlotRect;
-    const double D = t.XDisplayMax - t.XDisplayMin;
+dial::ScaleMap XAxisMap(const Trend& t, const RectI& plot, double A0, double A1, bool fromLow) {
     const bool vertical = t.Orientation != 0;
-    const double a0 = vertical ? P.Y : P.X, n = vertical ? P.Height : P.Width;
-    if (t.Direction == 0) return R16((a0 + n) - Quotient(n * (t.XDisplayMax - value), D));
-    return R16(Quotient((t.XDisplayMax - value) * n, D) + a0);
+    const bool lowAtOrigin = t.Direction == 0;
+    dial::ScaleMap m;
+    m.Start = lowAtOrigin ? A0 : A1;
+    m.End = lowAtOrigin ? A1 : A0;
+    m.Origin = vertical ? plot.Y : plot.X;
+    m.Length = vertical ? plot.Height : plot.Width;
+    m.FromEnd = lowAtOrigin != fromLow;
+    m.Kind = t.XDataType > 0 ? dial::ScaleKind::Logarithmic : dial::ScaleKind::Linear;
+    return m;
+}
+
+dial::ScaleMap ValueAxisMap(const Trend& t, const ScaleRecord& sc, bool fromLow) {
+    const RectI& L = sc.LabelRect;
+    const bool vertical = t.Orientation != 0;
+    // Unless inverted, DisplayMax lies at the top (horizontal charts) or the right (vertical).
+    const bool maxAtOrigin = vertical == (sc.Invert != VariantFalse);
+    dial::ScaleMap m;
+    m.Start = maxAtOrigin ? sc.DisplayMax : sc.DisplayMin;
+    m.End = maxAtOrigin ? sc.DisplayMin : sc.DisplayMax;
+    m.Origin = vertical ? L.X : L.Y;
+    m.Length = vertical ? L.Width : L.Height;
+    m.FromEnd = maxAtOrigin == fromLow;
+    m.Kind = sc.DataType > 0 ? dial::ScaleKind::Logarithmic : dial::ScaleKind::Linear;
+    return m;
+}
+
+std::int32_t GetXAxisByValue(const Trend& t, double value) {
+    const dial::ScaleMap m = XAxisMap(t, t.Tracks.at(0).PlotRect, t.XDisplayMin, t.XDisplayMax);
+    if (m.Range() == 0) RaiseRuntimeError(11);
+    return R16(m.PositionOfAxis(value));
 }
 
 void DrawTicLine(Graphics& g, bool horizontal, ArgbColor color, std::int32_t x1, std::int32_t y1,
@@ -227,11 +216,11 @@ void DrawXTics(Trend& t, Graphics& g, std::int32_t track) {
     const XAxisLines c = DrawXAxisLines(t, g, tr);
     const RectI& P = tr.PlotRect;
     const bool vertical = t.Orientation != 0;
-    const auto tics = TicPositions(vertical ? P.Y : P.X, vertical ? P.Height : P.Width,
-                                   t.XMajorTicNum - 1, t.XMinorTicNum, t.XDataType != 0,
-                                   t.XDisplayMin, t.XDisplayMax, t.Direction == 0);
+    const auto tics = DivideTics(vertical ? P.Y : P.X, vertical ? P.Height : P.Width,
+                                 t.XMajorTicNum - 1, t.XMinorTicNum, t.XDataType != 0,
+                                 t.XDisplayMin, t.XDisplayMax, t.Direction == 0);
     for (const Tic& tic : tics)
-        DrawXTic(t, g, tr, c, tic.pos, tic.major ? t.MajorTicLen : t.MinorTicLen);
+        DrawXTic(t, g, tr, c, tic.Position, tic.Major ? t.MajorTicLen : t.MinorTicLen);
 }
 
 void DrawScaleTics(Trend& t, Graphics& g, std::int32_t track) {
@@ -250,22 +239,22 @@ void DrawScaleTics(Trend& t, Graphics& g, std::int32_t track) {
             const std::int32_t line = flat ? c : (first ? c + 1 : c - 1);
             DrawTicLine(g, false, sc.TicColor, line, R.Y, line, R.Y + R.Height, sc.TicLineStyle);
             for (const Tic& tic :
-                 TicPositions(R.Y, R.Height, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
-                              sc.DisplayMin, sc.DisplayMax, invert)) {
-                const std::int32_t len = tic.major ? t.MajorTicLen : t.MinorTicLen;
-                DrawTicLine(g, true, sc.TicColor, c, tic.pos, first ? c - len : c + len, tic.pos,
-                            sc.TicLineStyle);
+                 DivideTics(R.Y, R.Height, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
+                            sc.DisplayMin, sc.DisplayMax, invert)) {
+                const std::int32_t len = tic.Major ? t.MajorTicLen : t.MinorTicLen;
+                DrawTicLine(g, true, sc.TicColor, c, tic.Position, first ? c - len : c + len,
+                            tic.Position, sc.TicLineStyle);
             }
         } else {
             const std::int32_t c = first ? P.Y + P.Height + o : P.Y - o;
             const std::int32_t line = flat ? c : (first ? c - 1 : c + 1);
             DrawTicLine(g, true, sc.TicColor, R.X, line, R.X + R.Width, line, sc.TicLineStyle);
             for (const Tic& tic :
-                 TicPositions(R.X, R.Width, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
-                              sc.DisplayMin, sc.DisplayMax, !invert)) {
-                const std::int32_t len = tic.major ? t.MajorTicLen : t.MinorTicLen;
-                DrawTicLine(g, false, sc.TicColor, tic.pos, c, tic.pos, first ? c + len : c - len,
-                            sc.TicLineStyle);
+                 DivideTics(R.X, R.Width, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
+                            sc.DisplayMin, sc.DisplayMax, !invert)) {
+                const std::int32_t len = tic.Major ? t.MajorTicLen : t.MinorTicLen;
+                DrawTicLine(g, false, sc.TicColor, tic.Position, c, tic.Position,
+                            first ? c + len : c - len, sc.TicLineStyle);
             }
         }
     }

@@ -2,11 +2,22 @@
 // and moving grids, and the x and scale labels.
 #pragma once
 
+#include "shared/dial/scale_map.h"
 #include "trend/trend.h"
 
 #include <cstdint>
 
 namespace vgk::trend {
+
+// The map of x axis values A0 .. A1 (axis units) onto the x axis of a plot rectangle (x for
+// Orientation 0, y for Orientation 1), by Direction; offsets are measured from A1, or from A0
+// when fromLow. Logarithmic by XDataType.
+dial::ScaleMap XAxisMap(const Trend& t, const RectI& plot, double A0, double A1,
+                        bool fromLow = false);
+// The map of a scale's displayed range across its label rectangle (y for Orientation 0, x for
+// Orientation 1), by Invert; offsets are measured from DisplayMax, or from DisplayMin when
+// fromLow. Logarithmic by the scale's DataType.
+dial::ScaleMap ValueAxisMap(const Trend& t, const ScaleRecord& sc, bool fromLow = false);
 
 // The pixel coordinate of an x value (axis units) along the x axis of the tracks: x for
 // Orientation 0, y for Orientation 1. An empty display range is a division by zero and a

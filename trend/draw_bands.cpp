@@ -1,6 +1,8 @@
 // Bands and digital values.
 #include "trend/draw_bands.h"
 
+#include "trend/draw_axes.h"
+
 #include "platform/runtime/convert.h"
 #include "shared/drawkit.h"
 #include "shared/fontlist.h"
@@ -76,11 +78,8 @@ void DrawBands(Trend& t, Graphics& g, std::int32_t track, std::int32_t kinds) {
 
     const double D = t.XDisplayMax - t.XDisplayMin;
     if (kinds == 2 && t.DisplayMode == 0 && D != 0) {
-        const double a0 = vertical ? P.Y : P.X, n = vertical ? P.Height : P.Width;
-        auto pos = [&](double v) {
-            const double along = (v - t.XDisplayMin) * n / D;
-            return t.Direction == 0 ? along + a0 : (a0 + n) - along;
-        };
+        const dial::ScaleMap map = XAxisMap(t, P, t.XDisplayMin, t.XDisplayMax, true);
+        auto pos = [&](double v) { return map.PositionOfAxis(v); };
         for (std::int32_t i = 0; i < xbands; ++i) {
             const XBandRecord& b = t.XBands[std::size_t(i)];
             if ((b.Start < t.XDisplayMin && b.Stop < t.XDisplayMin) ||
@@ -103,16 +102,9 @@ void DrawBands(Trend& t, Graphics& g, std::int32_t track, std::int32_t kinds) {
         if ((b.Start < sc->DisplayMin && b.Stop < sc->DisplayMin) ||
             (b.Start > sc->DisplayMax && b.Stop > sc->DisplayMax))
             continue;
-        const RectI& R = sc->LabelRect;
-        const bool invert = sc->Invert != VariantFalse;
-        auto pos = [&](double v) {
-            if (!vertical) {
-                const double q = (sc->DisplayMax - v) * R.Height / SD;
-                return invert ? (double(R.Y) + R.Height) - q : q + R.Y;
-            }
-            const double q = (v - sc->DisplayMin) * R.Width / SD;
-            return invert ? (double(R.X) + R.Width) - q : q + R.X;
-        };
+        // Horizontal charts measure from DisplayMax, vertical ones from DisplayMin.
+        const dial::ScaleMap map = ValueAxisMap(t, *sc, vertical);
+        auto pos = [&](double v) { return map.PositionOfAxis(v); };
         std::int32_t p1 = 0, p2 = 0;
         if (!BandSpan(pos(b.Start), pos(b.Stop), b.Start != b.Stop, yLo, yHi, p1, p2)) continue;
         const RectI r =

@@ -2,6 +2,8 @@
 // levels, bars or candles, in the scroll or the sweep display.
 #include "trend/draw_curves.h"
 
+#include "trend/draw_axes.h"
+
 #include "platform/automation/errors.h"
 #include "platform/runtime/convert.h"
 #include "shared/drawkit.h"
@@ -95,6 +97,12 @@ std::vector<PointD> CutPolygon(std::vector<PointD> poly, const Box& box) {
     return poly;
 }
 
+// A position through a map; an empty range is Division by zero.
+double Place(const dial::ScaleMap& m, double axis) {
+    if (m.Range() == 0) RaiseRuntimeError(11);
+    return m.PositionOfAxis(axis);
+}
+
 int Pixel(double v) {
     return int(RoundHalfEven(v));
 }
@@ -112,20 +120,9 @@ public:
     void draw(double A0, double A1, double R0, double R1);
 
 private:
-    double timePos(double x) const {
-        const double origin = vertical_ ? P_.Y : P_.X;
-        const double len = vertical_ ? P_.Height : P_.Width;
-        if (t_.Direction == 0) return RoundHalfEven((origin + len) - Quotient((A1_ - x) * len, S_));
-        return RoundHalfEven(Quotient((A1_ - x) * len, S_) + origin);
-    }
-    double valuePos(double y) const {
-        if (!vertical_) {
-            const double q = Quotient((Dmax_ - y) * L_.Height, D_);
-            return RoundHalfEven(invert_ ? (double(L_.Y) + L_.Height) - q : q + L_.Y);
-        }
-        const double q = Quotient((Dmax_ - y) * L_.Width, D_);
-        return RoundHalfEven(invert_ ? q + L_.X : (double(L_.X) + L_.Width) - q);
-    }
+    // The whole-pixel positions of an x value and of a y value (both in axis units).
+    double timePos(double x) const { return RoundHalfEven(Place(time_, x)); }
+    double valuePos(double y) const { return RoundHalfEven(Place(value_, y)); }
     double logicPos(double rawY) const {
         const double lo = vertical_ ? L_.X : L_.Y;
         const double hi = lo + (vertical_ ? L_.Width : L_.Height);
@@ -136,7 +133,7 @@ private:
         return low ? minEnd : maxEnd;
     }
     PointD screen(double t, double u) const { return vertical_ ? PointD{u, t} : PointD{t, u}; }
-    double yValue(double y) const { return t_.ToAxisY(scale_, y); }
+    double yValue(double y) const { return value_.ToAxis(y); }
 
     void line(const Pen* pen, PointD a, PointD b) {
         if (!(Fits16(a.x) && Fits16(a.y) && Fits16(b.x) && Fits16(b.y))) {
@@ -163,7 +160,8 @@ private:
     bool clipped_ = false;
     std::int32_t scale_ = 0;
     RectI P_, F_, L_;
-    double A1_ = 0, S_ = 0, Dmax_ = 0, D_ = 0, b_ = 0;
+    dial::ScaleMap time_, value_;
+    double b_ = 0;
     bool invert_ = false;
     Box cut_;
     Pen* pointPen_ = nullptr;
@@ -275,10 +273,8 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
     P_ = tr.PlotRect;
     F_ = tr.FrameRect;
     L_ = sc.LabelRect;
-    A1_ = A1;
-    S_ = A1 - A0;
-    Dmax_ = sc.DisplayMax;
-    D_ = sc.DisplayMax - sc.DisplayMin;
+    time_ = XAxisMap(t_, P_, A0, A1);
+    value_ = ValueAxisMap(t_, sc);
     invert_ = sc.Invert != VariantFalse;
     cut_ = Box{F_.X - CutMargin, F_.Y - CutMargin, F_.X + F_.Width + CutMargin,
                F_.Y + F_.Height + CutMargin};
@@ -319,7 +315,7 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
     shadowPen_ = PoolPen(ShadowColor, r.PointBorderWidth);
     shadowBrush_ = PoolSolidBrush(ShadowColor);
     path_ = PoolPath();
-    if (r.GraphType == 4) {
+    if (r.GraphType == AsLong(GraphType::Candle)) {
         risePen_ = PoolPen(r.PointFillStartColor, 1);
         fallPen_ = PoolPen(r.PointFillEndColor, 1);
         fallBrush_ = PoolSolidBrush(r.PointFillEndColor);
@@ -333,11 +329,11 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
     t_.GetRingRange(v_);
     const std::int32_t first = t_.RingFirst, last = t_.RingLast;
     auto xValue = [&](double x) { return t_.ToAxisX(x); };
-    const std::int32_t type = r.GraphType;
-    if (type < 0 || type > 4) return;
-    if (type == 2 && r.LineWidth <= 0) return;
-    if (type == 4 && !(t_.CandleCloses.allocated() && t_.CandleOpens.allocated() &&
-                       t_.CandleMaxes.allocated() && t_.CandleMins.allocated()))
+    if (r.GraphType < AsLong(GraphType::Line) || r.GraphType > AsLong(GraphType::Candle)) return;
+    const GraphType type = GraphType(r.GraphType);
+    if (type == GraphType::Logic && r.LineWidth <= 0) return;
+    if (type == GraphType::Candle && !(t_.CandleCloses.allocated() && t_.CandleOpens.allocated() &&
+                                       t_.CandleMaxes.allocated() && t_.CandleMins.allocated()))
         return;
 
     const std::int32_t sw = r.PointShadowWidth;
@@ -375,10 +371,10 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
         const double tc = timePos(xc);
         if (k > first) tp = timePos(xp);
         double uc = 0;
-        if (type == 2) {
+        if (type == GraphType::Logic) {
             uc = logicPos(yc);
             if (k > first) up = logicPos(yp);
-        } else if (type != 4) {
+        } else if (type != GraphType::Candle) {
             uc = valuePos(yValue(yc));
             if (k > first) up = valuePos(yValue(yp));
         }
@@ -386,7 +382,7 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
         const bool differ = k > first && (tp != tc || up != uc);
 
         switch (type) {
-        case 0:
+        case GraphType::Line:
             if (k == first) {
                 if (r.LineWidth > 0) dot(pc);
                 if (r.PointShape > 0) {
@@ -405,7 +401,7 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
                 realMark(pc);
             }
             break;
-        case 1:
+        case GraphType::Step:
             if (k == first) {
                 if (r.LineWidth > 0) dot(pc);
                 break;
@@ -418,7 +414,7 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
                 line(linePen_, screen(tc, up), pc);
             }
             break;
-        case 2:
+        case GraphType::Logic:
             if (k == first) {
                 dot(pc);
                 break;
@@ -431,11 +427,11 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
                 line(linePen_, screen(tc, up), pc);
             }
             break;
-        case 3:
+        case GraphType::Bar:
             bar(r, tc, uc);
             if (k > first && !broken && r.LineWidth > 0 && differ) line(linePen_, pp, pc);
             break;
-        default:
+        case GraphType::Candle:
             candle(r, cur, tc);
             break;
         }
