@@ -54,55 +54,53 @@ void Meter::DrawHands(Graphics& g) {
 
 void Meter::DrawHand(Graphics& g, const MeterHandRecord& h) {
     const MeterPanelRecord& p = PanelOf(*this, h.PanelID);
-    const std::int32_t cx = Nearest(p.Width * p.OriginX) + p.Left;
-    const std::int32_t cy = Nearest(p.Height * p.OriginY) + p.Top;
+    const PointI centre{Nearest(p.Width * p.OriginX) + p.Left,
+                        Nearest(p.Height * p.OriginY) + p.Top};
     const std::int32_t radius = Nearest(p.Width * h.Radius / 2);
-    const std::int32_t sx = cx + h.ShadowWidth, sy = cy + h.ShadowWidth;
+    const PointI shadowAt{centre.X + h.ShadowWidth, centre.Y + h.ShadowWidth};
     const SweepPosition at =
         PositionOfValue(h.Value, h.Min, h.Max, h.StartAngle, h.SpanAngle, h.Direction);
     const bool shadow = h.ShadowWidth > 0;
+    const FigureStyle look{h.FillStartColor, h.FillEndColor, h.GradientMode, h.BorderColor,
+                           h.BorderWidth};
 
     switch (h.Type) {
     case 0: {
         if (h.PictureImage) {
-            DrawHandPicture(g, h.PictureImage.get(), cx, cy, h.PictureOriginX, h.PictureOriginY,
-                            at.Rotation);
+            DrawHandPicture(g, h.PictureImage.get(), centre.X, centre.Y, h.PictureOriginX,
+                            h.PictureOriginY, at.Rotation);
             return;
         }
-        const bool rotor = h.RotorVisible == VariantTrue;
-        auto drawRotor = [&] {
-            DrawRotor(g, cx, cy, h.RotorWidth, h.RotorFillStartColor, h.RotorFillEndColor,
-                      h.RotorGradientMode, h.RotorPictureImage.get(), h.BorderColor,
-                      h.RotorBorderWidth, h.RotorReflectionStyle);
-        };
+        const bool rotorVisible = h.RotorVisible == VariantTrue;
+        const RotorStyle rotor{h.RotorWidth,
+                               FigureStyle{h.RotorFillStartColor, h.RotorFillEndColor,
+                                           h.RotorGradientMode, h.BorderColor, h.RotorBorderWidth},
+                               h.RotorPictureImage.get(), h.RotorReflectionStyle};
+        const NeedleStyle needle{h.Shape, h.Width, radius, look};
         if (shadow) {
-            DrawNeedle(g, at.Rotation, h.Shape, h.Width, radius, sx, sy, ShadowColor, ShadowColor,
-                       0, ShadowColor, h.BorderWidth);
-            if (rotor)
-                DrawRotor(g, sx, sy, h.RotorWidth, ShadowColor, ShadowColor, 0, nullptr,
-                          ShadowColor, h.RotorBorderWidth, 0);
+            DrawNeedle(g, shadowAt, at.Rotation,
+                       NeedleStyle{h.Shape, h.Width, radius, look.Shadow()});
+            if (rotorVisible) DrawRotor(g, shadowAt, rotor.Shadow());
         }
-        if (rotor && h.RotorOnTop != VariantTrue) drawRotor();
-        DrawNeedle(g, at.Rotation, h.Shape, h.Width, radius, cx, cy, h.FillStartColor,
-                   h.FillEndColor, h.GradientMode, h.BorderColor, h.BorderWidth);
-        if (rotor && h.RotorOnTop == VariantTrue) drawRotor();
+        if (rotorVisible && h.RotorOnTop != VariantTrue) DrawRotor(g, centre, rotor);
+        DrawNeedle(g, centre, at.Rotation, needle);
+        if (rotorVisible && h.RotorOnTop == VariantTrue) DrawRotor(g, centre, rotor);
         return;
     }
-    case 1:
+    case 1: {
         if (h.MarkShape <= 0) return;
+        const MarkStyle mark{h.MarkShape, h.Width, h.MarkLength, radius, look};
         if (shadow)
-            DrawHandMark(g, at.Rotation, sx, sy, radius, h.Width, h.MarkLength, h.MarkShape,
-                         ShadowColor, ShadowColor, 0, ShadowColor, h.BorderWidth);
-        DrawHandMark(g, at.Rotation, cx, cy, radius, h.Width, h.MarkLength, h.MarkShape,
-                     h.FillStartColor, h.FillEndColor, h.GradientMode, h.BorderColor,
-                     h.BorderWidth);
+            DrawHandMark(g, shadowAt, at.Rotation,
+                         MarkStyle{h.MarkShape, h.Width, h.MarkLength, radius, look.Shadow()});
+        DrawHandMark(g, centre, at.Rotation, mark);
         return;
+    }
     case 2:
         if (shadow)
-            DrawHandArc(g, sx, sy, at.ArcStart, at.Sweep, h.Width, radius, ShadowColor, ShadowColor,
-                        0, ShadowColor, h.BorderWidth);
-        DrawHandArc(g, cx, cy, at.ArcStart, at.Sweep, h.Width, radius, h.FillStartColor,
-                    h.FillEndColor, h.GradientMode, h.BorderColor, h.BorderWidth);
+            DrawHandArc(g, shadowAt, at.ArcStart, at.Sweep,
+                        ArcStyle{h.Width, radius, look.Shadow()});
+        DrawHandArc(g, centre, at.ArcStart, at.Sweep, ArcStyle{h.Width, radius, look});
         return;
     default:
         return;

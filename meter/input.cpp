@@ -23,6 +23,10 @@ bool HasScale(const MeterHandRecord& h) {
     return h.Max != h.Min && h.SpanAngle != 0;
 }
 
+RoundScale ScaleOf(const MeterHandRecord& h) {
+    return RoundScale{h.Min, h.Max, h.StartAngle, h.SpanAngle, h.Direction};
+}
+
 } // namespace
 
 std::shared_ptr<StdPicture> Meter::HandCursorIcon() {
@@ -54,12 +58,7 @@ std::int32_t Meter::HitTestHand(float X, float Y) {
         const double cx = p->Left + p->Width * p->OriginX;
         const double cy = p->Top + p->Height * p->OriginY;
         const std::int32_t dx = Nearest(X - cx), dy = Nearest(cy - Y);
-        const double a = 360 - PolarAngle(float(dx), float(dy)) * 180 / MousePi;
-        double d = h.Direction == 0 ? a - h.StartAngle : h.StartAngle - a;
-        if (d < 0) d += 360;
-        double v = h.Min + (h.Max - h.Min) * d / h.SpanAngle;
-        if (v < h.Min) v = h.Min;
-        if (v > h.Max) v = h.Max;
+        const double v = ValueAtVector(ScaleOf(h), dx, dy);
         const double R = p->Width * h.Radius / 2;
         double K = 0;
         if (h.Type == 1) {
@@ -114,26 +113,17 @@ void Meter::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y)
             MeterHandRecord& h = Hands[std::size_t(GrabbedHand)];
             const MeterPanelRecord* p = PanelAt(h.PanelID);
             if (!p) return;
-            const float dx = float(X - (p->Left + p->Width * p->OriginX));
-            const float dy = float((p->Top + p->Height * p->OriginY) - Y);
+            const DragVector now =
+                VectorFrom(p->Left + p->Width * p->OriginX, p->Top + p->Height * p->OriginY, X, Y);
             if (LastDragVector.X == 0 && LastDragVector.Y == 0) {
-                LastDragVector = {dx, dy};
+                LastDragVector = now;
                 return;
             }
-            const double span = h.SpanAngle * 2 * MousePi / 360;
-            const double range = h.Max - h.Min;
-            const double now = PolarAngle(dx, dy);
-            const double before = PolarAngle(LastDragVector.X, LastDragVector.Y);
-            const bool clockwise = IsClockwiseTurn(LastDragVector.X, LastDragVector.Y, dx, dy);
-            double v =
-                ValueFromAngleStep(now, before, clockwise, span, range, h.Value, h.Direction);
-            if (v > h.Max) v = h.Max;
-            if (v < h.Min) v = h.Min;
             // A hand whose range or sweep became empty during the drag keeps its value.
-            if (std::isfinite(v)) h.Value = v;
+            h.Value = TurnedValue(ScaleOf(h), LastDragVector, now, h.Value);
             GuardedStep([&] { vgkRedrawDynamic(); });
             GuardedStep([&] { RaiseTurn(GrabbedHand); });
-            LastDragVector = {dx, dy};
+            LastDragVector = now;
         });
     }
     GuardedStep([&] { RaiseMouseMove(Button, Shift, X, Y); });

@@ -17,6 +17,7 @@
 #include "platform/control/user_control.h"
 #include "platform/draw/draw.h"
 #include "platform/surface/surface.h"
+#include "shared/dial/dial_drag.h"
 #include "shared/frame_records.h"
 
 #include <QString>
@@ -47,10 +48,7 @@ enum MeterEventId : std::int32_t {
 inline constexpr std::int32_t PropertyIdBase = 0x68030000;
 
 // The pointer offset from a grabbed hand's centre at the previous drag step, y axis up.
-struct DragVector {
-    float X = 0;
-    float Y = 0;
-};
+using DragVector = dial::DragVector;
 
 class Meter : public UserControl {
 public:

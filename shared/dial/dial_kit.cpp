@@ -1,6 +1,7 @@
 #include "shared/dial/dial_kit.h"
 
 #include "platform/runtime/convert.h"
+#include "shared/dial/scale_map.h"
 #include "shared/drawkit.h"
 
 #include <array>
@@ -17,7 +18,7 @@ std::int32_t Nearest(double v) {
 SweepPosition PositionOfValue(double value, double min, double max, double startAngle,
                               double spanAngle, std::int32_t direction) {
     SweepPosition p;
-    p.Sweep = (value - min) * spanAngle / (max - min);
+    p.Sweep = ScaleMap{min, max, startAngle, spanAngle, false}.OffsetOfAxis(value);
     p.Angle = direction == 0 ? startAngle + p.Sweep : startAngle - p.Sweep + 360;
     p.Rotation = p.Angle - 270;
     p.ArcStart = direction == 0 ? startAngle : startAngle - p.Sweep;
@@ -288,42 +289,34 @@ void TurnAbout(Graphics& g, std::int32_t cx, std::int32_t cy, float angle) {
 namespace {
 
 // Fills and borders an upright figure turned about the centre, then resets the transform.
-void FillTurned(Graphics& g, Path* path, double rotation, std::int32_t cx, std::int32_t cy,
-                ArgbColor fill1, ArgbColor fill2, std::int32_t gradientMode, ArgbColor borderColor,
-                std::int32_t borderWidth) {
+void FillTurned(Graphics& g, Path* path, double rotation, PointI centre, const FigureStyle& look) {
     if (!path) return;
     const RectI bounds = path->worldBoundsI();
-    TurnAbout(g, cx, cy, float(rotation));
-    FillPathGradient(g, path, bounds, fill1, fill2, gradientMode);
-    if (borderWidth > 0) g.drawPath(PoolPen(borderColor, borderWidth), path);
+    TurnAbout(g, centre.X, centre.Y, float(rotation));
+    FillPathGradient(g, path, bounds, look.FillStart, look.FillEnd, look.GradientMode);
+    if (look.BorderWidth > 0) g.drawPath(PoolPen(look.BorderColor, look.BorderWidth), path);
     g.resetTransform();
 }
 
 } // namespace
 
-void DrawNeedle(Graphics& g, double rotation, std::int32_t shape, std::int32_t width,
-                std::int32_t radius, std::int32_t cx, std::int32_t cy, ArgbColor fill1,
-                ArgbColor fill2, std::int32_t gradientMode, ArgbColor borderColor,
-                std::int32_t borderWidth) {
+void DrawNeedle(Graphics& g, PointI centre, double rotation, const NeedleStyle& style) {
     Path* path = PoolPath();
     if (!path) return;
-    AddNeedleOutline(*path, shape, cx, cy, radius, width);
+    AddNeedleOutline(*path, style.Shape, centre.X, centre.Y, style.Radius, style.Width);
     path->closeFigure();
-    FillTurned(g, path, rotation, cx, cy, fill1, fill2, gradientMode, borderColor, borderWidth);
+    FillTurned(g, path, rotation, centre, style.Look);
 }
 
-void DrawHandMark(Graphics& g, double rotation, std::int32_t cx, std::int32_t cy,
-                  std::int32_t radius, std::int32_t width, std::int32_t markLength,
-                  std::int32_t markShape, ArgbColor fill1, ArgbColor fill2,
-                  std::int32_t gradientMode, ArgbColor borderColor, std::int32_t borderWidth) {
-    Path* path = BuildMarkShapePath(cx, cy, radius, width, markLength, markShape);
-    FillTurned(g, path, rotation, cx, cy, fill1, fill2, gradientMode, borderColor, borderWidth);
+void DrawHandMark(Graphics& g, PointI centre, double rotation, const MarkStyle& style) {
+    Path* path = BuildMarkShapePath(centre.X, centre.Y, style.Radius, style.Width, style.Length,
+                                    style.Shape);
+    FillTurned(g, path, rotation, centre, style.Look);
 }
 
-void DrawHandArc(Graphics& g, std::int32_t cx, std::int32_t cy, double arcStart, double sweep,
-                 std::int32_t width, std::int32_t radius, ArgbColor fill1, ArgbColor fill2,
-                 std::int32_t gradientMode, ArgbColor borderColor, std::int32_t borderWidth) {
-    const std::int32_t left = cx - radius, top = cy - radius;
+void DrawHandArc(Graphics& g, PointI centre, double arcStart, double sweep, const ArcStyle& style) {
+    const std::int32_t radius = style.Radius, width = style.Width;
+    const std::int32_t left = centre.X - radius, top = centre.Y - radius;
     Path* path = PoolPath();
     if (!path) return;
     const float inner = float(2 * radius - 2 * width);
@@ -332,8 +325,10 @@ void DrawHandArc(Graphics& g, std::int32_t cx, std::int32_t cy, double arcStart,
     path->addArc(RectF{float(left), float(top), float(2 * radius), float(2 * radius)},
                  float(arcStart + sweep), float(-sweep));
     path->closeFigure();
-    FillPathGradient(g, path, RectI{left, top, 2 * radius, 2 * radius}, fill1, fill2, gradientMode);
-    if (borderWidth > 0) g.drawPath(PoolPen(borderColor, borderWidth), path);
+    const FigureStyle& look = style.Look;
+    FillPathGradient(g, path, RectI{left, top, 2 * radius, 2 * radius}, look.FillStart,
+                     look.FillEnd, look.GradientMode);
+    if (look.BorderWidth > 0) g.drawPath(PoolPen(look.BorderColor, look.BorderWidth), path);
 }
 
 void DrawHandPicture(Graphics& g, const Image* image, std::int32_t cx, std::int32_t cy,
@@ -343,24 +338,24 @@ void DrawHandPicture(Graphics& g, const Image* image, std::int32_t cx, std::int3
     g.resetTransform();
 }
 
-void DrawRotor(Graphics& g, std::int32_t cx, std::int32_t cy, std::int32_t diameter,
-               ArgbColor fill1, ArgbColor fill2, std::int32_t gradientMode, const Image* image,
-               ArgbColor borderColor, std::int32_t borderWidth, std::int32_t reflectionStyle) {
+void DrawRotor(Graphics& g, PointI centre, const RotorStyle& style) {
+    const std::int32_t diameter = style.Diameter;
     const std::int32_t half = Nearest(diameter / 2.0);
-    const RectI rect{cx - half, cy - half, diameter, diameter};
+    const RectI rect{centre.X - half, centre.Y - half, diameter, diameter};
     Path* path = PoolPath();
     if (!path) return;
     path->addEllipseI(rect);
-    if (image) {
+    const FigureStyle& look = style.Look;
+    if (style.Picture) {
         const Region clip(*path);
         g.setClipRegion(&clip);
-        g.drawImageRectI(image, rect);
+        g.drawImageRectI(style.Picture, rect);
         g.resetClip();
     } else {
-        FillPathGradient(g, path, rect, fill1, fill2, gradientMode);
-        if (reflectionStyle > 0) DrawRotorReflection(g, rect, reflectionStyle);
+        FillPathGradient(g, path, rect, look.FillStart, look.FillEnd, look.GradientMode);
+        if (style.ReflectionStyle > 0) DrawRotorReflection(g, rect, style.ReflectionStyle);
     }
-    if (borderWidth > 0) g.drawEllipseI(PoolPen(borderColor, borderWidth), rect);
+    if (look.BorderWidth > 0) g.drawEllipseI(PoolPen(look.BorderColor, look.BorderWidth), rect);
 }
 
 ReflectionBoxes RotorReflectionBoxes(const RectI& rect) {

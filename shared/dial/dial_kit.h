@@ -24,7 +24,8 @@ std::int32_t Nearest(double v);
 
 // ---- Angles -------------------------------------------------------------------------------------
 
-// Where a value stands on a hand's sweep. Sweep = (value - min) * span / (max - min), not clamped;
+// Where a value stands on a hand's sweep. Sweep = (value - min) * span / (max - min), not clamped
+// (the offset of the value on ScaleMap{min, max, startAngle, span});
 // Angle = start + sweep (direction 0) or start - sweep + 360; Rotation = Angle - 270, the turn of
 // an upright figure; ArcStart = start (direction 0) or start - sweep.
 struct SweepPosition {
@@ -66,30 +67,71 @@ Path* BuildMarkShapePath(std::int32_t cx, std::int32_t cy, std::int32_t r, std::
 // Sets the world transform to the turn by `angle` degrees about (cx, cy).
 void TurnAbout(Graphics& g, std::int32_t cx, std::int32_t cy, float angle);
 
-// One needle turned about the centre, filled on its upright box, bordered when borderWidth > 0.
-void DrawNeedle(Graphics& g, double rotation, std::int32_t shape, std::int32_t width,
-                std::int32_t radius, std::int32_t cx, std::int32_t cy, ArgbColor fill1,
-                ArgbColor fill2, std::int32_t gradientMode, ArgbColor borderColor,
-                std::int32_t borderWidth);
+// The fill and border of a figure: a gradient between two colours in a mode (shared/drawkit.h),
+// and a border when BorderWidth > 0.
+struct FigureStyle {
+    ArgbColor FillStart = 0;
+    ArgbColor FillEnd = 0;
+    std::int32_t GradientMode = 0;
+    ArgbColor BorderColor = 0;
+    std::int32_t BorderWidth = 0;
+
+    // The same figure as a shadow: ShadowColor throughout, no gradient, the same border width.
+    FigureStyle Shadow() const {
+        return FigureStyle{ShadowColor, ShadowColor, 0, ShadowColor, BorderWidth};
+    }
+};
+
+// A needle: outline Shape (0..15), Width wide, Radius long from the centre.
+struct NeedleStyle {
+    std::int32_t Shape = 0;
+    std::int32_t Width = 0;
+    std::int32_t Radius = 0;
+    FigureStyle Look;
+};
+
+// A mark: Shape (1..10), Width wide and Length long, its outer end Radius from the centre.
+struct MarkStyle {
+    std::int32_t Shape = 0;
+    std::int32_t Width = 0;
+    std::int32_t Length = 0;
+    std::int32_t Radius = 0;
+    FigureStyle Look;
+};
+
+// An arc band between Radius - Width and Radius.
+struct ArcStyle {
+    std::int32_t Width = 0;
+    std::int32_t Radius = 0;
+    FigureStyle Look;
+};
+
+// A rotor (hub): a disc of Diameter, filled or showing Picture, with its highlight
+// (ReflectionStyle > 0, filled rotors only).
+struct RotorStyle {
+    std::int32_t Diameter = 0;
+    FigureStyle Look;
+    const Image* Picture = nullptr;
+    std::int32_t ReflectionStyle = 0;
+
+    // The rotor's shadow: a plain disc of the shadow look.
+    RotorStyle Shadow() const { return RotorStyle{Diameter, Look.Shadow(), nullptr, 0}; }
+};
+
+// One needle turned by `rotation` degrees about the centre, filled on its upright box.
+void DrawNeedle(Graphics& g, PointI centre, double rotation, const NeedleStyle& style);
 // One mark turned about the centre.
-void DrawHandMark(Graphics& g, double rotation, std::int32_t cx, std::int32_t cy,
-                  std::int32_t radius, std::int32_t width, std::int32_t markLength,
-                  std::int32_t markShape, ArgbColor fill1, ArgbColor fill2,
-                  std::int32_t gradientMode, ArgbColor borderColor, std::int32_t borderWidth);
-// A band between radius - width and radius from arcStart through sweep degrees (no transform).
-void DrawHandArc(Graphics& g, std::int32_t cx, std::int32_t cy, double arcStart, double sweep,
-                 std::int32_t width, std::int32_t radius, ArgbColor fill1, ArgbColor fill2,
-                 std::int32_t gradientMode, ArgbColor borderColor, std::int32_t borderWidth);
+void DrawHandMark(Graphics& g, PointI centre, double rotation, const MarkStyle& style);
+// An arc band from arcStart through sweep degrees (no transform), filled over the outer square.
+void DrawHandArc(Graphics& g, PointI centre, double arcStart, double sweep, const ArcStyle& style);
 // The picture at its own size, its point (originX, originY) on the centre, turned about it.
 void DrawHandPicture(Graphics& g, const Image* image, std::int32_t cx, std::int32_t cy,
                      std::int32_t originX, std::int32_t originY, double rotation);
 
-// The hub: a disc of the diameter about the centre, filled (with its highlight when style > 0)
-// or showing the image clipped to the circle, then its border when borderWidth > 0. A picture
-// leaves the graphics without clip.
-void DrawRotor(Graphics& g, std::int32_t cx, std::int32_t cy, std::int32_t diameter,
-               ArgbColor fill1, ArgbColor fill2, std::int32_t gradientMode, const Image* image,
-               ArgbColor borderColor, std::int32_t borderWidth, std::int32_t reflectionStyle);
+// The hub: a disc of the diameter about the centre, filled (with its highlight when
+// ReflectionStyle > 0) or showing the picture clipped to the circle, then its border when the
+// border width is above 0. A picture leaves the graphics without clip.
+void DrawRotor(Graphics& g, PointI centre, const RotorStyle& style);
 // The crescent highlight on a rotor's rectangle: style 2 both sides, any other the upper left.
 void DrawRotorReflection(Graphics& g, const RectI& rect, std::int32_t style);
 // The rotor's outer and inner highlight boxes (exposed for inspection).
