@@ -1,0 +1,151 @@
+// The scale map (forward and inverse, linear and logarithmic, both reference ends), the tic
+// division and the drag helpers.
+#include "shared/dial/dial_drag.h"
+#include "shared/dial/scale_map.h"
+#include "shared/dial/tic_division.h"
+
+#include "platform/automation/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace vgk::dial {
+namespace {
+
+TEST(ScaleMap, ForwardAndInverseRoundTrip) {
+    struct Case {
+        const char* name;
+        ScaleMap map;
+        double value;
+        double position;
+    };
+    const ScaleKind Log = ScaleKind::Logarithmic;
+    const Case cases[] = {
+        {"pixels from start", {0, 100, 10, 200, false}, 25, 60},
+        {"pixels from end", {0, 100, 10, 200, true}, 25, 60},
+        {"falling scale", {100, 0, 10, 200, false}, 25, 160},
+        {"falling from end", {100, 0, 10, 200, true}, 25, 160},
+        {"negative range", {-50, 50, 0, 400, false}, -12.5, 150},
+        {"degrees", {0, 100, 135, 270, false}, 50, 270},
+        {"backwards span", {0, 100, 135, -270, false}, 50, 0},
+        {"decades", {0, 3, 0, 300, false, Log}, 100, 200},
+        {"decades falling from end", {3, 0, 0, 300, true, Log}, 10, 200},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.map.Position(c.value), c.position, 1e-5) << c.name;
+        EXPECT_NEAR(c.map.ValueAt(c.map.Position(c.value)), c.value, 1e-4 * std::fabs(c.value))
+            << c.name;
+        EXPECT_NEAR(c.map.ValueAt(c.position), c.value, 1e-4 * std::fabs(c.value)) << c.name;
+    }
+}
+
+TEST(ScaleMap, BothReferenceEndsGiveTheirOwnFormulaExactly) {
+    // The chart's x axis measures from the maximum, its bands from the minimum: each map must
+    // give the written-out formula bit for bit, whichever end lies at the origin.
+    const double lo = 7.3, hi = 93.1, a0 = 41, n = 317;
+    for (double v : {7.3, 12.2, 31.7, 55.0, 93.1, -400.0, 1e6}) {
+        EXPECT_EQ((ScaleMap{lo, hi, a0, n, true}.PositionOfAxis(v)),
+                  (a0 + n) - (hi - v) * n / (hi - lo));
+        EXPECT_EQ((ScaleMap{hi, lo, a0, n, false}.PositionOfAxis(v)),
+                  (hi - v) * n / (hi - lo) + a0);
+        EXPECT_EQ((ScaleMap{lo, hi, a0, n, false}.PositionOfAxis(v)),
+                  (v - lo) * n / (hi - lo) + a0);
+        EXPECT_EQ((ScaleMap{hi, lo, a0, n, true}.PositionOfAxis(v)),
+                  (a0 + n) - (v - lo) * n / (hi - lo));
+    }
+    EXPECT_TRUE(std::isnan((ScaleMap{5, 5, 0, 100}.PositionOfAxis(5))));
+    EXPECT_EQ((ScaleMap{0, 100, 0, 50}.AxisChange(10)), 20);
+}
+
+TEST(ScaleMap, LogarithmIsSinglePrecisionAndZeroAtOrBelowZero) {
+    EXPECT_EQ(Log10(1000.0f), 3.0f);
+    EXPECT_EQ(Log10(0.0f), 0.0f);
+    EXPECT_EQ(Log10(-5.0f), 0.0f);
+    const ScaleMap m{0, 2, 0, 100, false, ScaleKind::Logarithmic};
+    EXPECT_EQ(m.ToAxis(2), double(Log10(2.0f)));
+    EXPECT_NE(m.ToAxis(2), std::log10(2.0));
+}
+
+std::vector<std::int32_t> Positions(const std::vector<Tic>& tics) {
+    std::vector<std::int32_t> out;
+    for (const Tic& t : tics)
+        out.push_back(t.Position);
+    return out;
+}
+
+TEST(TicDivision, LinearAndLogarithmicRanges) {
+    // Two major intervals of one minor tic over 100 pixels from 10.
+    const std::vector<Tic> lin = DivideTics(10, 100, 2, 1, false, 0, 20, true);
+    EXPECT_EQ(Positions(lin), (std::vector<std::int32_t>{10, 35, 60, 85, 110}));
+    std::vector<bool> majors;
+    for (const Tic& t : lin)
+        majors.push_back(t.Major);
+    EXPECT_EQ(majors, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_DOUBLE_EQ(lin[1].Value, 5);
+    EXPECT_DOUBLE_EQ(DivideTics(10, 100, 2, 1, false, 0, 20, false)[1].Value, 15);
+    // Halves go to the even pixel: 100 / 8 = 12.5.
+    EXPECT_EQ(DivideTics(0, 100, 8, 0, false, 0, 1, true)[1].Position, 12);
+
+    // Decades 0..2 over 200 pixels, 8 minor tics: 2..9 of each decade at their logarithms.
+    const std::vector<Tic> log = DivideTics(0, 200, 2, 8, true, 0, 2, true);
+    ASSERT_EQ(log.size(), 19u);
+    EXPECT_EQ(log[0].Position, 0);
+    EXPECT_EQ(log[1].Position, 30); // log10(2) * 100
+    EXPECT_DOUBLE_EQ(log[1].Value, 2);
+    EXPECT_EQ(log[9].Position, 100);
+    EXPECT_TRUE(log[9].Major);
+    EXPECT_DOUBLE_EQ(log[9].Value, 10);
+    EXPECT_EQ(log[10].Position, 130);
+    // Falling the other way: the minor tics crowd at the origin's side.
+    const std::vector<Tic> down = DivideTics(0, 200, 2, 8, true, 0, 2, false);
+    EXPECT_EQ(down[1].Position, 5); // log10(100) - log10(90)
+    EXPECT_DOUBLE_EQ(down[1].Value, 90);
+
+    EXPECT_TRUE(DivideTics(0, 100, 0, 3, false, 0, 1, true).empty());
+    EXPECT_THROW(DivideTics(0, 100, 2, 3, true, 1, 1, true), AutomationError);
+    EXPECT_THROW(DivideTics(0, 1e6, 1, 0, false, 0, 1, true), AutomationError);
+}
+
+TEST(RoundDrag, PointerAngleAndTurnThroughTheScale) {
+    const RoundScale s{0, 100, 135, 270, 0};
+    struct Case {
+        std::int32_t dx, dy;
+        double value;
+    };
+    // Straight up is 270 degrees, 135 past the start: the middle of the scale; the gap below
+    // the centre lies past the end, so it reads as the maximum on both sides.
+    for (const Case& c :
+         {Case{0, 60, 50}, Case{-60, 0, 50.0 * 45 / 135}, Case{60, 0, 50 + 50.0 * 90 / 135},
+          Case{-1, -60, 100}, Case{1, -60, 100}}) {
+        EXPECT_NEAR(ValueAtVector(s, c.dx, c.dy), c.value, 0.05) << c.dx << "," << c.dy;
+    }
+    // A quarter turn clockwise gains 100 * 90 / 270; direction 1 loses it; the ends hold.
+    EXPECT_NEAR(TurnedValue(s, {0, 60}, {60, 0}, 50), 50 + 100.0 / 3, 1e-6);
+    EXPECT_NEAR(TurnedValue(RoundScale{0, 100, 45, 270, 1}, {0, 60}, {60, 0}, 50), 50 - 100.0 / 3,
+                1e-6);
+    EXPECT_EQ(TurnedValue(s, {0, 60}, {60, 0}, 90), 100);
+    // An empty sweep makes an endless step, cut to the end; with an empty range as well the
+    // step is no number and the old value stays.
+    EXPECT_EQ(TurnedValue(RoundScale{0, 100, 135, 0, 0}, {0, 60}, {60, 0}, 42), 100);
+    EXPECT_EQ(TurnedValue(RoundScale{5, 5, 135, 0, 0}, {0, 60}, {60, 0}, 7), 7);
+    const DragVector v = VectorFrom(100.5, 80, 110, 50);
+    EXPECT_EQ(v.X, 9.5f);
+    EXPECT_EQ(v.Y, 30.0f);
+}
+
+TEST(LinearDrag, PositionAlongTheSpanThroughTheMap) {
+    // Values 0..50 upwards over a 200-pixel column from y 20 (the maximum at the top).
+    const ScaleMap column{50, 0, 20, 200, false};
+    EXPECT_DOUBLE_EQ(SlidValue(column, true, 999, 70, 0), 37.5);
+    EXPECT_DOUBLE_EQ(SlidValue(column, true, 999, 0, 0), 50);  // above the top
+    EXPECT_DOUBLE_EQ(SlidValue(column, true, 999, 400, 0), 0); // below the bottom
+    const ScaleMap row{0, 10, 0, 100, true};
+    EXPECT_DOUBLE_EQ(SlidValue(row, false, 25, -7, 3), 2.5);
+    // Neither range nor span: no number, the value stays.
+    EXPECT_EQ(SlidValue(ScaleMap{5, 5, 0, 0}, false, 25, 0, 3), 3);
+}
+
+} // namespace
+} // namespace vgk::dial
