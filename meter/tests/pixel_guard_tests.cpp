@@ -6,6 +6,8 @@
 
 #include "platform/control/user_control.h"
 
+#include "tests/support/checksum.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -16,18 +18,7 @@
 namespace vgk::meter {
 namespace {
 
-std::uint64_t Checksum(const QImage& image) {
-    std::uint64_t h = 1469598103934665603ull; // FNV-1a over the visible bytes of every row
-    const qsizetype rowBytes = qsizetype(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* row = image.constScanLine(y);
-        for (qsizetype i = 0; i < rowBytes; ++i) {
-            h ^= row[i];
-            h *= 1099511628211ull;
-        }
-    }
-    return h;
-}
+using test::PixelChecksum;
 
 std::shared_ptr<Meter> ThreeHands(std::int32_t direction) {
     std::shared_ptr<Meter> m = NewControl<Meter>();
@@ -92,7 +83,7 @@ TEST(MeterPixelGuard, DialsKeepTheirExactPixels) {
         m->Hands[0].RotorOnTop = std::int16_t(k.rotorOnTop);
         m->Hands[1].MarkShape = k.mark;
         m->vgkRedraw();
-        const std::uint64_t sum = Checksum(m->Image().image());
+        const std::uint64_t sum = PixelChecksum(m->Image().image());
         EXPECT_EQ(sum, k.sum) << k.name << ": 0x" << std::hex << sum;
     }
 }

@@ -4,6 +4,8 @@
 // the sums (the failure message prints the new one).
 #include "trend/tests/data_fixture.h"
 
+#include "tests/support/checksum.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -17,18 +19,7 @@ namespace {
 
 using testing::Chart;
 
-std::uint64_t Checksum(const QImage& image) {
-    std::uint64_t h = 1469598103934665603ull; // FNV-1a over the visible bytes of every row
-    const qsizetype rowBytes = qsizetype(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* row = image.constScanLine(y);
-        for (qsizetype i = 0; i < rowBytes; ++i) {
-            h ^= row[i];
-            h *= 1099511628211ull;
-        }
-    }
-    return h;
-}
+using test::PixelChecksum;
 
 void Prepare(Chart& c, std::int32_t orientation, std::int32_t direction) {
     c->setExtent(360, 260);
@@ -199,8 +190,8 @@ TEST(TrendPixelGuard, ChartsKeepTheirExactPixels) {
         k.build(c);
         c->RedrawAll();
         c->RedrawAll();
-        EXPECT_EQ(Checksum(c->Image().image()), k.sum)
-            << k.name << ": 0x" << std::hex << Checksum(c->Image().image());
+        EXPECT_EQ(PixelChecksum(c->Image().image()), k.sum)
+            << k.name << ": 0x" << std::hex << PixelChecksum(c->Image().image());
     }
 }
 
