@@ -100,6 +100,44 @@ TEST(MeterInterface, IdentityAndFixedMemberOrder) {
     EXPECT_TRUE(t.findByName(QStringLiteral("hDC"), DispKind::PropertyGet)->readOnly);
 }
 
+TEST(MeterInterface, TheEventTableKeepsItsIdsAndTheStandardRaisersUseThem) {
+    struct Expected {
+        const char* name;
+        std::vector<const char*> params;
+    };
+    const std::vector<const char*> mouse{"Button", "Shift", "X", "Y"};
+    const Expected expected[] = {{"Resize", {}},
+                                 {"Turn", {"HandIndex"}},
+                                 {"Change", {"HandIndex"}},
+                                 {"Click", {}},
+                                 {"DblClick", {}},
+                                 {"KeyDown", {"KeyCode", "Shift"}},
+                                 {"KeyPress", {"KeyAscii"}},
+                                 {"KeyUp", {"KeyCode", "Shift"}},
+                                 {"MouseDown", mouse},
+                                 {"MouseMove", mouse},
+                                 {"MouseUp", mouse}};
+    const std::vector<EventDesc> events = Meter::Events();
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].id, std::int32_t(i + 1));
+        EXPECT_EQ(events[i].name, QLatin1String(expected[i].name));
+        ASSERT_EQ(events[i].params.size(), expected[i].params.size()) << expected[i].name;
+        for (std::size_t k = 0; k < events[i].params.size(); ++k) {
+            EXPECT_EQ(events[i].params[k].name, QLatin1String(expected[i].params[k]));
+            EXPECT_TRUE(events[i].params[k].byRef);
+        }
+    }
+
+    constexpr StandardEventIds ids = Meter::StandardEvents;
+    const std::pair<std::int32_t, const char*> standard[] = {
+        {ids.Resize, "Resize"},       {ids.Click, "Click"},         {ids.DblClick, "DblClick"},
+        {ids.KeyDown, "KeyDown"},     {ids.KeyPress, "KeyPress"},   {ids.KeyUp, "KeyUp"},
+        {ids.MouseDown, "MouseDown"}, {ids.MouseMove, "MouseMove"}, {ids.MouseUp, "MouseUp"}};
+    for (const auto& [id, name] : standard)
+        EXPECT_EQ(events[std::size_t(id - 1)].name, QLatin1String(name)) << id;
+}
+
 TEST(MeterInterface, ClicksKeysAndResizeAreForwarded) {
     MeterPtr m = NewMeter();
     std::vector<QString> events;

@@ -256,5 +256,29 @@ TEST_F(TrendFrame, TheTrendSetsNoFaceClip) {
     EXPECT_EQ(CurrentDrawingObjectPool().PathCount, 0);
 }
 
+TEST(TrendFrameEvents, TheEventTableKeepsItsIdsAndTheStandardRaisersUseThem) {
+    const char* names[] = {"LegendDblClick", "MarkDblClick", "AnnotationDblClick",
+                           "CaptionDblClick", "ScaleDblClick", "TrackClick", "Resize",
+                           "CursorChange", "TrackResize", "Pan", "Click", "DblClick",
+                           "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
+    const std::vector<EventDesc> events = Trend::Events();
+    ASSERT_EQ(events.size(), std::size(names));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].id, std::int32_t(i + 1));
+        EXPECT_EQ(events[i].name, QLatin1String(names[i]));
+    }
+    EXPECT_EQ(events[12].params.size(), 2u);
+    EXPECT_EQ(events[13].params[0].name, QStringLiteral("KeyAscii"));
+    EXPECT_EQ(events[17].params[3].name, QStringLiteral("Y"));
+
+    constexpr StandardEventIds ids = Trend::StandardEvents;
+    const std::pair<std::int32_t, const char*> standard[] = {
+        {ids.Resize, "Resize"},       {ids.Click, "Click"},         {ids.DblClick, "DblClick"},
+        {ids.KeyDown, "KeyDown"},     {ids.KeyPress, "KeyPress"},   {ids.KeyUp, "KeyUp"},
+        {ids.MouseDown, "MouseDown"}, {ids.MouseMove, "MouseMove"}, {ids.MouseUp, "MouseUp"}};
+    for (const auto& [id, name] : standard)
+        EXPECT_EQ(events[std::size_t(id - 1)].name, QLatin1String(name)) << id;
+}
+
 } // namespace
 } // namespace vgk::trend
