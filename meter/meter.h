@@ -120,21 +120,9 @@ public:
     // The Meter's face is filled from &HFFF0F0F0 to &HFF000000 without a gradient; the rest of
     // its frame has the standard defaults.
     static void OverrideFrameDefaults(FrameAppearance& f);
-    static constexpr StandardEventIds StandardEvents{
-        .Resize = EventResize,
-        .Click = EventClick,
-        .DblClick = EventDblClick,
-        .KeyDown = EventKeyDown,
-        .KeyPress = EventKeyPress,
-        .KeyUp = EventKeyUp,
-        .MouseDown = EventMouseDown,
-        .MouseMove = EventMouseMove,
-        .MouseUp = EventMouseUp,
-    };
+    static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
     // AutoResize, the Meter's own frame member: while True, panel 0 follows the control's size.
-    std::int16_t get_AutoResize() const {
-        return AutoResize;
-    }
+    std::int16_t get_AutoResize() const { return AutoResize; }
     void put_AutoResize(std::int16_t v);
 
     // The end of an accepted element setter: full redraw when AutoRedraw is True, then the report.

@@ -61,8 +61,7 @@ template <class C> void BindFrameProperties(DispatchBuilder<C>& b) {
             frame::put_MousePointer(h, v);
         });
 
-#define VGK_BIND_MEMBER(Name)                                                                      \
-    BindProperty(b, QStringLiteral(#Name), &C::get_##Name, &C::put_##Name)
+#define VGK_BIND_MEMBER(Name) BindProperty(b, QStringLiteral(#Name), &C::get_##Name, &C::put_##Name)
     VGK_BIND_MEMBER(AutoRedraw);
     VGK_BIND_MEMBER(BorderGradientMode);
     VGK_BIND_MEMBER(BorderShape);

@@ -15,8 +15,9 @@
 //   std::int32_t LoadFromLibrary(const QString&);        applies a style-library entry
 //   void VisitFontRefs(const std::function<void(std::int32_t&)>&);
 //                                                        its elements' font indexes, in order
-//   static constexpr StandardEventIds StandardEvents{...};
-//                                                        the ids of its standard events
+//   static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
+//                                                        the ids of its standard events (or
+//                                                        spelt out field by field)
 // and, only where it departs from the standard, hides these statics with its own:
 //   static void OverrideFrameDefaults(FrameAppearance&); the fields of its new frame that differ
 //   static std::uint32_t BackColorDefault();             the BackColor of a new instance
@@ -62,6 +63,16 @@ struct StandardEventIds {
     std::int32_t MouseMove = 0;
     std::int32_t MouseUp = 0;
 };
+
+// The StandardEventIds of a control whose event enumeration, in the control's own namespace,
+// names them EventResize, EventClick, EventDblClick, EventKeyDown, EventKeyPress, EventKeyUp,
+// EventMouseDown, EventMouseMove and EventMouseUp.
+#define VGK_STANDARD_EVENT_IDS                                                                     \
+    ::vgk::StandardEventIds {                                                                      \
+        .Resize = EventResize, .Click = EventClick, .DblClick = EventDblClick,                     \
+        .KeyDown = EventKeyDown, .KeyPress = EventKeyPress, .KeyUp = EventKeyUp,                   \
+        .MouseDown = EventMouseDown, .MouseMove = EventMouseMove, .MouseUp = EventMouseUp          \
+    }
 
 // The event-table entries of the standard input events, Click to MouseUp in that order, with
 // these ids; every argument by reference.
@@ -171,8 +182,12 @@ public:
     std::int32_t get_CaptionID() { return With(frame::get_CaptionID); }
     void put_CaptionID(std::int32_t v) { With(frame::put_CaptionID, v); }
 #define VGK_FRAMED_CAPTION(Name, Type, Arg)                                                        \
-    Type get_Caption##Name() { return With(frame::get_Caption##Name); }                            \
-    void put_Caption##Name(Arg v) { With(frame::put_Caption##Name, v); }
+    Type get_Caption##Name() {                                                                     \
+        return With(frame::get_Caption##Name);                                                     \
+    }                                                                                              \
+    void put_Caption##Name(Arg v) {                                                                \
+        With(frame::put_Caption##Name, v);                                                         \
+    }
     VGK_FRAMED_CAPTION(Text, QString, const QString&)
     VGK_FRAMED_CAPTION(Color, ArgbColor, ArgbColor)
     VGK_FRAMED_CAPTION(FontID, std::int32_t, std::int32_t)
@@ -194,7 +209,9 @@ public:
 #undef VGK_FRAMED_CAPTION
 
     // ---- frame drawing steps of a pass, in the control's frame style ----
-    RectI FaceRect() const { return vgk::FaceRect(Frame, ScaleWidth(), ScaleHeight()); }
+    RectI FaceRect() const {
+        return vgk::FaceRect(Frame, ScaleWidth(), ScaleHeight());
+    }
     // The face and border (and the face clip when the style asks for it).
     void DrawBackground(Graphics& g) {
         vgk::DrawBackground(g, Frame, ScaleWidth(), ScaleHeight(), Derived::FrameStyle());
@@ -212,8 +229,7 @@ public:
     // The captions, each caption's HitRect taking its unturned box (read by double-click tests).
     void DrawCaptions(Graphics& g) {
         vgk::DrawCaptions(
-            g, CaptionListRef{CaptionNum, CaptionID, Captions}, Fonts, ScaleWidth(),
-            ScaleHeight(),
+            g, CaptionListRef{CaptionNum, CaptionID, Captions}, Fonts, ScaleWidth(), ScaleHeight(),
             [this](std::int32_t i, const RectI& box) { Captions[std::size_t(i)].HitRect = box; });
     }
     // The captions' font indexes, for the control's VisitFontRefs.
@@ -223,13 +239,21 @@ public:
 
     // ---- the standard events, raised with the control's ids ----
     // Every argument passes by reference: a handler's assignment reaches the variable passed.
-    void RaiseResize() { Raise(Derived::StandardEvents.Resize); }
-    void RaiseClick() { Raise(Derived::StandardEvents.Click); }
-    void RaiseDblClick() { Raise(Derived::StandardEvents.DblClick); }
+    void RaiseResize() {
+        Raise(Derived::StandardEvents.Resize);
+    }
+    void RaiseClick() {
+        Raise(Derived::StandardEvents.Click);
+    }
+    void RaiseDblClick() {
+        Raise(Derived::StandardEvents.DblClick);
+    }
     void RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
         Raise(Derived::StandardEvents.KeyDown, KeyCode, Shift);
     }
-    void RaiseKeyPress(std::int16_t& KeyAscii) { Raise(Derived::StandardEvents.KeyPress, KeyAscii); }
+    void RaiseKeyPress(std::int16_t& KeyAscii) {
+        Raise(Derived::StandardEvents.KeyPress, KeyAscii);
+    }
     void RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
         Raise(Derived::StandardEvents.KeyUp, KeyCode, Shift);
     }
@@ -255,7 +279,9 @@ public:
     QString LibraryDescription;
 
 private:
-    Derived& self() { return static_cast<Derived&>(*this); }
+    Derived& self() {
+        return static_cast<Derived&>(*this);
+    }
 
     // Calls a shared accessor with this control's host.
     template <class F, class... A> decltype(auto) With(F&& f, A&&... args) {

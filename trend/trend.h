@@ -2,8 +2,9 @@
 //
 // The object's state is declared in a fixed order (the frame part of FramedControl, chart
 // settings, item lists, sample store, ring range, pause and sweep origins, interaction and
-// drawing state), public so that every routine of the chart engine, its property accessors and its persistence
-// reach the members by their names. Boolean members are 16-bit (-1/0), like the records.
+// drawing state), public so that every routine of the chart engine, its property accessors and
+// its persistence reach the members by their names. Boolean members are 16-bit (-1/0), like the
+// records.
 //
 // Life cycle: Initialize starts this thread's drawing engine and makes the back buffer;
 // InitProperties gives a new instance its defaults (a saved one reads its property bag instead);
@@ -386,17 +387,7 @@ public:
     void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
     // The Trend's frame has the standard defaults; its face is not clipped.
     static FrameDrawStyle FrameStyle() { return FrameDrawStyle{20, false}; }
-    static constexpr StandardEventIds StandardEvents{
-        .Resize = EventResize,
-        .Click = EventClick,
-        .DblClick = EventDblClick,
-        .KeyDown = EventKeyDown,
-        .KeyPress = EventKeyPress,
-        .KeyUp = EventKeyUp,
-        .MouseDown = EventMouseDown,
-        .MouseMove = EventMouseMove,
-        .MouseUp = EventMouseUp,
-    };
+    static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
 
     // ---- methods of _Trend bound in this build ----
     // nBufIndex counts from 1 in time order (1 is the oldest sample); 1 on success, 0 when a

@@ -129,13 +129,13 @@ TEST(MeterInterface, TheEventTableKeepsItsIdsAndTheStandardRaisersUseThem) {
         }
     }
 
-    constexpr StandardEventIds ids = Meter::StandardEvents;
-    const std::pair<std::int32_t, const char*> standard[] = {
-        {ids.Resize, "Resize"},       {ids.Click, "Click"},         {ids.DblClick, "DblClick"},
-        {ids.KeyDown, "KeyDown"},     {ids.KeyPress, "KeyPress"},   {ids.KeyUp, "KeyUp"},
-        {ids.MouseDown, "MouseDown"}, {ids.MouseMove, "MouseMove"}, {ids.MouseUp, "MouseUp"}};
-    for (const auto& [id, name] : standard)
-        EXPECT_EQ(events[std::size_t(id - 1)].name, QLatin1String(name)) << id;
+    // The standard raisers' ids name the same events, with the same arguments.
+    EXPECT_EQ(events[std::size_t(Meter::StandardEvents.Resize - 1)].name, QStringLiteral("Resize"));
+    for (const EventDesc& e : StandardInputEvents(Meter::StandardEvents)) {
+        const EventDesc& own = events[std::size_t(e.id - 1)];
+        EXPECT_EQ(own.name, e.name);
+        EXPECT_EQ(own.params.size(), e.params.size()) << e.name.toStdString();
+    }
 }
 
 TEST(MeterInterface, ClicksKeysAndResizeAreForwarded) {

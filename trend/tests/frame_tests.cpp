@@ -257,10 +257,24 @@ TEST_F(TrendFrame, TheTrendSetsNoFaceClip) {
 }
 
 TEST(TrendFrameEvents, TheEventTableKeepsItsIdsAndTheStandardRaisersUseThem) {
-    const char* names[] = {"LegendDblClick", "MarkDblClick", "AnnotationDblClick",
-                           "CaptionDblClick", "ScaleDblClick", "TrackClick", "Resize",
-                           "CursorChange", "TrackResize", "Pan", "Click", "DblClick",
-                           "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp"};
+    const char* names[] = {"LegendDblClick",
+                           "MarkDblClick",
+                           "AnnotationDblClick",
+                           "CaptionDblClick",
+                           "ScaleDblClick",
+                           "TrackClick",
+                           "Resize",
+                           "CursorChange",
+                           "TrackResize",
+                           "Pan",
+                           "Click",
+                           "DblClick",
+                           "KeyDown",
+                           "KeyPress",
+                           "KeyUp",
+                           "MouseDown",
+                           "MouseMove",
+                           "MouseUp"};
     const std::vector<EventDesc> events = Trend::Events();
     ASSERT_EQ(events.size(), std::size(names));
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -271,13 +285,13 @@ TEST(TrendFrameEvents, TheEventTableKeepsItsIdsAndTheStandardRaisersUseThem) {
     EXPECT_EQ(events[13].params[0].name, QStringLiteral("KeyAscii"));
     EXPECT_EQ(events[17].params[3].name, QStringLiteral("Y"));
 
-    constexpr StandardEventIds ids = Trend::StandardEvents;
-    const std::pair<std::int32_t, const char*> standard[] = {
-        {ids.Resize, "Resize"},       {ids.Click, "Click"},         {ids.DblClick, "DblClick"},
-        {ids.KeyDown, "KeyDown"},     {ids.KeyPress, "KeyPress"},   {ids.KeyUp, "KeyUp"},
-        {ids.MouseDown, "MouseDown"}, {ids.MouseMove, "MouseMove"}, {ids.MouseUp, "MouseUp"}};
-    for (const auto& [id, name] : standard)
-        EXPECT_EQ(events[std::size_t(id - 1)].name, QLatin1String(name)) << id;
+    // The standard raisers' ids name the same events, with the same arguments.
+    EXPECT_EQ(events[std::size_t(Trend::StandardEvents.Resize - 1)].name, QStringLiteral("Resize"));
+    for (const EventDesc& e : StandardInputEvents(Trend::StandardEvents)) {
+        const EventDesc& own = events[std::size_t(e.id - 1)];
+        EXPECT_EQ(own.name, e.name);
+        EXPECT_EQ(own.params.size(), e.params.size()) << e.name.toStdString();
+    }
 }
 
 } // namespace
