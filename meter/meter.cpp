@@ -36,43 +36,14 @@ void Meter::Initialize() {
     GrabbedHand = -1;
 }
 
-FrameAppearance Meter::FrameDefaults() {
-    FrameAppearance f;
-    f.BackTransparent = VariantFalse;
-    f.BackFillStartColor = ArgbColor(0xFFF0F0F0u);
+void Meter::OverrideFrameDefaults(FrameAppearance& f) {
     f.BackFillEndColor = ArgbColor(0xFF000000u);
     f.BackGradientMode = 0;
-    f.AutoRedraw = VariantTrue;
-    f.BorderColor = ArgbColor(0xFFA9A9A9u);
-    f.BorderLight = ArgbColor(0xFFD3D3D3u);
-    f.BorderShadow = ArgbColor(0xFF000000u);
-    f.BorderWidth = 0;
-    f.InLineStyle = 2;
-    f.InLineWidth = 5;
-    f.OutLineStyle = 1;
-    f.OutLineWidth = 10;
-    f.BorderGradientMode = 4;
-    f.BorderShape = 0;
-    f.BorderMode = 0;
-    f.GraphicSmooth = 2;
-    f.Effect = 0;
-    return f;
 }
 
 void Meter::InitProperties() {
-    GuardedStep([this] {
-        AutoResize = VariantTrue;
-        Frame.AutoRedraw = VariantTrue;
-        Frame.BackPictureFile.clear();
-    });
-    GuardedStep([this] { UserControl::put_BackColor(BackColorDefault()); });
-    GuardedStep([this] {
-        const QString picture = Frame.BackPictureFile;
-        const std::int16_t autoRedraw = Frame.AutoRedraw;
-        Frame = FrameDefaults();
-        Frame.BackPictureFile = picture;
-        Frame.AutoRedraw = autoRedraw;
-    });
+    GuardedStep([this] { AutoResize = VariantTrue; });
+    GuardedStep([this] { InitFrameDefaults(); });
     GuardedStep([this] {
         HandNum = 1;
         AnnularNum = 0;
@@ -198,23 +169,11 @@ void Meter::SaveStaticLayer() {
 
 // ---- rendering passes -------------------------------------------------------------------------
 
-RectI Meter::FaceRect() const {
-    return vgk::FaceRect(Frame, ScaleWidth(), ScaleHeight());
-}
-
-void Meter::DrawBackground(Graphics& g) {
-    vgk::DrawBackground(g, Frame, ScaleWidth(), ScaleHeight(), FrameStyle());
-}
-
-void Meter::ClipToFace(Graphics& g) {
-    vgk::ClipToFace(g, Frame, ScaleWidth(), ScaleHeight(), FrameStyle());
-}
-
 void Meter::RedrawAll() {
     // A stopped engine is the error "GDI+ engine already shut down!", which the pass keeps.
     if (!GuardedStep([] { RequireEngine(); })) return;
     Graphics g(Image());
-    GuardedStep([&] { vgk::SetRenderQuality(g, Frame.GraphicSmooth, true); });
+    GuardedStep([&] { SetRenderQuality(g, true); });
     GuardedStep([&] { g.clear(ArgbValue(ColorFromOldRGB(255, get_BackColor()))); });
     GuardedStep([&] { DrawBackground(g); });
     GuardedStep([&] { ClipToFace(g); });
@@ -230,7 +189,7 @@ void Meter::RedrawAll() {
 void Meter::vgkRedrawDynamic() {
     if (!GuardedStep([] { RequireEngine(); })) return;
     Graphics g(Image());
-    GuardedStep([&] { vgk::SetRenderQuality(g, Frame.GraphicSmooth, true); });
+    GuardedStep([&] { SetRenderQuality(g, true); });
     GuardedStep([&] {
         if (StaticLayerDC)
             BitBlt(Image(), 0, 0, SurfaceWidth(), SurfaceHeight(), *StaticLayerDC, 0, 0);
@@ -262,9 +221,7 @@ void Meter::DrawDynamicLayer(Graphics& g) {
             }
         });
     }
-    if (Frame.Effect > 0)
-        GuardedStep(
-            [&] { vgk::DrawGlassEffect(g, Frame, ScaleWidth(), ScaleHeight(), FrameStyle()); });
+    if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
 }
 
 void Meter::DrawDials(Graphics& g) {

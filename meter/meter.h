@@ -1,7 +1,7 @@
 // Meter: the round dial meter control.
 //
-// The object's state is declared in a fixed order (frame, element lists, fonts, counts,
-// selectors, library description, grabbed hand, back buffer, last drag vector), public so that
+// The object's state is declared in a fixed order (the frame part of FramedControl, element
+// lists, counts, selectors, grabbed hand, back buffer, last drag vector), public so that
 // the rendering passes, the accessors and the persistence reach the members by their names.
 // Boolean members are 16-bit (-1/0), like the records.
 //
@@ -18,7 +18,7 @@
 #include "platform/draw/draw.h"
 #include "platform/surface/surface.h"
 #include "shared/dial/dial_drag.h"
-#include "shared/frame_records.h"
+#include "shared/framed_control.h"
 
 #include <QString>
 
@@ -50,7 +50,7 @@ inline constexpr std::int32_t PropertyIdBase = 0x68030000;
 // The pointer offset from a grabbed hand's centre at the previous drag step, y axis up.
 using DragVector = dial::DragVector;
 
-class Meter : public UserControl {
+class Meter : public FramedControl<Meter> {
 public:
     Meter();
     ~Meter() override;
@@ -91,13 +91,8 @@ public:
     void RedrawAll();
     void vgkRedrawDynamic();
     void DrawDynamicLayer(Graphics& g);
-    // Face and border, then the clip to the face.
-    void DrawBackground(Graphics& g);
-    void ClipToFace(Graphics& g);
-    RectI FaceRect() const;
     // The dial faces (fill, picture and border of every visible panel).
     void DrawDials(Graphics& g);
-    void DrawCaptions(Graphics& g);
     // The value texts of the hands, then the hands from the last to the first (hand 0 on top).
     // A hand whose range is empty (Min = Max) is left out; the others are drawn.
     void DrawHandDigits(Graphics& g);
@@ -116,11 +111,17 @@ public:
     void RefreshDynamic();
     void vgkRedraw() { RedrawAll(); }
 
-    // ---- what the shared frame code asks ----
+    // ---- frame, fonts and captions ----
+    // Their members, accessors, drawing steps (the face and border clipped to the face) and the
+    // standard events' raisers come from FramedControl (shared/framed_control.h).
     void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
-    static FrameAppearance FrameDefaults();
-    static std::uint32_t BackColorDefault() { return 0x8000000Fu; }
-    static FrameDrawStyle FrameStyle() { return FrameDrawStyle{20, true}; }
+    // The Meter's face is filled from &HFFF0F0F0 to &HFF000000 without a gradient; the rest of
+    // its frame has the standard defaults.
+    static void OverrideFrameDefaults(FrameAppearance& f);
+    static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
+    // AutoResize, the Meter's own frame member: while True, panel 0 follows the control's size.
+    std::int16_t get_AutoResize() const { return AutoResize; }
+    void put_AutoResize(std::int16_t v);
 
     // The end of an accepted element setter: full redraw when AutoRedraw is True, then the report.
     void FinishSetter(const QString& name);
@@ -134,71 +135,6 @@ public:
     const MeterHandRecord* SelectedHand() const;
     // The panel an element names, or nullptr for an index outside the list.
     const MeterPanelRecord* PanelAt(std::int32_t index) const;
-
-    // ---- frame, fonts and captions (through the shared code) ----
-#define VGK_METER_FRAME(Type, Name, Field)                                                         \
-    Type get_##Name() const {                                                                      \
-        return Frame.Field;                                                                        \
-    }                                                                                              \
-    void put_##Name(Type v);
-    VGK_METER_FRAME(std::int16_t, AutoRedraw, AutoRedraw)
-    VGK_METER_FRAME(std::int32_t, BorderGradientMode, BorderGradientMode)
-    VGK_METER_FRAME(std::int32_t, BorderShape, BorderShape)
-    VGK_METER_FRAME(std::int32_t, BorderMode, BorderMode)
-    VGK_METER_FRAME(std::int32_t, BorderWidth, BorderWidth)
-    VGK_METER_FRAME(ArgbColor, BorderColor, BorderColor)
-    VGK_METER_FRAME(ArgbColor, BorderLight, BorderLight)
-    VGK_METER_FRAME(ArgbColor, BorderShadow, BorderShadow)
-    VGK_METER_FRAME(std::int32_t, OutLineStyle, OutLineStyle)
-    VGK_METER_FRAME(std::int32_t, InLineStyle, InLineStyle)
-    VGK_METER_FRAME(std::int32_t, OutLineWidth, OutLineWidth)
-    VGK_METER_FRAME(std::int32_t, InLineWidth, InLineWidth)
-    VGK_METER_FRAME(std::int16_t, BackTransparent, BackTransparent)
-    VGK_METER_FRAME(std::int32_t, GraphicSmooth, GraphicSmooth)
-    VGK_METER_FRAME(std::int32_t, Effect, Effect)
-    VGK_METER_FRAME(ArgbColor, BackFillStartColor, BackFillStartColor)
-    VGK_METER_FRAME(ArgbColor, BackFillEndColor, BackFillEndColor)
-    VGK_METER_FRAME(std::int32_t, BackGradientMode, BackGradientMode)
-#undef VGK_METER_FRAME
-    QString get_BackPictureFile() const {
-        return Frame.BackPictureFile;
-    }
-    void put_BackPictureFile(const QString& v);
-    QString get_LibraryDescription() const {
-        return LibraryDescription;
-    }
-    void put_LibraryDescription(const QString& v);
-    std::int16_t get_AutoResize() const {
-        return AutoResize;
-    }
-    void put_AutoResize(std::int16_t v);
-    std::int32_t get_FontNum() const {
-        return FontNum;
-    }
-    void put_FontNum(std::int32_t v);
-    std::int32_t get_FontID() const {
-        return FontID;
-    }
-    void put_FontID(std::int32_t v);
-    std::shared_ptr<StdFont> get_Font();
-    void putref_Font(std::shared_ptr<StdFont> v);
-    std::int32_t get_CaptionNum() const {
-        return CaptionNum;
-    }
-    void put_CaptionNum(std::int32_t v);
-    std::int32_t get_CaptionID() const {
-        return CaptionNum == 0 ? 0 : CaptionID;
-    }
-    void put_CaptionID(std::int32_t v);
-    std::int32_t get_hWnd() const {
-        return std::int32_t(hWnd());
-    }
-    std::int32_t get_hDC() const {
-        return std::int32_t(hDC());
-    }
-    std::shared_ptr<StdPicture> get_Image() const {
-        return ImagePicture();
-    }
 
     // ---- panel list ----
     std::int32_t get_PanelNum() const {
@@ -284,46 +220,29 @@ public:
     VGK_METER_ELEMENT(std::int32_t, HandRotorBorderWidth)
 #undef VGK_METER_ELEMENT
 
-    // ---- raising the events of __Meter (every argument by reference) ----
-    void RaiseResize();
+    // ---- raising the Meter's own events (every argument by reference) ----
     void RaiseTurn(std::int32_t& HandIndex);
     void RaiseChange(std::int32_t& HandIndex);
-    void RaiseClick();
-    void RaiseDblClick();
-    void RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
-    void RaiseKeyPress(std::int16_t& KeyAscii);
-    void RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift);
-    void RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
 
     // ======== State, in declaration order ========
-    // 1. Frame part; the Meter's frame also carries AutoResize, kept right after it.
-    FrameAppearance Frame;
+    // 1. The frame part (Frame) is FramedControl's; the Meter's frame also carries AutoResize.
     std::int16_t AutoResize = VariantFalse;
-    // 2.-7. Element lists and fonts.
+    // 2.-7. Element lists (the captions and fonts are FramedControl's).
     std::vector<MeterAnnularRecord> Annulars;
-    std::vector<CaptionRecord> Captions;
     std::vector<MeterHandRecord> Hands;
     std::vector<MeterPanelRecord> Panels;
     std::vector<MeterTicRecord> Tics;
-    FontList Fonts;
-    // 8. Counts.
+    // 8. Counts (CaptionNum and FontNum are FramedControl's).
     std::int32_t HandNum = 0;
     std::int32_t AnnularNum = 0;
-    std::int32_t CaptionNum = 0;
     std::int32_t PanelNum = 0;
     std::int32_t TicNum = 0;
-    std::int32_t FontNum = 0;
-    // 9. Selectors.
+    // 9. Selectors (CaptionID and FontID are FramedControl's).
     std::int32_t HandID = 0;
     std::int32_t AnnularID = 0;
-    std::int32_t CaptionID = 0;
     std::int32_t PanelID = 0;
     std::int32_t TicID = 0;
-    std::int32_t FontID = 0;
-    // 10. The style-library entry last asked for; never persisted.
-    QString LibraryDescription;
+    // 10. The style-library entry last asked for is FramedControl's LibraryDescription.
     // 11. The hand found by the last hit test, -1 for none.
     std::int32_t GrabbedHand = -1;
     // 12.-13. The static layer of the last full redraw (bitmap and device context in one).

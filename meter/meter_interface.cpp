@@ -290,7 +290,6 @@ void BindMethods(Builder& b) {
 void BindFrame(Builder& b) {
     BindFrameProperties(b);
     BindProperty(b, QStringLiteral("AutoResize"), &Meter::get_AutoResize, &Meter::put_AutoResize);
-    BindGetter(b, QStringLiteral("hWnd"), &Meter::get_hWnd);
 }
 
 void BindLists(Builder& b) {
@@ -403,57 +402,21 @@ const DispatchTable& Meter::Table() {
 // ---- Events -------------------------------------------------------------------------------------
 
 std::vector<EventDesc> Meter::Events() {
-    const std::vector<DispParam> mouse{Ref("Button", vbInteger), Ref("Shift", vbInteger),
-                                       Ref("X", vbSingle), Ref("Y", vbSingle)};
-    return {
+    std::vector<EventDesc> events{
         {EventResize, QStringLiteral("Resize"), {}},
         {EventTurn, QStringLiteral("Turn"), {Ref("HandIndex", vbLong)}},
         {EventChange, QStringLiteral("Change"), {Ref("HandIndex", vbLong)}},
-        {EventClick, QStringLiteral("Click"), {}},
-        {EventDblClick, QStringLiteral("DblClick"), {}},
-        {EventKeyDown,
-         QStringLiteral("KeyDown"),
-         {Ref("KeyCode", vbInteger), Ref("Shift", vbInteger)}},
-        {EventKeyPress, QStringLiteral("KeyPress"), {Ref("KeyAscii", vbInteger)}},
-        {EventKeyUp, QStringLiteral("KeyUp"), {Ref("KeyCode", vbInteger), Ref("Shift", vbInteger)}},
-        {EventMouseDown, QStringLiteral("MouseDown"), mouse},
-        {EventMouseMove, QStringLiteral("MouseMove"), mouse},
-        {EventMouseUp, QStringLiteral("MouseUp"), mouse},
     };
+    for (EventDesc& e : StandardInputEvents(StandardEvents))
+        events.push_back(std::move(e));
+    return events;
 }
 
-void Meter::RaiseResize() {
-    RaiseEventById(events(), EventResize);
-}
 void Meter::RaiseTurn(std::int32_t& HandIndex) {
     RaiseEventById(events(), EventTurn, HandIndex);
 }
 void Meter::RaiseChange(std::int32_t& HandIndex) {
     RaiseEventById(events(), EventChange, HandIndex);
-}
-void Meter::RaiseClick() {
-    RaiseEventById(events(), EventClick);
-}
-void Meter::RaiseDblClick() {
-    RaiseEventById(events(), EventDblClick);
-}
-void Meter::RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
-    RaiseEventById(events(), EventKeyDown, KeyCode, Shift);
-}
-void Meter::RaiseKeyPress(std::int16_t& KeyAscii) {
-    RaiseEventById(events(), EventKeyPress, KeyAscii);
-}
-void Meter::RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
-    RaiseEventById(events(), EventKeyUp, KeyCode, Shift);
-}
-void Meter::RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-    RaiseEventById(events(), EventMouseDown, Button, Shift, X, Y);
-}
-void Meter::RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-    RaiseEventById(events(), EventMouseMove, Button, Shift, X, Y);
-}
-void Meter::RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-    RaiseEventById(events(), EventMouseUp, Button, Shift, X, Y);
 }
 
 } // namespace vgk::meter

@@ -78,6 +78,29 @@ QString BackPictureDiscardedMessage() {
                           "please use BackPictureFile");
 }
 
+FrameAppearance StandardFrameDefaults() {
+    FrameAppearance f;
+    f.BackTransparent = VariantFalse;
+    f.BackFillStartColor = ArgbColor(0xFFF0F0F0u);
+    f.BackFillEndColor = ArgbColor(0xFFA9A9A9u);
+    f.BackGradientMode = 2;
+    f.AutoRedraw = VariantTrue;
+    f.BorderColor = ArgbColor(0xFFA9A9A9u);
+    f.BorderLight = ArgbColor(0xFFD3D3D3u);
+    f.BorderShadow = ArgbColor(0xFF000000u);
+    f.BorderWidth = 0;
+    f.InLineStyle = 2;
+    f.InLineWidth = 5;
+    f.OutLineStyle = 1;
+    f.OutLineWidth = 10;
+    f.BorderGradientMode = 4;
+    f.BorderShape = 0;
+    f.BorderMode = 0;
+    f.GraphicSmooth = 2;
+    f.Effect = 0;
+    return f;
+}
+
 bool RegularFileExists(const QString& path) {
     if (path.contains(QChar(0))) RaiseRuntimeError(52);
     const QByteArray native = QFile::encodeName(path);

@@ -81,6 +81,15 @@ void ShowErrorMessage(const std::exception& error);
 // The text of the message that the discarded BackPicture shows.
 QString BackPictureDiscardedMessage();
 
+// The standard frame of a new instance, which is also the property-bag default: a face filled
+// top to bottom from &HFFF0F0F0 to &HFFA9A9A9, no border (its bevels and rings 10 raised and 5
+// sunken pixels, shaded &HFFD3D3D3 to &HFF000000 with the band &HFFA9A9A9, rings in gradient 4),
+// a rectangle, good render quality, no effect, AutoRedraw True. A control that differs states
+// only the fields where it does (FramedControl::OverrideFrameDefaults).
+FrameAppearance StandardFrameDefaults();
+// The standard BackColor of a new instance's surface (the system button-face colour).
+inline constexpr std::uint32_t StandardBackColor = 0x8000000Fu;
+
 namespace frame {
 
 // Gives the control's frame its defaults (the picture path empty, no picture) and the surface its

@@ -1,80 +1,67 @@
 // The frame, font-list and caption members of a control's member table, bound by name once for
-// every control that carries the shared frame. The control declares them in its table and has
-// the usual typed accessors (get_/put_ of the frame fields, counts and selectors, get_Font and
-// putref_Font, get_hDC, get_Image); the surface's pass-through properties, the background
-// picture and the caption fields go straight to the shared accessors.
+// every control built on FramedControl (shared/framed_control.h). The control declares them in
+// its table with its own ids; the binding keeps what was declared. The surface's pass-through
+// properties go straight to the shared accessors, every other member to the mixin's.
 #pragma once
 
 #include "platform/automation/dispatch_bind.h"
 #include "platform/automation/stdpicture.h"
-#include "shared/captions.h"
-#include "shared/frame.h"
-#include "shared/frame_host.h"
+#include "shared/framed_control.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace vgk {
 
 template <class C> void BindFrameProperties(DispatchBuilder<C>& b) {
-    using Host = ControlFrameHost<C>;
+    static_assert(std::is_base_of_v<FramedControl<C>, C>, "the control derives from FramedControl");
 
     BindProperty(
         b, QStringLiteral("BackColor"),
         [](C& c) {
-            Host h(c);
+            auto h = c.frameHost();
             return frame::get_BackColor(h);
         },
         [](C& c, std::uint32_t v) {
-            Host h(c);
+            auto h = c.frameHost();
             frame::put_BackColor(h, v);
         });
     BindProperty(
         b, QStringLiteral("Enabled"),
         [](C& c) {
-            Host h(c);
+            auto h = c.frameHost();
             return frame::get_Enabled(h) ? VariantTrue : VariantFalse;
         },
         [](C& c, std::int16_t v) {
-            Host h(c);
+            auto h = c.frameHost();
             frame::put_Enabled(h, v != 0);
         });
     BindProperty(
         b, QStringLiteral("MouseIcon"),
         [](C& c) {
-            Host h(c);
+            auto h = c.frameHost();
             return frame::get_MouseIcon(h);
         },
         [](C& c, std::shared_ptr<StdPicture> v) {
-            Host h(c);
+            auto h = c.frameHost();
             frame::putref_MouseIcon(h, std::move(v));
         });
     BindProperty(
         b, QStringLiteral("MousePointer"),
         [](C& c) {
-            Host h(c);
+            auto h = c.frameHost();
             return frame::get_MousePointer(h);
         },
         [](C& c, std::int32_t v) {
-            Host h(c);
+            auto h = c.frameHost();
             frame::put_MousePointer(h, v);
         });
-    BindProperty(
-        b, QStringLiteral("BackPicture"),
-        [](C& c) {
-            Host h(c);
-            return frame::get_BackPicture(h);
-        },
-        [](C& c, std::shared_ptr<StdPicture> v) {
-            Host h(c);
-            frame::putref_BackPicture(h, v);
-        });
 
-#define VGK_BIND_MEMBER(Name)                                                                      \
-    BindProperty(b, QStringLiteral(#Name), &C::get_##Name, &C::put_##Name)
+#define VGK_BIND_MEMBER(Name) BindProperty(b, QStringLiteral(#Name), &C::get_##Name, &C::put_##Name)
     VGK_BIND_MEMBER(AutoRedraw);
     VGK_BIND_MEMBER(BorderGradientMode);
     VGK_BIND_MEMBER(BorderShape);
@@ -99,41 +86,30 @@ template <class C> void BindFrameProperties(DispatchBuilder<C>& b) {
     VGK_BIND_MEMBER(FontID);
     VGK_BIND_MEMBER(CaptionNum);
     VGK_BIND_MEMBER(CaptionID);
+    VGK_BIND_MEMBER(CaptionText);
+    VGK_BIND_MEMBER(CaptionColor);
+    VGK_BIND_MEMBER(CaptionFontID);
+    VGK_BIND_MEMBER(CaptionX);
+    VGK_BIND_MEMBER(CaptionY);
+    VGK_BIND_MEMBER(CaptionAngle);
+    VGK_BIND_MEMBER(CaptionAlignMode);
+    VGK_BIND_MEMBER(CaptionWidth);
+    VGK_BIND_MEMBER(CaptionHeight);
+    VGK_BIND_MEMBER(CaptionStyle);
+    VGK_BIND_MEMBER(CaptionShadowWidth);
+    VGK_BIND_MEMBER(CaptionBackFillStartColor);
+    VGK_BIND_MEMBER(CaptionBackFillEndColor);
+    VGK_BIND_MEMBER(CaptionBackGradientMode);
+    VGK_BIND_MEMBER(CaptionBackShadowWidth);
+    VGK_BIND_MEMBER(CaptionBorderWidth);
+    VGK_BIND_MEMBER(CaptionBorderColor);
+    VGK_BIND_MEMBER(CaptionBorderStyle);
 #undef VGK_BIND_MEMBER
+    BindProperty(b, QStringLiteral("BackPicture"), &C::get_BackPicture, &C::putref_BackPicture);
     BindProperty(b, QStringLiteral("Font"), &C::get_Font, &C::putref_Font);
+    BindGetter(b, QStringLiteral("hWnd"), &C::get_hWnd);
     BindGetter(b, QStringLiteral("hDC"), &C::get_hDC);
     BindGetter(b, QStringLiteral("Image"), &C::get_Image);
-
-#define VGK_BIND_CAPTION(Name, Type)                                                               \
-    BindProperty(                                                                                  \
-        b, QStringLiteral("Caption" #Name),                                                        \
-        [](C& c) {                                                                                 \
-            Host h(c);                                                                             \
-            return frame::get_Caption##Name(h);                                                    \
-        },                                                                                         \
-        [](C& c, Type v) {                                                                         \
-            Host h(c);                                                                             \
-            frame::put_Caption##Name(h, v);                                                        \
-        })
-    VGK_BIND_CAPTION(Text, QString);
-    VGK_BIND_CAPTION(Color, ArgbColor);
-    VGK_BIND_CAPTION(FontID, std::int32_t);
-    VGK_BIND_CAPTION(X, double);
-    VGK_BIND_CAPTION(Y, double);
-    VGK_BIND_CAPTION(Angle, double);
-    VGK_BIND_CAPTION(AlignMode, std::int32_t);
-    VGK_BIND_CAPTION(Width, std::int32_t);
-    VGK_BIND_CAPTION(Height, std::int32_t);
-    VGK_BIND_CAPTION(Style, std::int32_t);
-    VGK_BIND_CAPTION(ShadowWidth, std::int32_t);
-    VGK_BIND_CAPTION(BackFillStartColor, ArgbColor);
-    VGK_BIND_CAPTION(BackFillEndColor, ArgbColor);
-    VGK_BIND_CAPTION(BackGradientMode, std::int32_t);
-    VGK_BIND_CAPTION(BackShadowWidth, std::int32_t);
-    VGK_BIND_CAPTION(BorderWidth, std::int32_t);
-    VGK_BIND_CAPTION(BorderColor, ArgbColor);
-    VGK_BIND_CAPTION(BorderStyle, std::int32_t);
-#undef VGK_BIND_CAPTION
 }
 
 } // namespace vgk

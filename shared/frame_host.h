@@ -8,7 +8,9 @@
 //   static FrameAppearance FrameDefaults();             the frame of a new instance
 //   static std::uint32_t BackColorDefault();            the BackColor of a new instance
 //   static FrameDrawStyle FrameStyle();                 its frame drawing constants
-// An adapter is cheap: make one where it is needed, it only refers to the control.
+// An adapter is cheap: make one where it is needed, it only refers to the control. A control
+// built on FramedControl (shared/framed_control.h) has every member above but its redraw,
+// LoadFromLibrary and VisitFontRefs from there.
 #pragma once
 
 #include "shared/frame.h"

@@ -47,28 +47,8 @@ void Trend::Initialize() {
 }
 
 void Trend::InitProperties() {
-    GuardedStep([this] { Frame.AutoRedraw = VariantTrue; });
-    GuardedStep([this] { Frame.BackPictureFile.clear(); });
-    GuardedStep([this] { put_BackColor(0x8000000Fu); });
+    GuardedStep([this] { InitFrameDefaults(); });
     GuardedStep([this] {
-        Frame.BackTransparent = VariantFalse;
-        Frame.BackFillStartColor = ArgbColor(0xFFF0F0F0u);
-        Frame.BackFillEndColor = ArgbColor(0xFFA9A9A9u);
-        Frame.BackGradientMode = 2;
-        Frame.BorderColor = ArgbColor(0xFFA9A9A9u);
-        Frame.BorderLight = ArgbColor(0xFFD3D3D3u);
-        Frame.BorderShadow = ArgbColor(0xFF000000u);
-        Frame.BorderWidth = 0;
-        Frame.InLineStyle = 2;
-        Frame.InLineWidth = 5;
-        Frame.OutLineStyle = 1;
-        Frame.OutLineWidth = 10;
-        Frame.BorderGradientMode = 4;
-        Frame.BorderShape = 0;
-        Frame.BorderMode = 0;
-        Frame.GraphicSmooth = 2;
-        Frame.Effect = 0;
-
         Orientation = 0;
         Direction = 0;
         AreaLeft = 0.11;
@@ -344,14 +324,6 @@ std::int32_t Trend::SetXYValueInBuf(std::int32_t nVarID, std::int32_t nBufIndex,
 }
 
 // ---- property getters -------------------------------------------------------------------------
-
-std::shared_ptr<StdFont> Trend::get_Font() {
-    if (FontID < 0 || FontID >= FontNum || std::size_t(FontID) >= Fonts.size())
-        return UserControl::get_Font();
-    std::shared_ptr<StdFont>& entry = Fonts[std::size_t(FontID)];
-    if (!entry) entry = std::make_shared<StdFont>();
-    return entry;
-}
 
 // The width of the display window, in user units.
 double Trend::get_XSpan() const {

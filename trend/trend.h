@@ -1,9 +1,10 @@
 // Trend: the multi-track trend chart control.
 //
-// The object's state is declared in a fixed order (frame, chart settings, item lists, library
-// description, sample store, ring range, pause and sweep origins, interaction and drawing state),
-// public so that every routine of the chart engine, its property accessors and its persistence
-// reach the members by their names. Boolean members are 16-bit (-1/0), like the records.
+// The object's state is declared in a fixed order (the frame part of FramedControl, chart
+// settings, item lists, sample store, ring range, pause and sweep origins, interaction and
+// drawing state), public so that every routine of the chart engine, its property accessors and
+// its persistence reach the members by their names. Boolean members are 16-bit (-1/0), like the
+// records.
 //
 // Life cycle: Initialize starts this thread's drawing engine and makes the back buffer;
 // InitProperties gives a new instance its defaults (a saved one reads its property bag instead);
@@ -16,7 +17,7 @@
 #include "platform/control/user_control.h"
 #include "platform/draw/draw.h"
 #include "platform/surface/surface.h"
-#include "shared/frame_records.h"
+#include "shared/framed_control.h"
 #include "trend/records.h"
 #include "trend/sample_store.h"
 
@@ -54,7 +55,7 @@ enum TrendEventId : std::int32_t {
 inline constexpr std::int32_t PropertyIdBase = 0x68030000;
 inline constexpr std::int32_t PropertyCount = 281;
 
-class Trend : public UserControl {
+class Trend : public FramedControl<Trend> {
 public:
     Trend();
     ~Trend() override;
@@ -375,122 +376,18 @@ public:
     void vgkRedrawDynamic();
 
     // ---- frame, fonts and captions ----
-    // The accessors of the frame, the font list and the captions, over the shared ones
-    // (shared/frame.h, shared/fontlist.h, shared/captions.h) with this control's full redraw.
-    // BackColor, Enabled, MouseIcon and MousePointer are bound in the member table only: as
-    // members here they would hide the surface's own accessors, which the life cycle sets as they
-    // are.
-    std::int16_t get_AutoRedraw() const { return Frame.AutoRedraw; }
-    void put_AutoRedraw(std::int16_t v);
-    std::int32_t get_BorderGradientMode() const { return Frame.BorderGradientMode; }
-    void put_BorderGradientMode(std::int32_t v);
-    std::int32_t get_BorderShape() const { return Frame.BorderShape; }
-    void put_BorderShape(std::int32_t v);
-    std::int32_t get_BorderMode() const { return Frame.BorderMode; }
-    void put_BorderMode(std::int32_t v);
-    std::int32_t get_BorderWidth() const { return Frame.BorderWidth; }
-    void put_BorderWidth(std::int32_t v);
-    ArgbColor get_BorderColor() const { return Frame.BorderColor; }
-    void put_BorderColor(ArgbColor v);
-    ArgbColor get_BorderLight() const { return Frame.BorderLight; }
-    void put_BorderLight(ArgbColor v);
-    ArgbColor get_BorderShadow() const { return Frame.BorderShadow; }
-    void put_BorderShadow(ArgbColor v);
-    std::int32_t get_OutLineStyle() const { return Frame.OutLineStyle; }
-    void put_OutLineStyle(std::int32_t v);
-    std::int32_t get_InLineStyle() const { return Frame.InLineStyle; }
-    void put_InLineStyle(std::int32_t v);
-    std::int32_t get_OutLineWidth() const { return Frame.OutLineWidth; }
-    void put_OutLineWidth(std::int32_t v);
-    std::int32_t get_InLineWidth() const { return Frame.InLineWidth; }
-    void put_InLineWidth(std::int32_t v);
-    std::int16_t get_BackTransparent() const { return Frame.BackTransparent; }
-    void put_BackTransparent(std::int16_t v);
-    std::int32_t get_GraphicSmooth() const { return Frame.GraphicSmooth; }
-    void put_GraphicSmooth(std::int32_t v);
-    std::int32_t get_Effect() const { return Frame.Effect; }
-    void put_Effect(std::int32_t v);
-    QString get_BackPictureFile() const { return Frame.BackPictureFile; }
-    void put_BackPictureFile(const QString& v);
-    ArgbColor get_BackFillStartColor() const { return Frame.BackFillStartColor; }
-    void put_BackFillStartColor(ArgbColor v);
-    ArgbColor get_BackFillEndColor() const { return Frame.BackFillEndColor; }
-    void put_BackFillEndColor(ArgbColor v);
-    std::int32_t get_BackGradientMode() const { return Frame.BackGradientMode; }
-    void put_BackGradientMode(std::int32_t v);
-    std::int32_t get_hDC() const { return std::int32_t(hDC()); }
-    std::shared_ptr<StdPicture> get_Image() const { return ImagePicture(); }
-    QString get_LibraryDescription() const { return LibraryDescription; }
-    void put_LibraryDescription(const QString& v);
-    // Discarded: reads as no picture; setting it shows a message and changes nothing.
-    std::shared_ptr<StdPicture> get_BackPicture() const { return nullptr; }
-    void putref_BackPicture(const std::shared_ptr<StdPicture>& v);
-
-    void put_FontNum(std::int32_t v);
-    void put_FontID(std::int32_t v);
-    void putref_Font(std::shared_ptr<StdFont> v);
-    // Every font index past the end of the list becomes 0: FontID, the captions', the scale
-    // labels', the annotations', the legends', the variables' digital values', XFontID and
-    // CursorWindowTextFontID, in that order.
-    void ResetFontRefs();
-
-    void put_CaptionNum(std::int32_t v);
-    void put_CaptionID(std::int32_t v);
-    QString get_CaptionText();
-    void put_CaptionText(const QString& v);
-    ArgbColor get_CaptionColor();
-    void put_CaptionColor(ArgbColor v);
-    std::int32_t get_CaptionFontID();
-    void put_CaptionFontID(std::int32_t v);
-    double get_CaptionX();
-    void put_CaptionX(double v);
-    double get_CaptionY();
-    void put_CaptionY(double v);
-    double get_CaptionAngle();
-    void put_CaptionAngle(double v);
-    std::int32_t get_CaptionAlignMode();
-    void put_CaptionAlignMode(std::int32_t v);
-    std::int32_t get_CaptionWidth();
-    void put_CaptionWidth(std::int32_t v);
-    std::int32_t get_CaptionHeight();
-    void put_CaptionHeight(std::int32_t v);
-    std::int32_t get_CaptionStyle();
-    void put_CaptionStyle(std::int32_t v);
-    std::int32_t get_CaptionShadowWidth();
-    void put_CaptionShadowWidth(std::int32_t v);
-    ArgbColor get_CaptionBackFillStartColor();
-    void put_CaptionBackFillStartColor(ArgbColor v);
-    ArgbColor get_CaptionBackFillEndColor();
-    void put_CaptionBackFillEndColor(ArgbColor v);
-    std::int32_t get_CaptionBackGradientMode();
-    void put_CaptionBackGradientMode(std::int32_t v);
-    std::int32_t get_CaptionBackShadowWidth();
-    void put_CaptionBackShadowWidth(std::int32_t v);
-    std::int32_t get_CaptionBorderWidth();
-    void put_CaptionBorderWidth(std::int32_t v);
-    ArgbColor get_CaptionBorderColor();
-    void put_CaptionBorderColor(ArgbColor v);
-    std::int32_t get_CaptionBorderStyle();
-    void put_CaptionBorderStyle(std::int32_t v);
-
-    // Frame drawing of a redraw pass: the face and border (no face clip in the Trend), the glass
-    // effect (which releases the drawing-object pool), the render quality, and the captions,
-    // each caption's HitRect taking its unturned box.
-    void DrawBackground(Graphics& g);
-    void DrawGlassEffect(Graphics& g);
-    void SetRenderQuality(Graphics& g, bool useSetting);
-    void DrawCaptions(Graphics& g);
-
-    // What the shared frame code asks of the Trend (shared/frame_host.h).
+    // Their members, accessors, drawing steps and the standard events' raisers come from
+    // FramedControl (shared/framed_control.h); the Trend supplies what differs.
     // Applies the style-library entry with this description; 1 when one was applied. This build
     // has no style library yet: nothing is applied and the result is 0.
     std::int32_t LoadFromLibrary(const QString& description);
-    // Every font index of the elements, captions included, in the order ResetFontRefs visits.
+    // Every font index of the elements in the order ResetFontRefs visits them: the captions',
+    // the scale labels', the annotations', the legends', the variables' digital values',
+    // XFontID and CursorWindowTextFontID.
     void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
-    // The frame of a new instance, which is also its property-bag default, and the surface's.
-    static FrameAppearance FrameDefaults();
-    static std::uint32_t BackColorDefault() { return 0x8000000Fu; }
+    // The Trend's frame has the standard defaults; its face is not clipped.
     static FrameDrawStyle FrameStyle() { return FrameDrawStyle{20, false}; }
+    static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
 
     // ---- methods of _Trend bound in this build ----
     // nBufIndex counts from 1 in time order (1 is the oldest sample); 1 on success, 0 when a
@@ -500,10 +397,6 @@ public:
     std::int32_t SetXYValueInBuf(std::int32_t nVarID, std::int32_t nBufIndex, double X, double Y);
 
     // ---- property getters bound in this build ----
-    std::int32_t get_hWnd() const { return std::int32_t(hWnd()); }
-    // The font list's entry FontID (an empty entry is first filled with a new font object, which
-    // stays); the control's own font while the list is still empty.
-    std::shared_ptr<StdFont> get_Font();
     std::int32_t get_TrackNum() const { return TrackNum; }
     std::int32_t get_TrackID() const { return TrackID; }
     std::int32_t get_ScaleNum() const { return ScaleNum; }
@@ -520,16 +413,12 @@ public:
     std::int32_t get_LegendID() const { return LegendID; }
     std::int32_t get_MarkNum() const { return MarkNum; }
     std::int32_t get_MarkID() const { return MarkID; }
-    std::int32_t get_CaptionNum() const { return CaptionNum; }
-    std::int32_t get_CaptionID() const { return CaptionNum == 0 ? 0 : CaptionID; }
-    std::int32_t get_FontNum() const { return FontNum; }
-    std::int32_t get_FontID() const { return FontID; }
     std::int32_t get_CursorTrackID() const { return CursorTrackID; }
     std::int32_t get_ClickTrackID() const { return ClickTrackID; }
     // The stored span on a linear x axis; 10^XDisplayMax - 10^XDisplayMin on a logarithmic one.
     double get_XSpan() const;
 
-    // ---- raising the events of __Trend ----
+    // ---- raising the events of __Trend (the standard ones come from FramedControl) ----
     // Arguments are passed by reference: where the chart passes one of its members (ClickTrackID
     // to TrackClick, CursorX to CursorChange, a handler's own arguments to the key and mouse
     // events) a handler's assignment reaches that member. The double-click events pass a copy.
@@ -539,23 +428,13 @@ public:
     void RaiseCaptionDblClick(std::int32_t nCaptionID);
     void RaiseScaleDblClick(std::int32_t nScaleID);
     void RaiseTrackClick(std::int32_t& nTrackID);
-    void RaiseResize();
     void RaiseCursorChange(double& X);
     void RaiseTrackResize();
     void RaisePan();
-    void RaiseClick();
-    void RaiseDblClick();
-    void RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
-    void RaiseKeyPress(std::int16_t& KeyAscii);
-    void RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift);
-    void RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
 
     // ======== State, in declaration order ========
-
-    // 1. Frame part.
-    FrameAppearance Frame;
+    // 1. The frame part (Frame), the caption and font lists and the library description are
+    //    FramedControl's members.
 
     // 2. Chart settings (x-type values in axis units: the Log10 of the user's value while
     //    XDataType is 1).
@@ -617,7 +496,8 @@ public:
     std::int32_t TrackBorder = 0;
     std::int16_t Pause = VariantFalse;
 
-    // 3. Item lists: a count, a selector and the records.
+    // 3. Item lists: a count, a selector and the records (the captions and fonts are
+    //    FramedControl's).
     std::int32_t TrackNum = 0;
     std::int32_t TrackID = 0;
     std::vector<TrackRecord> Tracks;
@@ -642,15 +522,6 @@ public:
     std::int32_t MarkNum = 0;
     std::int32_t MarkID = 0;
     std::vector<MarkRecord> Marks;
-    std::int32_t CaptionNum = 0;
-    std::int32_t CaptionID = 0;
-    std::vector<CaptionRecord> Captions;
-    std::int32_t FontNum = 0;
-    std::int32_t FontID = 0;
-    FontList Fonts;
-
-    // 4. The style-library entry last asked for; never persisted.
-    QString LibraryDescription;
 
     // 5. Sample and candle store. An absent matrix is not allocated; the paused copies exist
     //    only while Pause is True.

@@ -443,8 +443,6 @@ constexpr std::int32_t Prop(std::int32_t n) {
 }
 
 void BindProperties(DispatchBuilder<Trend>& b) {
-    BindGet(b, DISPID_HWND, &Trend::get_hWnd);
-    BindGet(b, DISPID_FONT, &Trend::get_Font);
     // Counts and selectors; their setters belong to the list accessors.
     BindGet(b, Prop(16), &Trend::get_AnnotationID);
     BindGet(b, Prop(17), &Trend::get_AnnotationNum);
@@ -464,10 +462,6 @@ void BindProperties(DispatchBuilder<Trend>& b) {
     BindGet(b, Prop(138), &Trend::get_XBandNum);
     BindGet(b, Prop(152), &Trend::get_ClickTrackID);
     BindGet(b, Prop(153), &Trend::get_CursorTrackID);
-    BindGet(b, Prop(215), &Trend::get_CaptionID);
-    BindGet(b, Prop(216), &Trend::get_CaptionNum);
-    BindGet(b, Prop(220), &Trend::get_FontID);
-    BindGet(b, Prop(221), &Trend::get_FontNum);
 }
 
 } // namespace
@@ -524,7 +518,7 @@ const DispatchTable& Trend::Table() {
 
 std::vector<EventDesc> Trend::Events() {
     auto R = [](const char* name, VarType type) { return Ref(name, type); };
-    return {
+    std::vector<EventDesc> events{
         {EventLegendDblClick, QStringLiteral("LegendDblClick"), {R("nLegendID", vbLong)}},
         {EventMarkDblClick, QStringLiteral("MarkDblClick"), {R("nMarkID", vbLong)}},
         {EventAnnotationDblClick,
@@ -537,21 +531,10 @@ std::vector<EventDesc> Trend::Events() {
         {EventCursorChange, QStringLiteral("CursorChange"), {R("X", vbDouble)}},
         {EventTrackResize, QStringLiteral("TrackResize"), {}},
         {EventPan, QStringLiteral("Pan"), {}},
-        {EventClick, QStringLiteral("Click"), {}},
-        {EventDblClick, QStringLiteral("DblClick"), {}},
-        {EventKeyDown, QStringLiteral("KeyDown"), {R("KeyCode", vbInteger), R("Shift", vbInteger)}},
-        {EventKeyPress, QStringLiteral("KeyPress"), {R("KeyAscii", vbInteger)}},
-        {EventKeyUp, QStringLiteral("KeyUp"), {R("KeyCode", vbInteger), R("Shift", vbInteger)}},
-        {EventMouseDown,
-         QStringLiteral("MouseDown"),
-         {R("Button", vbInteger), R("Shift", vbInteger), R("X", vbSingle), R("Y", vbSingle)}},
-        {EventMouseMove,
-         QStringLiteral("MouseMove"),
-         {R("Button", vbInteger), R("Shift", vbInteger), R("X", vbSingle), R("Y", vbSingle)}},
-        {EventMouseUp,
-         QStringLiteral("MouseUp"),
-         {R("Button", vbInteger), R("Shift", vbInteger), R("X", vbSingle), R("Y", vbSingle)}},
     };
+    for (EventDesc& e : StandardInputEvents(StandardEvents))
+        events.push_back(std::move(e));
+    return events;
 }
 
 // The double-click events hand the handler a copy: its assignments do not reach the chart.
@@ -573,9 +556,6 @@ void Trend::RaiseScaleDblClick(std::int32_t nScaleID) {
 void Trend::RaiseTrackClick(std::int32_t& nTrackID) {
     RaiseEventById(events(), EventTrackClick, nTrackID);
 }
-void Trend::RaiseResize() {
-    RaiseEventById(events(), EventResize);
-}
 void Trend::RaiseCursorChange(double& X) {
     RaiseEventById(events(), EventCursorChange, X);
 }
@@ -584,30 +564,6 @@ void Trend::RaiseTrackResize() {
 }
 void Trend::RaisePan() {
     RaiseEventById(events(), EventPan);
-}
-void Trend::RaiseClick() {
-    RaiseEventById(events(), EventClick);
-}
-void Trend::RaiseDblClick() {
-    RaiseEventById(events(), EventDblClick);
-}
-void Trend::RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
-    RaiseEventById(events(), EventKeyDown, KeyCode, Shift);
-}
-void Trend::RaiseKeyPress(std::int16_t& KeyAscii) {
-    RaiseEventById(events(), EventKeyPress, KeyAscii);
-}
-void Trend::RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
-    RaiseEventById(events(), EventKeyUp, KeyCode, Shift);
-}
-void Trend::RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-    RaiseEventById(events(), EventMouseDown, Button, Shift, X, Y);
-}
-void Trend::RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-    RaiseEventById(events(), EventMouseMove, Button, Shift, X, Y);
-}
-void Trend::RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-    RaiseEventById(events(), EventMouseUp, Button, Shift, X, Y);
 }
 
 } // namespace vgk::trend

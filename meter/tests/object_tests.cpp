@@ -100,6 +100,44 @@ TEST(MeterInterface, IdentityAndFixedMemberOrder) {
     EXPECT_TRUE(t.findByName(QStringLiteral("hDC"), DispKind::PropertyGet)->readOnly);
 }
 
+TEST(MeterInterface, TheEventTableKeepsItsIdsAndTheStandardRaisersUseThem) {
+    struct Expected {
+        const char* name;
+        std::vector<const char*> params;
+    };
+    const std::vector<const char*> mouse{"Button", "Shift", "X", "Y"};
+    const Expected expected[] = {{"Resize", {}},
+                                 {"Turn", {"HandIndex"}},
+                                 {"Change", {"HandIndex"}},
+                                 {"Click", {}},
+                                 {"DblClick", {}},
+                                 {"KeyDown", {"KeyCode", "Shift"}},
+                                 {"KeyPress", {"KeyAscii"}},
+                                 {"KeyUp", {"KeyCode", "Shift"}},
+                                 {"MouseDown", mouse},
+                                 {"MouseMove", mouse},
+                                 {"MouseUp", mouse}};
+    const std::vector<EventDesc> events = Meter::Events();
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].id, std::int32_t(i + 1));
+        EXPECT_EQ(events[i].name, QLatin1String(expected[i].name));
+        ASSERT_EQ(events[i].params.size(), expected[i].params.size()) << expected[i].name;
+        for (std::size_t k = 0; k < events[i].params.size(); ++k) {
+            EXPECT_EQ(events[i].params[k].name, QLatin1String(expected[i].params[k]));
+            EXPECT_TRUE(events[i].params[k].byRef);
+        }
+    }
+
+    // The standard raisers' ids name the same events, with the same arguments.
+    EXPECT_EQ(events[std::size_t(Meter::StandardEvents.Resize - 1)].name, QStringLiteral("Resize"));
+    for (const EventDesc& e : StandardInputEvents(Meter::StandardEvents)) {
+        const EventDesc& own = events[std::size_t(e.id - 1)];
+        EXPECT_EQ(own.name, e.name);
+        EXPECT_EQ(own.params.size(), e.params.size()) << e.name.toStdString();
+    }
+}
+
 TEST(MeterInterface, ClicksKeysAndResizeAreForwarded) {
     MeterPtr m = NewMeter();
     std::vector<QString> events;

@@ -256,5 +256,43 @@ TEST_F(TrendFrame, TheTrendSetsNoFaceClip) {
     EXPECT_EQ(CurrentDrawingObjectPool().PathCount, 0);
 }
 
+TEST(TrendFrameEvents, TheEventTableKeepsItsIdsAndTheStandardRaisersUseThem) {
+    const char* names[] = {"LegendDblClick",
+                           "MarkDblClick",
+                           "AnnotationDblClick",
+                           "CaptionDblClick",
+                           "ScaleDblClick",
+                           "TrackClick",
+                           "Resize",
+                           "CursorChange",
+                           "TrackResize",
+                           "Pan",
+                           "Click",
+                           "DblClick",
+                           "KeyDown",
+                           "KeyPress",
+                           "KeyUp",
+                           "MouseDown",
+                           "MouseMove",
+                           "MouseUp"};
+    const std::vector<EventDesc> events = Trend::Events();
+    ASSERT_EQ(events.size(), std::size(names));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].id, std::int32_t(i + 1));
+        EXPECT_EQ(events[i].name, QLatin1String(names[i]));
+    }
+    EXPECT_EQ(events[12].params.size(), 2u);
+    EXPECT_EQ(events[13].params[0].name, QStringLiteral("KeyAscii"));
+    EXPECT_EQ(events[17].params[3].name, QStringLiteral("Y"));
+
+    // The standard raisers' ids name the same events, with the same arguments.
+    EXPECT_EQ(events[std::size_t(Trend::StandardEvents.Resize - 1)].name, QStringLiteral("Resize"));
+    for (const EventDesc& e : StandardInputEvents(Trend::StandardEvents)) {
+        const EventDesc& own = events[std::size_t(e.id - 1)];
+        EXPECT_EQ(own.name, e.name);
+        EXPECT_EQ(own.params.size(), e.params.size()) << e.name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace vgk::trend
