@@ -47,6 +47,9 @@ template <class Host, class R> struct ItemList {
     const Schema<Host, R>* schema = nullptr;
     std::function<R(Host&)> makeDefault;   // a new item
     std::function<void(Host&)> afterResize; // reference repair and layout after a new count
+    // A count setter written by hand (a list whose count reshapes other state); BindItemList
+    // binds it instead of PutCount.
+    std::function<void(Host&, std::int32_t)> putCount;
 };
 
 // The selected item, or nullptr (empty list, stale selector).
@@ -195,7 +198,12 @@ void BindItemList(DispatchBuilder<Host>& b, const ItemList<Host, R>& L) {
     const ItemList<Host, R>* list = &L;
     BindProperty(
         b, L.countName, [list](Host& h) { return h.*list->count; },
-        [list](Host& h, std::int32_t v) { PutCount(h, *list, v); });
+        [list](Host& h, std::int32_t v) {
+            if (list->putCount)
+                list->putCount(h, v);
+            else
+                PutCount(h, *list, v);
+        });
     BindProperty(
         b, L.selectorName, [list](Host& h) { return h.*list->selector; },
         [list](Host& h, std::int32_t v) { PutSelector(h, *list, v); });
