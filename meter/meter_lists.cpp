@@ -101,16 +101,9 @@ void ShowFailure(const std::exception& e) {
 
 const schema::ItemList<Meter, P>& PanelList() {
     static const schema::ItemList<Meter, P> list = [] {
-        schema::ItemList<Meter, P> L;
-        L.items = &Meter::Panels;
-        L.count = &Meter::PanelNum;
-        L.selector = &Meter::PanelID;
-        L.countName = QStringLiteral("PanelNum");
-        L.selectorName = QStringLiteral("PanelID");
-        L.minCount = 1;
-        L.maxCount = PanelNumMax;
+        auto L = schema::DescribeList(&Meter::Panels, &Meter::PanelNum, &Meter::PanelID, "Panel",
+                                      1, PanelNumMax, PanelSchema());
         L.showFailure = &ShowFailure;
-        L.schema = &PanelSchema();
         // An added panel is sized from the control, not from the bag's geometry.
         L.makeDefault = [](Meter& m) { return DefaultPanel(m.ScaleWidth(), m.ScaleHeight()); };
         L.afterResize = [](Meter& m) { m.ResetPanelRefs(); };
@@ -121,16 +114,9 @@ const schema::ItemList<Meter, P>& PanelList() {
 
 const schema::ItemList<Meter, H>& HandList() {
     static const schema::ItemList<Meter, H> list = [] {
-        schema::ItemList<Meter, H> L;
-        L.items = &Meter::Hands;
-        L.count = &Meter::HandNum;
-        L.selector = &Meter::HandID;
-        L.countName = QStringLiteral("HandNum");
-        L.selectorName = QStringLiteral("HandID");
-        L.minCount = 1;
-        L.maxCount = HandNumMax;
+        auto L = schema::DescribeList(&Meter::Hands, &Meter::HandNum, &Meter::HandID, "Hand", 1,
+                                      HandNumMax, HandSchema());
         L.showFailure = &ShowFailure;
-        L.schema = &HandSchema();
         L.makeDefault = [](Meter&) { return DefaultHand(); };
         // A grabbed hand that is gone is let go.
         L.afterResize = [](Meter& m) {

@@ -52,6 +52,26 @@ template <class Host, class R> struct ItemList {
     std::function<void(Host&, std::int32_t)> putCount;
 };
 
+// A list of the usual shape: count and selector named prefix + "Num" and prefix + "ID", the
+// count key's default its minimum; the control then sets its own rules and hooks.
+template <class Host, class R>
+ItemList<Host, R> DescribeList(std::vector<R> Host::*items, std::int32_t Host::*count,
+                               std::int32_t Host::*selector, const char* prefix,
+                               std::int32_t minCount, std::int32_t maxCount,
+                               const Schema<Host, R>& rows) {
+    ItemList<Host, R> L;
+    L.items = items;
+    L.count = count;
+    L.selector = selector;
+    L.countName = QString::fromLatin1(prefix) + QStringLiteral("Num");
+    L.selectorName = QString::fromLatin1(prefix) + QStringLiteral("ID");
+    L.minCount = minCount;
+    L.maxCount = maxCount;
+    L.bagCountDefault = std::int16_t(minCount);
+    L.schema = &rows;
+    return L;
+}
+
 // The selected item, or nullptr (empty list, stale selector).
 template <class Host, class R> R* Selected(Host& h, const ItemList<Host, R>& L) {
     const std::int32_t id = h.*L.selector;

@@ -1,24 +1,10 @@
-// Steps of a routine whose steps are isolated from each other: an error raised inside one step
-// ends that step only, and the routine goes on with its next one.
+// The step guard of routines whose steps are isolated from each other (shared/step_guard.h).
 #pragma once
 
-#include "platform/automation/errors.h"
-
-#include <exception>
-#include <utility>
+#include "shared/step_guard.h"
 
 namespace vgk::trend {
 
-// Runs one step; true when it completed, false when it raised an error (which is dropped).
-template <class F> bool GuardedStep(F&& step) noexcept {
-    try {
-        std::forward<F>(step)();
-        return true;
-    } catch (const AutomationError&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+using vgk::GuardedStep;
 
 } // namespace vgk::trend

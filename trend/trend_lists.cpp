@@ -22,20 +22,11 @@ schema::ItemList<Trend, R> Describe(std::vector<R> Trend::*items, std::int32_t T
                                     std::int32_t Trend::*selector, const char* prefix,
                                     std::int32_t minCount, std::int32_t maxCount,
                                     const Schema<Trend, R>& rows) {
-    schema::ItemList<Trend, R> L;
-    L.items = items;
-    L.count = count;
-    L.selector = selector;
-    L.countName = QString::fromLatin1(prefix) + QStringLiteral("Num");
-    L.selectorName = QString::fromLatin1(prefix) + QStringLiteral("ID");
-    L.minCount = minCount;
-    L.maxCount = maxCount;
+    auto L = schema::DescribeList(items, count, selector, prefix, minCount, maxCount, rows);
     L.ignoreUnchanged = minCount >= 1;
-    L.bagCountDefault = std::int16_t(minCount);
     L.fileTest = schema::FileTest::Normal;
     L.pictureSetterQuiet = true;
     L.showFailure = &ShowFailure;
-    L.schema = &rows;
     return L;
 }
 
