@@ -101,8 +101,8 @@ void ShowFailure(const std::exception& e) {
 
 const schema::ItemList<Meter, P>& PanelList() {
     static const schema::ItemList<Meter, P> list = [] {
-        auto L = schema::DescribeList(&Meter::Panels, &Meter::PanelNum, &Meter::PanelID, "Panel",
-                                      1, PanelNumMax, PanelSchema());
+        auto L = schema::DescribeList(&Meter::Panels, &Meter::PanelNum, &Meter::PanelID, "Panel", 1,
+                                      PanelNumMax, PanelSchema());
         L.showFailure = &ShowFailure;
         // An added panel is sized from the control, not from the bag's geometry.
         L.makeDefault = [](Meter& m) { return DefaultPanel(m.ScaleWidth(), m.ScaleHeight()); };

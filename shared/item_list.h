@@ -45,7 +45,7 @@ template <class Host, class R> struct ItemList {
     bool pictureSetterQuiet = false; // the picture setter swallows an error of its redraw
     void (*showFailure)(const std::exception&) = nullptr;
     const Schema<Host, R>* schema = nullptr;
-    std::function<R(Host&)> makeDefault;   // a new item
+    std::function<R(Host&)> makeDefault;    // a new item
     std::function<void(Host&)> afterResize; // reference repair and layout after a new count
     // A count setter written by hand (a list whose count reshapes other state); BindItemList
     // binds it instead of PutCount.
@@ -95,8 +95,7 @@ template <class Host, class R> void FinishRow(Host& h, const Row<Host, R>& row) 
 template <class Host, class R>
 bool CountAccepted(const Host& h, const ItemList<Host, R>& L, std::int32_t v) {
     if (v > L.maxCount) return false;
-    if (L.minCount >= 1 && (v < L.minCount || (L.ignoreUnchanged && v == h.*L.count)))
-        return false;
+    if (L.minCount >= 1 && (v < L.minCount || (L.ignoreUnchanged && v == h.*L.count))) return false;
     return true;
 }
 
@@ -131,8 +130,7 @@ void DisposeRemovedPictures(Host& h, const ItemList<Host, R>& L, std::size_t fro
 // removed items' pictures disposed, the list and count replaced, the selector falls back to 0
 // past the end, afterResize runs, then redraw and report. A failure shows its text in a message
 // box; a failure before the replacement changes nothing.
-template <class Host, class R>
-void PutCount(Host& h, const ItemList<Host, R>& L, std::int32_t v) {
+template <class Host, class R> void PutCount(Host& h, const ItemList<Host, R>& L, std::int32_t v) {
     if (!CountAccepted(h, L, v)) return;
     try {
         std::vector<R> resized = Resized(h, L, v);
@@ -256,9 +254,8 @@ inline QString ItemKey(const QString& stem, std::size_t index) {
 template <class Host, class R>
 void WriteList(PropertyBag& bag, const Host& h, const ItemList<Host, R>& L) {
     const std::int32_t count = h.*L.count;
-    GuardedStep([&] {
-        bag.WriteProperty(L.countName, Variant(count), Variant(L.bagCountDefault));
-    });
+    GuardedStep(
+        [&] { bag.WriteProperty(L.countName, Variant(count), Variant(L.bagCountDefault)); });
     const auto& items = h.*L.items;
     const std::size_t n = std::min(items.size(), std::size_t(std::max(count, 0)));
     for (std::size_t i = 0; i < n; ++i)
@@ -285,9 +282,8 @@ void WriteList(PropertyBag& bag, const Host& h, const ItemList<Host, R>& L) {
 template <class Host, class R>
 void ReadList(const PropertyBag& bag, Host& h, const ItemList<Host, R>& L) {
     std::int32_t n = 0;
-    if (!GuardedStep([&] {
-            n = bag.ReadProperty(L.countName, Variant(L.bagCountDefault)).toLong();
-        }))
+    if (!GuardedStep(
+            [&] { n = bag.ReadProperty(L.countName, Variant(L.bagCountDefault)).toLong(); }))
         return;
     if (n < L.minCount || n > L.maxCount) return;
     if (!GuardedStep([&] { std::vector<R>(std::size_t(n)).swap(h.*L.items); })) return;

@@ -58,9 +58,9 @@ template <class Host, class R> struct Row {
     Variant def;
     Stored stored = Stored::Long;
     Check check = Check::None;
-    double lo = 0;                        // Range: lo..hi
-    double hi = 0;                        // Offset: |v| <= hi
-    std::int32_t Host::*count = nullptr;  // ListIndex: 0..host.*count - 1
+    double lo = 0;                       // Range: lo..hi
+    double hi = 0;                       // Offset: |v| <= hi
+    std::int32_t Host::*count = nullptr; // ListIndex: 0..host.*count - 1
     std::function<bool(const Host&, const R&, double)> custom;
     std::function<void(Host&)> after;
     Finish finish = Finish::RedrawAndReport;
@@ -211,7 +211,8 @@ private:
     std::vector<RowT> rows_;
 };
 
-// ---- conversions between fields and stored values ------------------------------------------------
+// ---- conversions between fields and stored values
+// ------------------------------------------------
 
 // The stored form of a field value.
 template <class T> Variant ToStored(const T& v, Stored stored) {
@@ -248,9 +249,11 @@ template <class T> T FromStored(const Variant& v, Stored stored) {
 template <class Host, class R> R DefaultRecord(const Schema<Host, R>& s) {
     R r{};
     for (const auto& row : s.rows())
-        std::visit([&](auto mp) { r.*mp = FromStored<std::decay_t<decltype(r.*mp)>>(row.def, row.stored);
-        },
-                   row.field);
+        std::visit(
+            [&](auto mp) {
+                r.*mp = FromStored<std::decay_t<decltype(r.*mp)>>(row.def, row.stored);
+            },
+            row.field);
     return r;
 }
 

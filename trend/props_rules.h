@@ -1,7 +1,8 @@
 // The rules every chart property accessor of the Trend follows: the range kinds of the setters
 // and the failure text of a message box. The item lists' count, selector, picture-file and fill
-// rules are the generic ones (shared/item_list.h, described in trend/trend_lists.cpp). The store, redraw and report end of a setter is
-// Trend::FinishSetter (Trend::FinishCountSetter for the counts).
+// rules are the generic ones (shared/item_list.h, described in trend/trend_lists.cpp). The store,
+// redraw and report end of a setter is Trend::FinishSetter (Trend::FinishCountSetter for the
+// variable count).
 #pragma once
 
 #include "platform/automation/errors.h"

@@ -5,7 +5,6 @@
 #include "trend/trend_binding.h"
 #include "trend/trend_lists.h"
 
-
 namespace vgk::trend {
 
 namespace {

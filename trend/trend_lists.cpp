@@ -183,8 +183,8 @@ const schema::ItemList<Trend, ScaleRecord>& ScaleList() {
 
 const schema::ItemList<Trend, VarRecord>& VarList() {
     static const auto L = [] {
-        auto L = Describe(&Trend::Vars, &Trend::VarNum, &Trend::VarID, "Var", VarNumMin,
-                          VarNumMax, VarSchema());
+        auto L = Describe(&Trend::Vars, &Trend::VarNum, &Trend::VarID, "Var", VarNumMin, VarNumMax,
+                          VarSchema());
         L.makeDefault = [](Trend& t) {
             return InitVarDefaults(t.XDataType, t.Scales.empty() ? 0 : t.Scales[0].DataType);
         };

@@ -54,9 +54,9 @@ TEST(MeterListSchema, HandsGoToTheBagInKeyOrderWithoutDefaults) {
 }
 
 TEST(MeterListSchema, BadHandCountsLeaveTheListAsItWas) {
-    for (const Variant& count : {Variant(std::int32_t(0)), Variant(std::int32_t(-4)),
-                                 Variant(std::int32_t(101)), Variant(std::int32_t(2000000000)),
-                                 Variant(QStringLiteral("x"))}) {
+    for (const Variant& count :
+         {Variant(std::int32_t(0)), Variant(std::int32_t(-4)), Variant(std::int32_t(101)),
+          Variant(std::int32_t(2000000000)), Variant(QStringLiteral("x"))}) {
         auto m = NewMeter();
         PropertyBag bag;
         bag.set(QStringLiteral("HandNum"), count);
@@ -69,12 +69,11 @@ TEST(MeterListSchema, BadHandCountsLeaveTheListAsItWas) {
 TEST(MeterListSchema, RowDefaultsAreTheDefaultRecords) {
     const MeterHandRecord hand = DefaultHand();
     const MeterHandRecord rows = schema::DefaultRecord(*HandList().schema);
-    schema::WalkFields(*HandList().schema, rows, schema::Order::Rows,
-                       [&](const auto& row, const auto& f) {
-                           using T = std::decay_t<decltype(f)>;
-                           EXPECT_EQ(f, hand.*std::get<T MeterHandRecord::*>(row.field))
-                               << row.name.toStdString();
-                       });
+    schema::WalkFields(
+        *HandList().schema, rows, schema::Order::Rows, [&](const auto& row, const auto& f) {
+            using T = std::decay_t<decltype(f)>;
+            EXPECT_EQ(f, hand.*std::get<T MeterHandRecord::*>(row.field)) << row.name.toStdString();
+        });
     // The panel's bag geometry is fixed; a new panel takes the control's size instead.
     const MeterPanelRecord panel = DefaultPanel(300, 100);
     MeterPanelRecord fromRows = schema::DefaultRecord(*PanelList().schema);

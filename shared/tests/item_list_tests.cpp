@@ -119,9 +119,9 @@ TEST(ItemListRules, CountGrowsAndShrinksKeepingItems) {
         bool reported;
     };
     const Case cases[] = {
-        {1, true, 2, 4, 4, true},   {1, true, 4, 1, 1, true},  {1, true, 2, 2, 2, false},
-        {1, false, 2, 2, 2, true},  {1, true, 2, 0, 2, false}, {1, true, 2, 6, 2, false},
-        {0, false, 2, 0, 0, true},  {0, false, 2, -3, 0, true}, {0, false, 2, 6, 2, false},
+        {1, true, 2, 4, 4, true},  {1, true, 4, 1, 1, true},   {1, true, 2, 2, 2, false},
+        {1, false, 2, 2, 2, true}, {1, true, 2, 0, 2, false},  {1, true, 2, 6, 2, false},
+        {0, false, 2, 0, 0, true}, {0, false, 2, -3, 0, true}, {0, false, 2, 6, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minCount << " " << c.from << "->" << c.to);
@@ -155,10 +155,10 @@ TEST(ItemListRules, SelectorAndRangeRulesIgnoreSilently) {
         double value;
         bool taken;
     };
-    const Case cases[] = {{"ItemWidth", 0, false},   {"ItemWidth", 100, true},
-                          {"ItemWidth", 101, false}, {"ItemRatio", 1, true},
+    const Case cases[] = {{"ItemWidth", 0, false},    {"ItemWidth", 100, true},
+                          {"ItemWidth", 101, false},  {"ItemRatio", 1, true},
                           {"ItemRatio", 1.01, false}, {"ItemRatio", std::nan(""), false},
-                          {"ItemFontID", 1, true},   {"ItemFontID", 2, false}};
+                          {"ItemFontID", 1, true},    {"ItemFontID", 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.log.clear();
@@ -193,9 +193,12 @@ TEST(ItemListRules, PictureFilesPerFileTestAndTheFillThatClearsThem) {
         bool taken;
     };
     const Case cases[] = {
-        {FileTest::Normal, picture, true},   {FileTest::Regular, picture, true},
-        {FileTest::Normal, dir.path(), false}, {FileTest::Regular, dir.path(), false},
-        {FileTest::Normal, hidden, false},   {FileTest::Regular, hidden, true},
+        {FileTest::Normal, picture, true},
+        {FileTest::Regular, picture, true},
+        {FileTest::Normal, dir.path(), false},
+        {FileTest::Regular, dir.path(), false},
+        {FileTest::Normal, hidden, false},
+        {FileTest::Regular, hidden, true},
         {FileTest::Normal, dir.filePath(QStringLiteral("none.png")), false},
     };
     for (const Case& c : cases) {
@@ -221,8 +224,8 @@ TEST(ItemListRules, PictureFilesPerFileTestAndTheFillThatClearsThem) {
     h.log.clear();
     Put(h, "ItemFillColor", ArgbColor(5));
     EXPECT_TRUE(h.Items[0].PictureFile.isEmpty());
-    EXPECT_EQ(h.log, (QStringList{QStringLiteral("=ItemPictureFile"),
-                                  QStringLiteral("=ItemFillColor")}));
+    EXPECT_EQ(h.log,
+              (QStringList{QStringLiteral("=ItemPictureFile"), QStringLiteral("=ItemFillColor")}));
 }
 
 TEST(ItemListRules, ShrinkingDisposesTheRemovedItemsPicturesWhileTheEngineRuns) {
@@ -259,8 +262,8 @@ TEST(ItemListBag, WritesInKeyOrderOmittingDefaultsAndReadsBack) {
     QStringList keys;
     for (const auto& e : bag.entries())
         keys << e.key;
-    EXPECT_EQ(keys, (QStringList{"ItemNum", "ItemWidth0", "ItemRatio1", "ItemVisible1",
-                                 "ItemFormat1"}));
+    EXPECT_EQ(keys,
+              (QStringList{"ItemNum", "ItemWidth0", "ItemRatio1", "ItemVisible1", "ItemFormat1"}));
     EXPECT_EQ(bag.find(QStringLiteral("ItemVisible1"))->type(), vbBoolean);
     Host back;
     ReadList(bag, back, List());
@@ -275,8 +278,8 @@ TEST(ItemListBag, WritesInKeyOrderOmittingDefaultsAndReadsBack) {
 
 TEST(ItemListBag, BadCountsAndValuesAreHandledWithoutCrash) {
     const Variant counts[] = {Variant(std::int32_t(-1)), Variant(std::int32_t(6)),
-                              Variant(std::numeric_limits<std::int32_t>::max()),
-                              Variant(1e300), Variant(QStringLiteral("lots"))};
+                              Variant(std::numeric_limits<std::int32_t>::max()), Variant(1e300),
+                              Variant(QStringLiteral("lots"))};
     for (const Variant& count : counts) {
         Host h;
         PutCount(h, List(), 2);

@@ -41,9 +41,9 @@ TEST(TrendListSchema, VariablesGoToTheBagInKeyOrderWithoutDefaults) {
     EXPECT_EQ(back->Vars[2].LastX, 57);
     EXPECT_EQ(back->Vars[1].LastX, -1);
 
-    for (const Variant& bad : {Variant(std::int32_t(0)), Variant(std::int32_t(1001)),
-                               Variant(std::int32_t(-7)), Variant(2e10),
-                               Variant(QStringLiteral("many"))}) {
+    for (const Variant& bad :
+         {Variant(std::int32_t(0)), Variant(std::int32_t(1001)), Variant(std::int32_t(-7)),
+          Variant(2e10), Variant(QStringLiteral("many"))}) {
         PropertyBag b;
         b.set(QStringLiteral("VarNum"), bad);
         schema::ReadList(b, *back.t, VarList());
@@ -56,12 +56,11 @@ TEST(TrendListSchema, RowDefaultsAreTheDefaultRecordsOfALinearChart) {
     const auto same = [](const auto& L, const auto& expected) {
         const auto fromRows = schema::DefaultRecord(*L.schema);
         using R = std::decay_t<decltype(fromRows)>;
-        schema::WalkFields(*L.schema, fromRows, schema::Order::Rows,
-                           [&](const auto& row, const auto& f) {
-                               using T = std::decay_t<decltype(f)>;
-                               EXPECT_EQ(f, expected.*std::get<T R::*>(row.field))
-                                   << row.name.toStdString();
-                           });
+        schema::WalkFields(
+            *L.schema, fromRows, schema::Order::Rows, [&](const auto& row, const auto& f) {
+                using T = std::decay_t<decltype(f)>;
+                EXPECT_EQ(f, expected.*std::get<T R::*>(row.field)) << row.name.toStdString();
+            });
     };
     same(TrackList(), InitTrackDefaults());
     same(ScaleList(), InitScaleDefaults());
