@@ -145,29 +145,6 @@ public:
         return PanelID;
     }
     void put_PanelID(std::int32_t id);
-    QString get_PanelPictureFile() const;
-    void put_PanelPictureFile(const QString& path);
-#define VGK_METER_ELEMENT(Type, Name)                                                              \
-    Type get_##Name() const;                                                                       \
-    void put_##Name(Type v);
-    VGK_METER_ELEMENT(std::int32_t, PanelLeft)
-    VGK_METER_ELEMENT(std::int32_t, PanelTop)
-    VGK_METER_ELEMENT(std::int32_t, PanelWidth)
-    VGK_METER_ELEMENT(std::int32_t, PanelHeight)
-    VGK_METER_ELEMENT(double, PanelOriginX)
-    VGK_METER_ELEMENT(double, PanelOriginY)
-    VGK_METER_ELEMENT(std::int16_t, PanelVisible)
-    VGK_METER_ELEMENT(std::int32_t, PanelEffect)
-    VGK_METER_ELEMENT(ArgbColor, PanelFillStartColor)
-    VGK_METER_ELEMENT(ArgbColor, PanelFillEndColor)
-    VGK_METER_ELEMENT(std::int32_t, PanelGradientMode)
-    VGK_METER_ELEMENT(std::int32_t, PanelBorderShape)
-    VGK_METER_ELEMENT(std::int32_t, PanelBorderMode)
-    VGK_METER_ELEMENT(std::int32_t, PanelBorderOuterWidth)
-    VGK_METER_ELEMENT(std::int32_t, PanelBorderInnerWidth)
-    VGK_METER_ELEMENT(ArgbColor, PanelBorderFillStartColor)
-    VGK_METER_ELEMENT(ArgbColor, PanelBorderFillEndColor)
-    VGK_METER_ELEMENT(std::int32_t, PanelBorderGradientMode)
 
     // ---- hand list ----
     std::int32_t get_HandNum() const {
@@ -178,47 +155,12 @@ public:
         return HandID;
     }
     void put_HandID(std::int32_t id);
-    QString get_HandPictureFile() const;
-    void put_HandPictureFile(const QString& path);
-    QString get_HandRotorPictureFile() const;
-    void put_HandRotorPictureFile(const QString& path);
-    VGK_METER_ELEMENT(double, HandValue)
-    VGK_METER_ELEMENT(std::int32_t, HandPanelID)
-    VGK_METER_ELEMENT(std::int32_t, HandWidth)
-    VGK_METER_ELEMENT(double, HandRadius)
-    VGK_METER_ELEMENT(std::int32_t, HandMouseControl)
-    VGK_METER_ELEMENT(std::int32_t, HandDigitalDecimals)
-    VGK_METER_ELEMENT(ArgbColor, HandDigitalColor)
-    VGK_METER_ELEMENT(double, HandDigitalX)
-    VGK_METER_ELEMENT(double, HandDigitalY)
-    VGK_METER_ELEMENT(std::int32_t, HandDigitalFontID)
-    VGK_METER_ELEMENT(std::int16_t, HandDigitalVisible)
-    VGK_METER_ELEMENT(double, HandMax)
-    VGK_METER_ELEMENT(double, HandMin)
-    VGK_METER_ELEMENT(double, HandStartAngle)
-    VGK_METER_ELEMENT(double, HandSpanAngle)
-    VGK_METER_ELEMENT(std::int32_t, HandDirection)
-    VGK_METER_ELEMENT(std::int32_t, HandShape)
-    VGK_METER_ELEMENT(std::int32_t, HandType)
-    VGK_METER_ELEMENT(std::int32_t, HandMarkShape)
-    VGK_METER_ELEMENT(std::int32_t, HandMarkLength)
-    VGK_METER_ELEMENT(ArgbColor, HandFillStartColor)
-    VGK_METER_ELEMENT(ArgbColor, HandFillEndColor)
-    VGK_METER_ELEMENT(std::int32_t, HandGradientMode)
-    VGK_METER_ELEMENT(std::int32_t, HandBorderWidth)
-    VGK_METER_ELEMENT(ArgbColor, HandBorderColor)
-    VGK_METER_ELEMENT(std::int32_t, HandShadowWidth)
-    VGK_METER_ELEMENT(std::int32_t, HandPictureOriginX)
-    VGK_METER_ELEMENT(std::int32_t, HandPictureOriginY)
-    VGK_METER_ELEMENT(ArgbColor, HandRotorFillStartColor)
-    VGK_METER_ELEMENT(ArgbColor, HandRotorFillEndColor)
-    VGK_METER_ELEMENT(std::int32_t, HandRotorGradientMode)
-    VGK_METER_ELEMENT(std::int16_t, HandRotorVisible)
-    VGK_METER_ELEMENT(std::int16_t, HandRotorOnTop)
-    VGK_METER_ELEMENT(std::int32_t, HandRotorReflectionStyle)
-    VGK_METER_ELEMENT(std::int32_t, HandRotorWidth)
-    VGK_METER_ELEMENT(std::int32_t, HandRotorBorderWidth)
-#undef VGK_METER_ELEMENT
+    // The per-hand properties with rules of their own; the others are rows of the hand list's
+    // schema (meter/meter_lists.cpp).
+    double get_HandValue() const;
+    void put_HandValue(double v);
+    std::int32_t get_HandDigitalDecimals() const;
+    void put_HandDigitalDecimals(std::int32_t v);
 
     // ---- raising the Meter's own events (every argument by reference) ----
     void RaiseTurn(std::int32_t& HandIndex);

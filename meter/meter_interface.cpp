@@ -1,6 +1,7 @@
 // The automation interface of the Meter: class identity, the member table of _Meter (declared in
 // its fixed order, then bound by name) and the events of __Meter.
 #include "meter/meter.h"
+#include "meter/meter_lists.h"
 
 #include "platform/automation/events.h"
 #include "platform/automation/stdpicture.h"
@@ -292,74 +293,6 @@ void BindFrame(Builder& b) {
     BindProperty(b, QStringLiteral("AutoResize"), &Meter::get_AutoResize, &Meter::put_AutoResize);
 }
 
-void BindLists(Builder& b) {
-#define VGK_BIND(Name)                                                                             \
-    BindProperty(b, QStringLiteral(#Name), &Meter::get_##Name, &Meter::put_##Name)
-    VGK_BIND(PanelNum);
-    VGK_BIND(PanelID);
-    VGK_BIND(PanelLeft);
-    VGK_BIND(PanelTop);
-    VGK_BIND(PanelWidth);
-    VGK_BIND(PanelHeight);
-    VGK_BIND(PanelOriginX);
-    VGK_BIND(PanelOriginY);
-    VGK_BIND(PanelVisible);
-    VGK_BIND(PanelEffect);
-    VGK_BIND(PanelPictureFile);
-    VGK_BIND(PanelFillStartColor);
-    VGK_BIND(PanelFillEndColor);
-    VGK_BIND(PanelGradientMode);
-    VGK_BIND(PanelBorderShape);
-    VGK_BIND(PanelBorderMode);
-    VGK_BIND(PanelBorderOuterWidth);
-    VGK_BIND(PanelBorderInnerWidth);
-    VGK_BIND(PanelBorderFillStartColor);
-    VGK_BIND(PanelBorderFillEndColor);
-    VGK_BIND(PanelBorderGradientMode);
-
-    VGK_BIND(HandNum);
-    VGK_BIND(HandValue);
-    VGK_BIND(HandID);
-    VGK_BIND(HandPanelID);
-    VGK_BIND(HandWidth);
-    VGK_BIND(HandRadius);
-    VGK_BIND(HandMouseControl);
-    VGK_BIND(HandDigitalDecimals);
-    VGK_BIND(HandDigitalColor);
-    VGK_BIND(HandDigitalX);
-    VGK_BIND(HandDigitalY);
-    VGK_BIND(HandDigitalFontID);
-    VGK_BIND(HandDigitalVisible);
-    VGK_BIND(HandMax);
-    VGK_BIND(HandMin);
-    VGK_BIND(HandStartAngle);
-    VGK_BIND(HandSpanAngle);
-    VGK_BIND(HandDirection);
-    VGK_BIND(HandShape);
-    VGK_BIND(HandType);
-    VGK_BIND(HandMarkShape);
-    VGK_BIND(HandMarkLength);
-    VGK_BIND(HandFillStartColor);
-    VGK_BIND(HandFillEndColor);
-    VGK_BIND(HandGradientMode);
-    VGK_BIND(HandBorderWidth);
-    VGK_BIND(HandBorderColor);
-    VGK_BIND(HandShadowWidth);
-    VGK_BIND(HandPictureFile);
-    VGK_BIND(HandPictureOriginX);
-    VGK_BIND(HandPictureOriginY);
-    VGK_BIND(HandRotorFillStartColor);
-    VGK_BIND(HandRotorFillEndColor);
-    VGK_BIND(HandRotorGradientMode);
-    VGK_BIND(HandRotorVisible);
-    VGK_BIND(HandRotorOnTop);
-    VGK_BIND(HandRotorReflectionStyle);
-    VGK_BIND(HandRotorWidth);
-    VGK_BIND(HandRotorBorderWidth);
-    VGK_BIND(HandRotorPictureFile);
-#undef VGK_BIND
-}
-
 } // namespace
 
 // ---- Identity -----------------------------------------------------------------------------------
@@ -393,7 +326,7 @@ const DispatchTable& Meter::Table() {
         DeclareMembers(b);
         BindMethods(b);
         BindFrame(b);
-        BindLists(b);
+        BindListMembers(b);
         return t;
     }();
     return table;

@@ -1,53 +1,139 @@
-// The panel and hand lists: counts, selectors, per-element properties with their range rules,
-// the picture setters and the fitting of panel 0.
-#include "meter/meter.h"
+// The panel and hand lists: their schemas, counts and selectors, the properties with rules of
+// their own (HandValue, HandDigitalDecimals) and the fitting of panel 0.
+#include "meter/meter_lists.h"
 
-#include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
 #include "shared/frame.h"
-#include "shared/gdip.h"
-#include "shared/step_guard.h"
-
-#include <cmath>
 
 namespace vgk::meter {
 
 namespace {
 
-bool InRange(double v, double lo, double hi) {
-    return v >= lo && v <= hi; // NaN fails both
+using P = MeterPanelRecord;
+using H = MeterHandRecord;
+
+const schema::Schema<Meter, P>& PanelSchema() {
+    static const schema::Schema<Meter, P> s = [] {
+        schema::Schema<Meter, P> s;
+        s.Long("PanelLeft", &P::Left, 20);
+        s.Long("PanelTop", &P::Top, 20);
+        s.Long("PanelWidth", &P::Width, 200).range(1, 2000);
+        s.Long("PanelHeight", &P::Height, 200).range(1, 2000);
+        s.Double("PanelOriginX", &P::OriginX, 0.5).range(-5, 5);
+        s.Double("PanelOriginY", &P::OriginY, 0.5).range(-5, 5);
+        s.Boolean("PanelVisible", &P::Visible, true);
+        s.Long("PanelEffect", &P::Effect, 1).range(0, 1);
+        s.Color("PanelFillStartColor", &P::FillStartColor, 0xFFFFFFFF).clears("PanelPictureFile");
+        s.Color("PanelFillEndColor", &P::FillEndColor, 0xFF00008B).clears("PanelPictureFile");
+        s.Long("PanelGradientMode", &P::GradientMode, 4).range(0, 7);
+        s.Picture("PanelPictureFile", &P::PictureFile, &P::PictureImage);
+        s.Long("PanelBorderShape", &P::BorderShape, 1).range(0, 2);
+        s.Long("PanelBorderMode", &P::BorderMode, 2).range(0, 2);
+        s.Long("PanelBorderOuterWidth", &P::BorderOuterWidth, 6).range(0, 100);
+        s.Long("PanelBorderInnerWidth", &P::BorderInnerWidth, 3).range(0, 100);
+        s.Color("PanelBorderFillStartColor", &P::BorderFillStartColor, 0xFFFFFFFF);
+        s.Color("PanelBorderFillEndColor", &P::BorderFillEndColor, 0xFF000000);
+        s.Long("PanelBorderGradientMode", &P::BorderGradientMode, 4).range(0, 7);
+        return s;
+    }();
+    return s;
 }
 
-// Shows a failure of a count setter in a message box; the setter then returns normally.
-template <class F> void CountSetterStep(F&& body) {
-    try {
-        std::forward<F>(body)();
-    } catch (const std::exception& e) {
-        ShowErrorMessage(e);
-    }
+const schema::Schema<Meter, H>& HandSchema() {
+    static const schema::Schema<Meter, H> s = [] {
+        schema::Schema<Meter, H> s;
+        s.Double("HandMin", &H::Min, 0);
+        s.Double("HandMax", &H::Max, 100);
+        s.Long("HandDirection", &H::Direction, 0).range(0, 1);
+        s.Double("HandStartAngle", &H::StartAngle, 135).range(0, 360);
+        s.Double("HandSpanAngle", &H::SpanAngle, 270).range(0, 360);
+        s.Color("HandFillStartColor", &H::FillStartColor, 0xFFFF0000).clears("HandPictureFile");
+        s.Color("HandFillEndColor", &H::FillEndColor, 0xFFFFFFFF).clears("HandPictureFile");
+        s.Long("HandGradientMode", &H::GradientMode, 4).range(0, 7);
+        s.Color("HandBorderColor", &H::BorderColor, 0xFF000000);
+        s.Long("HandBorderWidth", &H::BorderWidth, 1).range(0, 10);
+        s.Double("HandRadius", &H::Radius, 0.8).range(0, 5);
+        s.Long("HandWidth", &H::Width, 14).range(0, 100);
+        s.Long("HandShape", &H::Shape, 0).range(0, 15);
+        s.Long("HandMouseControl", &H::MouseControl, 0).range(0, 1).reportOnly();
+        s.Double("HandDigitalX", &H::DigitalX, 0.5).range(0, 1);
+        s.Double("HandDigitalY", &H::DigitalY, 0.7).range(0, 1);
+        s.Color("HandDigitalColor", &H::DigitalColor, 0xFFFFFFFF);
+        // Kept as text, set and read as a number 0..10.
+        s.Other("HandDigitalDecimals", &H::DigitalDecimals, Variant(std::int32_t(1)),
+                schema::Stored::String)
+            .byHand();
+        s.Long("HandDigitalFontID", &H::DigitalFontID, 0).indexInto(&Meter::FontNum);
+        s.Boolean("HandDigitalVisible", &H::DigitalVisible, true);
+        // Set within Min..Max after asking the container.
+        s.Double("HandValue", &H::Value, 0).byHand();
+        s.Long("HandPanelID", &H::PanelID, 0).indexInto(&Meter::PanelNum);
+        s.Long("HandType", &H::Type, 0).range(0, 2);
+        s.Long("HandMarkShape", &H::MarkShape, 4).range(0, 10);
+        s.Long("HandMarkLength", &H::MarkLength, 10).range(1, 100);
+        s.Picture("HandPictureFile", &H::PictureFile, &H::PictureImage);
+        s.Long("HandPictureOriginX", &H::PictureOriginX, 0);
+        s.Long("HandPictureOriginY", &H::PictureOriginY, 0);
+        s.Color("HandRotorFillStartColor", &H::RotorFillStartColor, 0xFFA9A9A9)
+            .clears("HandRotorPictureFile");
+        s.Color("HandRotorFillEndColor", &H::RotorFillEndColor, 0xFF000000)
+            .clears("HandRotorPictureFile");
+        s.Long("HandRotorGradientMode", &H::RotorGradientMode, 4).range(0, 7);
+        s.Boolean("HandRotorVisible", &H::RotorVisible, true);
+        s.Boolean("HandRotorOnTop", &H::RotorOnTop, true);
+        s.Long("HandRotorReflectionStyle", &H::RotorReflectionStyle, 1).range(0, 2);
+        s.Long("HandRotorWidth", &H::RotorWidth, 8).range(2, 1000);
+        // The bag keeps the rotor's border width before its picture; the record after it.
+        s.Long("HandRotorBorderWidth", &H::RotorBorderWidth, 1).range(0, 10).fieldPosition(36);
+        s.Picture("HandRotorPictureFile", &H::RotorPictureFile, &H::RotorPictureImage)
+            .fieldPosition(35);
+        s.Long("HandShadowWidth", &H::ShadowWidth, 0).range(0, 10);
+        return s;
+    }();
+    return s;
 }
 
-// The picture setter shared by panels and hands: the same path does nothing, a missing file is
-// reported and changes nothing, otherwise the path is stored and, while the engine runs, the old
-// picture disposed of and the new one loaded. Returns whether the path was stored.
-bool SetPicture(QString& file, std::shared_ptr<Image>& image, const QString& path) {
-    if (path == file) return false;
-    if (!path.isEmpty() && !RegularFileExists(path)) {
-        MsgBox(path + QStringLiteral(" does not exist"), vbOKOnly);
-        return false;
-    }
-    file = path;
-    if (GdiPlusToken() > 0) {
-        image.reset();
-        if (!file.isEmpty()) {
-            std::unique_ptr<Image> loaded = Image::fromFile(file);
-            if (loaded) image = std::move(loaded);
-        }
-    }
-    return true;
+void ShowFailure(const std::exception& e) {
+    ShowErrorMessage(e);
 }
 
 } // namespace
+
+const schema::ItemList<Meter, P>& PanelList() {
+    static const schema::ItemList<Meter, P> list = [] {
+        auto L = schema::DescribeList(&Meter::Panels, &Meter::PanelNum, &Meter::PanelID, "Panel", 1,
+                                      PanelNumMax, PanelSchema());
+        L.showFailure = &ShowFailure;
+        // An added panel is sized from the control, not from the bag's geometry.
+        L.makeDefault = [](Meter& m) { return DefaultPanel(m.ScaleWidth(), m.ScaleHeight()); };
+        L.afterResize = [](Meter& m) { m.ResetPanelRefs(); };
+        return L;
+    }();
+    return list;
+}
+
+const schema::ItemList<Meter, H>& HandList() {
+    static const schema::ItemList<Meter, H> list = [] {
+        auto L = schema::DescribeList(&Meter::Hands, &Meter::HandNum, &Meter::HandID, "Hand", 1,
+                                      HandNumMax, HandSchema());
+        L.showFailure = &ShowFailure;
+        L.makeDefault = [](Meter&) { return DefaultHand(); };
+        // A grabbed hand that is gone is let go.
+        L.afterResize = [](Meter& m) {
+            if (m.GrabbedHand > m.HandNum - 1) m.GrabbedHand = -1;
+        };
+        return L;
+    }();
+    return list;
+}
+
+void BindListMembers(DispatchBuilder<Meter>& b) {
+    schema::BindItemList(b, PanelList());
+    schema::BindItemList(b, HandList());
+    BindProperty(b, QStringLiteral("HandValue"), &Meter::get_HandValue, &Meter::put_HandValue);
+    BindProperty(b, QStringLiteral("HandDigitalDecimals"), &Meter::get_HandDigitalDecimals,
+                 &Meter::put_HandDigitalDecimals);
+}
 
 void Meter::FinishSetter(const QString& name) {
     if (Frame.AutoRedraw != VariantFalse) RedrawAll();
@@ -76,24 +162,7 @@ const MeterPanelRecord* Meter::PanelAt(std::int32_t index) const {
 // ---- panels -------------------------------------------------------------------------------------
 
 void Meter::put_PanelNum(std::int32_t n) {
-    if (n < 1 || n > PanelNumMax) return;
-    CountSetterStep([&] {
-        const std::size_t old = Panels.size();
-        if (GdiPlusToken() > 0) {
-            for (std::size_t i = std::size_t(n); i < old; ++i) {
-                MeterPanelRecord& p = Panels[i];
-                if (!p.PictureImage) continue;
-                p.PictureImage.reset();
-                p.PictureFile.clear();
-            }
-        }
-        Panels.resize(std::size_t(n));
-        for (std::size_t i = old; i < std::size_t(n); ++i)
-            Panels[i] = DefaultPanel(ScaleWidth(), ScaleHeight());
-        PanelNum = n;
-        ResetPanelRefs();
-        FinishSetter(QStringLiteral("PanelNum"));
-    });
+    schema::PutCount(*this, PanelList(), n);
 }
 
 void Meter::ResetPanelRefs() {
@@ -109,9 +178,7 @@ void Meter::ResetPanelRefs() {
 }
 
 void Meter::put_PanelID(std::int32_t id) {
-    if (id < 0 || id > PanelNum - 1) return;
-    PanelID = id;
-    PropertyChanged(QStringLiteral("PanelID"));
+    schema::PutSelector(*this, PanelList(), id);
 }
 
 void Meter::FitPanelToControl() {
@@ -128,103 +195,14 @@ void Meter::FitPanelToControl() {
     p.OriginY = 0.5;
 }
 
-QString Meter::get_PanelPictureFile() const {
-    const MeterPanelRecord* p = SelectedPanel();
-    return p ? p->PictureFile : QString();
-}
-
-void Meter::put_PanelPictureFile(const QString& path) {
-    MeterPanelRecord* p = SelectedPanel();
-    if (!p || !SetPicture(p->PictureFile, p->PictureImage, path)) return;
-    FinishSetter(QStringLiteral("PanelPictureFile"));
-}
-
-// A per-panel property: Check is the accepted range of v; Before runs after the store.
-#define VGK_PANEL_PROPERTY(Type, Name, Field, Check)                                               \
-    Type Meter::get_##Name() const {                                                               \
-        const MeterPanelRecord* p = SelectedPanel();                                               \
-        return p ? p->Field : Type{};                                                              \
-    }                                                                                              \
-    void Meter::put_##Name(Type v) {                                                               \
-        MeterPanelRecord* p = SelectedPanel();                                                     \
-        if (!p || !(Check)) return;                                                                \
-        p->Field = v;                                                                              \
-        FinishSetter(QStringLiteral(#Name));                                                       \
-    }
-
-VGK_PANEL_PROPERTY(std::int32_t, PanelLeft, Left, true)
-VGK_PANEL_PROPERTY(std::int32_t, PanelTop, Top, true)
-VGK_PANEL_PROPERTY(std::int32_t, PanelWidth, Width, InRange(v, 1, 2000))
-VGK_PANEL_PROPERTY(std::int32_t, PanelHeight, Height, InRange(v, 1, 2000))
-VGK_PANEL_PROPERTY(double, PanelOriginX, OriginX, InRange(v, -5, 5))
-VGK_PANEL_PROPERTY(double, PanelOriginY, OriginY, InRange(v, -5, 5))
-VGK_PANEL_PROPERTY(std::int16_t, PanelVisible, Visible, true)
-VGK_PANEL_PROPERTY(std::int32_t, PanelEffect, Effect, InRange(v, 0, 1))
-VGK_PANEL_PROPERTY(std::int32_t, PanelGradientMode, GradientMode, InRange(v, 0, 7))
-VGK_PANEL_PROPERTY(std::int32_t, PanelBorderShape, BorderShape, InRange(v, 0, 2))
-VGK_PANEL_PROPERTY(std::int32_t, PanelBorderMode, BorderMode, InRange(v, 0, 2))
-VGK_PANEL_PROPERTY(std::int32_t, PanelBorderOuterWidth, BorderOuterWidth, InRange(v, 0, 100))
-VGK_PANEL_PROPERTY(std::int32_t, PanelBorderInnerWidth, BorderInnerWidth, InRange(v, 0, 100))
-VGK_PANEL_PROPERTY(ArgbColor, PanelBorderFillStartColor, BorderFillStartColor, true)
-VGK_PANEL_PROPERTY(ArgbColor, PanelBorderFillEndColor, BorderFillEndColor, true)
-VGK_PANEL_PROPERTY(std::int32_t, PanelBorderGradientMode, BorderGradientMode, InRange(v, 0, 7))
-
-#undef VGK_PANEL_PROPERTY
-
-// A face colour returns a panel with a picture to its fill: the picture goes first, through its
-// own setter.
-#define VGK_PANEL_FILL(Name, Field)                                                                \
-    ArgbColor Meter::get_##Name() const {                                                          \
-        const MeterPanelRecord* p = SelectedPanel();                                               \
-        return p ? p->Field : 0;                                                                   \
-    }                                                                                              \
-    void Meter::put_##Name(ArgbColor v) {                                                          \
-        MeterPanelRecord* p = SelectedPanel();                                                     \
-        if (!p) return;                                                                            \
-        p->Field = v;                                                                              \
-        if (!p->PictureFile.isEmpty()) put_PanelPictureFile(QString());                            \
-        FinishSetter(QStringLiteral(#Name));                                                       \
-    }
-
-VGK_PANEL_FILL(PanelFillStartColor, FillStartColor)
-VGK_PANEL_FILL(PanelFillEndColor, FillEndColor)
-
-#undef VGK_PANEL_FILL
-
 // ---- hands --------------------------------------------------------------------------------------
 
 void Meter::put_HandNum(std::int32_t n) {
-    if (n < 1 || n > HandNumMax) return;
-    CountSetterStep([&] {
-        const std::size_t old = Hands.size();
-        if (GdiPlusToken() > 0) {
-            for (std::size_t i = std::size_t(n); i < old; ++i) {
-                MeterHandRecord& h = Hands[i];
-                if (h.PictureImage) {
-                    h.PictureImage.reset();
-                    h.PictureFile.clear();
-                }
-                if (h.RotorPictureImage) {
-                    h.RotorPictureImage.reset();
-                    h.RotorPictureFile.clear();
-                }
-            }
-        }
-        Hands.resize(std::size_t(n));
-        for (std::size_t i = old; i < std::size_t(n); ++i)
-            Hands[i] = DefaultHand();
-        HandNum = n;
-        if (HandID > n - 1) HandID = 0;
-        // A grabbed hand that is gone is let go.
-        if (GrabbedHand > n - 1) GrabbedHand = -1;
-        FinishSetter(QStringLiteral("HandNum"));
-    });
+    schema::PutCount(*this, HandList(), n);
 }
 
 void Meter::put_HandID(std::int32_t id) {
-    if (id < 0 || id > HandNum - 1) return;
-    HandID = id;
-    PropertyChanged(QStringLiteral("HandID"));
+    schema::PutSelector(*this, HandList(), id);
 }
 
 double Meter::get_HandValue() const {
@@ -250,106 +228,9 @@ std::int32_t Meter::get_HandDigitalDecimals() const {
 
 void Meter::put_HandDigitalDecimals(std::int32_t v) {
     MeterHandRecord* h = SelectedHand();
-    if (!h || !InRange(v, 0, 10)) return;
+    if (!h || !(v >= 0 && v <= 10)) return;
     h->DigitalDecimals = QString::number(v);
     FinishSetter(QStringLiteral("HandDigitalDecimals"));
 }
-
-QString Meter::get_HandPictureFile() const {
-    const MeterHandRecord* h = SelectedHand();
-    return h ? h->PictureFile : QString();
-}
-
-void Meter::put_HandPictureFile(const QString& path) {
-    MeterHandRecord* h = SelectedHand();
-    if (!h || !SetPicture(h->PictureFile, h->PictureImage, path)) return;
-    FinishSetter(QStringLiteral("HandPictureFile"));
-}
-
-QString Meter::get_HandRotorPictureFile() const {
-    const MeterHandRecord* h = SelectedHand();
-    return h ? h->RotorPictureFile : QString();
-}
-
-void Meter::put_HandRotorPictureFile(const QString& path) {
-    MeterHandRecord* h = SelectedHand();
-    if (!h || !SetPicture(h->RotorPictureFile, h->RotorPictureImage, path)) return;
-    FinishSetter(QStringLiteral("HandRotorPictureFile"));
-}
-
-#define VGK_HAND_PROPERTY(Type, Name, Field, Check, Finish)                                        \
-    Type Meter::get_##Name() const {                                                               \
-        const MeterHandRecord* h = SelectedHand();                                                 \
-        return h ? h->Field : Type{};                                                              \
-    }                                                                                              \
-    void Meter::put_##Name(Type v) {                                                               \
-        MeterHandRecord* h = SelectedHand();                                                       \
-        if (!h || !(Check)) return;                                                                \
-        h->Field = v;                                                                              \
-        Finish(QStringLiteral(#Name));                                                             \
-    }
-
-#define VGK_REDRAW FinishSetter
-#define VGK_REPORT PropertyChanged
-
-VGK_HAND_PROPERTY(std::int32_t, HandPanelID, PanelID, InRange(v, 0, PanelNum - 1), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandWidth, Width, InRange(v, 0, 100), VGK_REDRAW)
-VGK_HAND_PROPERTY(double, HandRadius, Radius, InRange(v, 0, 5), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandMouseControl, MouseControl, InRange(v, 0, 1), VGK_REPORT)
-VGK_HAND_PROPERTY(ArgbColor, HandDigitalColor, DigitalColor, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(double, HandDigitalX, DigitalX, InRange(v, 0, 1), VGK_REDRAW)
-VGK_HAND_PROPERTY(double, HandDigitalY, DigitalY, InRange(v, 0, 1), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandDigitalFontID, DigitalFontID, InRange(v, 0, FontNum - 1),
-                  VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int16_t, HandDigitalVisible, DigitalVisible, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(double, HandMax, Max, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(double, HandMin, Min, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(double, HandStartAngle, StartAngle, InRange(v, 0, 360), VGK_REDRAW)
-VGK_HAND_PROPERTY(double, HandSpanAngle, SpanAngle, InRange(v, 0, 360), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandDirection, Direction, InRange(v, 0, 1), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandShape, Shape, InRange(v, 0, 15), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandType, Type, InRange(v, 0, 2), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandMarkShape, MarkShape, InRange(v, 0, 10), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandMarkLength, MarkLength, InRange(v, 1, 100), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandGradientMode, GradientMode, InRange(v, 0, 7), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandBorderWidth, BorderWidth, InRange(v, 0, 10), VGK_REDRAW)
-VGK_HAND_PROPERTY(ArgbColor, HandBorderColor, BorderColor, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandShadowWidth, ShadowWidth, InRange(v, 0, 10), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandPictureOriginX, PictureOriginX, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandPictureOriginY, PictureOriginY, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandRotorGradientMode, RotorGradientMode, InRange(v, 0, 7),
-                  VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int16_t, HandRotorVisible, RotorVisible, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int16_t, HandRotorOnTop, RotorOnTop, true, VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandRotorReflectionStyle, RotorReflectionStyle, InRange(v, 0, 2),
-                  VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandRotorWidth, RotorWidth, InRange(v, 2, 1000), VGK_REDRAW)
-VGK_HAND_PROPERTY(std::int32_t, HandRotorBorderWidth, RotorBorderWidth, InRange(v, 0, 10),
-                  VGK_REDRAW)
-
-#undef VGK_HAND_PROPERTY
-#undef VGK_REDRAW
-#undef VGK_REPORT
-
-#define VGK_HAND_FILL(Name, Field, PictureField, PictureSetter)                                    \
-    ArgbColor Meter::get_##Name() const {                                                          \
-        const MeterHandRecord* h = SelectedHand();                                                 \
-        return h ? h->Field : 0;                                                                   \
-    }                                                                                              \
-    void Meter::put_##Name(ArgbColor v) {                                                          \
-        MeterHandRecord* h = SelectedHand();                                                       \
-        if (!h) return;                                                                            \
-        h->Field = v;                                                                              \
-        if (!h->PictureField.isEmpty()) PictureSetter(QString());                                  \
-        FinishSetter(QStringLiteral(#Name));                                                       \
-    }
-
-VGK_HAND_FILL(HandFillStartColor, FillStartColor, PictureFile, put_HandPictureFile)
-VGK_HAND_FILL(HandFillEndColor, FillEndColor, PictureFile, put_HandPictureFile)
-VGK_HAND_FILL(HandRotorFillStartColor, RotorFillStartColor, RotorPictureFile,
-              put_HandRotorPictureFile)
-VGK_HAND_FILL(HandRotorFillEndColor, RotorFillEndColor, RotorPictureFile, put_HandRotorPictureFile)
-
-#undef VGK_HAND_FILL
 
 } // namespace vgk::meter

@@ -1,7 +1,9 @@
-// The track, scale, x-band and y-band lists: counts, selectors, reference repair and the switch
+// The track, scale, x-band and y-band lists: selection, counts and selectors (through their
+// list descriptions, trend/trend_lists.cpp), reference repair and the switch
 // of a scale between linear and logarithmic.
 #include "trend/props_log.h"
 #include "trend/props_rules.h"
+#include "trend/trend_lists.h"
 
 namespace vgk::trend {
 
@@ -31,18 +33,11 @@ const TrackRecord* Trend::SelectedTrack() const {
 }
 
 void Trend::put_TrackNum(std::int32_t v) {
-    PutListCount(
-        *this, Tracks, TrackNum, TrackID, v, TrackNumMin, TrackNumMax, QStringLiteral("TrackNum"),
-        [] { return InitTrackDefaults(); },
-        [this] {
-            ResetTrackRefs();
-            DistributeTracks();
-            UpdateLayout();
-        });
+    schema::PutCount(*this, TrackList(), v);
 }
 
 void Trend::put_TrackID(std::int32_t v) {
-    PutSelector(*this, TrackID, TrackNum, v, QStringLiteral("TrackID"));
+    schema::PutSelector(*this, TrackList(), v);
 }
 
 void Trend::ResetTrackRefs() {
@@ -61,18 +56,11 @@ const ScaleRecord* Trend::SelectedScale() const {
 }
 
 void Trend::put_ScaleNum(std::int32_t v) {
-    PutListCount(
-        *this, Scales, ScaleNum, ScaleID, v, ScaleNumMin, ScaleNumMax, QStringLiteral("ScaleNum"),
-        [] { return InitScaleDefaults(); },
-        [this] {
-            ResetScaleRefs();
-            if (ScaleLogMemo.size() > Scales.size()) ScaleLogMemo.resize(Scales.size());
-            UpdateScaleLayout();
-        });
+    schema::PutCount(*this, ScaleList(), v);
 }
 
 void Trend::put_ScaleID(std::int32_t v) {
-    PutSelector(*this, ScaleID, ScaleNum, v, QStringLiteral("ScaleID"));
+    schema::PutSelector(*this, ScaleList(), v);
 }
 
 void Trend::ResetScaleRefs() {
@@ -174,23 +162,19 @@ YBandRecord* Trend::SelectedYBand() {
 }
 
 void Trend::put_XBandNum(std::int32_t v) {
-    PutListCount(
-        *this, XBands, XBandNum, XBandID, v, 0, XBandNumMax, QStringLiteral("XBandNum"),
-        [this] { return InitXBandDefaults(XDataType); }, [] {});
+    schema::PutCount(*this, XBandList(), v);
 }
 
 void Trend::put_XBandID(std::int32_t v) {
-    PutSelector(*this, XBandID, XBandNum, v, QStringLiteral("XBandID"));
+    schema::PutSelector(*this, XBandList(), v);
 }
 
 void Trend::put_YBandNum(std::int32_t v) {
-    PutListCount(
-        *this, YBands, YBandNum, YBandID, v, 0, YBandNumMax, QStringLiteral("YBandNum"),
-        [this] { return InitYBandDefaults(Scales.empty() ? 0 : Scales[0].DataType); }, [] {});
+    schema::PutCount(*this, YBandList(), v);
 }
 
 void Trend::put_YBandID(std::int32_t v) {
-    PutSelector(*this, YBandID, YBandNum, v, QStringLiteral("YBandID"));
+    schema::PutSelector(*this, YBandList(), v);
 }
 
 } // namespace vgk::trend

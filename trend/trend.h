@@ -209,49 +209,12 @@ public:
     std::int32_t get_TrackBorder() const { return TrackBorder; }
     void put_TrackBorder(std::int32_t v);
 
-    // Variable list properties (of the variable VarID selects).
+    // Variable list properties with rules of their own (of the variable VarID selects); the
+    // others are rows of the variable schema (trend/trend_lists.cpp).
     void put_VarNum(std::int32_t v);
     void put_VarID(std::int32_t v);
-    std::int32_t get_VarScaleID() const;
-    void put_VarScaleID(std::int32_t v);
-    std::int32_t get_VarGraphType() const;
-    void put_VarGraphType(std::int32_t v);
     double get_VarSetPointValue() const;
     void put_VarSetPointValue(double v);
-    std::int16_t get_VarVisible() const;
-    void put_VarVisible(std::int16_t v);
-    std::int16_t get_VarAreaFill() const;
-    void put_VarAreaFill(std::int16_t v);
-    ArgbColor get_VarLineColorARGB() const;
-    void put_VarLineColorARGB(ArgbColor v);
-    std::int32_t get_VarLineWidth() const;
-    void put_VarLineWidth(std::int32_t v);
-    std::int32_t get_VarPointSize() const;
-    void put_VarPointSize(std::int32_t v);
-    std::int32_t get_VarPointShape() const;
-    void put_VarPointShape(std::int32_t v);
-    std::int32_t get_VarPointBorderWidth() const;
-    void put_VarPointBorderWidth(std::int32_t v);
-    ArgbColor get_VarPointFillStartColor() const;
-    void put_VarPointFillStartColor(ArgbColor v);
-    ArgbColor get_VarPointFillEndColor() const;
-    void put_VarPointFillEndColor(ArgbColor v);
-    ArgbColor get_VarPointBorderColor() const;
-    void put_VarPointBorderColor(ArgbColor v);
-    std::int32_t get_VarPointGradientMode() const;
-    void put_VarPointGradientMode(std::int32_t v);
-    std::int32_t get_VarPointShadowWidth() const;
-    void put_VarPointShadowWidth(std::int32_t v);
-    std::int32_t get_VarDigitalFontID() const;
-    void put_VarDigitalFontID(std::int32_t v);
-    double get_VarDigitalX() const;
-    void put_VarDigitalX(double v);
-    double get_VarDigitalY() const;
-    void put_VarDigitalY(double v);
-    ArgbColor get_VarDigitalColorARGB() const;
-    void put_VarDigitalColorARGB(ArgbColor v);
-    double get_VarDeltaX() const;
-    void put_VarDeltaX(double v);
     double get_VarLastX() const;
     void put_VarLastX(double v);
     // Also reports "VarLatestBufIndex" to the container on every read.

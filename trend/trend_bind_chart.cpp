@@ -3,7 +3,7 @@
 #include "trend/props_chart.h"
 #include "trend/props_rules.h"
 #include "trend/trend_binding.h"
-
+#include "trend/trend_lists.h"
 
 namespace vgk::trend {
 
@@ -13,82 +13,9 @@ QString N(const char* name) {
     return QString::fromLatin1(name);
 }
 
-// A per-item property of the item `select` returns (nullptr on an empty list or a stale
-// selector): the getter reads the field (a value-initialised one when there is no item), the
-// setter stores what `ok` admits, runs `after`, then redraws and reports.
-template <class Select, class R, class T, class Ok, class After>
-void BindItem(TrendBuilder& b, const char* name, Select select, T R::*field, Ok ok, After after) {
-    const QString n = N(name);
-    BindProperty(
-        b, n,
-        [select, field](Trend& t) {
-            const R* r = select(t);
-            return r ? r->*field : T{};
-        },
-        [select, field, ok, after, n](Trend& t, T v) {
-            R* r = select(t);
-            if (!r || !ok(t, v)) return;
-            r->*field = v;
-            after(t);
-            t.FinishSetter(n);
-        });
-}
-
-template <class Select, class R, class T>
-void BindItem(TrendBuilder& b, const char* name, Select select, T R::*field) {
-    BindItem(
-        b, name, select, field, [](Trend&, const T&) { return true; }, [](Trend&) {});
-}
-
-template <class Select, class R, class T, class Ok>
-void BindItem(TrendBuilder& b, const char* name, Select select, T R::*field, Ok ok) {
-    BindItem(b, name, select, field, ok, [](Trend&) {});
-}
-
 auto Range(std::int32_t lo, std::int32_t hi) {
     return [lo, hi](Trend&, std::int32_t v) { return InRange(v, lo, hi); };
 }
-auto Offset(std::int32_t bound) {
-    return [bound](Trend&, std::int32_t v) { return IsOffset(v, bound); };
-}
-auto Fraction() {
-    return [](Trend&, double v) { return IsFraction(v); };
-}
-
-// The picture file of an item that may show one, and the fill colours that end it.
-template <class Select, class R, class List>
-void BindPicture(TrendBuilder& b, const char* name, Select select, List list,
-                 std::int32_t Trend::*id) {
-    const QString n = N(name);
-    BindProperty(
-        b, n,
-        [select](Trend& t) {
-            const R* r = select(t);
-            return r ? r->PictureFile : QString();
-        },
-        [list, id, n](Trend& t, const QString& v) { PutItemPictureFile(t, t.*list, t.*id, v, n); });
-}
-
-template <class Select, class R>
-void BindFill(TrendBuilder& b, const char* name, Select select, ArgbColor R::*field,
-              const char* pictureName) {
-    const QString n = N(name);
-    const QString picture = N(pictureName);
-    BindProperty(
-        b, n,
-        [select, field](Trend& t) {
-            const R* r = select(t);
-            return r ? r->*field : ArgbColor{};
-        },
-        [select, field, n, picture](Trend& t, ArgbColor v) {
-            R* r = select(t);
-            if (!r) return;
-            PutItemFillColor(
-                t, r->*field, r->PictureFile, v,
-                [&t, picture](const QString& p) { t.putProperty(picture, Variant(p)); }, n);
-        });
-}
-
 void BindXAxis(TrendBuilder& b) {
     BindProperty(b, N("XMax"), &Trend::get_XMax, &Trend::put_XMax);
     BindProperty(b, N("XMin"), &Trend::get_XMin, &Trend::put_XMin);
@@ -161,34 +88,9 @@ void BindCursor(TrendBuilder& b) {
     BindProperty(b, N("Pause"), &Trend::get_Pause, &Trend::put_Pause);
 }
 
-void BindTracks(TrendBuilder& b) {
-    const auto track = [](Trend& t) { return t.SelectedTrack(); };
-    const auto layout = [](Trend& t) { t.UpdateLayout(); };
-    BindProperty(b, N("TrackNum"), &Trend::get_TrackNum, &Trend::put_TrackNum);
-    BindProperty(b, N("TrackID"), &Trend::get_TrackID, &Trend::put_TrackID);
-    BindFill(b, "TrackFillStartColor", track, &TrackRecord::FillStartColor, "TrackPictureFile");
-    BindFill(b, "TrackFillEndColor", track, &TrackRecord::FillEndColor, "TrackPictureFile");
-    BindItem(b, "TrackGradientMode", track, &TrackRecord::GradientMode, Range(0, 7));
-    BindPicture<decltype(track), TrackRecord>(b, "TrackPictureFile", track, &Trend::Tracks,
-                                              &Trend::TrackID);
-    BindItem(b, "TrackXTicMode", track, &TrackRecord::XTicMode, Range(0, 3));
-    BindItem(b, "TrackXTicOffset", track, &TrackRecord::XTicOffset, Offset(1000));
-    BindItem(b, "TrackXTicLineStyle", track, &TrackRecord::XTicLineStyle, Range(0, 4));
-    BindItem(b, "TrackXTicColor", track, &TrackRecord::XTicColor);
-    BindItem(b, "TrackStart", track, &TrackRecord::Start, Fraction(), layout);
-    BindItem(b, "TrackStop", track, &TrackRecord::Stop, Fraction(), layout);
-}
-
+// The scale properties with accessors of their own; the other per-item properties are rows of
+// the list schemas (trend/trend_lists.cpp).
 void BindScales(TrendBuilder& b) {
-    const auto scale = [](Trend& t) { return t.SelectedScale(); };
-    const auto layout = [](Trend& t) { t.UpdateScaleLayout(); };
-    const auto font = [](Trend& t, std::int32_t v) { return IsFontIndex(t, v); };
-    BindProperty(b, N("ScaleNum"), &Trend::get_ScaleNum, &Trend::put_ScaleNum);
-    BindProperty(b, N("ScaleID"), &Trend::get_ScaleID, &Trend::put_ScaleID);
-    BindItem(
-        b, "ScaleTrackID", scale, &ScaleRecord::TrackID,
-        [](Trend& t, std::int32_t v) { return InRange(v, 0, t.TrackNum - 1); }, layout);
-    BindItem(b, "ScaleInvert", scale, &ScaleRecord::Invert);
     BindProperty(
         b, N("ScaleDataType"),
         [](Trend& t) {
@@ -196,27 +98,10 @@ void BindScales(TrendBuilder& b) {
             return s ? s->DataType : 0;
         },
         &Trend::put_ScaleDataType);
-    BindItem(b, "ScaleStart", scale, &ScaleRecord::Start, Fraction(), layout);
-    BindItem(b, "ScaleStop", scale, &ScaleRecord::Stop, Fraction(), layout);
     BindProperty(b, N("ScaleMax"), &Trend::get_ScaleMax, &Trend::put_ScaleMax);
     BindProperty(b, N("ScaleMin"), &Trend::get_ScaleMin, &Trend::put_ScaleMin);
     BindProperty(b, N("ScaleDisplayMax"), &Trend::get_ScaleDisplayMax, &Trend::put_ScaleDisplayMax);
     BindProperty(b, N("ScaleDisplayMin"), &Trend::get_ScaleDisplayMin, &Trend::put_ScaleDisplayMin);
-    BindItem(b, "ScaleMinorTicNum", scale, &ScaleRecord::MinorTicNum, Range(0, 100));
-    BindItem(b, "ScaleMajorTicNum", scale, &ScaleRecord::MajorTicNum, Range(2, 100));
-    BindItem(b, "ScaleTicMode", scale, &ScaleRecord::TicMode, Range(0, 1), layout);
-    BindItem(b, "ScaleTicColor", scale, &ScaleRecord::TicColor);
-    BindItem(b, "ScaleTicOffset", scale, &ScaleRecord::TicOffset, Offset(1000));
-    BindItem(b, "ScaleTicLineStyle", scale, &ScaleRecord::TicLineStyle, Range(0, 4));
-    BindItem(b, "ScaleLabelColor", scale, &ScaleRecord::LabelColor);
-    BindItem(b, "ScaleLabelFontID", scale, &ScaleRecord::LabelFontID, font);
-    BindItem(b, "ScaleLabelVisible", scale, &ScaleRecord::LabelVisible);
-    BindItem(b, "ScaleLabelAlignMode", scale, &ScaleRecord::LabelAlignMode, Range(0, 2));
-    BindItem(b, "ScaleLabelOffset", scale, &ScaleRecord::LabelOffset, Offset(1000));
-    BindItem(b, "ScaleLabelFormat", scale, &ScaleRecord::LabelFormat);
-    BindItem(b, "ScaleTicVisible", scale, &ScaleRecord::TicVisible);
-    BindItem(b, "ScaleGridVisible", scale, &ScaleRecord::GridVisible);
-    BindItem(b, "ScaleSliderVisible", scale, &ScaleRecord::SliderVisible);
 }
 
 // A band end: converted to the stored form of its axis when set, back when read.
@@ -249,22 +134,10 @@ void BindBands(TrendBuilder& b) {
     const auto fromY = [](Trend& t, const YBandRecord& r, double v) {
         return t.FromAxisY(r.ScaleID, v);
     };
-    BindProperty(b, N("XBandNum"), &Trend::get_XBandNum, &Trend::put_XBandNum);
-    BindProperty(b, N("XBandID"), &Trend::get_XBandID, &Trend::put_XBandID);
-    BindFill(b, "XBandColorARGB", xband, &XBandRecord::ColorARGB, "XBandPictureFile");
-    BindPicture<decltype(xband), XBandRecord>(b, "XBandPictureFile", xband, &Trend::XBands,
-                                              &Trend::XBandID);
     BindBandEnd(b, "XBandStart", xband, &XBandRecord::Start, toX, fromX);
     BindBandEnd(b, "XBandStop", xband, &XBandRecord::Stop, toX, fromX);
-    BindProperty(b, N("YBandNum"), &Trend::get_YBandNum, &Trend::put_YBandNum);
-    BindProperty(b, N("YBandID"), &Trend::get_YBandID, &Trend::put_YBandID);
-    BindFill(b, "YBandColor", yband, &YBandRecord::Color, "YBandPictureFile");
-    BindPicture<decltype(yband), YBandRecord>(b, "YBandPictureFile", yband, &Trend::YBands,
-                                              &Trend::YBandID);
     BindBandEnd(b, "YBandStart", yband, &YBandRecord::Start, toY, fromY);
     BindBandEnd(b, "YBandStop", yband, &YBandRecord::Stop, toY, fromY);
-    BindItem(b, "YBandScaleID", yband, &YBandRecord::ScaleID,
-             [](Trend& t, std::int32_t v) { return InRange(v, 0, t.ScaleNum - 1); });
 }
 
 } // namespace
@@ -272,7 +145,7 @@ void BindBands(TrendBuilder& b) {
 void BindChartMembers(TrendBuilder& b) {
     BindXAxis(b);
     BindCursor(b);
-    BindTracks(b);
+    BindListMembers(b);
     BindScales(b);
     BindBands(b);
 }

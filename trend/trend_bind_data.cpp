@@ -113,28 +113,7 @@ void BindLayoutProperties(TrendBuilder& b) {
 #define VGK_BIND_VAR_RO(Name) BindGetter(b, QStringLiteral(#Name), &Trend::get_##Name)
 
 void BindVariableProperties(TrendBuilder& b) {
-    VGK_BIND_VAR(VarNum);
-    VGK_BIND_VAR(VarID);
-    VGK_BIND_VAR(VarScaleID);
-    VGK_BIND_VAR(VarGraphType);
     VGK_BIND_VAR(VarSetPointValue);
-    VGK_BIND_VAR(VarVisible);
-    VGK_BIND_VAR(VarAreaFill);
-    VGK_BIND_VAR(VarLineColorARGB);
-    VGK_BIND_VAR(VarLineWidth);
-    VGK_BIND_VAR(VarPointSize);
-    VGK_BIND_VAR(VarPointShape);
-    VGK_BIND_VAR(VarPointBorderWidth);
-    VGK_BIND_VAR(VarPointFillStartColor);
-    VGK_BIND_VAR(VarPointFillEndColor);
-    VGK_BIND_VAR(VarPointBorderColor);
-    VGK_BIND_VAR(VarPointGradientMode);
-    VGK_BIND_VAR(VarPointShadowWidth);
-    VGK_BIND_VAR(VarDigitalFontID);
-    VGK_BIND_VAR(VarDigitalX);
-    VGK_BIND_VAR(VarDigitalY);
-    VGK_BIND_VAR(VarDigitalColorARGB);
-    VGK_BIND_VAR(VarDeltaX);
     VGK_BIND_VAR(VarLastX);
     VGK_BIND_VAR_RO(VarLatestBufIndex);
     VGK_BIND_VAR_RO(VarMax);

@@ -31,6 +31,14 @@ MeterPtr NewMeter() {
     return m;
 }
 
+// The per-item properties generated from the list schemas are reached by name.
+void Put(Meter& m, const char* name, const Variant& v) {
+    m.putProperty(QString::fromLatin1(name), v);
+}
+double Get(Meter& m, const char* name) {
+    return m.getProperty(QString::fromLatin1(name)).toDouble();
+}
+
 QImage Picture(Meter& m) {
     return m.Image().image().copy();
 }
@@ -233,17 +241,17 @@ TEST(MeterPanels, CountSetterGrowsWithDefaultsAndShrinksReferences) {
 TEST(MeterPanels, RangeRulesOfThePerPanelSetters) {
     MeterPtr m = NewMeter();
     m->Frame.AutoRedraw = VariantFalse;
-    m->put_PanelWidth(0);
-    m->put_PanelWidth(2001);
-    EXPECT_EQ(m->get_PanelWidth(), 199);
-    m->put_PanelWidth(2000);
-    EXPECT_EQ(m->get_PanelWidth(), 2000);
-    m->put_PanelOriginX(5.0001);
-    EXPECT_EQ(m->get_PanelOriginX(), 0.5);
-    m->put_PanelOriginX(-5);
-    EXPECT_EQ(m->get_PanelOriginX(), -5);
-    m->put_PanelOriginY(std::nan(""));
-    EXPECT_EQ(m->get_PanelOriginY(), 0.5);
+    Put(*m, "PanelWidth", Variant(0));
+    Put(*m, "PanelWidth", Variant(2001));
+    EXPECT_EQ(Get(*m, "PanelWidth"), 199);
+    Put(*m, "PanelWidth", Variant(2000));
+    EXPECT_EQ(Get(*m, "PanelWidth"), 2000);
+    Put(*m, "PanelOriginX", Variant(5.0001));
+    EXPECT_EQ(Get(*m, "PanelOriginX"), 0.5);
+    Put(*m, "PanelOriginX", Variant(-5));
+    EXPECT_EQ(Get(*m, "PanelOriginX"), -5);
+    Put(*m, "PanelOriginY", Variant(std::nan("")));
+    EXPECT_EQ(Get(*m, "PanelOriginY"), 0.5);
 }
 
 TEST(MeterHands, CountSelectorAndValueRules) {
@@ -269,10 +277,10 @@ TEST(MeterHands, CountSelectorAndValueRules) {
     EXPECT_EQ(m->Hands[0].DigitalDecimals, QStringLiteral("0"));
     m->put_HandDigitalDecimals(11);
     EXPECT_EQ(m->get_HandDigitalDecimals(), 0);
-    m->put_HandRotorWidth(1);
-    EXPECT_EQ(m->get_HandRotorWidth(), 8);
+    Put(*m, "HandRotorWidth", Variant(1));
+    EXPECT_EQ(Get(*m, "HandRotorWidth"), 8);
     site.clear();
-    m->put_HandMouseControl(1);
+    Put(*m, "HandMouseControl", Variant(1));
     EXPECT_EQ(site.changes(), QStringList{QStringLiteral("HandMouseControl")});
     m->setSite(nullptr);
 }

@@ -3,6 +3,7 @@
 // reshapes and bufferSize empties.
 #include "tests/support/scripted_ui.h"
 #include "trend/props_rules.h"
+#include "trend/trend_lists.h"
 #include "trend/tests/data_fixture.h"
 
 #include <gtest/gtest.h>
@@ -197,20 +198,29 @@ TEST(TrendVariableProperties, StatisticsAreReadOnly) {
 
 TEST(TrendAccessorRules, ACountSetterKeepsTheFirstItemsAndEmptiesAtZero) {
     Chart c;
-    std::vector<LegendRecord> list;
-    std::int32_t count = 0, selector = 0;
-    const auto make = [] { return InitLegendDefaults(); };
-    PutListCount(*c.t, list, count, selector, 3, 0, 100, QStringLiteral("LegendNum"), make, [] {});
+    // A may-be-empty list described on the chart's legends.
+    schema::ItemList<Trend, LegendRecord> legends;
+    legends.minCount = 0;
+    legends.showFailure = [](const std::exception&) {};
+    legends.items = &Trend::Legends;
+    legends.count = &Trend::LegendNum;
+    legends.selector = &Trend::LegendID;
+    legends.countName = QStringLiteral("LegendNum");
+    legends.maxCount = 100;
+    legends.makeDefault = [](Trend&) { return InitLegendDefaults(); };
+    std::vector<LegendRecord>& list = c->Legends;
+    std::int32_t& count = c->LegendNum;
+    std::int32_t& selector = c->LegendID;
+    schema::PutCount(*c.t, legends, 3);
     ASSERT_EQ(count, 3);
     list[0].Text = QStringLiteral("kept");
     selector = 2;
-    PutListCount(*c.t, list, count, selector, 101, 0, 100, QStringLiteral("LegendNum"), make,
-                 [] {});
+    schema::PutCount(*c.t, legends, 101);
     EXPECT_EQ(count, 3);
-    PutListCount(*c.t, list, count, selector, 2, 0, 100, QStringLiteral("LegendNum"), make, [] {});
+    schema::PutCount(*c.t, legends, 2);
     EXPECT_EQ(list[0].Text, QStringLiteral("kept"));
     EXPECT_EQ(selector, 0);
-    PutListCount(*c.t, list, count, selector, 0, 0, 100, QStringLiteral("LegendNum"), make, [] {});
+    schema::PutCount(*c.t, legends, 0);
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(c.site.changeCount(QStringLiteral("LegendNum")), 3);
@@ -221,14 +231,14 @@ TEST(TrendAccessorRules, AMissingPictureFileIsShownAndChangesNothing) {
     test::ScriptedUi ui;
     ui.answer(vbOK);
     std::vector<TrackRecord>& list = c->Tracks;
-    PutItemPictureFile(*c.t, list, 0, QStringLiteral("/no/such/picture.png"),
-                       QStringLiteral("TrackPictureFile"));
+    const auto& picture = *TrackList().schema->find(QStringLiteral("TrackPictureFile"));
+    schema::PutPictureFile(*c.t, TrackList(), picture, QStringLiteral("/no/such/picture.png"));
     ASSERT_EQ(ui.count(), 1u);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("/no/such/picture.png does not exist"));
     EXPECT_TRUE(list[0].PictureFile.isEmpty());
     EXPECT_EQ(c.site.changeCount(QStringLiteral("TrackPictureFile")), 0);
     // The path the item holds already (here none) does nothing at all.
-    PutItemPictureFile(*c.t, list, 0, QString(), QStringLiteral("TrackPictureFile"));
+    schema::PutPictureFile(*c.t, TrackList(), picture, QString());
     EXPECT_EQ(c.site.changeCount(QStringLiteral("TrackPictureFile")), 0);
 }
 
