@@ -1,7 +1,6 @@
 #include "shared/gdip.h"
 
 #include "platform/automation/errors.h"
-#include "shared/tests/engine_hooks.h"
 
 #include <atomic>
 #include <cstdint>
