@@ -6,6 +6,8 @@
 // pen, brush, path, font or image pointer is a failed object and draws nothing.
 #pragma once
 
+#include "platform/surface/geometry.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -27,23 +29,6 @@ class Surface;
 class DrawTrace;
 
 using ArgbValue = std::uint32_t; // &HAARRGGBB
-
-struct PointI {
-    int X = 0, Y = 0;
-    bool operator==(const PointI&) const = default;
-};
-struct PointF {
-    float X = 0, Y = 0;
-    bool operator==(const PointF&) const = default;
-};
-struct RectI {
-    int X = 0, Y = 0, Width = 0, Height = 0;
-    bool operator==(const RectI&) const = default;
-};
-struct RectF {
-    float X = 0, Y = 0, Width = 0, Height = 0;
-    bool operator==(const RectF&) const = default;
-};
 
 enum class FillMode { Alternate = 0, Winding = 1 };
 enum class DashStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
