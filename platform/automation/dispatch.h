@@ -142,6 +142,9 @@ public:
     std::optional<DispPropertyInfo> property(const QString& name) const;
     // Methods in declaration order.
     std::vector<const DispEntry*> methods() const;
+    // Entries declared but not bound to an implementation (calls answer DISP_E_MEMBERNOTFOUND),
+    // in declaration order.
+    std::vector<const DispEntry*> unbound() const;
 
 private:
     std::vector<DispEntry> entries_;
