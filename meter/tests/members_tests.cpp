@@ -5,33 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <iterator>
-
 namespace vgk::test {
 namespace {
 
 TEST(MeterMembers, HoldTheirKindNameAndDispatchId) {
-    const MemberSet expected =
-        ReadMemberList(QStringLiteral(VGK_SOURCE_DIR "/meter/tests/members.txt"));
-    const MemberSet actual = MembersOf(meter::Meter::Table(), meter::Meter::Events());
-    MemberSet missing, extra;
-    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(),
-                        std::inserter(missing, missing.end()));
-    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(),
-                        std::inserter(extra, extra.end()));
-    EXPECT_TRUE(missing.empty()) << "listed but not in the control:\n"
-                                 << Describe(missing).toStdString();
-    EXPECT_TRUE(extra.empty()) << "in the control but not listed:\n" << Describe(extra).toStdString();
+    ExpectMembersAsListed(QStringLiteral(VGK_SOURCE_DIR "/meter/tests/members.txt"),
+                          meter::Meter::Table(), meter::Meter::Events());
 }
 
 // Prints the members that are declared but not bound yet (they answer member-not-found).
 TEST(MeterMembers, PrintDeclaredButUnbound) {
-    const std::vector<QString> unbound = UnboundMembers(meter::Meter::Table());
-    std::printf("Meter: %zu declared members not bound yet\n", unbound.size());
-    for (const QString& m : unbound)
-        std::printf("  %s\n", qPrintable(m));
+    PrintUnboundMembers("Meter", meter::Meter::Table());
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
 namespace vgk::test {
 
 MemberSet ReadMemberList(const QString& path) {
@@ -62,6 +68,27 @@ std::vector<QString> UnboundMembers(const DispatchTable& table) {
         out.push_back(text);
     }
     return out;
+}
+
+void ExpectMembersAsListed(const QString& listPath, const DispatchTable& table,
+                           const std::vector<EventDesc>& events) {
+    const MemberSet expected = ReadMemberList(listPath);
+    const MemberSet actual = MembersOf(table, events);
+    MemberSet missing, extra;
+    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(),
+                        std::inserter(missing, missing.end()));
+    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(),
+                        std::inserter(extra, extra.end()));
+    EXPECT_TRUE(missing.empty()) << "listed but not in the control:\n"
+                                 << Describe(missing).toStdString();
+    EXPECT_TRUE(extra.empty()) << "in the control but not listed:\n" << Describe(extra).toStdString();
+}
+
+void PrintUnboundMembers(const char* control, const DispatchTable& table) {
+    const std::vector<QString> unbound = UnboundMembers(table);
+    std::printf("%s: %zu declared members not bound yet\n", control, unbound.size());
+    for (const QString& m : unbound)
+        std::printf("  %s\n", qPrintable(m));
 }
 
 } // namespace vgk::test

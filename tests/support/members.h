@@ -32,6 +32,12 @@ MemberSet ReadMemberList(const QString& path);
 MemberSet MembersOf(const DispatchTable& table, const std::vector<EventDesc>& events);
 // "kind name id" per member, for messages.
 QString Describe(const MemberSet& members);
+// Expects the members of the table and events to be exactly those of the list, reporting what is
+// listed but missing and what is present but not listed.
+void ExpectMembersAsListed(const QString& listPath, const DispatchTable& table,
+                           const std::vector<EventDesc>& events);
+// Prints the declared members that are not bound yet, under the control's name.
+void PrintUnboundMembers(const char* control, const DispatchTable& table);
 // The declared members that are not bound yet, one "name (kind id)" each, in declaration order.
 std::vector<QString> UnboundMembers(const DispatchTable& table);
 
