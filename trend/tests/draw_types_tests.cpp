@@ -2,6 +2,7 @@
 // both orientations and directions.
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/trace_find.h"
 #include "trend/tests/data_fixture.h"
 
 #include "platform/draw/trace.h"
@@ -20,18 +21,11 @@ using testing::Chart;
 constexpr ArgbValue LineColor = 0xFF0105FAu; // no axis uses it
 
 DrawTrace DynamicTrace(Chart& c) {
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->vgkRedrawDynamic();
-    c->Image().setTrace(nullptr);
-    return trace;
+    return test::TraceOf(c->Image(), [&] { c->vgkRedrawDynamic(); });
 }
 
 std::vector<std::pair<QPointF, QPointF>> Lines(const DrawTrace& trace, ArgbValue color) {
-    std::vector<std::pair<QPointF, QPointF>> out;
-    for (const TraceItem* it : trace.of(TraceKind::DrawLine))
-        if (it->penColor == color) out.emplace_back(it->points[0], it->points[1]);
-    return out;
+    return test::LineEndsOf(trace, color);
 }
 
 void PlainVariable(Chart& c, std::int32_t type) {
