@@ -213,7 +213,7 @@ void Meter::RedrawAll() {
     if (!GuardedStep([] { RequireEngine(); })) return;
     Graphics g(Image());
     GuardedStep([&] { vgk::SetRenderQuality(g, Frame.GraphicSmooth, true); });
-    GuardedStep([&] { g.clear(ArgbValue(ColorFromOldRGB(255, get_BackColor()))); });
+    GuardedStep([&] { g.clear(ColorFromOldRGB(255, get_BackColor())); });
     GuardedStep([&] { DrawBackground(g); });
     GuardedStep([&] { ClipToFace(g); });
     if (PanelNum > 0) GuardedStep([&] { DrawDials(g); });

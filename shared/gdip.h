@@ -18,9 +18,6 @@
 
 namespace vgk {
 
-// &HAARRGGBB, as the colour properties hold it (alpha 255 opaque).
-using ArgbColor = std::int32_t;
-
 // The running engine of this thread: Token 0 means not running.
 struct GdiPlusEngine {
     std::uint32_t Token = 0;

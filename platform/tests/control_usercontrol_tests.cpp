@@ -80,7 +80,7 @@ private:
     bool failInitialize_ = false;
 };
 
-ArgbValue Opaque(std::uint32_t bgr) {
+ArgbColor Opaque(std::uint32_t bgr) {
     return 0xFF000000u | ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 

@@ -22,7 +22,7 @@ DrawTrace FullTrace(Chart& c) {
 
 using test::LinesOf;
 
-constexpr ArgbValue GridColor = 0xFF00C0C0u;
+constexpr ArgbColor GridColor = 0xFF00C0C0u;
 
 std::vector<int> GridXs(const DrawTrace& trace) {
     std::vector<int> xs;

@@ -24,7 +24,7 @@ DrawTrace FullTrace(Chart& c) {
     return test::TraceOf(c->Image(), [&] { c->RedrawAll(); });
 }
 
-constexpr ArgbValue BandColor = 0x80FF8000u;
+constexpr ArgbColor BandColor = 0x80FF8000u;
 
 TEST(TrendBands, XBandsAcrossTheTrackClippedAndOnePixelAtLeast) {
     Chart c;

@@ -18,13 +18,13 @@ namespace {
 
 using testing::Chart;
 
-constexpr ArgbValue LineColor = 0xFF0105FAu; // no axis uses it
+constexpr ArgbColor LineColor = 0xFF0105FAu; // no axis uses it
 
 DrawTrace DynamicTrace(Chart& c) {
     return test::TraceOf(c->Image(), [&] { c->vgkRedrawDynamic(); });
 }
 
-std::vector<std::pair<QPointF, QPointF>> Lines(const DrawTrace& trace, ArgbValue color) {
+std::vector<std::pair<QPointF, QPointF>> Lines(const DrawTrace& trace, ArgbColor color) {
     return test::LineEndsOf(trace, color);
 }
 
@@ -111,8 +111,8 @@ TEST(TrendGraphTypes, BarGradientPutsTheStartColourAtTheValueEnd) {
     c->AddXY(0, 20, -8); // below the set point: the bar hangs down
     c->vgkRedrawDynamic();
     const int x = XAt(c, 20);
-    const ArgbValue bottom = test::PixelAt(c->Image(), x, YAt(c, -8) - 1);
-    const ArgbValue top = test::PixelAt(c->Image(), x, YAt(c, 0) + 1);
+    const ArgbColor bottom = test::PixelAt(c->Image(), x, YAt(c, -8) - 1);
+    const ArgbColor top = test::PixelAt(c->Image(), x, YAt(c, 0) + 1);
     EXPECT_GT(qRed(bottom), qBlue(bottom));
     EXPECT_GT(qBlue(top), qRed(top));
 }
