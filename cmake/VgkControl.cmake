@@ -22,7 +22,7 @@ endfunction()
 #   <name>_<stem>     one test executable per tests/<stem>.cpp, linked with the core, built after
 #                     the control library, whose path it gets as VGK_<NAME>_LIBRARY
 #   vgk<Name>Probe    with ENGINE_PROBE and tests on: the same library plus the exported engine
-#                     probe of shared/tests/engine_probe.cpp, for tests that watch the library's
+#                     probe of shared/tests/probe/engine_probe.cpp, for tests that watch the library's
 #                     own drawing-engine record (path in VGK_<NAME>_PROBE_LIBRARY); never registered
 function(vgk_add_control Name)
     cmake_parse_arguments(C "ENGINE_PROBE" "CORE" "CORE_LIBS" ${ARGN})
@@ -48,7 +48,7 @@ function(vgk_add_control Name)
     endif()
     if(C_ENGINE_PROBE)
         vgk_control_library(${library}Probe
-            SOURCES ${dir}/library.cpp ${CMAKE_SOURCE_DIR}/shared/tests/engine_probe.cpp
+            SOURCES ${dir}/library.cpp ${CMAKE_SOURCE_DIR}/shared/tests/probe/engine_probe.cpp
             LIBS ${C_CORE} ${C_CORE_LIBS})
     endif()
     file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_tests.cpp)
