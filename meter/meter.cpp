@@ -174,7 +174,7 @@ void Meter::RedrawAll() {
     if (!GuardedStep([] { RequireEngine(); })) return;
     Graphics g(Image());
     GuardedStep([&] { SetRenderQuality(g, true); });
-    GuardedStep([&] { g.clear(ArgbValue(ColorFromOldRGB(255, get_BackColor()))); });
+    GuardedStep([&] { g.clear(ColorFromOldRGB(255, get_BackColor())); });
     GuardedStep([&] { DrawBackground(g); });
     GuardedStep([&] { ClipToFace(g); });
     if (PanelNum > 0) GuardedStep([&] { DrawDials(g); });

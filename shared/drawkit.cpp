@@ -13,10 +13,6 @@ namespace vgk {
 
 namespace {
 
-ArgbValue Argb(ArgbColor c) {
-    return static_cast<ArgbValue>(c);
-}
-
 // The drawing font of a standard font object, or nullptr when its family is not installed.
 std::unique_ptr<Font> MakeFont(const StdFont& font) {
     const auto family = FontFamily::fromName(font.get_Name());
@@ -60,8 +56,8 @@ void FillPathGradient(Graphics& graphics, Path* path, const RectI& rect, ArgbCol
     case GradientCenterOut: {
         PathGradientBrush* b = PoolPathGradient(path);
         if (b != nullptr) {
-            b->setCenterColor(Argb(color1));
-            const ArgbValue surround[] = {Argb(color2)};
+            b->setCenterColor(color1);
+            const ArgbColor surround[] = {color2};
             b->setSurroundColors(surround);
         }
         brush = b;
@@ -78,7 +74,7 @@ void FillPathGradient(Graphics& graphics, Path* path, const RectI& rect, ArgbCol
         LineBrush* b = PoolLineBrush(
             topLeft, mode == GradientHorizontalTwoSided ? topRight : bottomLeft, 0, 0);
         if (b != nullptr) {
-            const ArgbValue colors[] = {Argb(color1), Argb(color2), Argb(color1)};
+            const ArgbColor colors[] = {color1, color2, color1};
             const float positions[] = {0.0f, 0.5f, 1.0f};
             b->setPresetBlend(colors, positions);
         }
@@ -98,8 +94,8 @@ void FillPathBand(Graphics& graphics, Path* path, const RectI& rect, std::int32_
     PathGradientBrush* brush = PoolPathGradient(path);
     const float s = static_cast<float>(2.0 * static_cast<double>(bandWidth) / side);
     if (brush != nullptr) {
-        brush->setCenterColor(Argb(centerColor));
-        const ArgbValue surround[] = {Argb(surroundColor)};
+        brush->setCenterColor(centerColor);
+        const ArgbColor surround[] = {surroundColor};
         brush->setSurroundColors(surround);
         // Factors are the share of the centre colour, positions run from the edge (0) to the
         // centre (1): the surround colour peaks half a band inside the edge. A blend whose

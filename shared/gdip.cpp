@@ -1,7 +1,6 @@
 #include "shared/gdip.h"
 
 #include "platform/automation/errors.h"
-#include "shared/tests/engine_hooks.h"
 
 #include <atomic>
 #include <cstdint>
@@ -154,13 +153,13 @@ Path* PoolPath() {
 
 Pen* PoolPen(ArgbColor color, std::int32_t width) {
     auto& entry = NextEntry(t_pool.Pens, t_pool.PenCount);
-    entry = std::make_unique<Pen>(static_cast<ArgbValue>(color), static_cast<float>(width));
+    entry = std::make_unique<Pen>(color, static_cast<float>(width));
     return entry.get();
 }
 
 SolidBrush* PoolSolidBrush(ArgbColor color) {
     auto& entry = NextEntry(t_pool.Brushes, t_pool.BrushCount);
-    auto brush = std::make_unique<SolidBrush>(static_cast<ArgbValue>(color));
+    auto brush = std::make_unique<SolidBrush>(color);
     SolidBrush* result = brush.get();
     entry = std::move(brush);
     return result;
@@ -169,10 +168,10 @@ SolidBrush* PoolSolidBrush(ArgbColor color) {
 LineBrush* PoolLineBrush(PointI p1, PointI p2, ArgbColor color1, ArgbColor color2) {
     auto& entry = NextEntry(t_pool.Brushes, t_pool.BrushCount);
     if (p1 == p2) return nullptr; // a gradient needs a direction
-    auto brush = std::make_unique<LineBrush>(
-        PointF{static_cast<float>(p1.X), static_cast<float>(p1.Y)},
-        PointF{static_cast<float>(p2.X), static_cast<float>(p2.Y)}, static_cast<ArgbValue>(color1),
-        static_cast<ArgbValue>(color2), WrapMode::TileFlipXY);
+    auto brush =
+        std::make_unique<LineBrush>(PointF{static_cast<float>(p1.X), static_cast<float>(p1.Y)},
+                                    PointF{static_cast<float>(p2.X), static_cast<float>(p2.Y)},
+                                    color1, color2, WrapMode::TileFlipXY);
     LineBrush* result = brush.get();
     entry = std::move(brush);
     return result;

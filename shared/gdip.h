@@ -18,9 +18,6 @@
 
 namespace vgk {
 
-// &HAARRGGBB, as the colour properties hold it (alpha 255 opaque).
-using ArgbColor = std::int32_t;
-
 // The running engine of this thread: Token 0 means not running.
 struct GdiPlusEngine {
     std::uint32_t Token = 0;
@@ -61,6 +58,14 @@ struct EngineStartupInput {
 int GdiplusStartup(std::uint32_t* token, const EngineStartupInput& input);
 // Ends the use that the token stands for; an unknown token is ignored.
 void GdiplusShutdown(std::uint32_t token);
+
+// The start-up service's switch and counters, private to each library like the rest of this code
+// (never exported): every following start-up fails with the status while it is set (0 restores
+// normal start-ups); the number of successful start-ups so far, and of those not yet shut down
+// (this library, all threads).
+void SetEngineStartupFailure(int status);
+int EngineStartCount();
+int RunningEngineCount();
 
 // The texts and style every control shows when the engine cannot start.
 QString GdiPlusStartupErrorPrompt();

@@ -35,7 +35,7 @@ void Trend::RedrawAll() {
         PassEnd end;
         Graphics g(Image());
         GuardedStep([&] { SetRenderQuality(g, true); });
-        GuardedStep([&] { g.clear(ArgbValue(ColorFromOldRGB(255, get_BackColor()))); });
+        GuardedStep([&] { g.clear(ColorFromOldRGB(255, get_BackColor())); });
         GuardedStep([&] { DrawBackground(g); });
         if (TrackNum > 0) GuardedStep([&] { DrawStaticTracks(g); });
         // Legends are drawn here once they are part of this build.

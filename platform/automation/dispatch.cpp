@@ -264,4 +264,11 @@ std::shared_ptr<StdPicture> VariantToPicture(const Variant& v) {
     return picture;
 }
 
+std::vector<const DispEntry*> DispatchTable::unbound() const {
+    std::vector<const DispEntry*> out;
+    for (const DispEntry& e : entries_)
+        if (!e.impl) out.push_back(&e);
+    return out;
+}
+
 } // namespace vgk

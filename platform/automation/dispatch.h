@@ -21,9 +21,10 @@
 //           DispatchBuilder<Trend> b(t);
 //           b.method(0x60030123, "AddY", {{"nVarID", vbLong}, {"nYValue", vbDouble}}, vbLong,
 //                    [](Trend& s, DispCall& c) { return Variant(s.AddY(c.lng(0), c.dbl(1))); });
-//           VGK_DISP_PROP(b, Trend, 0x68030000 + 93, TrackNum);
-//           VGK_DISP_PROP_T(b, Trend, 0x68030000 + 139, Pause, vbBoolean);
-//           VGK_DISP_PROP_RO(b, Trend, -515, hWnd);
+//           b.property(0x68030000 + 93, "TrackNum", &Trend::get_TrackNum, &Trend::put_TrackNum);
+//           b.property(0x68030000 + 139, "Pause", &Trend::get_Pause, &Trend::put_Pause,
+//                      vbBoolean);
+//           b.propertyGet(-515, "hWnd", &Trend::get_hWnd);
 //           return t;
 //       }();
 //       return t;
@@ -141,6 +142,9 @@ public:
     std::optional<DispPropertyInfo> property(const QString& name) const;
     // Methods in declaration order.
     std::vector<const DispEntry*> methods() const;
+    // Entries declared but not bound to an implementation (calls answer DISP_E_MEMBERNOTFOUND),
+    // in declaration order.
+    std::vector<const DispEntry*> unbound() const;
 
 private:
     std::vector<DispEntry> entries_;
@@ -387,7 +391,7 @@ public:
     }
 
     // Declares a block of properties, get and put each, at ids base + 0, base + 1, ... in the
-    // order given. Until a binding (property(), VGK_DISP_PROP ...) replaces an entry, calls to it
+    // order given. Until a binding (property(), BindProperty() ...) replaces an entry, calls to it
     // answer DISP_E_MEMBERNOTFOUND; type information lists every name from the start.
     void declareProperties(std::int32_t base, std::initializer_list<const char*> names,
                            VarType type = vbLong) {
@@ -426,17 +430,3 @@ private:
 };
 
 } // namespace vgk
-
-// Shorthands for property entries bound to get_Name/put_Name/putref_Name of Class.
-#define VGK_DISP_PROP(builder, Class, id, Name)                                                    \
-    (builder).property((id), QStringLiteral(#Name), &Class::get_##Name, &Class::put_##Name)
-#define VGK_DISP_PROP_T(builder, Class, id, Name, type)                                            \
-    (builder).property((id), QStringLiteral(#Name), &Class::get_##Name, &Class::put_##Name, (type))
-#define VGK_DISP_PROP_COLOR(builder, Class, id, Name)                                              \
-    (builder).property((id), QStringLiteral(#Name), &Class::get_##Name, &Class::put_##Name,        \
-                       ::vgk::vbLong, QStringLiteral("OLE_COLOR"))
-#define VGK_DISP_PROP_RO(builder, Class, id, Name)                                                 \
-    (builder).propertyGet((id), QStringLiteral(#Name), &Class::get_##Name)
-#define VGK_DISP_PROP_REF(builder, Class, id, Name, typeName)                                      \
-    (builder).propertyRef((id), QStringLiteral(#Name), &Class::get_##Name, &Class::putref_##Name,  \
-                          QStringLiteral(typeName))

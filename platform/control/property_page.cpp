@@ -2,7 +2,7 @@
 
 #include "platform/automation/errors.h"
 #include "platform/control/create_object.h"
-#include "platform/forms/forms.h"
+#include "platform/runtime/twips.h"
 
 #include <QHash>
 #include <QWidget>

@@ -23,14 +23,14 @@ using detail::mixColors;
 
 // ---- LineBrush ------------------------------------------------------------------------------
 
-LineBrush::LineBrush(PointF p1, PointF p2, ArgbValue c1, ArgbValue c2, WrapMode wrap)
+LineBrush::LineBrush(PointF p1, PointF p2, ArgbColor c1, ArgbColor c2, WrapMode wrap)
     : p1_(p1), p2_(p2), wrap_(wrap), stops_{{0.0f, c1}, {1.0f, c2}} {}
 
 bool LineBrush::valid() const {
     return finite(p1_.X) && finite(p1_.Y) && finite(p2_.X) && finite(p2_.Y) && !(p1_ == p2_);
 }
 
-void LineBrush::setPresetBlend(std::span<const ArgbValue> colors,
+void LineBrush::setPresetBlend(std::span<const ArgbColor> colors,
                                std::span<const float> positions) {
     if (colors.size() != positions.size() || colors.size() < 2) return;
     if (positions.front() != 0.0f || positions.back() != 1.0f) return;
@@ -69,7 +69,8 @@ double cross(QPointF a, QPointF b) {
     return a.x() * b.y() - a.y() * b.x();
 }
 
-int channelSpread(ArgbValue a, ArgbValue b) {
+int channelSpread(ArgbColor ca, ArgbColor cb) {
+    const std::uint32_t a = ArgbBits(ca), b = ArgbBits(cb);
     int m = 0;
     for (int s = 0; s < 32; s += 8)
         m = std::max(
@@ -110,7 +111,7 @@ PathGradientBrush::PathGradientBrush(const Path& path) : path_(path) {
                      [](const Figure& a, const Figure& b) { return a.area < b.area; });
 }
 
-void PathGradientBrush::setSurroundColors(std::span<const ArgbValue> colors) {
+void PathGradientBrush::setSurroundColors(std::span<const ArgbColor> colors) {
     if (colors.empty() || colors.size() > static_cast<std::size_t>(pointCount_)) return;
     surround_.assign(colors.begin(), colors.end());
 }
@@ -127,7 +128,7 @@ void PathGradientBrush::setBlend(std::span<const float> factors, std::span<const
         blend_.emplace_back(positions[i], std::clamp(factors[i], 0.0f, 1.0f));
 }
 
-ArgbValue PathGradientBrush::surroundAt(float pointIndex) const {
+ArgbColor PathGradientBrush::surroundAt(float pointIndex) const {
     const std::size_t n = surround_.size();
     if (n == 1 || !(pointIndex > 0)) return surround_.front();
     const auto at = [&](std::size_t i) { return surround_[std::min(i, n - 1)]; };
@@ -151,7 +152,7 @@ float PathGradientBrush::factorAt(float position) const {
     return blend_.back().second;
 }
 
-ArgbValue PathGradientBrush::colorAt(PointF pf) const {
+ArgbColor PathGradientBrush::colorAt(PointF pf) const {
     const QPointF p(pf.X, pf.Y), c(centerPoint_.X, centerPoint_.Y);
     // The fill paints figure by figure from the smallest and edge by edge, later triangles over
     // earlier ones: look them up in the reverse order. A point beyond every boundary takes the
@@ -169,7 +170,7 @@ ArgbValue PathGradientBrush::colorAt(PointF pf) const {
                 const double s = alpha + beta;
                 if (pass == 0 && s > 1 + 1e-6) continue;
                 const double u = s > 0 ? beta / s : 0;
-                const ArgbValue edge =
+                const ArgbColor edge =
                     mixColors(surroundAt(f->pointIndex[i]), surroundAt(f->pointIndex[j]), u);
                 const float position = static_cast<float>(1 - std::min(s, 1.0));
                 return mixColors(edge, center_, factorAt(position));
@@ -190,7 +191,7 @@ namespace {
 constexpr int kLutSteps = 1024;
 using Lut = std::array<QRgb, kLutSteps + 1>;
 
-void buildLut(Lut& lut, const PathGradientBrush& b, ArgbValue edge) {
+void buildLut(Lut& lut, const PathGradientBrush& b, ArgbColor edge) {
     const QRgb e = qPremultiply(edge), c = qPremultiply(b.centerColor());
     const double ch[2][4] = {
         {double(qAlpha(e)), double(qRed(e)), double(qGreen(e)), double(qBlue(e))},
@@ -268,9 +269,9 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
     const QTransform toTex = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
     const QPointF c = toTex.map(QPointF(brush.centerPoint().X, brush.centerPoint().Y));
     Lut lut;
-    ArgbValue lutEdge = 0;
+    ArgbColor lutEdge = 0;
     bool haveLut = false;
-    const auto wedge = [&](QPointF a, QPointF b, ArgbValue edge) {
+    const auto wedge = [&](QPointF a, QPointF b, ArgbColor edge) {
         const QPointF d = b - a;
         const double len2 = QPointF::dotProduct(d, d);
         if (len2 < 1e-18) return;
@@ -295,8 +296,8 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
         for (qsizetype i = 0; i < n; ++i) {
             const qsizetype j = (i + 1) % n;
             const QPointF a = toTex.map(f.points[i]), b = toTex.map(f.points[j]);
-            const ArgbValue ca = brush.surroundAt(f.pointIndex[i]);
-            const ArgbValue cb = brush.surroundAt(f.pointIndex[j]);
+            const ArgbColor ca = brush.surroundAt(f.pointIndex[i]);
+            const ArgbColor cb = brush.surroundAt(f.pointIndex[j]);
             // Colours that change along the edge: pieces of nearly one colour each.
             const int pieces = ca == cb ? 1 : std::clamp(channelSpread(ca, cb) / 4, 1, 64);
             for (int k = 0; k < pieces; ++k) {

@@ -6,6 +6,8 @@
 // pen, brush, path, font or image pointer is a failed object and draws nothing.
 #pragma once
 
+#include "platform/surface/geometry.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -26,24 +28,28 @@ namespace vgk {
 class Surface;
 class DrawTrace;
 
-using ArgbValue = std::uint32_t; // &HAARRGGBB
-
-struct PointI {
-    int X = 0, Y = 0;
-    bool operator==(const PointI&) const = default;
-};
-struct PointF {
-    float X = 0, Y = 0;
-    bool operator==(const PointF&) const = default;
-};
-struct RectI {
-    int X = 0, Y = 0, Width = 0, Height = 0;
-    bool operator==(const RectI&) const = default;
-};
-struct RectF {
-    float X = 0, Y = 0, Width = 0, Height = 0;
-    bool operator==(const RectF&) const = default;
-};
+// &HAARRGGBB in a signed 32-bit Long, as colour properties, property bags and library files hold
+// it (alpha 255 is opaque, so opaque colours are negative). Bit arithmetic goes through the
+// unsigned bits.
+using ArgbColor = std::int32_t;
+constexpr std::uint32_t ArgbBits(ArgbColor c) {
+    return static_cast<std::uint32_t>(c);
+}
+constexpr ArgbColor ArgbFromBits(std::uint32_t bits) {
+    return static_cast<ArgbColor>(bits);
+}
+constexpr int ArgbAlpha(ArgbColor c) {
+    return int(ArgbBits(c) >> 24);
+}
+constexpr int ArgbRed(ArgbColor c) {
+    return int((ArgbBits(c) >> 16) & 0xFFu);
+}
+constexpr int ArgbGreen(ArgbColor c) {
+    return int((ArgbBits(c) >> 8) & 0xFFu);
+}
+constexpr int ArgbBlue(ArgbColor c) {
+    return int(ArgbBits(c) & 0xFFu);
+}
 
 enum class FillMode { Alternate = 0, Winding = 1 };
 enum class DashStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
@@ -146,14 +152,14 @@ private:
 
 class Pen {
 public:
-    Pen(ArgbValue color, float width) : color_(color), width_(width) {}
+    Pen(ArgbColor color, float width) : color_(color), width_(width) {}
     void setDashStyle(DashStyle s) { dash_ = s; }
-    ArgbValue color() const { return color_; }
+    ArgbColor color() const { return color_; }
     float width() const { return width_; }
     DashStyle dashStyle() const { return dash_; }
 
 private:
-    ArgbValue color_;
+    ArgbColor color_;
     float width_;
     DashStyle dash_ = DashStyle::Solid;
 };
@@ -168,12 +174,12 @@ public:
 
 class SolidBrush final : public Brush {
 public:
-    explicit SolidBrush(ArgbValue c) : color_(c) {}
+    explicit SolidBrush(ArgbColor c) : color_(c) {}
     BrushKind kind() const override { return BrushKind::Solid; }
-    ArgbValue color() const { return color_; }
+    ArgbColor color() const { return color_; }
 
 private:
-    ArgbValue color_;
+    ArgbColor color_;
 };
 
 // Linear gradient between two points, perpendicular bands, wrapped beyond the points (the
@@ -181,22 +187,22 @@ private:
 // failed brush that fills nothing.
 class LineBrush final : public Brush {
 public:
-    LineBrush(PointF p1, PointF p2, ArgbValue c1, ArgbValue c2, WrapMode wrap = WrapMode::Tile);
+    LineBrush(PointF p1, PointF p2, ArgbColor c1, ArgbColor c2, WrapMode wrap = WrapMode::Tile);
     BrushKind kind() const override { return BrushKind::LinearGradient; }
     bool valid() const; // two distinct, finite points
     // Replaces the two end colours by colours at positions 0..1 (first 0, last 1, ascending, at
     // least two); a blend that breaks these rules is refused and changes nothing.
-    void setPresetBlend(std::span<const ArgbValue> colors, std::span<const float> positions);
+    void setPresetBlend(std::span<const ArgbColor> colors, std::span<const float> positions);
     PointF p1() const { return p1_; }
     PointF p2() const { return p2_; }
     WrapMode wrap() const { return wrap_; }
     // Colour stops in effect: (position, colour), ascending.
-    const std::vector<std::pair<float, ArgbValue>>& stops() const { return stops_; }
+    const std::vector<std::pair<float, ArgbColor>>& stops() const { return stops_; }
 
 private:
     PointF p1_, p2_;
     WrapMode wrap_;
-    std::vector<std::pair<float, ArgbValue>> stops_;
+    std::vector<std::pair<float, ArgbColor>> stops_;
 };
 
 // Gradient from a centre colour at the path's centroid to the surround colour(s) on its boundary.
@@ -211,20 +217,20 @@ public:
     BrushKind kind() const override { return BrushKind::PathGradient; }
     // False for an empty path: such a brush fills nothing.
     bool valid() const { return !figures_.empty(); }
-    void setCenterColor(ArgbValue c) { center_ = c; }
+    void setCenterColor(ArgbColor c) { center_ = c; }
     // One to pointCount() colours; any other count is refused and changes nothing.
-    void setSurroundColors(std::span<const ArgbValue> colors);
+    void setSurroundColors(std::span<const ArgbColor> colors);
     // Equal counts, at least two, positions ascending from 0 to 1; factors are clamped to 0..1.
     // A blend that breaks these rules is refused and changes nothing.
     void setBlend(std::span<const float> factors, std::span<const float> positions);
     void setCenterPoint(PointF p) { centerPoint_ = p; }
-    ArgbValue centerColor() const { return center_; }
-    const std::vector<ArgbValue>& surroundColors() const { return surround_; }
+    ArgbColor centerColor() const { return center_; }
+    const std::vector<ArgbColor>& surroundColors() const { return surround_; }
     PointF centerPoint() const { return centerPoint_; }
     const std::vector<std::pair<float, float>>& blend() const { return blend_; }
     const Path& path() const { return path_; }
     // Colour at a point of the path's own space, for probes and tests (same rule as the fill).
-    ArgbValue colorAt(PointF p) const;
+    ArgbColor colorAt(PointF p) const;
 
     // The flattened boundary: one polygon per figure with the path-point index (fractional on
     // curves) of each vertex, ordered from the smallest figure to the largest.
@@ -235,7 +241,7 @@ public:
     };
     const std::vector<Figure>& figures() const { return figures_; }
     // Surround colour at a fractional path-point index.
-    ArgbValue surroundAt(float pointIndex) const;
+    ArgbColor surroundAt(float pointIndex) const;
     // The factor (share of the centre colour) at a position, from the blend.
     float factorAt(float position) const;
 
@@ -243,8 +249,8 @@ private:
     Path path_;
     std::vector<Figure> figures_;
     int pointCount_ = 0;
-    ArgbValue center_ = 0xFFFFFFFF;
-    std::vector<ArgbValue> surround_{0xFFFFFFFF};
+    ArgbColor center_ = ArgbFromBits(0xFFFFFFFFu);
+    std::vector<ArgbColor> surround_{ArgbFromBits(0xFFFFFFFFu)};
     std::vector<std::pair<float, float>> blend_; // (position, factor), ascending
     PointF centerPoint_;
 };
@@ -322,7 +328,7 @@ public:
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
-    void clear(ArgbValue color);
+    void clear(ArgbColor color);
     void setSmoothingMode(SmoothingMode m);
     void setTextRenderingHint(TextRenderingHint h);
     void setInterpolationMode(InterpolationMode m);

@@ -21,12 +21,12 @@ namespace vgk::detail {
 constexpr double kShiftAntialiased = 0.5;
 constexpr double kShiftAliased = 7.0 / 16.0;
 
-inline QColor toQColor(ArgbValue c) {
-    return QColor::fromRgba(static_cast<QRgb>(c));
+inline QColor toQColor(ArgbColor c) {
+    return QColor::fromRgba(static_cast<QRgb>(ArgbBits(c)));
 }
 
 // Mixes two colours the way Qt's gradients do (premultiplied); f is the share of b.
-ArgbValue mixColors(ArgbValue a, ArgbValue b, double f);
+ArgbColor mixColors(ArgbColor a, ArgbColor b, double f);
 
 // One flattened figure: vertices (the closing point not repeated) and, per vertex, the index of
 // the path point it came from (fractional inside a cubic segment).

@@ -271,7 +271,7 @@ void Graphics::applyClip(QPainter& p) {
     }
 }
 
-void Graphics::clear(ArgbValue color) {
+void Graphics::clear(ArgbColor color) {
     QPainter* p = prepare();
     if (!p) return;
     p->save();
@@ -404,7 +404,7 @@ void traceBrush(TraceItem& item, const Brush& b) {
     case BrushKind::PathGradient: {
         const auto& pg = static_cast<const PathGradientBrush&>(b);
         item.colors.push_back(pg.centerColor());
-        for (ArgbValue c : pg.surroundColors())
+        for (ArgbColor c : pg.surroundColors())
             item.colors.push_back(c);
         break;
     }

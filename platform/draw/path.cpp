@@ -15,7 +15,8 @@ bool finite(double v) {
     return std::isfinite(v);
 }
 
-ArgbValue mixColors(ArgbValue a, ArgbValue b, double f) {
+ArgbColor mixColors(ArgbColor ca, ArgbColor cb, double f) {
+    const std::uint32_t a = ArgbBits(ca), b = ArgbBits(cb);
     f = std::clamp(f, 0.0, 1.0);
     const double aa = (a >> 24) / 255.0, ba = (b >> 24) / 255.0;
     const double alpha = aa + (ba - aa) * f;
@@ -24,9 +25,9 @@ ArgbValue mixColors(ArgbValue a, ArgbValue b, double f) {
         const double c = ca + (cb - ca) * f;
         return alpha > 0 ? std::clamp(c / alpha, 0.0, 255.0) : 0.0;
     };
-    const auto byte = [](double v) { return static_cast<ArgbValue>(std::lround(v)); };
-    return byte(alpha * 255.0) << 24 | byte(channel(16)) << 16 | byte(channel(8)) << 8 |
-           byte(channel(0));
+    const auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(v)); };
+    return ArgbFromBits(byte(alpha * 255.0) << 24 | byte(channel(16)) << 16 |
+                        byte(channel(8)) << 8 | byte(channel(0)));
 }
 
 namespace {

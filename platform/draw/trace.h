@@ -37,12 +37,12 @@ struct TraceItem {
     std::vector<QPointF> points; // line ends, polyline or polygon points, after the transform
     // pen (for draw kinds)
     bool hasPen = false;
-    ArgbValue penColor = 0;
+    ArgbColor penColor = 0;
     float penWidth = 0;
     DashStyle dash = DashStyle::Solid;
     // brush (for fill kinds and text)
     BrushKind brush = BrushKind::None;
-    std::vector<ArgbValue>
+    std::vector<ArgbColor>
         colors; // solid: the colour; linear: stop colours; path: centre then surround
     // state
     bool antialias = false;

@@ -61,10 +61,6 @@ Qt::Alignment HAlign(int alignment) {
 
 } // namespace
 
-int TwipsToPixels(int twips) {
-    return int(std::lround(double(twips) / TwipsPerPixel));
-}
-
 void SetFormErrorHandler(std::function<void(const QString&)> handler) {
     ErrorHandler() = std::move(handler);
 }

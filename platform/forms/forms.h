@@ -13,6 +13,8 @@
 // has not already done so). The widget is a child of the parent given at construction.
 #pragma once
 
+#include "platform/runtime/twips.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -40,13 +42,6 @@ class QTimer;
 namespace vgk {
 
 class StdFont;
-
-inline constexpr int TwipsPerPixel = 15;
-// Twips to pixels and back at 96 dots per inch (nearest pixel).
-int TwipsToPixels(int twips);
-constexpr int PixelsToTwips(int pixels) {
-    return pixels * TwipsPerPixel;
-}
 
 // Where errors raised by handlers during user edits go (default: a warning on stderr).
 void SetFormErrorHandler(std::function<void(const QString& message)> handler);

@@ -1,6 +1,6 @@
 #include "platform/runtime/convert.h"
 
-#include "platform/automation/errors.h"
+#include "platform/runtime/errors.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,10 +2,9 @@
 //
 // Rounding into integers takes halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2); a
 // result outside the target range, or NaN, is the run-time error Overflow (6). The Variant
-// conversions CLng, CInt, CByte, CSng, CDbl, CBool, CStr, CDate live with Variant.
+// conversions CLng, CInt, CByte, CSng, CDbl, CBool, CStr, CDate live with Variant
+// (platform/automation/variant.h).
 #pragma once
-
-#include "platform/automation/variant.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "platform/runtime/format.h"
 
-#include "platform/automation/errors.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/convert.h"
 
 #include <QDate>
@@ -659,37 +659,14 @@ QString Format(double value, const QString& pattern) {
     return Format(value, pattern, QLocale());
 }
 
-QString Format(const Variant& value, const QString& pattern, const QLocale& locale) {
-    if (value.isArray()) RaiseRuntimeError(13);
-    switch (value.type()) {
-    case vbEmpty:
-        return pattern.isEmpty() ? QString() : Format(0.0, pattern, locale);
-    case vbNull: {
-        const std::vector<QString> sections = Sections(pattern);
-        return sections.size() >= 4 ? FormatSection(0.0, sections[3], false, locale) : QString();
-    }
-    case vbDate: {
-        const double d = value.toDate();
-        if (pattern.isEmpty()) return FormatDatePattern(d, QStringLiteral("c"), locale);
-        return FormatNumberPattern(d, pattern, locale);
-    }
-    case vbString: {
-        double d = 0;
-        if (!pattern.isEmpty() && ParseNumber(value.toString(), &d))
-            return Format(d, pattern, locale);
-        return value.toString();
-    }
-    case vbBoolean:
-        if (pattern.isEmpty()) return value.toString();
-        return Format(value.toDouble(), pattern, locale);
-    default:
-        if (pattern.isEmpty()) return value.toString();
-        return Format(value.toDouble(), pattern, locale);
-    }
+QString FormatDate(double date, const QString& pattern, const QLocale& locale) {
+    if (pattern.isEmpty()) return FormatDatePattern(date, QStringLiteral("c"), locale);
+    return FormatNumberPattern(date, pattern, locale);
 }
 
-QString Format(const Variant& value, const QString& pattern) {
-    return Format(value, pattern, QLocale());
+QString FormatNullSection(const QString& pattern, const QLocale& locale) {
+    const std::vector<QString> sections = Sections(pattern);
+    return sections.size() >= 4 ? FormatSection(0.0, sections[3], false, locale) : QString();
 }
 
 } // namespace vgk

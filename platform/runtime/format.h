@@ -21,8 +21,6 @@
 // "Short Time".
 #pragma once
 
-#include "platform/automation/variant.h"
-
 #include <QLocale>
 #include <QString>
 
@@ -30,10 +28,11 @@ namespace vgk {
 
 QString Format(double value, const QString& pattern);
 QString Format(double value, const QString& pattern, const QLocale& locale);
-// A Variant: numbers as above, text unchanged for a number pattern (or converted when it is
-// numeric), Empty as an empty text, Null as the fourth section or "", Dates through the date
-// patterns.
-QString Format(const Variant& value, const QString& pattern = {});
-QString Format(const Variant& value, const QString& pattern, const QLocale& locale);
+// A Date value (days since 1899-12-30): the general date form for an empty pattern, else the
+// pattern as for a number.
+QString FormatDate(double date, const QString& pattern, const QLocale& locale);
+// What a Null value gives: the fourth section of the pattern, or "" when it has none.
+QString FormatNullSection(const QString& pattern, const QLocale& locale);
+// Format of a Variant: platform/automation/format_variant.h.
 
 } // namespace vgk

@@ -3,7 +3,7 @@
 // to another paint device (a printer or a PDF) at their own resolution.
 #pragma once
 
-#include "platform/draw/draw.h"
+#include "platform/surface/geometry.h"
 
 #include <QImage>
 
@@ -16,6 +16,7 @@ class QPainter;
 namespace vgk {
 
 class DrawTrace;
+class Graphics;
 
 enum DeviceCap { LOGPIXELSX = 88, LOGPIXELSY = 90, HORZRES = 8, VERTRES = 10 };
 

@@ -50,13 +50,16 @@ public:
         static const DispatchTable table = [] {
             DispatchTable t;
             DispatchBuilder<Gadget> b(t);
-            VGK_DISP_PROP(b, Gadget, 0x68030000, Count);
-            VGK_DISP_PROP(b, Gadget, 0x68030001, Level);
-            VGK_DISP_PROP_T(b, Gadget, 0x68030002, Visible, vbBoolean);
-            VGK_DISP_PROP_COLOR(b, Gadget, 0x68030003, BackColor);
-            VGK_DISP_PROP_RO(b, Gadget, DISPID_HWND, hWnd);
-            VGK_DISP_PROP(b, Gadget, 0x68030005, Flag);
-            VGK_DISP_PROP_REF(b, Gadget, DISPID_FONT, Font, "StdFont");
+            b.property(0x68030000, QStringLiteral("Count"), &Gadget::get_Count, &Gadget::put_Count);
+            b.property(0x68030001, QStringLiteral("Level"), &Gadget::get_Level, &Gadget::put_Level);
+            b.property(0x68030002, QStringLiteral("Visible"), &Gadget::get_Visible,
+                       &Gadget::put_Visible, vbBoolean);
+            b.property(0x68030003, QStringLiteral("BackColor"), &Gadget::get_BackColor,
+                       &Gadget::put_BackColor, vbLong, QStringLiteral("OLE_COLOR"));
+            b.propertyGet(DISPID_HWND, QStringLiteral("hWnd"), &Gadget::get_hWnd);
+            b.property(0x68030005, QStringLiteral("Flag"), &Gadget::get_Flag, &Gadget::put_Flag);
+            b.propertyRef(DISPID_FONT, QStringLiteral("Font"), &Gadget::get_Font,
+                          &Gadget::putref_Font, QStringLiteral("StdFont"));
             b.declare(0x68030004, QStringLiteral("Pending"), DispKind::PropertyGet, vbLong);
             b.method(0x6003011D, QStringLiteral("CursorCandleValue"),
                      {{QStringLiteral("nVarID"), vbLong},
@@ -276,7 +279,7 @@ public:
             DispatchTable t;
             DispatchBuilder<Block> b(t);
             b.declareProperties(0x68030000, {"Alpha", "Beta", "Gamma"});
-            VGK_DISP_PROP(b, Block, 0x68030001, Beta);
+            b.property(0x68030001, QStringLiteral("Beta"), &Block::get_Beta, &Block::put_Beta);
             return t;
         }();
         return table;

@@ -196,10 +196,21 @@ TEST_F(GadgetRegistry, RegistrationWritesEveryClassWithTheLibrarysPath) {
     EXPECT_TRUE(QDir(dir.file("TypeLib")).isEmpty());
 }
 
-TEST_F(GadgetRegistry, TheBuildRegisteredTheLibraryInTheBuildRegistry) {
-    const auto gadget = Registry(Registry::buildFolder()).find(GadgetId);
+TEST_F(GadgetRegistry, TheBuildRegisteredTheLibraryInTheTestRegistryOnly) {
+    // The tests run with $VGK_REGISTRY set to the test registry.
+    const QString tests = qEnvironmentVariable("VGK_REGISTRY");
+    ASSERT_FALSE(tests.isEmpty());
+    ASSERT_NE(QFileInfo(tests).canonicalFilePath(),
+              QFileInfo(Registry::buildFolder()).canonicalFilePath());
+    const auto gadget = Registry(tests).find(GadgetId);
     ASSERT_TRUE(gadget) << "vgk_register_control_library did not register the test library";
     EXPECT_EQ(gadget->library, QFileInfo(VGK_TEST_GADGET_LIBRARY).canonicalFilePath());
+    // The product registry holds the shipped control libraries alone.
+    const Registry product(Registry::buildFolder());
+    EXPECT_FALSE(product.find(GadgetId));
+    EXPECT_FALSE(product.find(QStringLiteral("vgkTestGadget.Broken")));
+    for (const ClassRegistration& c : product.classes())
+        EXPECT_NE(c.library, gadget->library) << c.className.toStdString();
 }
 
 TEST_F(GadgetRegistry, CreateObjectMakesALiveObjectAndTerminatesItOnRelease) {

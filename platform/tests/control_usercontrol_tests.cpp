@@ -28,8 +28,8 @@ public:
         static const DispatchTable table = [] {
             DispatchTable t;
             DispatchBuilder<Probe> b(t);
-            VGK_DISP_PROP(b, Probe, 0x68030000, Value);
-            VGK_DISP_PROP_RO(b, Probe, DISPID_HWND, hWnd);
+            b.property(0x68030000, QStringLiteral("Value"), &Probe::get_Value, &Probe::put_Value);
+            b.propertyGet(DISPID_HWND, QStringLiteral("hWnd"), &Probe::get_hWnd);
             b.method(0x60030000, "Bump", {{"nBy", vbLong}}, vbLong, [](Probe& p, DispCall& c) {
                 p.put_Value(p.get_Value() + c.lng(0));
                 return Variant(p.get_Value());
@@ -80,7 +80,7 @@ private:
     bool failInitialize_ = false;
 };
 
-ArgbValue Opaque(std::uint32_t bgr) {
+ArgbColor Opaque(std::uint32_t bgr) {
     return 0xFF000000u | ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 

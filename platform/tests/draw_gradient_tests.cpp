@@ -17,12 +17,12 @@ using test::ColorNear;
 using test::ColorText;
 using test::PixelAt;
 
-constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+constexpr ArgbColor kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
-int Red(ArgbValue c) {
+int Red(ArgbColor c) {
     return (c >> 16) & 0xFF;
 }
-int Grey(ArgbValue c) {
+int Grey(ArgbColor c) {
     return c & 0xFF;
 }
 
@@ -71,7 +71,7 @@ TEST(LineBrushTest, PresetBlendReplacesTheEndColours) {
     // Colour 1 at both ends, colour 2 in the middle, whatever the brush's own colours.
     Surface s(101, 10);
     LineBrush b({0, 0}, {100, 0}, 0, 0, WrapMode::TileFlipXY);
-    const ArgbValue colors[] = {kRed, kBlue, kRed};
+    const ArgbColor colors[] = {kRed, kBlue, kRed};
     const float positions[] = {0, 0.5f, 1};
     b.setPresetBlend(colors, positions);
     {
@@ -86,7 +86,7 @@ TEST(LineBrushTest, PresetBlendReplacesTheEndColours) {
 
 TEST(LineBrushTest, RefusedBlendsAndEqualPoints) {
     LineBrush b({0, 0}, {10, 0}, kRed, kBlue);
-    const ArgbValue colors[] = {kWhite, kBlack, kWhite};
+    const ArgbColor colors[] = {kWhite, kBlack, kWhite};
     const float notFromZero[] = {0.1f, 0.5f, 1};
     const float descending[] = {0, 0.7f, 0.5f};
     const float twoOnly[] = {0, 1};
@@ -125,7 +125,7 @@ TEST(LineBrushTest, DiagonalGradientFromBottomRightToTopLeft) {
     EXPECT_COLOR_NEAR(PixelAt(s, 0, 0), kBlue, 3);
     ASSERT_EQ(trace.items.size(), 1u);
     EXPECT_EQ(trace.items[0].brush, BrushKind::LinearGradient);
-    EXPECT_EQ(trace.items[0].colors, (std::vector<ArgbValue>{kRed, kBlue}));
+    EXPECT_EQ(trace.items[0].colors, (std::vector<ArgbColor>{kRed, kBlue}));
 }
 
 TEST(LineBrushTest, GradientTurnsWithTheWorld) {
@@ -160,7 +160,7 @@ struct Fill {
 PathGradientBrush WhiteCentre(const Path& p) {
     PathGradientBrush b(p);
     b.setCenterColor(kWhite);
-    const ArgbValue surround[] = {kBlack};
+    const ArgbColor surround[] = {kBlack};
     b.setSurroundColors(surround);
     return b;
 }
@@ -181,14 +181,14 @@ TEST(PathGradientTest, RectangleIsAPyramidOfEdgeParallelBands) {
         {110, 185, 64},  {12, 110, 5},   {30, 30, 51},  {190, 40, 51},
     };
     for (const Probe& pr : probes) {
-        const ArgbValue px = PixelAt(f.surface, pr.x, pr.y);
+        const ArgbColor px = PixelAt(f.surface, pr.x, pr.y);
         EXPECT_NEAR(Grey(px), pr.grey, 4) << pr.x << "," << pr.y;
         EXPECT_COLOR_NEAR(px, b.colorAt({float(pr.x), float(pr.y)}), 3);
     }
     EXPECT_EQ(PixelAt(f.surface, 5, 110), kBlack); // outside: untouched
     ASSERT_EQ(f.trace.items.size(), 1u);
     EXPECT_EQ(f.trace.items[0].brush, BrushKind::PathGradient);
-    EXPECT_EQ(f.trace.items[0].colors, (std::vector<ArgbValue>{kWhite, kBlack}));
+    EXPECT_EQ(f.trace.items[0].colors, (std::vector<ArgbColor>{kWhite, kBlack}));
     test::WriteSnapshot(f.surface.image(), "draw_path_gradient_rect");
 }
 
@@ -205,7 +205,7 @@ TEST(PathGradientTest, EllipseFollowsRaysToItsBoundary) {
     } probes[] = {
         {110, 110, 255}, {160, 110, 128}, {110, 135, 128}, {60, 110, 128}, {185, 110, 64}};
     for (const auto& pr : probes) {
-        const ArgbValue px = PixelAt(f.surface, pr.x, pr.y);
+        const ArgbColor px = PixelAt(f.surface, pr.x, pr.y);
         EXPECT_NEAR(Grey(px), pr.grey, 4) << pr.x << "," << pr.y;
         EXPECT_COLOR_NEAR(px, b.colorAt({float(pr.x), float(pr.y)}), 3);
     }
@@ -253,12 +253,12 @@ TEST(PathGradientTest, RefusedBlendsAndSurroundCounts) {
     EXPECT_TRUE(b.blend().empty());
     EXPECT_FLOAT_EQ(b.factorAt(0.3f), 0.3f); // no blend: linear
 
-    const ArgbValue five[] = {kRed, kRed, kRed, kRed, kRed};
+    const ArgbColor five[] = {kRed, kRed, kRed, kRed, kRed};
     b.setSurroundColors(five);
-    EXPECT_EQ(b.surroundColors(), (std::vector<ArgbValue>{kWhite}));
-    b.setSurroundColors(std::span<const ArgbValue>());
+    EXPECT_EQ(b.surroundColors(), (std::vector<ArgbColor>{kWhite}));
+    b.setSurroundColors(std::span<const ArgbColor>());
     EXPECT_EQ(b.surroundColors().size(), 1u);
-    b.setSurroundColors(std::span<const ArgbValue>(five, 4));
+    b.setSurroundColors(std::span<const ArgbColor>(five, 4));
     EXPECT_EQ(b.surroundColors().size(), 4u);
 
     Path empty;
@@ -324,7 +324,7 @@ TEST(PathGradientTest, SurroundColoursPerPointAreInterpolatedAlongTheEdges) {
     p.addRectangleI({10, 10, 200, 200});
     PathGradientBrush b(p);
     b.setCenterColor(kWhite);
-    const ArgbValue corners[] = {kRed, 0xFF00FF00, kBlue, 0xFFFFFF00};
+    const ArgbColor corners[] = {kRed, ArgbFromBits(0xFF00FF00u), kBlue, ArgbFromBits(0xFFFFFF00u)};
     b.setSurroundColors(corners);
     Fill f;
     f.fill(b, p, false);

@@ -20,8 +20,8 @@ using test::ColorNear;
 using test::ColorText;
 using test::PixelAt;
 
-constexpr ArgbValue kBlack = 0xFF000000;
-constexpr ArgbValue kQuad[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+constexpr ArgbColor kBlack = 0xFF000000;
+constexpr ArgbColor kQuad[4] = {ArgbFromBits(0xFFFF0000u), ArgbFromBits(0xFF00FF00u), ArgbFromBits(0xFF0000FFu), ArgbFromBits(0xFFFFFF00u)};
 
 // 2 x 2: red, green / blue, yellow.
 QImage Quad() {
@@ -123,7 +123,7 @@ TEST(ImageTest, InterpolationModesChooseSmoothOrNearest) {
             g.drawImageRectI(&img, {0, 0, 40, 40});
         }
         // Just left of the middle of the top row: red when nearest, a red-green mix when smooth.
-        const ArgbValue p = PixelAt(s, 19, 5);
+        const ArgbColor p = PixelAt(s, 19, 5);
         EXPECT_EQ(p != kQuad[0], c.smooth) << static_cast<int>(c.mode) << " " << ColorText(p);
     }
 }

@@ -19,9 +19,9 @@ using test::ColorNear;
 using test::ColorText;
 using test::PixelAt;
 
-constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+constexpr ArgbColor kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
-int Red(ArgbValue c) {
+int Red(ArgbColor c) {
     return (c >> 16) & 0xFF;
 }
 
@@ -249,7 +249,7 @@ TEST(ClipTest, RegionFromAPathClipsToThePixelsWhoseCentresItHolds) {
     EXPECT_EQ(PixelAt(s, 5, 5), kBlack);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
-            const ArgbValue c = PixelAt(s, x, y);
+            const ArgbColor c = PixelAt(s, x, y);
             ASSERT_TRUE(c == kWhite || c == kBlack) << x << "," << y << " " << ColorText(c);
         }
 }

@@ -18,7 +18,7 @@ namespace {
 
 using test::PixelAt;
 
-constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+constexpr ArgbColor kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
 std::unique_ptr<Font> MakeFont(const QString& family, float points, int style = 0) {
     auto f = FontFamily::fromName(family);
@@ -207,7 +207,7 @@ TEST(TextTest, DrawStringRecordsTheTextAndStaysInsideABoundedLayout) {
     EXPECT_EQ(t.fontStyle, FontStyleBold);
     EXPECT_EQ(t.align, StringAlignment::Center);
     EXPECT_EQ(t.layout, (RectF{10, 10, 50, 20}));
-    EXPECT_EQ(t.colors, (std::vector<ArgbValue>{kWhite}));
+    EXPECT_EQ(t.colors, (std::vector<ArgbColor>{kWhite}));
     EXPECT_GT(ChangedPixels(s), 20);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 120; ++x)
@@ -239,7 +239,7 @@ TEST(TextTest, TextHintsSwitchAntialiasing) {
         int partial = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 120; ++x) {
-                const ArgbValue p = PixelAt(s, x, y);
+                const ArgbColor p = PixelAt(s, x, y);
                 partial += p != kBlack && p != kWhite;
             }
         EXPECT_EQ(partial > 0, c.aa) << static_cast<int>(c.hint);

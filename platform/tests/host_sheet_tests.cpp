@@ -132,7 +132,7 @@ TEST(PropertySheet, TabsFollowThePageOrderAndOkAppliesChangedPagesOnly) {
             static const DispatchTable t = [] {
                 DispatchTable t;
                 DispatchBuilder<Value> b(t);
-                VGK_DISP_PROP(b, Value, 1, Value);
+                b.property(1, QStringLiteral("Value"), &Value::get_Value, &Value::put_Value);
                 return t;
             }();
             return t;

@@ -1,5 +1,6 @@
 // Rounding into integers and the classic conversion functions; OLE and system colours.
 #include "platform/automation/errors.h"
+#include "platform/automation/variant.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/olecolor.h"
 

@@ -1,6 +1,6 @@
 // Format with the old pattern language: numbers, sections, scientific form, locales, dates.
 #include "platform/automation/errors.h"
-#include "platform/runtime/format.h"
+#include "platform/automation/format_variant.h"
 
 #include <QLocale>
 

@@ -18,9 +18,9 @@ namespace {
 
 using test::PixelAt;
 
-constexpr ArgbValue kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000;
+constexpr ArgbColor kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000;
 
-void Fill(Surface& s, RectI r, ArgbValue c) {
+void Fill(Surface& s, RectI r, ArgbColor c) {
     Graphics g(s);
     SolidBrush b(c);
     g.fillRectangleI(&b, r);

@@ -361,11 +361,11 @@ TEST_F(CaptionDrawing, ReliefStylesDrawTheirCopiesInOrder) {
     CaptionRecord& c = One();
     c.ShadowWidth = 2;
     struct Copy {
-        ArgbValue color;
+        ArgbColor color;
         float dx, dy;
     };
-    const Copy shadow{0x60000000u, 2, 2}, light{0x90FFFFFFu, -1, -1}, dark{0xC4000000u, 1, 1},
-        lightDown{0x90FFFFFFu, 1, 1}, darkUp{0xC4000000u, -1, -1}, text{0xFF000000u, 0, 0};
+    const Copy shadow{0x60000000u, 2, 2}, light{ArgbFromBits(0x90FFFFFFu), -1, -1}, dark{ArgbFromBits(0xC4000000u), 1, 1},
+        lightDown{ArgbFromBits(0x90FFFFFFu), 1, 1}, darkUp{ArgbFromBits(0xC4000000u), -1, -1}, text{ArgbFromBits(0xFF000000u), 0, 0};
     const std::vector<Copy> expected[] = {
         {shadow, text},
         {shadow, light, text},
@@ -420,11 +420,11 @@ TEST_F(CaptionDrawing, TheThreeDimensionalBorderIsSixFixedLines) {
     ASSERT_EQ(lines.size(), 6u);
     const struct {
         QPointF from, to;
-        ArgbValue color;
+        ArgbColor color;
     } want[] = {
-        {{140, 60}, {60, 60}, 0xFFEBE9EDu}, {{140, 60}, {140, 40}, 0xFFEBE9EDu},
-        {{60, 40}, {140, 40}, 0xFFA7A6AAu}, {{60, 40}, {60, 60}, 0xFFA7A6AAu},
-        {{61, 41}, {139, 41}, 0xFF000000u}, {{61, 41}, {61, 59}, 0xFF000000u},
+        {{140, 60}, {60, 60}, ArgbFromBits(0xFFEBE9EDu)}, {{140, 60}, {140, 40}, ArgbFromBits(0xFFEBE9EDu)},
+        {{60, 40}, {140, 40}, ArgbFromBits(0xFFA7A6AAu)}, {{60, 40}, {60, 60}, ArgbFromBits(0xFFA7A6AAu)},
+        {{61, 41}, {139, 41}, ArgbFromBits(0xFF000000u)}, {{61, 41}, {61, 59}, ArgbFromBits(0xFF000000u)},
     };
     for (std::size_t i = 0; i < 6; ++i) {
         ASSERT_EQ(lines[i]->points.size(), 2u);

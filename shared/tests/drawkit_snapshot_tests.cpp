@@ -38,7 +38,7 @@ int PixelsOtherThan(const Surface& s, RectI r, ArgbColor color) {
     int n = 0;
     for (int y = r.Y; y < r.Y + r.Height; ++y)
         for (int x = r.X; x < r.X + r.Width; ++x)
-            n += PixelAt(s, x, y) != ArgbValue(color) ? 1 : 0;
+            n += PixelAt(s, x, y) != ArgbColor(color) ? 1 : 0;
     return n;
 }
 
@@ -48,7 +48,7 @@ TEST_F(DrawKitSnapshot, EightGradientModesOnFourShapes) {
     DrawTrace trace;
     surface.setTrace(&trace);
     Graphics g(surface);
-    g.clear(ArgbValue(kBackground));
+    g.clear(ArgbColor(kBackground));
     g.setSmoothingMode(SmoothingMode::AntiAlias);
     const auto label = StdFont::create(QStringLiteral("宋体"), 9);
     const ArgbColor c1 = ArgbColor(0xFFFFA040u), c2 = ArgbColor(0xFF203080u);
@@ -84,11 +84,11 @@ TEST_F(DrawKitSnapshot, EightGradientModesOnFourShapes) {
     for (int mode = 0; mode < 8; ++mode) {
         const int x = 10 + mode * cellW;
         // The ring's alternate fill leaves its hole and the rounded corners unpainted.
-        EXPECT_EQ(PixelAt(surface, x + 60, top + 3 * cellH + 45), ArgbValue(kBackground))
+        EXPECT_EQ(PixelAt(surface, x + 60, top + 3 * cellH + 45), ArgbColor(kBackground))
             << "ring hole, mode " << mode;
-        EXPECT_EQ(PixelAt(surface, x + 1, top + 2 * cellH + 1), ArgbValue(kBackground))
+        EXPECT_EQ(PixelAt(surface, x + 1, top + 2 * cellH + 1), ArgbColor(kBackground))
             << "rounded corner, mode " << mode;
-        EXPECT_NE(PixelAt(surface, x + 60, top + 2 * cellH + 45), ArgbValue(kBackground))
+        EXPECT_NE(PixelAt(surface, x + 60, top + 2 * cellH + 45), ArgbColor(kBackground))
             << "rounded face, mode " << mode;
     }
 }
@@ -96,7 +96,7 @@ TEST_F(DrawKitSnapshot, EightGradientModesOnFourShapes) {
 TEST_F(DrawKitSnapshot, BandFills) {
     Surface surface(460, 180);
     Graphics g(surface);
-    g.clear(ArgbValue(kBackground));
+    g.clear(ArgbColor(kBackground));
     g.setSmoothingMode(SmoothingMode::AntiAlias);
     const ArgbColor shadow = ArgbColor(0xFF404040u), light = ArgbColor(0xFFE8E8E8u);
 
@@ -119,9 +119,9 @@ TEST_F(DrawKitSnapshot, BandFills) {
     test::WriteSnapshot(surface.image(), QStringLiteral("drawkit_band"));
 
     // Light at half a band inside the edge, the centre colour inside the band.
-    EXPECT_TRUE(test::ColorNear(PixelAt(surface, rect.X + 6, 90), ArgbValue(light), 12));
-    EXPECT_TRUE(test::ColorNear(PixelAt(surface, rect.X + 70, 90), ArgbValue(shadow), 2));
-    EXPECT_EQ(PixelAt(surface, 380, 90), ArgbValue(kBackground)) << "clipped out inside the ring";
+    EXPECT_TRUE(test::ColorNear(PixelAt(surface, rect.X + 6, 90), ArgbColor(light), 12));
+    EXPECT_TRUE(test::ColorNear(PixelAt(surface, rect.X + 70, 90), ArgbColor(shadow), 2));
+    EXPECT_EQ(PixelAt(surface, 380, 90), ArgbColor(kBackground)) << "clipped out inside the ring";
 }
 
 TEST_F(DrawKitSnapshot, OnePixelGrid) {
@@ -136,10 +136,10 @@ TEST_F(DrawKitSnapshot, OnePixelGrid) {
     test::WriteSnapshot(surface.image(), QStringLiteral("drawkit_grid"));
 
     // Each line covers exactly its own column or row.
-    EXPECT_EQ(PixelAt(surface, 40, 7), ArgbValue(kInk));
+    EXPECT_EQ(PixelAt(surface, 40, 7), ArgbColor(kInk));
     EXPECT_EQ(PixelAt(surface, 39, 7), 0xFFFFFFFFu);
     EXPECT_EQ(PixelAt(surface, 41, 7), 0xFFFFFFFFu);
-    EXPECT_EQ(PixelAt(surface, 7, 60), ArgbValue(kInk));
+    EXPECT_EQ(PixelAt(surface, 7, 60), ArgbColor(kInk));
     EXPECT_EQ(PixelAt(surface, 7, 59), 0xFFFFFFFFu);
 }
 

@@ -128,7 +128,7 @@ std::string DescribeFill(const Canvas& c) {
         for (const auto& [pos, color] : line->stops())
             s += " " + Num(pos) + "=" + Hex(color);
         std::string traced;
-        for (ArgbValue color : item.colors)
+        for (ArgbColor color : item.colors)
             traced += " " + Hex(color);
         return s + " |" + traced + shape;
     }
@@ -136,7 +136,7 @@ std::string DescribeFill(const Canvas& c) {
         const auto* pg = dynamic_cast<const PathGradientBrush*>(brush);
         if (pg == nullptr) return "path gradient without a pooled brush";
         s = "path centre=" + Hex(pg->centerColor()) + " surround=";
-        for (ArgbValue color : pg->surroundColors())
+        for (ArgbColor color : pg->surroundColors())
             s += Hex(color) + ";";
         if (!pg->blend().empty()) {
             s += " blend";
@@ -144,7 +144,7 @@ std::string DescribeFill(const Canvas& c) {
                 s += " " + Num(pos) + "=" + Num(factor);
         }
         std::string traced;
-        for (ArgbValue color : item.colors)
+        for (ArgbColor color : item.colors)
             traced += " " + Hex(color);
         return s + " |" + traced + shape;
     }
@@ -295,10 +295,10 @@ struct Probe {
 
 void ExpectPixels(const Canvas& c, std::initializer_list<Probe> probes, const char* what) {
     for (const Probe& p : probes) {
-        const ArgbValue got = PixelAt(c.surface, p.x, p.y);
-        EXPECT_TRUE(ColorNear(got, ArgbValue(p.expected), 8))
+        const ArgbColor got = PixelAt(c.surface, p.x, p.y);
+        EXPECT_TRUE(ColorNear(got, ArgbColor(p.expected), 8))
             << what << " at (" << p.x << "," << p.y << "): " << ColorText(got) << " instead of "
-            << ColorText(ArgbValue(p.expected));
+            << ColorText(ArgbColor(p.expected));
     }
 }
 
@@ -436,7 +436,7 @@ TEST_F(DrawKit, TextIsDrawnAtItsCornerOrCentredWithTheFontsStyle) {
               FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeout);
     EXPECT_EQ(corner.layout, (RectF{20, 30, 0, 0}));
     EXPECT_EQ(corner.brush, BrushKind::Solid);
-    EXPECT_EQ(corner.colors.at(0), ArgbValue(kRed));
+    EXPECT_EQ(corner.colors.at(0), ArgbColor(kRed));
 
     // Centred: the measured box's centre lies on the point.
     const TraceItem& centred = *texts[1];
@@ -444,7 +444,7 @@ TEST_F(DrawKit, TextIsDrawnAtItsCornerOrCentredWithTheFontsStyle) {
     EXPECT_NEAR(centred.layout.Y, 100 - size.Height / 2.0, 1.0);
     EXPECT_NEAR(centred.bounds.center().x(), 200, 2.0);
     EXPECT_NEAR(centred.bounds.center().y(), 100, 2.0);
-    EXPECT_EQ(centred.colors.at(0), ArgbValue(kBlue));
+    EXPECT_EQ(centred.colors.at(0), ArgbColor(kBlue));
     // Each text took one pooled brush of its colour.
     EXPECT_EQ(CurrentDrawingObjectPool().BrushCount, 2);
 }

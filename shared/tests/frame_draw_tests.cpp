@@ -92,11 +92,11 @@ TEST_F(FrameDrawing, ARectangleWithGradientZeroDrawsTheSameBevelForBothModes) {
         EXPECT_EQ(t.items[0].bounds, R(14, 14, 171, 71)) << "the face starts at (14, 14)";
         const struct {
             const P* points;
-            ArgbValue color;
-        } want[] = {{&outerTopLeft, 0xFFD3D3D3u},
-                    {&outerBottomRight, 0xFF000000u},
-                    {&innerBottomRight, 0xFFD3D3D3u}, // sunken: light at the bottom-right
-                    {&innerTopLeft, 0xFF000000u}};
+            ArgbColor color;
+        } want[] = {{&outerTopLeft, ArgbFromBits(0xFFD3D3D3u)},
+                    {&outerBottomRight, ArgbFromBits(0xFF000000u)},
+                    {&innerBottomRight, ArgbFromBits(0xFFD3D3D3u)}, // sunken: light at the bottom-right
+                    {&innerTopLeft, ArgbFromBits(0xFF000000u)}};
         for (std::size_t i = 0; i < 4; ++i) {
             const TraceItem& p = t.items[i + 1];
             EXPECT_EQ(p.kind, TraceKind::FillPolygon);

@@ -41,7 +41,7 @@ QImage Tile(const FrameAppearance& f) {
     {
         Graphics g(s);
         SetRenderQuality(g, f.GraphicSmooth, true);
-        g.clear(ArgbValue(ColorFromOldRGB(255, 0x8000000Fu)));
+        g.clear(ArgbColor(ColorFromOldRGB(255, 0x8000000Fu)));
         DrawBackground(g, f, TileW, TileH, FrameDrawStyle{20, false});
         if (f.Effect > 0) DrawGlassEffect(g, f, TileW, TileH, FrameDrawStyle{20, false});
     }
@@ -93,10 +93,10 @@ TEST(FrameSnapshots, GlassLightensTheTopLeftAndDarkensTheBottomRight) {
     f.Effect = 1;
     const QImage glass = Tile(f);
     // On a uniform face, the stripe is lighter and the bottom-right corner darker.
-    const ArgbValue face = test::PixelAt(plain, TileW - 5, TileH - 5);
-    const ArgbValue corner = test::PixelAt(glass, TileW - 5, TileH - 5);
+    const ArgbColor face = test::PixelAt(plain, TileW - 5, TileH - 5);
+    const ArgbColor corner = test::PixelAt(glass, TileW - 5, TileH - 5);
     EXPECT_LT(corner & 0xFFu, face & 0xFFu);
-    const ArgbValue stripe = test::PixelAt(glass, 12, 12); // inside the first stripe
+    const ArgbColor stripe = test::PixelAt(glass, 12, 12); // inside the first stripe
     EXPECT_GT(stripe & 0xFFu, test::PixelAt(glass, 40, 40) & 0xFFu);
 }
 

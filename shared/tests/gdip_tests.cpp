@@ -2,7 +2,6 @@
 #include "shared/gdip.h"
 
 #include "platform/automation/errors.h"
-#include "shared/tests/engine_hooks.h"
 #include "tests/support/scripted_ui.h"
 
 #include <gtest/gtest.h>

@@ -7,17 +7,17 @@
 
 namespace vgk::test {
 
-ArgbValue PixelAt(const QImage& img, int x, int y) {
+ArgbColor PixelAt(const QImage& img, int x, int y) {
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return 0;
     return img.pixelColor(x, y).rgba(); // QColor from a premultiplied image is unpremultiplied
 }
 
-ArgbValue PixelAt(const Surface& s, int x, int y) {
+ArgbColor PixelAt(const Surface& s, int x, int y) {
     if (!s.isImage()) return 0;
     return PixelAt(s.image(), x, y);
 }
 
-bool ColorNear(ArgbValue a, ArgbValue b, int tolerance) {
+bool ColorNear(ArgbColor a, ArgbColor b, int tolerance) {
     for (int shift = 0; shift < 32; shift += 8) {
         const int ca = static_cast<int>((a >> shift) & 0xFF);
         const int cb = static_cast<int>((b >> shift) & 0xFF);
@@ -26,7 +26,7 @@ bool ColorNear(ArgbValue a, ArgbValue b, int tolerance) {
     return true;
 }
 
-std::string ColorText(ArgbValue c) {
+std::string ColorText(ArgbColor c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "#%08X", c);
     return buf;

@@ -14,11 +14,11 @@ class Surface;
 namespace vgk::test {
 
 // The unpremultiplied colour &HAARRGGBB of a pixel; 0 outside the image.
-ArgbValue PixelAt(const Surface& s, int x, int y);
-ArgbValue PixelAt(const QImage& img, int x, int y);
+ArgbColor PixelAt(const Surface& s, int x, int y);
+ArgbColor PixelAt(const QImage& img, int x, int y);
 // True when every channel (alpha included) differs by at most the tolerance.
-bool ColorNear(ArgbValue a, ArgbValue b, int tolerance = 2);
+bool ColorNear(ArgbColor a, ArgbColor b, int tolerance = 2);
 // "#AARRGGBB", for failure messages.
-std::string ColorText(ArgbValue c);
+std::string ColorText(ArgbColor c);
 
 } // namespace vgk::test

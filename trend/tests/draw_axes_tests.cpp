@@ -1,5 +1,6 @@
 // The x axis, scales, grids and labels through the draw trace.
 #include "tests/support/snapshot.h"
+#include "tests/support/trace_find.h"
 #include "trend/draw_axes.h"
 #include "trend/tests/data_fixture.h"
 
@@ -16,21 +17,12 @@ namespace {
 using testing::Chart;
 
 DrawTrace FullTrace(Chart& c) {
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->RedrawAll();
-    c->Image().setTrace(nullptr);
-    return trace;
+    return test::TraceOf(c->Image(), [&] { c->RedrawAll(); });
 }
 
-std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbValue color) {
-    std::vector<const TraceItem*> out;
-    for (const TraceItem* it : trace.of(TraceKind::DrawLine))
-        if (it->penColor == color) out.push_back(it);
-    return out;
-}
+using test::LinesOf;
 
-constexpr ArgbValue GridColor = 0xFF00C0C0u;
+constexpr ArgbColor GridColor = 0xFF00C0C0u;
 
 std::vector<int> GridXs(const DrawTrace& trace) {
     std::vector<int> xs;

@@ -1,6 +1,7 @@
 // Bands and digital values through the draw trace and the surface.
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/trace_find.h"
 #include "trend/draw_bands.h"
 #include "trend/tests/data_fixture.h"
 
@@ -17,22 +18,13 @@ namespace {
 
 using testing::Chart;
 
-std::vector<QRectF> FillsOf(const DrawTrace& trace, ArgbValue color) {
-    std::vector<QRectF> out;
-    for (const TraceItem* it : trace.of(TraceKind::FillRect))
-        if (it->colors.at(0) == color) out.push_back(it->bounds);
-    return out;
-}
+using test::FillsOf;
 
 DrawTrace FullTrace(Chart& c) {
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->RedrawAll();
-    c->Image().setTrace(nullptr);
-    return trace;
+    return test::TraceOf(c->Image(), [&] { c->RedrawAll(); });
 }
 
-constexpr ArgbValue BandColor = 0x80FF8000u;
+constexpr ArgbColor BandColor = 0x80FF8000u;
 
 TEST(TrendBands, XBandsAcrossTheTrackClippedAndOnePixelAtLeast) {
     Chart c;

@@ -2,6 +2,7 @@
 // display and the marker boxes.
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/trace_find.h"
 #include "trend/draw_curves.h"
 #include "trend/tests/data_fixture.h"
 
@@ -18,19 +19,10 @@ using testing::Chart;
 
 // The trace of one dynamic redraw.
 DrawTrace DynamicTrace(Chart& c) {
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->vgkRedrawDynamic();
-    c->Image().setTrace(nullptr);
-    return trace;
+    return test::TraceOf(c->Image(), [&] { c->vgkRedrawDynamic(); });
 }
 
-std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbValue color) {
-    std::vector<const TraceItem*> out;
-    for (const TraceItem* it : trace.of(TraceKind::DrawLine))
-        if (it->penColor == color) out.push_back(it);
-    return out;
-}
+using test::LinesOf;
 
 TEST(TrendCurves, LinePositionsFollowTheWindowAndTheScale) {
     Chart c;

@@ -16,9 +16,9 @@ namespace {
 
 using testing::Chart;
 
-constexpr ArgbValue Marker = 0xFF123456u;
+constexpr ArgbColor Marker = 0xFF123456u;
 
-void Paint(Surface& s, ArgbValue c) {
+void Paint(Surface& s, ArgbColor c) {
     Graphics g(s);
     g.clear(c);
 }
@@ -72,7 +72,7 @@ TEST(TrendRedraw, DynamicRedrawKeepsEveryStaticPixel) {
 TEST(TrendRedraw, DynamicRedrawShowsTheKeptStaticLayer) {
     Chart c;
     c->RedrawAll();
-    const ArgbValue face = test::PixelAt(c->Image(), 30, 30);
+    const ArgbColor face = test::PixelAt(c->Image(), 30, 30);
     // A face change without a full redraw stays invisible to the dynamic redraw.
     c->Tracks[0].FillStartColor = ArgbColor(0xFFFF0000u);
     c->Tracks[0].GradientMode = 0;
@@ -101,18 +101,18 @@ TEST(TrendRedraw, TrackFrameIsASunkenFrameOfEightLines) {
     ASSERT_GE(lines.end() - start, 8);
     lines.erase(lines.begin(), start);
     const struct {
-        ArgbValue color;
+        ArgbColor color;
         QPointF a, b;
     } expected[8] = {
-        {0xFF010203u, QPointF(p.X, p.Y), QPointF(p.X + p.Width, p.Y)},
-        {0xFF010203u, QPointF(p.X, p.Y + p.Height), QPointF(p.X, p.Y)},
-        {0xFFFFFFFFu, QPointF(p.X + p.Width, p.Y), QPointF(p.X + p.Width, p.Y + p.Height)},
-        {0xFFFFFFFFu, QPointF(p.X + p.Width, p.Y + p.Height), QPointF(p.X, p.Y + p.Height)},
-        {0xFF808080u, QPointF(p.X + 1, p.Y + 1), QPointF(p.X + p.Width - 1, p.Y + 1)},
-        {0xFF808080u, QPointF(p.X + 1, p.Y + p.Height - 1), QPointF(p.X + 1, p.Y + 1)},
-        {0xFF0A0B0Cu, QPointF(p.X + p.Width - 1, p.Y + 1),
+        {ArgbFromBits(0xFF010203u), QPointF(p.X, p.Y), QPointF(p.X + p.Width, p.Y)},
+        {ArgbFromBits(0xFF010203u), QPointF(p.X, p.Y + p.Height), QPointF(p.X, p.Y)},
+        {ArgbFromBits(0xFFFFFFFFu), QPointF(p.X + p.Width, p.Y), QPointF(p.X + p.Width, p.Y + p.Height)},
+        {ArgbFromBits(0xFFFFFFFFu), QPointF(p.X + p.Width, p.Y + p.Height), QPointF(p.X, p.Y + p.Height)},
+        {ArgbFromBits(0xFF808080u), QPointF(p.X + 1, p.Y + 1), QPointF(p.X + p.Width - 1, p.Y + 1)},
+        {ArgbFromBits(0xFF808080u), QPointF(p.X + 1, p.Y + p.Height - 1), QPointF(p.X + 1, p.Y + 1)},
+        {ArgbFromBits(0xFF0A0B0Cu), QPointF(p.X + p.Width - 1, p.Y + 1),
          QPointF(p.X + p.Width - 1, p.Y + p.Height - 1)},
-        {0xFF0A0B0Cu, QPointF(p.X + p.Width - 1, p.Y + p.Height - 1),
+        {ArgbFromBits(0xFF0A0B0Cu), QPointF(p.X + p.Width - 1, p.Y + p.Height - 1),
          QPointF(p.X + 1, p.Y + p.Height - 1)},
     };
     for (int i = 0; i < 8; ++i) {

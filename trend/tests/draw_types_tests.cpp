@@ -2,6 +2,7 @@
 // both orientations and directions.
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/trace_find.h"
 #include "trend/tests/data_fixture.h"
 
 #include "platform/draw/trace.h"
@@ -17,21 +18,14 @@ namespace {
 
 using testing::Chart;
 
-constexpr ArgbValue LineColor = 0xFF0105FAu; // no axis uses it
+constexpr ArgbColor LineColor = 0xFF0105FAu; // no axis uses it
 
 DrawTrace DynamicTrace(Chart& c) {
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->vgkRedrawDynamic();
-    c->Image().setTrace(nullptr);
-    return trace;
+    return test::TraceOf(c->Image(), [&] { c->vgkRedrawDynamic(); });
 }
 
-std::vector<std::pair<QPointF, QPointF>> Lines(const DrawTrace& trace, ArgbValue color) {
-    std::vector<std::pair<QPointF, QPointF>> out;
-    for (const TraceItem* it : trace.of(TraceKind::DrawLine))
-        if (it->penColor == color) out.emplace_back(it->points[0], it->points[1]);
-    return out;
+std::vector<std::pair<QPointF, QPointF>> Lines(const DrawTrace& trace, ArgbColor color) {
+    return test::LineEndsOf(trace, color);
 }
 
 void PlainVariable(Chart& c, std::int32_t type) {
@@ -117,8 +111,8 @@ TEST(TrendGraphTypes, BarGradientPutsTheStartColourAtTheValueEnd) {
     c->AddXY(0, 20, -8); // below the set point: the bar hangs down
     c->vgkRedrawDynamic();
     const int x = XAt(c, 20);
-    const ArgbValue bottom = test::PixelAt(c->Image(), x, YAt(c, -8) - 1);
-    const ArgbValue top = test::PixelAt(c->Image(), x, YAt(c, 0) + 1);
+    const ArgbColor bottom = test::PixelAt(c->Image(), x, YAt(c, -8) - 1);
+    const ArgbColor top = test::PixelAt(c->Image(), x, YAt(c, 0) + 1);
     EXPECT_GT(qRed(bottom), qBlue(bottom));
     EXPECT_GT(qBlue(top), qRed(top));
 }

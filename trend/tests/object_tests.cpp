@@ -9,7 +9,6 @@
 #include "platform/host/control_widget.h"
 #include "platform/surface/surface.h"
 #include "shared/gdip.h"
-#include "shared/tests/engine_hooks.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
@@ -736,18 +735,18 @@ TEST(TrendEvents, AHandlersAssignmentReachesTheMemberPassed) {
 
 // ---- The control library ------------------------------------------------------------------------
 
-// The Trend library as a host loads it, with its test hooks.
+// The test copy of the Trend library (the library plus its engine probe) as a host loads it.
 struct TrendLibrary {
     using RecordFn = void (*)(std::uint32_t*, std::int32_t*);
     using FailureFn = void (*)(std::int32_t);
 
     TrendLibrary() {
         // The registry keeps the library loaded while its objects live; this handle only finds
-        // the hooks of that same loaded copy.
-        handle = dlopen(VGK_TREND_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        // the probe of that same loaded copy.
+        handle = dlopen(VGK_TREND_PROBE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return;
-        record = reinterpret_cast<RecordFn>(dlsym(handle, "vgkTrendTestEngineRecord"));
-        failure = reinterpret_cast<FailureFn>(dlsym(handle, "vgkTrendTestEngineStartupFailure"));
+        record = reinterpret_cast<RecordFn>(dlsym(handle, "vgkProbeEngineRecord"));
+        failure = reinterpret_cast<FailureFn>(dlsym(handle, "vgkProbeEngineStartupFailure"));
     }
     ~TrendLibrary() {
         if (handle) dlclose(handle);
@@ -776,7 +775,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.ok());
         QString error;
-        ASSERT_TRUE(RegisterLibrary(QString::fromUtf8(VGK_TREND_LIBRARY), dir.path(), &error))
+        ASSERT_TRUE(RegisterLibrary(QString::fromUtf8(VGK_TREND_PROBE_LIBRARY), dir.path(), &error))
             << error.toStdString();
         ASSERT_TRUE(lib.ok());
     }
@@ -789,7 +788,13 @@ protected:
     TrendLibrary lib;
 };
 
-TEST_F(TrendLibraryTest, RegistersTheClassWithItsIdentity) {
+TEST(TrendLibrary, RegistersTheClassWithItsIdentity) {
+    // The shipped library itself.
+    test::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    QString error;
+    ASSERT_TRUE(RegisterLibrary(QString::fromUtf8(VGK_TREND_LIBRARY), dir.path(), &error))
+        << error.toStdString();
     const auto entry = Registry(dir.path()).findProgId(QStringLiteral("VGKTREND.TREND"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->classId, QUuid(QStringLiteral("{D356F5E6-4060-4685-9165-8F39A85FE2EA}")));

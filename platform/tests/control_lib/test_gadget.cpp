@@ -47,9 +47,9 @@ public:
         static const vgk::DispatchTable table = [] {
             vgk::DispatchTable t;
             vgk::DispatchBuilder<Gadget> b(t);
-            VGK_DISP_PROP(b, Gadget, 1, Value);
-            VGK_DISP_PROP_RO(b, Gadget, 2, Log);
-            VGK_DISP_PROP_RO(b, Gadget, -515, hWnd);
+            b.property(1, QStringLiteral("Value"), &Gadget::get_Value, &Gadget::put_Value);
+            b.propertyGet(2, QStringLiteral("Log"), &Gadget::get_Log);
+            b.propertyGet(-515, QStringLiteral("hWnd"), &Gadget::get_hWnd);
             return t;
         }();
         return table;

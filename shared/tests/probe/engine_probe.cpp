@@ -1,4 +1,5 @@
-// A stand-in control library: reports and drives its own copy of the drawing-engine record.
+// Reports and drives a library's own copy of the drawing-engine record: built alone as a stand-in
+// control library, and into the test copy of a real control library (vgk_add_control ENGINE_PROBE).
 #include "shared/gdip.h"
 
 #include <cstdint>
@@ -17,4 +18,9 @@ VGK_PROBE_EXPORT std::int32_t vgkProbeEngineUser(std::int32_t start) {
     if (start != 0) return vgk::InitGDIPlus(false);
     vgk::TerminateGDIPlus();
     return 0;
+}
+
+// Makes every following engine start-up of this library fail with the status (0: start normally).
+VGK_PROBE_EXPORT void vgkProbeEngineStartupFailure(std::int32_t status) {
+    vgk::SetEngineStartupFailure(status);
 }

@@ -1,4 +1,4 @@
-#include "platform/automation/errors.h"
+#include "platform/runtime/errors.h"
 
 namespace vgk {
 
