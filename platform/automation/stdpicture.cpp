@@ -1,7 +1,12 @@
 #include "platform/automation/stdpicture.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <algorithm>
+#include <array>
 
 namespace vgk {
 
@@ -29,7 +34,43 @@ std::shared_ptr<StdPicture> StdPicture::create(QImage image, PictureType type) {
     return std::make_shared<StdPicture>(std::move(image), type);
 }
 
+std::shared_ptr<StdPicture> StdPicture::clone() const {
+    auto copy = create(image_, type_);
+    copy->source_ = source_;
+    return copy;
+}
+
+std::int64_t DecodedBytes(const StdPicture& picture) {
+    return std::int64_t(picture.image().sizeInBytes());
+}
+
+std::shared_ptr<StdPicture> PictureFromBytes(const QByteArray& bytes, const char* format,
+                                             std::int64_t* budget) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return nullptr;
+    QImageReader reader(&buffer, format ? QByteArray(format) : QByteArray());
+    reader.setDecideFormatFromContent(format == nullptr);
+    static const std::array<QByteArray, 7> formats{"bmp", "jpeg", "jpg", "png",
+                                                   "gif", "ico", "cur"};
+    const QByteArray found = reader.format().toLower();
+    if (std::find(formats.begin(), formats.end(), found) == formats.end()) return nullptr;
+    if (format && found != QByteArray(format)) return nullptr;
+    const std::int64_t limit = budget ? std::min(*budget, MaxPictureBytes) : MaxPictureBytes;
+    // From the header, before anything is decoded.
+    const QSize size = reader.size();
+    if (size.isValid() && std::int64_t(size.width()) * size.height() * 4 > limit) return nullptr;
+    QImage image = reader.read(); // also bounded by Qt's image allocation limit
+    if (image.isNull() || std::int64_t(image.sizeInBytes()) > limit) return nullptr;
+    if (budget) *budget -= std::int64_t(image.sizeInBytes());
+    const PictureType type = (found == "ico" || found == "cur") ? vbPicTypeIcon : vbPicTypeBitmap;
+    auto picture = StdPicture::create(std::move(image), type);
+    picture->source_ = bytes;
+    return picture;
+}
+
 void StdPicture::setImage(QImage image, PictureType type) {
+    source_.clear();
     image_ = std::move(image);
     type_ = image_.isNull() ? vbPicTypeNone : type;
     handle_ = image_.isNull() ? 0 : NextHandle();
@@ -60,13 +101,15 @@ std::shared_ptr<StdPicture> LoadPicture(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) RaiseRuntimeError(53);
     if (!info.isFile()) RaiseRuntimeError(75);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull()) RaiseRuntimeError(481);
-    const QByteArray format = reader.format().toLower();
-    const PictureType type = (format == "ico" || format == "cur") ? vbPicTypeIcon : vbPicTypeBitmap;
-    return StdPicture::create(std::move(image), type);
+    if (info.size() > MaxPictureFileBytes) RaiseRuntimeError(481);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) RaiseRuntimeError(75);
+    // At most one byte past the limit: the file may have grown since it was looked at.
+    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
+    if (bytes.size() > MaxPictureFileBytes) RaiseRuntimeError(481);
+    auto picture = PictureFromBytes(bytes, nullptr);
+    if (!picture) RaiseRuntimeError(481);
+    return picture;
 }
 
 } // namespace vgk
