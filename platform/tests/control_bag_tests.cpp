@@ -396,8 +396,8 @@ QByteArray MakePng(std::uint32_t width, std::uint32_t height, std::uint32_t gamm
 QByteArray PictureBagText(const QList<QByteArray>& pngs, const char* attribute = "Png") {
     QByteArray text = "vgk-property-bag 1\n";
     for (qsizetype i = 0; i < pngs.size(); ++i)
-        text += "P" + QByteArray::number(i) + " = StdPicture {\n    Type = Integer 1\n    " + attribute +
-                " = String \"" + pngs[i].toBase64() + "\"\n}\n";
+        text += "P" + QByteArray::number(i) + " = StdPicture {\n    Type = Integer 1\n    " +
+                attribute + " = String \"" + pngs[i].toBase64() + "\"\n}\n";
     return text;
 }
 
@@ -466,11 +466,13 @@ TEST(BagText, TheDecodedPicturesOfOneBagShareOneBound) {
     BagError error;
     EXPECT_FALSE(LoadBagText(text, &bag, &error));
     EXPECT_EQ(error.line, 12);
-    EXPECT_TRUE(error.message.contains(QStringLiteral("can be loaded"))) << error.text().toStdString();
+    EXPECT_TRUE(error.message.contains(QStringLiteral("can be loaded")))
+        << error.text().toStdString();
     // One picture past the bound of a single picture is refused alike.
     EXPECT_FALSE(LoadBagText(PictureBagText({MakePng(8192, 4097)}), &bag, &error));
     EXPECT_EQ(error.line, 4);
-    EXPECT_TRUE(LoadBagText(PictureBagText({big, big}), &bag, &error)) << error.text().toStdString();
+    EXPECT_TRUE(LoadBagText(PictureBagText({big, big}), &bag, &error))
+        << error.text().toStdString();
 }
 
 TEST(BagText, TheKeysOfTheWholeBagShareOneBoundInsideBlocksToo) {
@@ -492,4 +494,40 @@ TEST(BagText, TheKeysOfTheWholeBagShareOneBoundInsideBlocksToo) {
     const std::size_t j = PropertyBag::MaxEntries - top + 1;
     EXPECT_EQ(error.line, int(1 + top + 1 + j));
     EXPECT_TRUE(error.message.contains(QStringLiteral("too many keys")));
+}
+
+TEST(BagText, ABitmapWhosePixelsEndEarlyIsRefused) {
+    // The rows never decoded would hold whatever the memory held, so the same bag could load to
+    // different pictures. The first bitmap is what the fuzzer found; the second one is a 2 x 64
+    // bitmap cut after its first row.
+    QByteArray cut;
+    {
+        QImage img(2, 64, QImage::Format_RGB32);
+        img.fill(QColor(1, 2, 3));
+        QBuffer buffer(&cut);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(img.save(&buffer, "BMP"));
+    }
+    ASSERT_TRUE(PictureFromBytes(cut, nullptr));
+    const QByteArray cases[] = {
+        QByteArray::fromBase64("Qk03AAAAKAAA//9f4AAAUhoAAgABBgEAIAABABgAACYAAAAIAAAAEwA="),
+        cut.left(cut.size() - 63 * 8)};
+    for (const QByteArray& bmp : cases) {
+        EXPECT_FALSE(PictureFromBytes(bmp, nullptr));
+        PropertyBag bag;
+        BagError error;
+        EXPECT_FALSE(LoadBagText(PictureBagText({bmp}, "Data"), &bag, &error));
+        EXPECT_EQ(error.line, 4);
+        test::TempDir dir;
+        QFile f(dir.file(QStringLiteral("cut.bmp")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bmp);
+        f.close();
+        try {
+            (void)LoadPicture(f.fileName());
+            ADD_FAILURE() << "no error";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), 481);
+        }
+    }
 }
