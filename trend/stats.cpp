@@ -117,9 +117,9 @@ void Trend::PauseStart() {
     // Copies that would take the store past its bound are not made: the pause keeps no frozen
     // copy then.
     if (!StoreFits(BufferSize, VarNum, true)) {
-        for (DoubleMatrix* m : {&PausedYSamples, &PausedXSamples, &PausedCandleXDates,
-                                &PausedCandleOpens, &PausedCandleCloses, &PausedCandleMaxes,
-                                &PausedCandleMins})
+        for (DoubleMatrix* m :
+             {&PausedYSamples, &PausedXSamples, &PausedCandleXDates, &PausedCandleOpens,
+              &PausedCandleCloses, &PausedCandleMaxes, &PausedCandleMins})
             m->free();
         MsgBox(AllocateMemoryErrorText(), vbOKOnly);
     } else {

@@ -665,8 +665,7 @@ private:
         if (type < 0) type = decoded ? std::int16_t(decoded->get_Type()) : vbPicTypeNone;
         if (type != vbPicTypeNone && !decoded)
             throw Failure{openLine, QStringLiteral("the picture has a type but no image data")};
-        if (!decoded)
-            return Variant(std::shared_ptr<Dispatchable>(std::make_shared<StdPicture>()));
+        if (!decoded) return Variant(std::shared_ptr<Dispatchable>(std::make_shared<StdPicture>()));
         decoded->setType(PictureType(type));
         return Variant(std::shared_ptr<Dispatchable>(decoded));
     }
@@ -724,8 +723,9 @@ bool SaveBagFile(const PropertyBag& bag, const QString& path, BagError* error,
     } catch (const std::exception& e) {
         // The host's save path reports a failure; it never ends in an exception.
         if (error)
-            *error = BagError{0, QStringLiteral("cannot write %1: %2")
-                                     .arg(path, QString::fromLocal8Bit(e.what()))};
+            *error = BagError{
+                0,
+                QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what()))};
         return false;
     }
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {

@@ -315,7 +315,7 @@ TEST(VariantTest, TextDatesOutsideTheDateRangeOverflowLikeNumbers) {
     const struct {
         const char* text;
         bool overflow;
-    } cases[] = {{"0001-01-01", true},  {"0099-12-31", true},         {"-657435", true},
+    } cases[] = {{"0001-01-01", true},  {"0099-12-31", true},           {"-657435", true},
                  {"0100-01-01", false}, {"9999-12-31T23:59:59", false}, {"-657434", false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);

@@ -314,7 +314,7 @@ TEST(TrendStoreBound, SamplesCandlesAndPauseCopiesShareOneBound) {
     const Case cases[] = {
         {33554, 1000, false, false, true}, {33554, 1000, false, true, true},
         {33554, 1000, true, false, false}, {10000, 1000, true, false, true},
-        {10000, 1000, true, true, false},   {33555, 1000, false, false, false},
+        {10000, 1000, true, true, false},  {33555, 1000, false, false, false},
         {0, 1000, true, true, true},
     };
     for (const Case& k : cases) {
