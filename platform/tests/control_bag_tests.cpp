@@ -393,6 +393,17 @@ QByteArray MakePng(std::uint32_t width, std::uint32_t height, std::uint32_t gamm
     return png;
 }
 
+// A bitmap file of one colour, as Qt writes it.
+QByteArray MakeBmp(int width, int height) {
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(QColor(200, 10, 10));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "BMP");
+    return bmp;
+}
+
 QByteArray PictureBagText(const QList<QByteArray>& pngs, const char* attribute = "Png") {
     QByteArray text = "vgk-property-bag 1\n";
     for (qsizetype i = 0; i < pngs.size(); ++i)
@@ -422,14 +433,7 @@ TEST(BagText, SavingABagNeverThrowsEvenForADateOutsideTheRange) {
 TEST(BagText, PicturesKeepTheBytesTheyCameFrom) {
     // A PNG with a gAMA chunk: re-encoding it would drop the chunk and change its colours.
     const QByteArray gama = MakePng(3, 2, 45455);
-    QByteArray bmp;
-    {
-        QImage img(2, 2, QImage::Format_RGB32);
-        img.fill(QColor(200, 10, 10));
-        QBuffer buffer(&bmp);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(img.save(&buffer, "BMP"));
-    }
+    const QByteArray bmp = MakeBmp(2, 2);
     test::TempDir dir;
     const struct {
         const char* name;
@@ -500,14 +504,7 @@ TEST(BagText, ABitmapWhosePixelsEndEarlyIsRefused) {
     // The rows never decoded would hold whatever the memory held, so the same bag could load to
     // different pictures. The first bitmap is what the fuzzer found; the second one is a 2 x 64
     // bitmap cut after its first row.
-    QByteArray cut;
-    {
-        QImage img(2, 64, QImage::Format_RGB32);
-        img.fill(QColor(1, 2, 3));
-        QBuffer buffer(&cut);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(img.save(&buffer, "BMP"));
-    }
+    const QByteArray cut = MakeBmp(2, 64);
     ASSERT_TRUE(PictureFromBytes(cut, nullptr));
     const QByteArray cases[] = {
         QByteArray::fromBase64("Qk03AAAAKAAA//9f4AAAUhoAAgABBgEAIAABABgAACYAAAAIAAAAEwA="),
