@@ -662,7 +662,7 @@ private:
                 attrFailure(a, QStringLiteral("not an attribute of StdPicture"));
             }
         }
-        if (type < 0) type = decoded ? std::int16_t(decoded->get_Type()) : vbPicTypeNone;
+        if (type < 0) type = decoded ? decoded->get_Type() : std::int16_t(vbPicTypeNone);
         if (type != vbPicTypeNone && !decoded)
             throw Failure{openLine, QStringLiteral("the picture has a type but no image data")};
         if (!decoded) return Variant(std::shared_ptr<Dispatchable>(std::make_shared<StdPicture>()));
