@@ -7,7 +7,12 @@ function(vgk_control_library name)
     cmake_parse_arguments(C "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} SHARED ${C_SOURCES})
     target_link_libraries(${name} PUBLIC vgkplatform PRIVATE vgkshared ${C_LIBS})
-    target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+    target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+    # clang leaves the sanitizer runtime to the program, so a sanitized clang library has
+    # undefined runtime symbols by design.
+    if(NOT (VGK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 

@@ -42,6 +42,12 @@ void Trend::put_AreaBottom(double v) {
 
 void Trend::put_bufferSize(std::int32_t v) {
     if (v < 1 || v == BufferSize) return;
+    // A store that cannot be made is refused before anything changes: the property and the
+    // store stay in step.
+    if (!StoreFits(v, VarNum)) {
+        MsgBox(AllocateMemoryErrorText(), vbOKOnly);
+        return;
+    }
     BufferSize = v;
     // Every buffered sample is lost; no redraw: the emptied chart shows at the next one.
     try {

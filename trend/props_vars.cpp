@@ -38,6 +38,7 @@ void Trend::put_VarNum(std::int32_t v) {
     try {
         // Everything is built aside first, so a failure leaves the list and the store as they
         // were.
+        if (!StoreFits(BufferSize, v)) RaiseRuntimeError(7);
         const std::size_t oldCount = std::min(Vars.size(), std::size_t(std::max(VarNum, 0)));
         std::vector<VarRecord> vars(
             Vars.begin(), Vars.begin() + std::ptrdiff_t(std::min(oldCount, std::size_t(v))));

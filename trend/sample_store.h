@@ -20,6 +20,8 @@ namespace vgk::trend {
 // property bag or a host) fails like an allocation the system refuses, instead of reserving
 // memory the chart could never fill.
 inline constexpr std::int64_t MaxSampleMatrixElements = std::int64_t(1) << 25;
+// The most elements the whole store may hold: sample, candle and pause-copy matrices together.
+inline constexpr std::int64_t MaxSampleStoreElements = std::int64_t(1) << 27;
 
 template <class T> class SampleMatrix {
 public:

@@ -114,6 +114,29 @@ void CopyBack(DoubleMatrix& target, const DoubleMatrix& copy, std::int32_t posit
 } // namespace
 
 void Trend::PauseStart() {
+    // Copies that would take the store past its bound are not made: the pause keeps no frozen
+    // copy then.
+    if (!StoreFits(BufferSize, VarNum, true)) {
+        for (DoubleMatrix* m :
+             {&PausedYSamples, &PausedXSamples, &PausedCandleXDates, &PausedCandleOpens,
+              &PausedCandleCloses, &PausedCandleMaxes, &PausedCandleMins})
+            m->free();
+        MsgBox(AllocateMemoryErrorText(), vbOKOnly);
+    } else {
+        PauseCopies();
+    }
+    GuardedStep([this] {
+        for (std::int32_t v = 0; v < VarNum && std::size_t(v) < Vars.size(); ++v) {
+            VarRecord& r = Vars[std::size_t(v)];
+            r.PauseWrapped = r.Wrapped;
+            r.PauseWriteIndex = r.WriteIndex;
+            r.PauseLastX = r.LastX;
+        }
+    });
+    GuardedStep([this] { PendingXMax = XMax; });
+}
+
+void Trend::PauseCopies() {
     GuardedStep([this] { PausedYSamples = YSamples; });
     GuardedStep([this] { PausedXSamples = XSamples; });
     // The candle copies take their shape here too, so candles that arrive during the pause are
@@ -129,15 +152,6 @@ void Trend::PauseStart() {
                 copies[i]->free();
         });
     }
-    GuardedStep([this] {
-        for (std::int32_t v = 0; v < VarNum && std::size_t(v) < Vars.size(); ++v) {
-            VarRecord& r = Vars[std::size_t(v)];
-            r.PauseWrapped = r.Wrapped;
-            r.PauseWriteIndex = r.WriteIndex;
-            r.PauseLastX = r.LastX;
-        }
-    });
-    GuardedStep([this] { PendingXMax = XMax; });
 }
 
 void Trend::PauseEnd() {

@@ -226,8 +226,29 @@ void Trend::SaveStaticLayer() {
 
 // ---- sample store -----------------------------------------------------------------------------
 
+bool Trend::StoreFits(std::int32_t bufferSize, std::int32_t varNum, bool pausing) const {
+    if (bufferSize <= 0 || varNum <= 0) return true;
+    const std::int64_t matrix = std::int64_t(bufferSize) * varNum;
+    if (matrix > MaxSampleMatrixElements) return false;
+    bool candles = false;
+    for (std::size_t i = 0; i < Vars.size() && i < std::size_t(varNum); ++i)
+        candles = candles || Vars[i].GraphType == AsLong(GraphType::Candle);
+    const std::int64_t mains = 2 + (candles ? 5 : 0);
+    std::int64_t total = mains * matrix;
+    if (pausing) {
+        total *= 2;
+    } else {
+        for (const DoubleMatrix* m :
+             {&PausedYSamples, &PausedXSamples, &PausedCandleXDates, &PausedCandleOpens,
+              &PausedCandleCloses, &PausedCandleMaxes, &PausedCandleMins})
+            if (m->allocated()) total += std::int64_t(m->positions()) * varNum;
+    }
+    return total <= MaxSampleStoreElements;
+}
+
 void Trend::ClearAllBuf() {
     try {
+        if (!StoreFits(BufferSize, VarNum)) RaiseRuntimeError(7);
         bool anyCandle = false;
         const std::size_t vars = std::min(Vars.size(), std::size_t(std::max(VarNum, 0)));
         for (std::size_t i = 0; i < vars; ++i) {
@@ -267,7 +288,7 @@ void Trend::ClearAllBuf() {
             CandleMins.allocate(BufferSize, VarNum);
         }
     } catch (const std::exception&) {
-        MsgBox(QStringLiteral("ClearAllBuf Function: Allocate Memory Error"), vbOKOnly);
+        MsgBox(AllocateMemoryErrorText(), vbOKOnly);
     }
 }
 

@@ -99,6 +99,15 @@ public:
     // candles). A failure shows "ClearAllBuf Function: Allocate Memory Error"; what was done
     // before it stays.
     void ClearAllBuf();
+    // The message a store that cannot be made shows.
+    static QString AllocateMemoryErrorText() {
+        return QStringLiteral("ClearAllBuf Function: Allocate Memory Error");
+    }
+    // True when a store of bufferSize positions by varNum variables fits the bounds: each matrix
+    // within MaxSampleMatrixElements, and the X and Y matrices, the candle matrices the variables
+    // need and the pause copies (present ones, or all when `pausing`) within
+    // MaxSampleStoreElements together.
+    bool StoreFits(std::int32_t bufferSize, std::int32_t varNum, bool pausing = false) const;
     // WriteIndex - 1, not below 0.
     std::int32_t GetLatestIndex(std::int32_t v) const;
     // BufferSize - 1 once the ring has wrapped, else GetLatestIndex.
@@ -170,6 +179,7 @@ public:
     void ComputeVisibleStats(std::int32_t v, double from, double to);
     void AutoScrollX();
     void PauseStart();
+    void PauseCopies(); // the frozen copies of the store that a pause shows
     void PauseEnd();
 
     // Layout: track, frame and scale label rectangles and the x slider handles.

@@ -7,6 +7,7 @@
 
 #include "platform/automation/dispatch.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -35,14 +36,25 @@ public:
     std::int16_t get_Type() const { return image_.isNull() ? vbPicTypeNone : type_; }
 
     const QImage& image() const noexcept { return image_; }
+    // A new image drops the source bytes.
     void setImage(QImage image, PictureType type = vbPicTypeBitmap);
     bool isEmpty() const noexcept { return image_.isNull(); }
+    // The bytes the picture was read from (a file or a bag), kept so that saving writes them
+    // back unchanged; empty for a picture made from an image.
+    const QByteArray& source() const noexcept { return source_; }
+    // The type of a picture that holds an image (the image and source bytes stay).
+    void setType(PictureType type) { type_ = image_.isNull() ? vbPicTypeNone : type; }
+    // A copy with the same image, type and source bytes (a new handle).
+    std::shared_ptr<StdPicture> clone() const;
 
     const DispatchTable& dispatchTable() const override;
     QString className() const override { return QStringLiteral("StdPicture"); }
 
 private:
+    friend std::shared_ptr<StdPicture> PictureFromBytes(const QByteArray&, const char*,
+                                                        std::int64_t*);
     QImage image_;
+    QByteArray source_;
     PictureType type_ = vbPicTypeNone;
     std::int32_t handle_ = 0;
 };
@@ -51,9 +63,28 @@ private:
 std::int32_t PixelsToHimetric(std::int32_t pixels);
 std::int32_t HimetricToPixels(std::int32_t himetric);
 
+// The most bytes one decoded picture may take (width x height x 4), and the most the decoded
+// pictures of one property bag may take together.
+inline constexpr std::int64_t MaxPictureBytes = 128 * 1024 * 1024;
+inline constexpr std::int64_t MaxBagPictureBytes = 256 * 1024 * 1024;
+// The largest picture file LoadPicture reads.
+inline constexpr std::int64_t MaxPictureFileBytes = 64 * 1024 * 1024;
+
+// The bytes one picture decodes to (its image's size in bytes).
+std::int64_t DecodedBytes(const StdPicture& picture);
+
+// A picture decoded from bytes (format: "png", or nullptr to decide from the content among
+// bitmap, icon, JPEG, GIF and PNG), keeping the bytes as its source; nullptr when the bytes hold
+// no readable picture or it would decode to more than MaxPictureBytes or to more than *budget
+// (when given; the picture's decoded size is taken off *budget). The size is checked from the
+// header before the image is decoded whenever the format tells it.
+std::shared_ptr<StdPicture> PictureFromBytes(const QByteArray& bytes, const char* format,
+                                             std::int64_t* budget = nullptr);
+
 // LoadPicture: a picture from a regular file (bitmap, icon, JPEG, GIF, PNG); an empty path gives
 // an empty picture. A missing file is error 53, anything that is not a regular file 75, a file
-// that holds no readable picture 481 (Invalid picture).
+// that holds no readable picture, is larger than MaxPictureFileBytes or would decode to more
+// than MaxPictureBytes 481 (Invalid picture). The picture keeps the file's bytes.
 std::shared_ptr<StdPicture> LoadPicture(const QString& path);
 
 } // namespace vgk

@@ -46,8 +46,8 @@ double DateTimeToDate(const QDateTime& dt) {
     return days >= 0 ? days + frac : days - frac;
 }
 
-constexpr double kMinDate = -657434.0;        // 100-01-01
-constexpr double kMaxDate = 2958465.99999999; // 9999-12-31 23:59:59
+constexpr double kMinDate = MinDateSerial;
+constexpr double kMaxDate = MaxDateSerial;
 
 QString DateText(double d) {
     const QDateTime dt = DateToDateTime(d);
@@ -521,7 +521,10 @@ double Variant::toDate() const {
             if (tm.isValid()) return double(QTime(0, 0).secsTo(tm)) / 86400.0;
             TypeMismatch();
         }
-        return DateTimeToDate(dt);
+        // A text date outside the Date range is Overflow, as a number is.
+        const double serial = DateTimeToDate(dt);
+        if (!(serial >= kMinDate && serial <= kMaxDate)) RaiseRuntimeError(6);
+        return serial;
     }
     const double v = toDouble();
     if (v < kMinDate || v > kMaxDate) RaiseRuntimeError(6);

@@ -47,6 +47,10 @@ enum VarType : std::uint16_t {
 inline constexpr std::int16_t VariantTrue = -1;
 inline constexpr std::int16_t VariantFalse = 0;
 
+// The Date range: 100-01-01 to 9999-12-31 23:59:59, as days since 1899-12-30.
+inline constexpr double MinDateSerial = -657434.0;
+inline constexpr double MaxDateSerial = 2958465.99999999;
+
 class Variant {
 public:
     Variant() noexcept; // Empty

@@ -239,6 +239,15 @@ void WriteFont(QString& out, const StdFont& f, int depth) {
 void WritePicture(QString& out, const StdPicture& p, int depth) {
     WriteEntry(out, QStringLiteral("Type"), Variant(p.get_Type()), depth);
     if (p.isEmpty()) return;
+    // The bytes the picture came from, unchanged: a PNG as Png, any other picture file as Data.
+    // Only a picture made from an image is encoded.
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!p.source().isEmpty()) {
+        const bool png = p.source().startsWith(pngSignature);
+        WriteEntry(out, png ? QStringLiteral("Png") : QStringLiteral("Data"),
+                   Variant(QString::fromLatin1(p.source().toBase64())), depth);
+        return;
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -265,7 +274,9 @@ QString ScalarText(const Variant& v) {
     case vbCurrency:
         return QStringLiteral("Currency ") + CurrencyText(v.toCurrency());
     case vbDate:
-        return QStringLiteral("Date ") + DateText(v.toDate());
+        // The stored number itself: a Date outside the range still has a text, and saving
+        // never throws.
+        return QStringLiteral("Date ") + DateText(v.toDouble());
     case vbString:
         return QStringLiteral("String ") + Quoted(v.toString());
     case vbError:
@@ -381,7 +392,9 @@ private:
                               QStringLiteral("the key \"%1\" appears twice (first on line %2)")
                                   .arg(e.key)
                                   .arg(*it)};
-            if (out.size() >= PropertyBag::MaxEntries)
+            // The keys of the whole bag, those inside blocks too, share the bound: the line
+            // past it is refused at once.
+            if (++keys_ > PropertyBag::MaxEntries)
                 throw Failure{
                     lineNo_,
                     QStringLiteral("too many keys (more than %1)").arg(PropertyBag::MaxEntries)};
@@ -486,7 +499,8 @@ private:
         if (type == QLatin1String("Date")) {
             if (auto d = ParseDateText(arg)) return Variant::fromDate(*d);
             const auto d = ParseFloat<double>(arg);
-            if (!d) throw bad();
+            // Only what a Date holds (the years 100 to 9999), so that the bag can be written back.
+            if (!d || !(*d >= MinDateSerial && *d <= MaxDateSerial)) throw bad();
             return Variant::fromDate(*d);
         }
         if (type == QLatin1String("String")) {
@@ -621,34 +635,44 @@ private:
 
     Variant picture(const std::vector<ParsedEntry>& attrs, int openLine) {
         std::int16_t type = -1;
-        QImage image;
+        std::shared_ptr<StdPicture> decoded;
         for (const auto& a : attrs) {
+            const bool png = a.key.compare(QLatin1String("Png"), Qt::CaseInsensitive) == 0;
             if (a.key.compare(QLatin1String("Type"), Qt::CaseInsensitive) == 0) {
                 apply(a, [&](const Variant& v) { type = v.toInteger(); });
                 if (type < vbPicTypeNone || type > vbPicTypeEMetafile)
                     attrFailure(a, QStringLiteral("%1 is not a picture type").arg(type));
-            } else if (a.key.compare(QLatin1String("Png"), Qt::CaseInsensitive) == 0) {
+            } else if (png || a.key.compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0) {
+                if (decoded) attrFailure(a, QStringLiteral("the picture already has its data"));
                 QString text;
                 apply(a, [&](const Variant& v) { text = v.toString(); });
-                const auto decoded = QByteArray::fromBase64Encoding(
-                    text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-                if (!decoded || text.toLatin1().size() != text.size())
+                const QByteArray latin = text.toLatin1();
+                const auto bytes =
+                    QByteArray::fromBase64Encoding(latin, QByteArray::AbortOnBase64DecodingErrors);
+                if (!bytes || latin.size() != text.size())
                     attrFailure(a, QStringLiteral("the image data is not base64"));
-                if (!image.loadFromData(*decoded, "PNG"))
-                    attrFailure(a, QStringLiteral("the image data is not a PNG image"));
+                // The decoded pictures of the whole bag share one bound.
+                decoded = PictureFromBytes(*bytes, png ? "png" : nullptr, &pictureBudget_);
+                if (!decoded)
+                    attrFailure(a, png ? QStringLiteral("the image data is not a PNG image that "
+                                                        "can be loaded")
+                                       : QStringLiteral("the image data is not a picture that "
+                                                        "can be loaded"));
             } else {
                 attrFailure(a, QStringLiteral("not an attribute of StdPicture"));
             }
         }
-        if (type < 0) type = image.isNull() ? vbPicTypeNone : vbPicTypeBitmap;
-        if (type != vbPicTypeNone && image.isNull())
+        if (type < 0) type = decoded ? decoded->get_Type() : std::int16_t(vbPicTypeNone);
+        if (type != vbPicTypeNone && !decoded)
             throw Failure{openLine, QStringLiteral("the picture has a type but no image data")};
-        return Variant(std::shared_ptr<Dispatchable>(
-            image.isNull() ? std::make_shared<StdPicture>()
-                           : StdPicture::create(std::move(image), PictureType(type))));
+        if (!decoded) return Variant(std::shared_ptr<Dispatchable>(std::make_shared<StdPicture>()));
+        decoded->setType(PictureType(type));
+        return Variant(std::shared_ptr<Dispatchable>(decoded));
     }
 
     const QByteArray& text_;
+    std::int64_t pictureBudget_ = MaxBagPictureBytes;
+    std::size_t keys_ = 0;
     qsizetype pos_ = 0;
     int lineNo_ = 0;
 };
@@ -693,7 +717,17 @@ bool LoadBagText(const QByteArray& text, PropertyBag* bag, BagError* error) {
 bool SaveBagFile(const PropertyBag& bag, const QString& path, BagError* error,
                  const QString& comment) {
     QSaveFile file(path);
-    const QByteArray text = SaveBagText(bag, comment);
+    QByteArray text;
+    try {
+        text = SaveBagText(bag, comment);
+    } catch (const std::exception& e) {
+        // The host's save path reports a failure; it never ends in an exception.
+        if (error)
+            *error = BagError{
+                0,
+                QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what()))};
+        return false;
+    }
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         if (error)
             *error =

@@ -20,7 +20,9 @@
 // (yyyy-mm-dd[ hh:mm:ss] when that reads back exactly, else the day number), String "text"
 // (escapes \\ \" \n \r \t \uXXXX; other characters as they are), Error n, and objects as blocks:
 // StdFont { Name Size Weight Bold Italic Underline Strikethrough Charset } and
-// StdPicture { Type Png } (Png: the image as base64 PNG). Blank lines and indentation are free.
+// StdPicture { Type Png|Data } (Png: a PNG image as base64; Data: any other picture file as
+// base64; a picture read from a file or a bag is written back as the bytes it came from).
+// Blank lines and indentation are free.
 //
 // Loading checks everything: a malformed line, a duplicate key, a value out of its type's range,
 // an unknown type or attribute gives an error naming the line; the bag is left unchanged then.
@@ -43,6 +45,8 @@ struct BagError {
 // The limits a loader keeps.
 inline constexpr qsizetype MaxBagTextBytes = 64 * 1024 * 1024;
 inline constexpr int MaxBagBlockDepth = 8;
+// The keys of a whole bag, inside blocks too, are at most PropertyBag::MaxEntries; its decoded
+// pictures together take at most MaxBagPictureBytes (stdpicture.h).
 
 inline constexpr char BagTextHeader[] = "vgk-property-bag 1";
 

@@ -15,9 +15,7 @@ namespace {
 Variant CopyOf(const Variant& v) {
     if (!v.isObject() || v.isNothing()) return v;
     if (auto f = v.toFont()) return Variant(std::shared_ptr<Dispatchable>(f->clone()));
-    if (auto p = v.toPicture())
-        return Variant(std::shared_ptr<Dispatchable>(
-            StdPicture::create(p->image(), PictureType(p->get_Type()))));
+    if (auto p = v.toPicture()) return Variant(std::shared_ptr<Dispatchable>(p->clone()));
     return v;
 }
 

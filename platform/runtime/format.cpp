@@ -454,12 +454,18 @@ QString FormatDatePattern(double value, const QString& p, const QLocale& loc) {
     QString out;
     bool afterHour = false; // m right after h is minutes
     const int n = int(p.size());
+    // The end of the current run of one letter (case-insensitive), kept across the steps that
+    // take only part of a run ("cccc" is four c steps), so that the scan stays linear.
+    int runEnd = 0;
     for (int i = 0; i < n;) {
         const QChar c = p[i];
         const char16_t l = c.toLower().unicode();
-        int run = 1;
-        while (i + run < n && p[i + run].toLower() == c.toLower())
-            ++run;
+        if (i >= runEnd || p[runEnd - 1].toLower() != c.toLower()) {
+            runEnd = i + 1;
+            while (runEnd < n && p[runEnd].toLower() == c.toLower())
+                ++runEnd;
+        }
+        int run = runEnd - i;
         if (c == QLatin1Char('"')) {
             const int end = p.indexOf(QLatin1Char('"'), i + 1);
             const int stop = end < 0 ? n : end;

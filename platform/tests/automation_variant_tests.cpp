@@ -309,3 +309,28 @@ TEST(SafeArrayTest, RedimPreserveKeepsElements) {
 
 } // namespace
 } // namespace vgk
+
+namespace vgk {
+TEST(VariantTest, TextDatesOutsideTheDateRangeOverflowLikeNumbers) {
+    const struct {
+        const char* text;
+        bool overflow;
+    } cases[] = {{"0001-01-01", true},  {"0099-12-31", true},           {"-657435", true},
+                 {"0100-01-01", false}, {"9999-12-31T23:59:59", false}, {"-657434", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        const Variant v(QString::fromLatin1(k.text));
+        if (k.overflow) {
+            try {
+                (void)CDate(v);
+                ADD_FAILURE() << "no error";
+            } catch (const AutomationError& e) {
+                EXPECT_EQ(e.number(), 6);
+            }
+        } else {
+            EXPECT_GE(CDate(v), MinDateSerial);
+            EXPECT_LE(CDate(v), MaxDateSerial);
+        }
+    }
+}
+} // namespace vgk

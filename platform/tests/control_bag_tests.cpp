@@ -9,8 +9,10 @@
 
 #include "tests/support/tempdir.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,13 @@ TEST(BagText, MalformedTextNamesTheLine) {
         {h + "A = Double 0x10\n", 2, "not a valid Double"},
         {h + "A = Currency 1.23456\n", 2, "not a valid Currency"},
         {h + "A = Date 2024-02-30\n", 2, "not a valid Date"},
+        // Only what a Date holds, the years 100 to 9999, so that the bag can be written back.
+        {h + "A = Long 1\nB = Date 3000000\n", 3, "not a valid Date"},
+        {h + "A = Long 1\nB = Date -657435\n", 3, "not a valid Date"},
+        {h + "A = Long 1\nB = Date 0099-12-31\n", 3, "not a valid Date"},
+        {h + "A = Date Inf\n", 2, "not a valid Date"},
+        {h + "A = Date -Inf\n", 2, "not a valid Date"},
+        {h + "A = Date NaN\n", 2, "not a valid Date"},
         {h + "A = Empty 3\n", 2, "takes no value"},
         {h + "A = String abc\n", 2, "must be quoted"},
         {h + "\nA = String \"abc\n", 3, "closing quote is missing"},
@@ -347,4 +356,175 @@ TEST(BagFile, SavesThroughATemporaryFileAndLoadsOnlyRegularFiles) {
     EXPECT_TRUE(err.message.contains("not a regular file"));
     EXPECT_FALSE(SaveBagFile(original, dir.file("no/such/folder/x.bag"), &err));
     EXPECT_FALSE(QFile::exists(dir.file("no/such/folder/x.bag")));
+}
+
+namespace {
+
+// A chunk of a PNG file: length, type, data and the CRC of type and data.
+QByteArray PngChunk(const char* type, const QByteArray& data) {
+    QByteArray body = QByteArray(type, 4) + data;
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : body) {
+        crc ^= std::uint8_t(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    auto be32 = [](std::uint32_t v) {
+        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    return be32(std::uint32_t(data.size())) + body + be32(crc);
+}
+
+// An RGBA PNG of the given size, every pixel zero, with a gAMA chunk when gamma is non-zero.
+QByteArray MakePng(std::uint32_t width, std::uint32_t height, std::uint32_t gamma = 0) {
+    auto be32 = [](std::uint32_t v) {
+        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    const QByteArray raw(qsizetype(height) * (1 + qsizetype(width) * 4), '\0');
+    const QByteArray zlib = qCompress(raw, 9).mid(4); // qCompress puts the length first
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += PngChunk("IHDR", be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5));
+    if (gamma) png += PngChunk("gAMA", be32(gamma));
+    png += PngChunk("IDAT", zlib);
+    png += PngChunk("IEND", {});
+    return png;
+}
+
+// A bitmap file of one colour, as Qt writes it.
+QByteArray MakeBmp(int width, int height) {
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(QColor(200, 10, 10));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "BMP");
+    return bmp;
+}
+
+QByteArray PictureBagText(const QList<QByteArray>& pngs, const char* attribute = "Png") {
+    QByteArray text = "vgk-property-bag 1\n";
+    for (qsizetype i = 0; i < pngs.size(); ++i)
+        text += "P" + QByteArray::number(i) + " = StdPicture {\n    Type = Integer 1\n    " +
+                attribute + " = String \"" + pngs[i].toBase64() + "\"\n}\n";
+    return text;
+}
+
+} // namespace
+
+TEST(BagText, SavingABagNeverThrowsEvenForADateOutsideTheRange) {
+    PropertyBag bag;
+    bag.set(QStringLiteral("Far"), Variant::fromDate(3000000));
+    bag.set(QStringLiteral("Inf"), Variant::fromDate(std::numeric_limits<double>::infinity()));
+    QByteArray text;
+    ASSERT_NO_THROW(text = SaveBagText(bag));
+    EXPECT_TRUE(text.contains("Far = Date 3e+06\n")) << text.constData();
+    test::TempDir dir;
+    BagError error;
+    ASSERT_NO_THROW(EXPECT_TRUE(SaveBagFile(bag, dir.file("far.bag"), &error)));
+    // What the writer kept the reader refuses, with its line, rather than loading it.
+    PropertyBag back;
+    EXPECT_FALSE(LoadBagFile(dir.file("far.bag"), &back, &error));
+    EXPECT_EQ(error.line, 2);
+}
+
+TEST(BagText, PicturesKeepTheBytesTheyCameFrom) {
+    // A PNG with a gAMA chunk: re-encoding it would drop the chunk and change its colours.
+    const QByteArray gama = MakePng(3, 2, 45455);
+    const QByteArray bmp = MakeBmp(2, 2);
+    test::TempDir dir;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* attribute;
+    } cases[] = {{"gama.png", gama, "Png"}, {"red.bmp", bmp, "Data"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        // From a bag: load, save, load is lossless, byte for byte.
+        const QByteArray text = PictureBagText({k.bytes}, k.attribute);
+        PropertyBag bag;
+        BagError error;
+        ASSERT_TRUE(LoadBagText(text, &bag, &error)) << error.text().toStdString();
+        EXPECT_EQ(SaveBagText(bag), text);
+        EXPECT_EQ(bag.ReadProperty(QStringLiteral("P0")).toPicture()->source(), k.bytes);
+        // From a file: the bag holds the file's bytes.
+        QFile f(dir.file(QString::fromLatin1(k.name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(k.bytes);
+        f.close();
+        PropertyBag fromFile;
+        fromFile.set(QStringLiteral("P0"),
+                     Variant(std::shared_ptr<Dispatchable>(LoadPicture(f.fileName()))));
+        EXPECT_EQ(SaveBagText(fromFile), text);
+    }
+}
+
+TEST(BagText, TheDecodedPicturesOfOneBagShareOneBound) {
+    // Each decodes to 4000 x 6000 x 4 bytes (about 92 MiB): two fit the bag's bound, the third
+    // is refused from its header, with its line, before it is decoded.
+    const QByteArray big = MakePng(4000, 6000);
+    const QByteArray text = PictureBagText({big, big, big});
+    PropertyBag bag;
+    BagError error;
+    EXPECT_FALSE(LoadBagText(text, &bag, &error));
+    EXPECT_EQ(error.line, 12);
+    EXPECT_TRUE(error.message.contains(QStringLiteral("can be loaded")))
+        << error.text().toStdString();
+    // One picture past the bound of a single picture is refused alike.
+    EXPECT_FALSE(LoadBagText(PictureBagText({MakePng(8192, 4097)}), &bag, &error));
+    EXPECT_EQ(error.line, 4);
+    EXPECT_TRUE(LoadBagText(PictureBagText({big, big}), &bag, &error))
+        << error.text().toStdString();
+}
+
+TEST(BagText, TheKeysOfTheWholeBagShareOneBoundInsideBlocksToo) {
+    // Half the bound at the top and a font block of the other half and more: the key past the
+    // bound is refused on its own line, before the block is read to its end.
+    const std::size_t top = PropertyBag::MaxEntries / 2;
+    QByteArray text = "vgk-property-bag 1\n";
+    for (std::size_t i = 0; i < top; ++i)
+        text += "k" + QByteArray::number(qulonglong(i)) + " = Empty\n";
+    text += "F = StdFont {\n";
+    for (std::size_t i = 0; i < PropertyBag::MaxEntries; ++i)
+        text += "k" + QByteArray::number(qulonglong(i)) + " = Empty\n";
+    text += "}\n";
+    PropertyBag bag;
+    BagError error;
+    EXPECT_FALSE(LoadBagText(text, &bag, &error));
+    // Lines: the header, the top keys, "F = StdFont {", then key j of the block is number
+    // top + j of the bag.
+    const std::size_t j = PropertyBag::MaxEntries - top + 1;
+    EXPECT_EQ(error.line, int(1 + top + 1 + j));
+    EXPECT_TRUE(error.message.contains(QStringLiteral("too many keys")));
+}
+
+TEST(BagText, ABitmapWhosePixelsEndEarlyIsRefused) {
+    // The rows never decoded would hold whatever the memory held, so the same bag could load to
+    // different pictures. The first bitmap is what the fuzzer found; the second one is a 2 x 64
+    // bitmap cut after its first row.
+    const QByteArray cut = MakeBmp(2, 64);
+    ASSERT_TRUE(PictureFromBytes(cut, nullptr));
+    const QByteArray cases[] = {
+        QByteArray::fromBase64("Qk03AAAAKAAA//9f4AAAUhoAAgABBgEAIAABABgAACYAAAAIAAAAEwA="),
+        cut.left(cut.size() - 63 * 8)};
+    for (const QByteArray& bmp : cases) {
+        EXPECT_FALSE(PictureFromBytes(bmp, nullptr));
+        PropertyBag bag;
+        BagError error;
+        EXPECT_FALSE(LoadBagText(PictureBagText({bmp}, "Data"), &bag, &error));
+        EXPECT_EQ(error.line, 4);
+        test::TempDir dir;
+        QFile f(dir.file(QStringLiteral("cut.bmp")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bmp);
+        f.close();
+        try {
+            (void)LoadPicture(f.fileName());
+            ADD_FAILURE() << "no error";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), 481);
+        }
+    }
 }

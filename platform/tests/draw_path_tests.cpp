@@ -109,9 +109,9 @@ TEST(PathFigureTest, RectanglesEllipsesAndPolygonsAreFiguresOfTheirOwn) {
     p.addEllipseI({60, 0, 10, 10});
     const std::vector<QPolygonF> f = p.figures();
     ASSERT_EQ(f.size(), 5u);
-    EXPECT_EQ(f[0], QPolygonF({{0, 0}, {10, 0}}));
+    EXPECT_EQ(f[0], QPolygonF(QList<QPointF>{{0, 0}, {10, 0}}));
     EXPECT_EQ(f[1].size(), 4);
-    EXPECT_EQ(f[2], QPolygonF({{30, 30}, {40, 30}, {40, 40}, {50, 40}}));
+    EXPECT_EQ(f[2], QPolygonF(QList<QPointF>{{30, 30}, {40, 30}, {40, 40}, {50, 40}}));
     EXPECT_EQ(f[3].first(), QPointF(0, 50));
     EXPECT_EQ(f[4].first(), QPointF(70, 5)); // the ellipse starts at its right end (0 degrees)
     const QPainterPath q = p.qt();

@@ -125,3 +125,13 @@ TEST(FormatTest, VariantsAndDates) {
 
 } // namespace
 } // namespace vgk
+
+TEST(FormatDateTest, ARunOfOneLetterIsFormattedLetterByLetter) {
+    // 45000 is 2023-03-15, in the first quarter; each "c" is the whole date and time.
+    const QLocale c = QLocale::c();
+    EXPECT_EQ(vgk::Format(45000.0, QString(5000, QLatin1Char('q')), c),
+              QString(5000, QLatin1Char('1')));
+    const QString one = vgk::Format(45000.5, QStringLiteral("c"), c);
+    EXPECT_EQ(vgk::Format(45000.5, QStringLiteral("cCc"), c), one + one + one);
+    EXPECT_EQ(vgk::Format(45000.0, QStringLiteral("qq/Q"), c), QStringLiteral("11/1"));
+}

@@ -2,6 +2,8 @@
 // statistics, the automatic x scrolling and the pause transitions.
 #include "trend/tests/data_fixture.h"
 
+#include "tests/support/scripted_ui.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -278,6 +280,65 @@ TEST(TrendPause, AVariableAddedDuringAPauseTakesSamples) {
     EXPECT_EQ(c->AddY(1, 7), 1);
     SetPause(*c.t, false);
     EXPECT_EQ(c.ys(1), (std::vector<double>{7}));
+}
+
+// ---- bounds of the whole store
+// ---------------------------------------------------------------------------------------
+
+TEST(TrendStoreBound, ARefusedBufferSizeLeavesPropertyAndStoreInStep) {
+    Chart c;
+    test::ScriptedUi ui;
+    ui.answer(vbOK);
+    c->put_VarNum(2);
+    c->put_bufferSize(10);
+    ASSERT_EQ(c->AddXY(0, 1, 1), 1);
+    // 2^25 positions by two variables is past the bound of one matrix.
+    c->put_bufferSize(std::int32_t(1) << 25);
+    ASSERT_EQ(ui.count(), 1u);
+    EXPECT_EQ(ui.last().prompt, Trend::AllocateMemoryErrorText());
+    EXPECT_EQ(c->get_bufferSize(), 10);
+    EXPECT_EQ(c->YSamples.positions(), 10);
+    for (int i = 2; i <= 12; ++i)
+        ASSERT_EQ(c->AddXY(0, i, i), 1) << "the chart keeps taking data";
+    EXPECT_EQ(c.xs(0).size(), 10u);
+}
+
+TEST(TrendStoreBound, SamplesCandlesAndPauseCopiesShareOneBound) {
+    Chart c;
+    c->put_VarNum(1000);
+    struct Case {
+        std::int32_t bufferSize, varNum;
+        bool candles, pausing, fits;
+    };
+    // 1000 x 33554 is within one matrix's bound; seven matrices and their pause copies are not.
+    const Case cases[] = {
+        {33554, 1000, false, false, true}, {33554, 1000, false, true, true},
+        {33554, 1000, true, false, false}, {10000, 1000, true, false, true},
+        {10000, 1000, true, true, false},  {33555, 1000, false, false, false},
+        {0, 1000, true, true, true},
+    };
+    for (const Case& k : cases) {
+        c->Vars[0].GraphType = AsLong(k.candles ? GraphType::Candle : GraphType::Line);
+        EXPECT_EQ(c->StoreFits(k.bufferSize, k.varNum, k.pausing), k.fits)
+            << k.bufferSize << " x " << k.varNum << (k.candles ? " candles" : "")
+            << (k.pausing ? " pausing" : "");
+    }
+}
+
+TEST(TrendStoreBound, AVarNumThatWouldPassTheBoundLeavesTheList) {
+    Chart c;
+    test::ScriptedUi ui;
+    c->put_bufferSize(33554);
+    c->Vars[0].GraphType = AsLong(GraphType::Candle);
+    c->ClearAllBuf();
+    ASSERT_EQ(ui.count(), 0u);
+    ui.answer(vbOK);
+    // 1000 variables: each matrix fits, the seven of them together do not.
+    c->put_VarNum(1000);
+    EXPECT_EQ(c->VarNum, 1);
+    EXPECT_EQ(c->YSamples.variables(), 1);
+    ASSERT_EQ(ui.count(), 1u);
+    EXPECT_EQ(c->AddXY(0, 1, 1), 1);
 }
 
 } // namespace

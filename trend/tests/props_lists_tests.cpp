@@ -218,7 +218,7 @@ TEST(TrendBands, PicturesAndTheFillColoursThatEndThem) {
     ASSERT_EQ(GetText(c, "TrackPictureFile"), file);
     Put(c, "TrackFillEndColor", Variant(std::int32_t(0xFF0000FF)));
     EXPECT_EQ(GetText(c, "TrackPictureFile"), QString());
-    EXPECT_EQ(std::uint32_t(Get(c, "TrackFillEndColor")), 0xFF0000FFu);
+    EXPECT_EQ(std::uint32_t(std::int32_t(Get(c, "TrackFillEndColor"))), 0xFF0000FFu);
 }
 
 } // namespace
