@@ -1,6 +1,7 @@
 // The Meter control object: a fresh control, its interface, the face rectangle, the panel and
 // hand lists, and the passes and drags a host observes.
 #include "meter/meter.h"
+#include "meter/tests/dial_fixtures.h"
 
 #include "platform/automation/dispatch.h"
 #include "platform/automation/stdfont.h"
@@ -23,13 +24,8 @@
 namespace vgk::meter {
 namespace {
 
-using MeterPtr = std::shared_ptr<Meter>;
-
-MeterPtr NewMeter() {
-    MeterPtr m = NewControl<Meter>();
-    m->initNew();
-    return m;
-}
+using testing::MeterPtr;
+using testing::NewMeter;
 
 // The per-item properties generated from the list schemas are reached by name.
 void Put(Meter& m, const char* name, const Variant& v) {
@@ -287,37 +283,14 @@ TEST(MeterHands, CountSelectorAndValueRules) {
 
 // ---- Passes -------------------------------------------------------------------------------------
 
-// A three-hand dial: a needle, a mark and an arc on one panel.
+// A three-hand dial: a needle, a mark and an arc on one panel, on an elliptic face in two rings;
+// the needle follows the mouse.
 MeterPtr ThreeHandDial(int size) {
-    MeterPtr m = NewMeter();
-    m->Frame.AutoRedraw = VariantFalse;
-    m->setExtent(size, size);
+    MeterPtr m = testing::NewDial(size);
     m->Frame.BorderMode = 2;
     m->Frame.BorderShape = 1;
-    m->put_HandNum(3);
-    MeterHandRecord& needle = m->Hands[0];
-    needle.Value = 62;
-    needle.Shape = 10;
-    needle.ShadowWidth = 3;
-    needle.MouseControl = 1;
-    needle.RotorWidth = 22;
-    needle.RotorReflectionStyle = 2;
-    MeterHandRecord& mark = m->Hands[1];
-    mark.Type = 1;
-    mark.MarkShape = 10;
-    mark.Width = 16;
-    mark.Radius = 0.72;
-    mark.Value = 30;
-    mark.FillStartColor = ArgbColor(0xFFFFD700u);
-    mark.DigitalVisible = VariantFalse;
-    MeterHandRecord& arc = m->Hands[2];
-    arc.Type = 2;
-    arc.Width = 8;
-    arc.Radius = 0.9;
-    arc.Value = 80;
-    arc.FillStartColor = ArgbColor(0xFF00C000u);
-    arc.FillEndColor = ArgbColor(0xFF006000u);
-    arc.DigitalVisible = VariantFalse;
+    testing::PutThreeHands(*m, {62, 30, 80});
+    m->Hands[0].MouseControl = 1;
     m->vgkRedraw();
     return m;
 }

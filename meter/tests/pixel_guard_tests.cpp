@@ -3,8 +3,7 @@
 // arithmetic that moves a single pixel shows here. A deliberate picture change updates the sums
 // (the failure message prints the new one).
 #include "meter/meter.h"
-
-#include "platform/control/user_control.h"
+#include "meter/tests/dial_fixtures.h"
 
 #include "tests/support/checksum.h"
 
@@ -13,43 +12,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 
 namespace vgk::meter {
 namespace {
 
 using test::PixelChecksum;
+using testing::MeterPtr;
+using testing::NewDial;
+using testing::PutThreeHands;
 
-std::shared_ptr<Meter> ThreeHands(std::int32_t direction) {
-    std::shared_ptr<Meter> m = NewControl<Meter>();
-    m->initNew();
-    m->Frame.AutoRedraw = VariantFalse;
-    m->setExtent(260, 260);
-    m->put_HandNum(3);
-    MeterHandRecord& needle = m->Hands[0];
-    needle.Value = 62.7;
-    needle.Shape = 10;
-    needle.ShadowWidth = 3;
-    needle.RotorWidth = 22;
-    needle.RotorReflectionStyle = 2;
-    MeterHandRecord& mark = m->Hands[1];
-    mark.Type = 1;
-    mark.MarkShape = 10;
-    mark.Width = 16;
-    mark.Radius = 0.72;
-    mark.Value = 30.3;
-    mark.ShadowWidth = 2;
-    mark.FillStartColor = ArgbColor(0xFFFFD700u);
-    mark.DigitalVisible = VariantFalse;
-    MeterHandRecord& arc = m->Hands[2];
-    arc.Type = 2;
-    arc.Width = 8;
-    arc.Radius = 0.9;
-    arc.Value = 80.9;
-    arc.ShadowWidth = 2;
-    arc.FillStartColor = ArgbColor(0xFF00C000u);
-    arc.FillEndColor = ArgbColor(0xFF006000u);
-    arc.DigitalVisible = VariantFalse;
+// The three-hand dial with a shadow on every hand, its hands turning in that direction over 260
+// degrees from -20 to 120.
+MeterPtr ThreeHands(std::int32_t direction) {
+    MeterPtr m = NewDial(260);
+    PutThreeHands(*m, {62.7, 30.3, 80.9});
+    m->Hands[1].ShadowWidth = 2;
+    m->Hands[2].ShadowWidth = 2;
     for (MeterHandRecord& h : m->Hands) {
         h.Direction = direction;
         h.StartAngle = direction == 0 ? 140 : 40;
@@ -78,7 +56,7 @@ TEST(MeterPixelGuard, DialsKeepTheirExactPixels) {
         {"needle 15, mark 6", 1, 15, 6, VariantTrue, 0x1fcacc32576f2073ull},
     };
     for (const Case& k : cases) {
-        std::shared_ptr<Meter> m = ThreeHands(k.direction);
+        MeterPtr m = ThreeHands(k.direction);
         m->Hands[0].Shape = k.needle;
         m->Hands[0].RotorOnTop = std::int16_t(k.rotorOnTop);
         m->Hands[1].MarkShape = k.mark;

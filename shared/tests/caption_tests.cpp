@@ -12,6 +12,7 @@
 #include "shared/tests/frame_test_control.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/test_site.h"
+#include "tests/support/trace_find.h"
 
 #include <gtest/gtest.h>
 
@@ -248,18 +249,13 @@ TEST_F(CaptionList, PerCaptionRangesIncludeBothEnds) {
 
 // ---- drawing ------------------------------------------------------------------------------------
 
-struct Canvas {
-    Canvas(int w, int h) : surface(w, h) {
-        surface.setTrace(&trace);
-        graphics = std::make_unique<Graphics>(surface);
-    }
+// A traced canvas that gives the pooled drawing objects back when it goes.
+struct Canvas : test::TraceCanvas {
+    using TraceCanvas::TraceCanvas;
     ~Canvas() {
         graphics.reset();
         ReleasePooledObjects();
     }
-    Surface surface;
-    DrawTrace trace;
-    std::unique_ptr<Graphics> graphics;
 };
 
 class CaptionDrawing : public ::testing::Test {

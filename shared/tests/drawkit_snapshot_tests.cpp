@@ -6,6 +6,7 @@
 #include "platform/surface/surface.h"
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/trace_find.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,9 @@ int PixelsOtherThan(const Surface& s, RectI r, ArgbColor color) {
 
 TEST_F(DrawKitSnapshot, EightGradientModesOnFourShapes) {
     constexpr int cellW = 130, cellH = 100, top = 24;
-    Surface surface(8 * cellW + 10, top + 4 * cellH + 10);
-    DrawTrace trace;
-    surface.setTrace(&trace);
-    Graphics g(surface);
+    test::TraceCanvas canvas(8 * cellW + 10, top + 4 * cellH + 10);
+    Surface& surface = canvas.surface;
+    Graphics& g = canvas.g();
     g.clear(ArgbColor(kBackground));
     g.setSmoothingMode(SmoothingMode::AntiAlias);
     const auto label = StdFont::create(QStringLiteral("宋体"), 9);
@@ -80,7 +80,7 @@ TEST_F(DrawKitSnapshot, EightGradientModesOnFourShapes) {
     }
     test::WriteSnapshot(surface.image(), QStringLiteral("drawkit_gradients"));
 
-    EXPECT_EQ(trace.count(TraceKind::FillPath), 32u);
+    EXPECT_EQ(canvas.trace.count(TraceKind::FillPath), 32u);
     for (int mode = 0; mode < 8; ++mode) {
         const int x = 10 + mode * cellW;
         // The ring's alternate fill leaves its hole and the rounded corners unpainted.
@@ -144,10 +144,9 @@ TEST_F(DrawKitSnapshot, OnePixelGrid) {
 }
 
 TEST_F(DrawKitSnapshot, TextsInArialAndSongTiAndTurned) {
-    Surface surface(480, 300);
-    DrawTrace trace;
-    surface.setTrace(&trace);
-    Graphics g(surface);
+    test::TraceCanvas canvas(480, 300);
+    Surface& surface = canvas.surface;
+    Graphics& g = canvas.g();
     g.clear(0xFFFFFFFFu);
     g.setSmoothingMode(SmoothingMode::AntiAlias);
     g.setTextRenderingHint(TextRenderingHint::AntiAlias);
@@ -186,7 +185,7 @@ TEST_F(DrawKitSnapshot, TextsInArialAndSongTiAndTurned) {
     g.drawEllipseI(PoolPen(ArgbColor(0xFFFF0000u), 1), {337, 157, 6, 6});
     test::WriteSnapshot(surface.image(), QStringLiteral("drawkit_texts"));
 
-    const auto texts = trace.texts();
+    const auto texts = canvas.trace.texts();
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[3]->text, chinese);
     EXPECT_EQ(texts[3]->fontFamily, QStringLiteral("宋体"));

@@ -6,6 +6,7 @@
 #include "platform/runtime/olecolor.h"
 #include "platform/surface/surface.h"
 #include "tests/support/probes.h"
+#include "tests/support/trace_find.h"
 
 #include <QLocale>
 
@@ -39,15 +40,8 @@ std::string Pt(double x, double y) {
 }
 
 // A surface with a trace, and the graphics drawing on it.
-struct Canvas {
-    explicit Canvas(int w = 240, int h = 160) : surface(w, h) {
-        surface.setTrace(&trace);
-        graphics = std::make_unique<Graphics>(surface);
-    }
-    Surface surface;
-    DrawTrace trace;
-    std::unique_ptr<Graphics> graphics;
-    Graphics& g() { return *graphics; }
+struct Canvas : test::TraceCanvas {
+    explicit Canvas(int w = 240, int h = 160) : TraceCanvas(w, h) {}
 };
 
 class DrawKit : public ::testing::Test {

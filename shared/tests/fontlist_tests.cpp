@@ -11,6 +11,7 @@
 #include "shared/tests/frame_test_control.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/test_site.h"
+#include "tests/support/trace_find.h"
 
 #include <gtest/gtest.h>
 
@@ -166,12 +167,10 @@ TEST_F(FontListTest, FontIsSharedByReference) {
     c.CaptionNum = 1;
     c.Captions[0].FontID = 1;
     Surface s(200, 100);
-    DrawTrace trace;
-    s.setTrace(&trace);
-    {
+    const DrawTrace trace = test::TraceOf(s, [&] {
         Graphics g(s);
         DrawCaptions(g, CaptionListRef{c.CaptionNum, c.CaptionID, c.Captions}, c.Fonts, 200, 100);
-    }
+    });
     ReleasePooledObjects();
     ASSERT_FALSE(trace.texts().empty());
     EXPECT_EQ(trace.texts().back()->fontPoints, 20.0f);

@@ -5,6 +5,7 @@
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
 #include "shared/gdip.h"
+#include "tests/support/trace_find.h"
 
 #include <QImage>
 
@@ -56,13 +57,13 @@ protected:
     // Background (and glass when asked) on a w x h surface; the trace of what was drawn.
     const DrawTrace& Draw(int w = 200, int h = 100, bool glass = false,
                           FrameDrawStyle style = {20, false}) {
-        trace.clear();
         surface = std::make_unique<Surface>(w, h);
-        surface->setTrace(&trace);
-        Graphics g(*surface);
-        DrawBackground(g, f, float(w), float(h), style);
-        if (glass) DrawGlassEffect(g, f, float(w), float(h), style);
-        ReleasePooledObjects();
+        trace = test::TraceOf(*surface, [&] {
+            Graphics g(*surface);
+            DrawBackground(g, f, float(w), float(h), style);
+            if (glass) DrawGlassEffect(g, f, float(w), float(h), style);
+            ReleasePooledObjects();
+        });
         return trace;
     }
 
@@ -290,14 +291,12 @@ TEST_F(FrameDrawing, PanelBorderDrawsTheRingsOnItsRectangle) {
     const RectI box{20, 10, 100, 60};
     for (std::int32_t shape : {0, 1, 2}) {
         for (std::int32_t inner : {0, 4}) {
-            trace.clear();
             Surface s(160, 90);
-            s.setTrace(&trace);
-            {
+            trace = test::TraceOf(s, [&] {
                 Graphics g(s);
                 DrawPanelBorder(g, 2, shape, box, inner, 6, ArgbColor(0xFFFF0000u),
                                 ArgbColor(0xFF00FF00u), 1);
-            }
+            });
             ReleasePooledObjects();
             const auto rings = trace.of(TraceKind::FillPath);
             ASSERT_EQ(rings.size(), inner > 0 ? 2u : 1u) << shape << " " << inner;
@@ -319,14 +318,12 @@ TEST_F(FrameDrawing, TheFaceClipStaysOnlyWhereTheControlAsksForIt) {
     f.BorderMode = 1;
     f.BorderShape = 1;
     for (bool clip : {true, false}) {
-        trace.clear();
         Surface s(200, 100);
-        s.setTrace(&trace);
-        {
+        trace = test::TraceOf(s, [&] {
             Graphics g(s);
             DrawBackground(g, f, 200, 100, FrameDrawStyle{20, clip});
             g.drawLineI(PoolPen(ArgbColor(0xFF000000u), 1), 0, 50, 199, 50);
-        }
+        });
         ReleasePooledObjects();
         const TraceItem& line = trace.items.back();
         EXPECT_EQ(line.clipped, clip);

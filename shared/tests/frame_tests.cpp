@@ -12,6 +12,7 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
+#include "tests/support/trace_find.h"
 
 #include <QFile>
 #include <QImage>
@@ -294,12 +295,10 @@ TEST_F(FrameProperties, WithoutTheEngineThePathIsStoredButNothingLoaded) {
     // Once the engine runs again the face is filled, until the path is set anew.
     ASSERT_EQ(InitGDIPlus(false), 0);
     Surface s(60, 40);
-    DrawTrace trace;
-    s.setTrace(&trace);
-    {
+    const DrawTrace trace = test::TraceOf(s, [&] {
         Graphics g(s);
         DrawBackground(g, c.Frame, 60, 40, FrameDrawStyle{});
-    }
+    });
     EXPECT_EQ(trace.count(TraceKind::DrawImage), 0u);
     EXPECT_EQ(trace.count(TraceKind::FillPath), 1u);
     ReleasePooledObjects();

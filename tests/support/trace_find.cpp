@@ -10,6 +10,11 @@ DrawTrace TraceOf(Surface& surface, const std::function<void()>& draw) {
     return trace;
 }
 
+TraceCanvas::TraceCanvas(int w, int h) : surface(w, h) {
+    surface.setTrace(&trace);
+    graphics = std::make_unique<Graphics>(surface);
+}
+
 std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbColor color) {
     std::vector<const TraceItem*> out;
     for (const TraceItem* it : trace.of(TraceKind::DrawLine))

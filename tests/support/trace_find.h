@@ -1,7 +1,8 @@
-// Finding primitives in a draw trace: what one drawing pass on a surface recorded, and its lines
-// and filled rectangles of one colour.
+// Finding primitives in a draw trace: what one drawing pass on a surface recorded, a surface that
+// records all that is drawn on it, and a trace's lines and filled rectangles of one colour.
 #pragma once
 
+#include "platform/draw/draw.h"
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
 
@@ -9,6 +10,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,16 @@ namespace vgk::test {
 
 // The trace of what `draw` draws on the surface (the surface records only during the call).
 DrawTrace TraceOf(Surface& surface, const std::function<void()>& draw);
+
+// A w x h surface recording into its trace for its whole life, and a Graphics drawing on it.
+struct TraceCanvas {
+    TraceCanvas(int w, int h);
+    Surface surface;
+    DrawTrace trace;
+    std::unique_ptr<Graphics> graphics;
+    Graphics& g() { return *graphics; }
+};
+
 // The lines drawn with a pen of that colour, in drawing order.
 std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbColor color);
 // Their end points.

@@ -2,7 +2,7 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/trace_find.h"
 #include "trend/draw_axes.h"
-#include "trend/tests/data_fixture.h"
+#include "trend/tests/chart_fixtures.h"
 
 #include "platform/draw/trace.h"
 
@@ -16,9 +16,7 @@ namespace {
 
 using testing::Chart;
 
-DrawTrace FullTrace(Chart& c) {
-    return test::TraceOf(c->Image(), [&] { c->RedrawAll(); });
-}
+using testing::FullTrace;
 
 using test::LinesOf;
 

@@ -3,7 +3,7 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/trace_find.h"
 #include "trend/draw_bands.h"
-#include "trend/tests/data_fixture.h"
+#include "trend/tests/chart_fixtures.h"
 
 #include "platform/draw/trace.h"
 #include "shared/drawkit.h"
@@ -20,9 +20,8 @@ using testing::Chart;
 
 using test::FillsOf;
 
-DrawTrace FullTrace(Chart& c) {
-    return test::TraceOf(c->Image(), [&] { c->RedrawAll(); });
-}
+using testing::DynamicTrace;
+using testing::FullTrace;
 
 constexpr ArgbColor BandColor = 0x80FF8000u;
 
@@ -91,11 +90,7 @@ TEST(TrendBands, YBandsAreStaticWithoutXBandsAndFollowTheScale) {
     const int y5 = int(std::nearbyint(5 * l.Height / 20.0 + l.Y));
     const int y0 = int(std::nearbyint(10 * l.Height / 20.0 + l.Y));
     // In the kept static layer, so a dynamic redraw does not draw it again.
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->vgkRedrawDynamic();
-    c->Image().setTrace(nullptr);
-    EXPECT_TRUE(FillsOf(trace, BandColor).empty());
+    EXPECT_TRUE(FillsOf(DynamicTrace(c), BandColor).empty());
     const auto fills = FillsOf(FullTrace(c), BandColor);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0], QRectF(f.X, y5, f.Width, y0 - y5));
@@ -115,10 +110,7 @@ TEST(TrendDigitalValues, CentredOnTheirPointWithTheirDecimals) {
     c->Vars[1].DigitalY = 0.75;
     c->AddXY(0, 1, 2.5);
     c->AddXY(1, 1, 1);
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->vgkRedrawDynamic();
-    c->Image().setTrace(nullptr);
+    const DrawTrace trace = DynamicTrace(c);
     std::vector<const TraceItem*> texts;
     for (const TraceItem* t : trace.texts())
         if (t->text == QLatin1String("2.500") || t->text == QLatin1String("1")) texts.push_back(t);

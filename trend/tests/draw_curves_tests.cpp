@@ -4,7 +4,7 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/trace_find.h"
 #include "trend/draw_curves.h"
-#include "trend/tests/data_fixture.h"
+#include "trend/tests/chart_fixtures.h"
 
 #include "platform/draw/trace.h"
 
@@ -17,10 +17,7 @@ namespace {
 
 using testing::Chart;
 
-// The trace of one dynamic redraw.
-DrawTrace DynamicTrace(Chart& c) {
-    return test::TraceOf(c->Image(), [&] { c->vgkRedrawDynamic(); });
-}
+using testing::DynamicTrace;
 
 using test::LinesOf;
 

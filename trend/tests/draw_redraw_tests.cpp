@@ -2,7 +2,7 @@
 // control surface, the track faces and frames, the engine-down rule and printing.
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
-#include "trend/tests/data_fixture.h"
+#include "trend/tests/chart_fixtures.h"
 
 #include "platform/draw/trace.h"
 #include "shared/gdip.h"
@@ -88,10 +88,7 @@ TEST(TrendRedraw, TrackFrameIsASunkenFrameOfEightLines) {
     c->VarNum = 0;
     c->Frame.BorderShadow = ArgbColor(0xFF010203u);
     c->Frame.BorderColor = ArgbColor(0xFF0A0B0Cu);
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->RedrawAll();
-    c->Image().setTrace(nullptr);
+    const DrawTrace trace = testing::FullTrace(c);
     const RectI p = c->Tracks[0].PlotRect;
     std::vector<const TraceItem*> lines = trace.of(TraceKind::DrawLine);
     // The frame starts with the first line in the border shadow's colour.
@@ -130,10 +127,7 @@ TEST(TrendRedraw, TrackFaceFillsTheFrameRectBeforeTheCurves) {
     c->Tracks[0].FillStartColor = ArgbColor(0xFF204060u);
     c->AddXY(0, 1, 0);
     c->AddXY(0, 2, 1);
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->RedrawAll();
-    c->Image().setTrace(nullptr);
+    const DrawTrace trace = testing::FullTrace(c);
     const RectI f = c->Tracks[0].FrameRect;
     std::ptrdiff_t faceAt = -1, curveAt = -1;
     for (std::size_t i = 0; i < trace.items.size(); ++i) {

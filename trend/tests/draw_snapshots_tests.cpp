@@ -2,7 +2,7 @@
 // two tracks with two scales. Each also checks what a host would notice first.
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
-#include "trend/tests/data_fixture.h"
+#include "trend/tests/chart_fixtures.h"
 
 #include "platform/draw/trace.h"
 
@@ -25,25 +25,15 @@ TEST(TrendSnapshots, SweepDisplay) {
     Chart c;
     Big(c);
     c->GridMove = VariantFalse;
-    c->DisplayMode = 1;
-    c->SweepLineWidth = 2;
     c->SweepLineColorARGB = ArgbColor(0xFFFF4000u);
-    c->Vars[0].PointShape = 0;
     c->Vars[0].LineWidth = 2;
-    c->XMax = 1000;
-    for (int i = 0; i <= 230; ++i)
-        c->AddXY(0, i / 10.0, 8 * std::sin(i / 9.0));
-    c->XDisplayMin = 13;
-    c->XDisplayMax = 23;
+    testing::SweepDisplay(c);
     c->XLabelFormat = QStringLiteral("##0.0");
     // The x labels come before the curves in a pass, so they show the sweep the previous pass
     // left: the second pass labels the current sweep.
     c->RedrawAll();
     EXPECT_EQ(c->SweepStartX, 20);
-    DrawTrace trace;
-    c->Image().setTrace(&trace);
-    c->RedrawAll();
-    c->Image().setTrace(nullptr);
+    const DrawTrace trace = testing::FullTrace(c);
     QStringList labels;
     for (const TraceItem* t : trace.texts())
         if (t->text.endsWith(QLatin1String(".5")) || t->text.endsWith(QLatin1String(".0")))
@@ -59,17 +49,7 @@ TEST(TrendSnapshots, SweepDisplay) {
 TEST(TrendSnapshots, LogarithmicXAxis) {
     Chart c;
     Big(c);
-    c->put_XDataType(1);
-    c->put_XMin(1);
-    c->put_XMax(1000);
-    c->put_XDisplayMin(1);
-    c->put_XDisplayMax(1000);
-    c->XMajorTicNum = 4;
-    c->XMinorTicNum = 8;
-    c->XLabelFormat = QStringLiteral("##0");
-    c->Vars[0].PointShape = 0;
-    for (int i = 1; i <= 1000; i += 7)
-        c->AddXY(0, i, 9 * std::log10(double(i)) / 3 - 4);
+    testing::LogXAxis(c);
     c->RedrawAll();
     test::WriteSnapshot(c->Image().image(), QStringLiteral("trend_log_x"));
 }

@@ -3,7 +3,7 @@
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/trace_find.h"
-#include "trend/tests/data_fixture.h"
+#include "trend/tests/chart_fixtures.h"
 
 #include "platform/draw/trace.h"
 
@@ -20,9 +20,7 @@ using testing::Chart;
 
 constexpr ArgbColor LineColor = 0xFF0105FAu; // no axis uses it
 
-DrawTrace DynamicTrace(Chart& c) {
-    return test::TraceOf(c->Image(), [&] { c->vgkRedrawDynamic(); });
-}
+using testing::DynamicTrace;
 
 std::vector<std::pair<QPointF, QPointF>> Lines(const DrawTrace& trace, ArgbColor color) {
     return test::LineEndsOf(trace, color);
@@ -159,33 +157,9 @@ TEST(TrendGraphTypes, SnapshotsOfEveryTypeInBothOrientationsAndDirections) {
         sheet.fill(Qt::white);
         for (int panel = 0; panel < 4; ++panel) {
             Chart c;
-            c->setExtent(400, 300);
-            c->Frame.AutoRedraw = VariantFalse;
-            c->GridMove = VariantFalse;
-            c->Orientation = panel / 2;
-            c->Direction = panel % 2;
-            c->UpdateLayout();
-            VarRecord& v = c->Vars[0];
-            v.GraphType = type;
-            v.LineColorARGB = ArgbColor(0xFF1050C0u);
-            v.LineWidth = 2;
-            v.PointShape = type == 0 ? 3 : 0;
-            v.PointSize = type >= 3 ? 5 : 6;
-            v.PointFillStartColor = ArgbColor(0xFF20B040u);
-            v.PointFillEndColor = ArgbColor(0xFFD03020u);
-            v.PointBorderWidth = 1;
-            v.AreaFill = type <= 1 ? VariantTrue : VariantFalse;
-            v.PointFillStartColor = type <= 1 ? ArgbColor(0x6020B040u) : v.PointFillStartColor;
-            if (type == 4) c->ClearAllBuf();
-            for (int i = 0; i <= 40; ++i) {
-                const double y = 7 * std::sin(i / 5.0);
-                if (type == 4)
-                    c->AddXYCandleData(0, i, 45000 + i, y - 1.5 * std::cos(i), y, y + 2, y - 2);
-                else if (type == 2)
-                    c->AddXY(0, i, (i / 4) % 2);
-                else
-                    c->AddXY(0, i, y);
-            }
+            testing::StillChart(c, 400, 300, panel / 2, panel % 2);
+            testing::TypeStyle(c->Vars[0], type);
+            testing::TypeSamples(c, type, 1, 0);
             c->RedrawAll();
             QPainter p(&sheet);
             p.drawImage((panel % 2) * 400, (panel / 2) * 300, c->Image().image());

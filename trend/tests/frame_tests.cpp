@@ -8,6 +8,7 @@
 #include "shared/gdip.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/test_site.h"
+#include "tests/support/trace_find.h"
 #include "trend/trend.h"
 
 #include <gtest/gtest.h>
@@ -223,12 +224,10 @@ TEST_F(TrendFrame, CaptionsKeepTheirUnturnedBoxAsHitRect) {
     Put("CaptionAngle", Variant(90.0));
 
     Surface s(200, 100);
-    DrawTrace trace;
-    s.setTrace(&trace);
-    {
+    const DrawTrace trace = test::TraceOf(s, [&] {
         Graphics g(s);
         t->DrawCaptions(g);
-    }
+    });
     ReleasePooledObjects();
     EXPECT_EQ(t->Captions[0].HitRect, (RectI{60, 40, 80, 20}));
     EXPECT_EQ(t->Captions[1].HitRect, (RectI{10, 40, 80, 20}));
@@ -243,15 +242,13 @@ TEST_F(TrendFrame, TheTrendSetsNoFaceClip) {
     t->setExtent(200, 100);
     t->Frame.BorderMode = 1;
     Surface s(200, 100);
-    DrawTrace trace;
-    s.setTrace(&trace);
-    {
+    const DrawTrace trace = test::TraceOf(s, [&] {
         Graphics g(s);
         t->SetRenderQuality(g, true);
         t->DrawBackground(g);
         g.drawLineI(PoolPen(ArgbColor(0xFF000000u), 1), 0, 50, 199, 50);
         t->DrawGlassEffect(g);
-    }
+    });
     EXPECT_FALSE(trace.items.back().clipped);
     EXPECT_EQ(CurrentDrawingObjectPool().PathCount, 0);
 }

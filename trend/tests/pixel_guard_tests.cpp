@@ -2,7 +2,7 @@
 // orientations and directions, logarithmic axes, bands, the sweep display). A change of the
 // drawing arithmetic that moves a single pixel shows here. A deliberate picture change updates
 // the sums (the failure message prints the new one).
-#include "trend/tests/data_fixture.h"
+#include "trend/tests/chart_fixtures.h"
 
 #include "tests/support/checksum.h"
 
@@ -22,37 +22,14 @@ using testing::Chart;
 using test::PixelChecksum;
 
 void Prepare(Chart& c, std::int32_t orientation, std::int32_t direction) {
-    c->setExtent(360, 260);
-    c->Frame.AutoRedraw = VariantFalse;
-    c->GridMove = VariantFalse;
-    c->Orientation = orientation;
-    c->Direction = direction;
+    testing::StillChart(c, 360, 260, orientation, direction);
     c->XMinorTicNum = 3;
-    c->UpdateLayout();
 }
 
 void Samples(Chart& c, std::int32_t type) {
-    VarRecord& v = c->Vars[0];
-    v.GraphType = type;
-    v.LineColorARGB = ArgbColor(0xFF1050C0u);
-    v.LineWidth = 2;
-    v.PointShape = type == 0 ? 3 : 0;
-    v.PointSize = type >= 3 ? 5 : 6;
-    v.PointFillStartColor = type <= 1 ? ArgbColor(0x6020B040u) : ArgbColor(0xFF20B040u);
-    v.PointFillEndColor = ArgbColor(0xFFD03020u);
-    v.PointBorderWidth = 1;
-    v.PointGradientMode = type == 3 ? 2 : 0;
-    v.AreaFill = type <= 1 ? VariantTrue : VariantFalse;
-    if (type == 4) c->ClearAllBuf();
-    for (int i = 0; i <= 40; ++i) {
-        const double y = 7 * std::sin(i / 5.0) + 0.37;
-        if (type == 4)
-            c->AddXYCandleData(0, i * 2.5, 45000 + i, y - 1.5 * std::cos(i), y, y + 2, y - 2);
-        else if (type == 2)
-            c->AddXY(0, i * 2.5, (i / 4) % 2);
-        else
-            c->AddXY(0, i * 2.5, y);
-    }
+    testing::TypeStyle(c->Vars[0], type);
+    c->Vars[0].PointGradientMode = type == 3 ? 2 : 0;
+    testing::TypeSamples(c, type, 2.5, 0.37);
     c->XDisplayMin = 7.3;
     c->XDisplayMax = 93.1;
 }
@@ -119,17 +96,7 @@ TEST(TrendPixelGuard, ChartsKeepTheirExactPixels) {
         {"log x axis",
          [](Chart& c) {
              Prepare(c, 0, 0);
-             c->put_XDataType(1);
-             c->put_XMin(1);
-             c->put_XMax(1000);
-             c->put_XDisplayMin(1);
-             c->put_XDisplayMax(1000);
-             c->XMajorTicNum = 4;
-             c->XMinorTicNum = 8;
-             c->XLabelFormat = QStringLiteral("##0");
-             c->Vars[0].PointShape = 0;
-             for (int i = 1; i <= 1000; i += 7)
-                 c->AddXY(0, i, 9 * std::log10(double(i)) / 3 - 4);
+             testing::LogXAxis(c);
          },
          0x71590b8e4dced73aull},
         {"log x axis reversed, vertical",
@@ -174,14 +141,7 @@ TEST(TrendPixelGuard, ChartsKeepTheirExactPixels) {
         {"sweep",
          [](Chart& c) {
              Prepare(c, 0, 0);
-             c->DisplayMode = 1;
-             c->SweepLineWidth = 2;
-             c->Vars[0].PointShape = 0;
-             c->XMax = 1000;
-             for (int i = 0; i <= 230; ++i)
-                 c->AddXY(0, i / 10.0, 8 * std::sin(i / 9.0));
-             c->XDisplayMin = 13;
-             c->XDisplayMax = 23;
+             testing::SweepDisplay(c);
          },
          0x87a12ab3b4624f1dull},
     };
