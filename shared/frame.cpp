@@ -3,6 +3,7 @@
 #include "platform/automation/errors.h"
 #include "platform/automation/stdpicture.h"
 #include "platform/forms/msgbox.h"
+#include "shared/discarded.h"
 #include "shared/gdip.h"
 
 #include <QFile>
@@ -71,11 +72,6 @@ void ShowErrorMessage(const std::exception& error) {
     else
         text = QString::fromLocal8Bit(error.what());
     MsgBox(text, vbOKOnly);
-}
-
-QString BackPictureDiscardedMessage() {
-    return QStringLiteral("BackPicture property has already been discarded for this new version, "
-                          "please use BackPictureFile");
 }
 
 FrameAppearance StandardFrameDefaults() {
@@ -265,7 +261,7 @@ std::shared_ptr<StdPicture> get_BackPicture(FrameHost&) {
 }
 
 void putref_BackPicture(FrameHost&, const std::shared_ptr<StdPicture>&) {
-    MsgBox(BackPictureDiscardedMessage(), vbOKOnly);
+    ShowDiscardedProperty(QStringLiteral("BackPicture"), {QStringLiteral("BackPictureFile")});
 }
 
 } // namespace frame

@@ -78,9 +78,6 @@ void VisitCaptionFontRefs(CaptionListRef captions, const std::function<void(std:
 // allocation.
 void ShowErrorMessage(const std::exception& error);
 
-// The text of the message that the discarded BackPicture shows.
-QString BackPictureDiscardedMessage();
-
 // The standard frame of a new instance, which is also the property-bag default: a face filled
 // top to bottom from &HFFF0F0F0 to &HFFA9A9A9, no border (its bevels and rings 10 raised and 5
 // sunken pixels, shaded &HFFD3D3D3 to &HFF000000 with the band &HFFA9A9A9, rings in gradient 4),

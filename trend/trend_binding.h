@@ -20,5 +20,6 @@ void BindDataMembers(TrendBuilder& b);  // data methods, buffers, layout and var
 void BindPageMembers(TrendBuilder& b);  // About box and design-time pages
 void BindChartMembers(TrendBuilder& b); // x axis, grid, display, cursor, Y, Pause, tracks, scales, bands
 void BindDrawMembers(TrendBuilder& b);  // redraw, refresh and printing
+void BindDiscardedMembers(TrendBuilder& b); // the properties kept from the earlier version
 
 } // namespace vgk::trend

@@ -509,6 +509,7 @@ const DispatchTable& Trend::Table() {
         BindPageMembers(b);
         BindChartMembers(b);
         BindDrawMembers(b);
+        BindDiscardedMembers(b);
         return t;
     }();
     return table;

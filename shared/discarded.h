@@ -1,0 +1,17 @@
+// Properties kept from an earlier version of a control: the message a setter of one shows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vgk {
+
+// "<name> property has already been discarded for this new version, please use " followed by the
+// replacements: one name alone, two joined by " and ", more as "A, B and C".
+QString DiscardedPropertyMessage(const QString& name, const QStringList& replacements);
+
+// Shows that message in a message box with the OK button only and the default title; it stores
+// nothing, redraws nothing and reports nothing.
+void ShowDiscardedProperty(const QString& name, const QStringList& replacements);
+
+} // namespace vgk

@@ -1,0 +1,103 @@
+// The Trend's properties kept from its earlier version. None has a member any more: each getter
+// answers the empty value of its type, each put or put-by-reference only shows the message naming
+// what replaces it. Nothing is stored, converted, redrawn or reported.
+#include "trend/trend_binding.h"
+
+#include "shared/discarded.h"
+
+namespace vgk::trend {
+
+namespace {
+
+struct DiscardedProperty {
+    const char* name;
+    VarType type; // vbLong also for the OLE colours, vbObject for the pictures
+    const char* replacement;
+    const char* alsoReplacement; // the second replacement, or nullptr
+};
+
+// In the order of their ids, from the highest down.
+constexpr DiscardedProperty kDiscarded[] = {
+    {"XTicColor", vbLong, "TrackXTicColor", nullptr},
+    {"GridMode", vbLong, "XGridVisible", "ScaleGridVisible"},
+    {"GridColor", vbLong, "GridColorARGB", nullptr},
+    {"SweepLineColor", vbLong, "SweepLineColorARGB", nullptr},
+    {"SliderMode", vbLong, "XSliderVisible", "ScaleSliderVisible"},
+    {"XBandColor", vbLong, "XBandColorARGB", nullptr},
+    {"XBandPicture", vbObject, "XBandPictureFile", nullptr},
+    {"TrackBandNum", vbLong, "YBandNum", nullptr},
+    {"TrackBandID", vbLong, "YBandID", nullptr},
+    {"TrackBandColor", vbLong, "YBandColor", nullptr},
+    {"TrackBandPicture", vbObject, "YBandPictureFile", nullptr},
+    {"TrackBandStart", vbDouble, "YBandStart", nullptr},
+    {"TrackBandStop", vbDouble, "YBandStop", nullptr},
+    {"VarTrackID", vbLong, "VarScaleID", nullptr},
+    {"VarLineColor", vbLong, "VarLineColorARGB", nullptr},
+    {"VarDigitalColor", vbLong, "VarDigitalColorARGB", nullptr},
+    {"TrackBackColor", vbLong, "TrackFillStartColor", "TrackFillEndColor"},
+    {"TrackBackPicture", vbObject, "TrackPictureFile", nullptr},
+    {"TrackYMax", vbDouble, "ScaleMax", nullptr},
+    {"TrackYMin", vbDouble, "ScaleMin", nullptr},
+    {"TrackYDisplayMax", vbDouble, "ScaleDisplayMax", nullptr},
+    {"TrackYDisplayMin", vbDouble, "ScaleDisplayMin", nullptr},
+    {"TrackYMinorTicNum", vbLong, "ScaleMinorTicNum", nullptr},
+    {"TrackYMajorTicNum", vbLong, "ScaleMajorTicNum", nullptr},
+    {"TrackYTicMode", vbLong, "ScaleTicMode", nullptr},
+    {"TrackYTicColor", vbLong, "ScaleTicColor", nullptr},
+    {"TrackYFontID", vbLong, "ScaleLabelFontID", nullptr},
+    {"TrackYLabel", vbBoolean, "ScaleLabelVisible", nullptr},
+    {"TrackYLabelAlign", vbLong, "ScaleLabelAlignMode", nullptr},
+    {"TrackYLabelOffset", vbLong, "ScaleLabelOffset", nullptr},
+    {"TrackYLabelFormat", vbString, "ScaleLabelFormat", nullptr},
+    {"TrackInvert", vbBoolean, "ScaleInvert", nullptr},
+    {"TrackYDataType", vbLong, "ScaleDataType", nullptr},
+    {"CursorColor", vbLong, "CursorColorARGB", nullptr},
+    {"DigitalFontID", vbLong, "VarDigitalFontID", nullptr},
+};
+
+// The fixed value a discarded getter answers: 0, False, an empty string or no picture.
+Variant EmptyValueOf(VarType type) {
+    switch (type) {
+    case vbDouble:
+        return Variant(0.0);
+    case vbBoolean:
+        return Variant::fromBoolean(VariantFalse);
+    case vbString:
+        return Variant(QString());
+    case vbObject:
+        return Variant(nullptr);
+    default:
+        return Variant(std::int32_t(0));
+    }
+}
+
+} // namespace
+
+void BindDiscardedMembers(TrendBuilder& b) {
+    for (const DiscardedProperty& p : kDiscarded) {
+        const QString name = QString::fromLatin1(p.name);
+        const DispEntry* declared = b.table().findByName(name, DispKind::PropertyGet);
+        Q_ASSERT(declared && declared->type == p.type);
+        const std::int32_t id = declared->id;
+        const QString typeName = declared->typeName;
+        const DispKind setKind = b.table().findByName(name, DispKind::PropertyPutRef)
+                                     ? DispKind::PropertyPutRef
+                                     : DispKind::PropertyPut;
+        QStringList replacements{QString::fromLatin1(p.replacement)};
+        if (p.alsoReplacement) replacements << QString::fromLatin1(p.alsoReplacement);
+
+        const VarType type = p.type;
+        b.get(
+            id, name, type, [type](Trend&, DispCall&) { return EmptyValueOf(type); }, typeName);
+        // The value (a picture object too) is only held by the call itself.
+        b.put(
+            id, name, type,
+            [name, replacements](Trend&, DispCall&) {
+                ShowDiscardedProperty(name, replacements);
+                return Variant();
+            },
+            typeName, setKind);
+    }
+}
+
+} // namespace vgk::trend
