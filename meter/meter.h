@@ -115,6 +115,8 @@ public:
     // Their members, accessors, drawing steps (the face and border clipped to the face) and the
     // standard events' raisers come from FramedControl (shared/framed_control.h).
     void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
+    // Every picture image it holds: the frame's, the panels' and the hands'.
+    void VisitPictures(const PictureVisitor& visit);
     // The Meter's face is filled from &HFFF0F0F0 to &HFF000000 without a gradient; the rest of
     // its frame has the standard defaults.
     static void OverrideFrameDefaults(FrameAppearance& f);

@@ -244,7 +244,9 @@ void put_BackPictureFile(FrameHost& c, const QString& path) {
     // Pictures are engine objects: they are made and disposed of only while the engine runs.
     if (GdiPlusToken() > 0) {
         f.BackImage.reset();
-        if (!path.isEmpty()) f.BackImage = Image::fromFile(path);
+        if (!path.isEmpty())
+            f.BackImage = LoadControlPicture(
+                path, [&c](const PictureVisitor& visit) { c.visitPictures(visit); });
     }
     if (RedrawOn(c)) c.redrawAll();
     Report(c, "BackPictureFile");

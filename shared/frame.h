@@ -15,6 +15,7 @@
 
 #include "platform/control/user_control.h"
 #include "shared/frame_records.h"
+#include "shared/picture_budget.h"
 
 #include <QString>
 
@@ -63,6 +64,9 @@ public:
     // Calls visit with every font index the control's elements hold, captions included, in the
     // order in which the control resets them (FontID itself is not among them).
     virtual void visitFontRefs(const std::function<void(std::int32_t&)>& visit) = 0;
+    // Calls visit with every picture image the control holds, its frame's back picture
+    // included (the walk of its picture bound, shared/picture_budget.h).
+    virtual void visitPictures(const PictureVisitor& visit) = 0;
 
     // The frame of a new instance (also the property-bag defaults) and its surface's BackColor.
     virtual FrameAppearance frameDefaults() const = 0;

@@ -15,6 +15,9 @@
 //   std::int32_t LoadFromLibrary(const QString&);        applies a style-library entry
 //   void VisitFontRefs(const std::function<void(std::int32_t&)>&);
 //                                                        its elements' font indexes, in order
+//   void VisitPictures(const PictureVisitor&);           every picture image it holds, when its
+//                                                        items hold pictures (the frame's alone
+//                                                        otherwise; VisitFramePictures)
 //   static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
 //                                                        the ids of its standard events (or
 //                                                        spelt out field by field)
@@ -235,6 +238,15 @@ public:
     // The captions' font indexes, for the control's VisitFontRefs.
     void VisitCaptionFontRefs(const std::function<void(std::int32_t&)>& visit) {
         vgk::VisitCaptionFontRefs(CaptionListRef{CaptionNum, CaptionID, Captions}, visit);
+    }
+
+    // The frame's picture, for the control's VisitPictures; a control whose items hold no
+    // picture keeps this one.
+    void VisitFramePictures(const PictureVisitor& visit) {
+        visit(Frame.BackImage);
+    }
+    void VisitPictures(const PictureVisitor& visit) {
+        VisitFramePictures(visit);
     }
 
     // ---- the standard events, raised with the control's ids ----

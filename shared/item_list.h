@@ -8,6 +8,7 @@
 #include "platform/control/property_bag.h"
 #include "platform/forms/msgbox.h"
 #include "shared/gdip.h"
+#include "shared/picture_budget.h"
 #include "shared/schema.h"
 #include "shared/step_guard.h"
 
@@ -113,6 +114,16 @@ std::vector<R> Resized(Host& h, const ItemList<Host, R>& L, std::int32_t n) {
     return out;
 }
 
+// Calls visit with the image of every picture row of every item of the list (for the control's
+// VisitPictures).
+template <class Host, class R>
+void VisitListPictures(const Host& h, const ItemList<Host, R>& L, const PictureVisitor& visit) {
+    if (!L.schema) return;
+    for (const R& item : h.*L.items)
+        for (const auto& row : L.schema->rows())
+            if (row.role == Role::PictureFile && row.image) visit(item.*row.image);
+}
+
 // While the engine runs, the items from `from` on lose their pictures (image and path).
 template <class Host, class R>
 void DisposeRemovedPictures(Host& h, const ItemList<Host, R>& L, std::size_t from) {
@@ -160,8 +171,8 @@ void PutSelector(Host& h, const ItemList<Host, R>& L, std::int32_t v) {
 
 // A picture-file row of the selected item: nothing on an empty list or for the path it holds; a
 // missing file is shown and changes nothing; otherwise the path is stored and, while the engine
-// runs, the old image disposed and the new one loaded (a failed load leaves none); then redraw
-// and report.
+// runs, the old image disposed and the new one loaded within the control's picture bound (a
+// failed or refused load leaves none); then redraw and report.
 template <class Host, class R>
 void PutPictureFile(Host& h, const ItemList<Host, R>& L, const Row<Host, R>& row,
                     const QString& path) {
@@ -177,7 +188,9 @@ void PutPictureFile(Host& h, const ItemList<Host, R>& L, const Row<Host, R>& row
     if (GdiPlusToken() > 0) {
         std::shared_ptr<Image>& image = r->*row.image;
         image.reset();
-        if (!path.isEmpty()) image = std::shared_ptr<Image>(Image::fromFile(path));
+        if (!path.isEmpty())
+            image = LoadControlPicture(
+                path, [&h](const PictureVisitor& visit) { h.VisitPictures(visit); });
     }
     if (!L.pictureSetterQuiet) return FinishRow(h, row);
     try {

@@ -358,6 +358,8 @@ public:
     // the scale labels', the annotations', the legends', the variables' digital values',
     // XFontID and CursorWindowTextFontID.
     void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
+    // Every picture image it holds: the frame's, the tracks', the bands', legends' and marks'.
+    void VisitPictures(const PictureVisitor& visit);
     // The Trend's frame has the standard defaults; its face is not clipped.
     static FrameDrawStyle FrameStyle() { return FrameDrawStyle{20, false}; }
     static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;

@@ -1,6 +1,7 @@
 // The Trend's own part of its frame, font list and captions: the font indexes its elements hold
 // and its style library.
 #include "trend/trend.h"
+#include "trend/trend_lists.h"
 
 namespace vgk::trend {
 
@@ -16,6 +17,17 @@ void Trend::VisitFontRefs(const std::function<void(std::int32_t&)>& visit) {
     VisitListFontRefs(Vars, VarNum, &VarRecord::DigitalFontID, visit);
     visit(XFontID);
     visit(CursorWindowTextFontID);
+}
+
+void Trend::VisitPictures(const PictureVisitor& visit) {
+    VisitFramePictures(visit);
+    schema::VisitListPictures(*this, TrackList(), visit);
+    schema::VisitListPictures(*this, XBandList(), visit);
+    schema::VisitListPictures(*this, YBandList(), visit);
+    for (const LegendRecord& l : Legends)
+        visit(l.PictureImage);
+    for (const MarkRecord& m : Marks)
+        visit(m.PictureImage);
 }
 
 } // namespace vgk::trend

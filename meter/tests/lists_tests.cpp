@@ -3,7 +3,10 @@
 #include "meter/meter_lists.h"
 
 #include "platform/control/property_bag.h"
+#include "shared/picture_budget.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
 #include <QImage>
@@ -119,6 +122,65 @@ TEST(MeterListSchema, PicturesTakeHiddenFilesAndTheRotorFillClearsOnlyTheRotorPi
     EXPECT_EQ(m->Hands[0].PictureFile, hidden);
     EXPECT_EQ(site.changes(), (QStringList{"HandRotorPictureFile", "HandRotorFillEndColor"}));
     m->setSite(nullptr);
+}
+
+// What the Meter's pictures take, decoded.
+std::int64_t Held(Meter& m) {
+    return HeldPictureBytes([&m](const PictureVisitor& visit) { m.VisitPictures(visit); });
+}
+
+TEST(MeterPictures, TheDecodedPicturesOfOneMeterStayWithinItsBound) {
+    // A PNG of a few KB that decodes to 100,000,000 bytes: two fit in the bound, a third not.
+    constexpr std::int64_t kEach = 5000LL * 5000 * 4;
+    static_assert(kEach <= MaxPictureBytes && 2 * kEach <= MaxControlPictureBytes &&
+                  3 * kEach > MaxControlPictureBytes);
+    test::TempDir dir;
+    const QString big = dir.file(QStringLiteral("big.png"));
+    const QByteArray png = test::MakeGrayPng(5000, 5000);
+    ASSERT_LT(png.size(), 256 * 1024);
+    ASSERT_TRUE(test::WriteFileBytes(big, png));
+    test::ScriptedUi ui; // a message box would fail the test: none is answered
+    auto m = NewMeter();
+    m->put_HandNum(3);
+    m->put_PanelNum(2);
+    const auto putHand = [&](std::int32_t id, const char* name, const QString& path) {
+        m->putProperty(QStringLiteral("HandID"), Variant(id));
+        m->putProperty(QString::fromLatin1(name), Variant(path));
+    };
+    putHand(0, "HandPictureFile", big);
+    putHand(1, "HandPictureFile", big);
+    ASSERT_TRUE(m->Hands[0].PictureImage);
+    ASSERT_TRUE(m->Hands[1].PictureImage);
+    EXPECT_EQ(Held(*m), 2 * kEach);
+
+    // Past the bound: refused like a picture that cannot be loaded, its path kept.
+    putHand(2, "HandPictureFile", big);
+    putHand(1, "HandRotorPictureFile", big);
+    m->putProperty(QStringLiteral("PanelID"), Variant(std::int32_t(1)));
+    m->putProperty(QStringLiteral("PanelPictureFile"), Variant(big));
+    m->putProperty(QStringLiteral("BackPictureFile"), Variant(big));
+    EXPECT_FALSE(m->Hands[2].PictureImage);
+    EXPECT_FALSE(m->Hands[1].RotorPictureImage);
+    EXPECT_FALSE(m->Panels[1].PictureImage);
+    EXPECT_FALSE(m->Frame.BackImage);
+    EXPECT_EQ(m->Hands[2].PictureFile, big);
+    EXPECT_EQ(m->Panels[1].PictureFile, big);
+    EXPECT_EQ(m->Frame.BackPictureFile, big);
+    EXPECT_TRUE(m->Hands[0].PictureImage && m->Hands[1].PictureImage) << "the earlier stay";
+    EXPECT_EQ(Held(*m), 2 * kEach);
+
+    // Freeing one makes room for a new one, on another hand's rotor and on the frame.
+    putHand(0, "HandPictureFile", QString());
+    EXPECT_EQ(Held(*m), kEach);
+    putHand(2, "HandRotorPictureFile", big);
+    ASSERT_TRUE(m->Hands[2].RotorPictureImage);
+    EXPECT_EQ(Held(*m), 2 * kEach);
+    putHand(1, "HandPictureFile", QString());
+    m->putProperty(QStringLiteral("BackPictureFile"), Variant(QString()));
+    m->putProperty(QStringLiteral("BackPictureFile"), Variant(big));
+    EXPECT_TRUE(m->Frame.BackImage);
+    EXPECT_EQ(Held(*m), 2 * kEach);
+    EXPECT_EQ(ui.count(), 0u);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "platform/automation/stdpicture.h"
 
-#include <QBuffer>
+#include "platform/draw/picture_bytes.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace vgk {
 
@@ -45,59 +44,17 @@ std::int64_t DecodedBytes(const StdPicture& picture) {
     return std::int64_t(picture.image().sizeInBytes());
 }
 
-namespace {
-
-std::uint32_t Le(const QByteArray& b, qsizetype at, int n) {
-    std::uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i)
-        v = (v << 8) | std::uint8_t(b[at + i]);
-    return v;
-}
-
-// True when a bitmap's header is not one the format defines, or an uncompressed bitmap holds
-// fewer pixel bytes than its header promises.
-bool TruncatedBitmap(const QByteArray& b, QSize size) {
-    if (b.size() < 30) return true;
-    const std::uint32_t offset = Le(b, 10, 4);
-    const std::uint32_t header = Le(b, 14, 4);
-    // Only the header sizes the format defines; another one is read from the wrong places.
-    static constexpr std::uint32_t headers[] = {12, 40, 52, 56, 64, 108, 124};
-    if (std::find(std::begin(headers), std::end(headers), header) == std::end(headers)) return true;
-    const bool core = header == 12; // the oldest header: 16-bit fields, no compression
-    const std::uint32_t bits = core ? Le(b, 24, 2) : Le(b, 28, 2);
-    const std::uint32_t compression = core || b.size() < 34 ? 0 : Le(b, 30, 4);
-    if (compression != 0 && compression != 3 && compression != 6) return false; // RLE, JPEG, PNG
-    const std::int64_t stride = (std::int64_t(size.width()) * bits + 31) / 32 * 4;
-    return std::int64_t(b.size()) < std::int64_t(offset) + stride * size.height();
-}
-
-} // namespace
-
 std::shared_ptr<StdPicture> PictureFromBytes(const QByteArray& bytes, const char* format,
                                              std::int64_t* budget) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return nullptr;
-    QImageReader reader(&buffer, format ? QByteArray(format) : QByteArray());
-    reader.setDecideFormatFromContent(format == nullptr);
     static const std::array<QByteArray, 7> formats{"bmp", "jpeg", "jpg", "png",
                                                    "gif", "ico",  "cur"};
-    const QByteArray found = reader.format().toLower();
-    if (std::find(formats.begin(), formats.end(), found) == formats.end()) return nullptr;
-    if (format && found != QByteArray(format)) return nullptr;
     const std::int64_t limit = budget ? std::min(*budget, MaxPictureBytes) : MaxPictureBytes;
-    // From the header, before anything is decoded.
-    const QSize size = reader.size();
-    if (size.isValid() && std::int64_t(size.width()) * size.height() * 4 > limit) return nullptr;
-    // An uncompressed bitmap whose pixel data ends early would leave rows undecoded, holding
-    // whatever the memory held: refused, so that the same bytes always give the same picture.
-    if (found == "bmp" && size.isValid() && TruncatedBitmap(bytes, size)) return nullptr;
-    QImage image;
-    if (!reader.read(&image)) image = QImage(); // also bounded by Qt's image allocation limit
-    if (image.isNull() || std::int64_t(image.sizeInBytes()) > limit) return nullptr;
-    if (budget) *budget -= std::int64_t(image.sizeInBytes());
+    CheckedPicture decoded = DecodePictureBytes(bytes, format, formats, limit);
+    if (decoded.image.isNull()) return nullptr;
+    if (budget) *budget -= std::int64_t(decoded.image.sizeInBytes());
+    const QByteArray& found = decoded.format;
     const PictureType type = (found == "ico" || found == "cur") ? vbPicTypeIcon : vbPicTypeBitmap;
-    auto picture = StdPicture::create(std::move(image), type);
+    auto picture = StdPicture::create(std::move(decoded.image), type);
     picture->source_ = bytes;
     return picture;
 }

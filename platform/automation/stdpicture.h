@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/automation/dispatch.h"
+#include "platform/draw/picture_bytes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -63,12 +64,9 @@ private:
 std::int32_t PixelsToHimetric(std::int32_t pixels);
 std::int32_t HimetricToPixels(std::int32_t himetric);
 
-// The most bytes one decoded picture may take (width x height x 4), and the most the decoded
-// pictures of one property bag may take together.
-inline constexpr std::int64_t MaxPictureBytes = 128 * 1024 * 1024;
+// The most the decoded pictures of one property bag may take together (MaxPictureBytes, the
+// most one may take, and MaxPictureFileBytes, the largest file read, are in picture_bytes.h).
 inline constexpr std::int64_t MaxBagPictureBytes = 256 * 1024 * 1024;
-// The largest picture file LoadPicture reads.
-inline constexpr std::int64_t MaxPictureFileBytes = 64 * 1024 * 1024;
 
 // The bytes one picture decodes to (its image's size in bytes).
 std::int64_t DecodedBytes(const StdPicture& picture);

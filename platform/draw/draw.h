@@ -271,8 +271,13 @@ private:
 
 class Image {
 public:
-    // Loads bmp, jpg, png, gif or ico; a missing, unreadable or non-regular file gives nullptr.
-    static std::unique_ptr<Image> fromFile(const QString& path);
+    // Loads bmp, jpg, png, gif or ico through the checks of picture_bytes.h; a missing,
+    // unreadable or non-regular file gives nullptr, and so does a file larger than
+    // MaxPictureFileBytes or one those checks refuse. The decoded image may take at most
+    // min(limit, MaxPictureBytes) bytes, checked from the header before decoding.
+    static std::unique_ptr<Image> fromFile(const QString& path, std::int64_t limit = INT64_MAX);
+    // The bytes the image takes.
+    std::int64_t decodedBytes() const { return std::int64_t(img_.sizeInBytes()); }
     explicit Image(QImage img) : img_(std::move(img)) {}
     int width() const { return img_.width(); }
     int height() const { return img_.height(); }

@@ -1,12 +1,14 @@
 // Images from files, font families through the substitution table, fonts.
 #include "platform/draw/draw.h"
 #include "platform/draw/draw_internal.h"
+#include "platform/draw/picture_bytes.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
-#include <QImageReader>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,17 +16,22 @@ namespace vgk {
 
 // ---- Image ----------------------------------------------------------------------------------
 
-std::unique_ptr<Image> Image::fromFile(const QString& path) {
+std::unique_ptr<Image> Image::fromFile(const QString& path, std::int64_t limit) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !info.isReadable()) return nullptr;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    if (info.size() > MaxPictureFileBytes) return nullptr;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    // At most one byte past the limit: the file may have grown since it was looked at.
+    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
+    if (bytes.size() > MaxPictureFileBytes) return nullptr;
     static const std::array<QByteArray, 6> formats{"bmp", "jpeg", "jpg", "png", "gif", "ico"};
-    const QByteArray format = reader.format().toLower();
-    if (std::find(formats.begin(), formats.end(), format) == formats.end()) return nullptr;
-    QImage img = reader.read(); // bounded by Qt's image allocation limit
-    if (img.isNull()) return nullptr;
-    return std::make_unique<Image>(img.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    limit = std::min(limit, MaxPictureBytes);
+    const QImage decoded = DecodePictureBytes(bytes, nullptr, formats, limit).image;
+    if (decoded.isNull()) return nullptr;
+    QImage img = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull() || std::int64_t(img.sizeInBytes()) > limit) return nullptr;
+    return std::make_unique<Image>(std::move(img));
 }
 
 // ---- FontFamily -----------------------------------------------------------------------------

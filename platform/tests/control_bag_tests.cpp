@@ -7,6 +7,7 @@
 #include "platform/control/bag_text.h"
 #include "platform/control/property_bag.h"
 
+#include "tests/support/picture_files.h"
 #include "tests/support/tempdir.h"
 
 #include <QBuffer>
@@ -360,49 +361,8 @@ TEST(BagFile, SavesThroughATemporaryFileAndLoadsOnlyRegularFiles) {
 
 namespace {
 
-// A chunk of a PNG file: length, type, data and the CRC of type and data.
-QByteArray PngChunk(const char* type, const QByteArray& data) {
-    QByteArray body = QByteArray(type, 4) + data;
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (char ch : body) {
-        crc ^= std::uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    crc ^= 0xFFFFFFFFu;
-    auto be32 = [](std::uint32_t v) {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(b, 4);
-    };
-    return be32(std::uint32_t(data.size())) + body + be32(crc);
-}
-
-// An RGBA PNG of the given size, every pixel zero, with a gAMA chunk when gamma is non-zero.
-QByteArray MakePng(std::uint32_t width, std::uint32_t height, std::uint32_t gamma = 0) {
-    auto be32 = [](std::uint32_t v) {
-        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(b, 4);
-    };
-    const QByteArray raw(qsizetype(height) * (1 + qsizetype(width) * 4), '\0');
-    const QByteArray zlib = qCompress(raw, 9).mid(4); // qCompress puts the length first
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += PngChunk("IHDR", be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5));
-    if (gamma) png += PngChunk("gAMA", be32(gamma));
-    png += PngChunk("IDAT", zlib);
-    png += PngChunk("IEND", {});
-    return png;
-}
-
-// A bitmap file of one colour, as Qt writes it.
-QByteArray MakeBmp(int width, int height) {
-    QImage img(width, height, QImage::Format_RGB32);
-    img.fill(QColor(200, 10, 10));
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "BMP");
-    return bmp;
-}
+using test::MakeBmp;
+using test::MakePng;
 
 QByteArray PictureBagText(const QList<QByteArray>& pngs, const char* attribute = "Png") {
     QByteArray text = "vgk-property-bag 1\n";

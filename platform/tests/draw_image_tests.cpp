@@ -1,11 +1,14 @@
 // Images from files and drawing them stretched into a rectangle or at their own size at a point.
 #include "platform/draw/draw.h"
+#include "platform/draw/picture_bytes.h"
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 
@@ -72,6 +75,60 @@ TEST(ImageTest, FilesThatAreNotImagesGiveNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     for (const char* name : {"missing.png", "text.png", "cut.png", "pic.xpm", "folder.png", ""})
         EXPECT_EQ(Image::fromFile(name[0] ? dir.file(name) : QString()), nullptr) << name;
+}
+
+TEST(ImageTest, BitmapsThatEndEarlyOrHaveAnUndefinedHeaderGiveNothing) {
+    // Decoded anyway, the rows past the data would hold whatever the memory held.
+    test::TempDir dir;
+    const QByteArray bmp = test::MakeBmp(2, 64);
+    ASSERT_TRUE(test::WriteFileBytes(dir.file("whole.bmp"), bmp));
+    const auto whole = Image::fromFile(dir.file("whole.bmp"));
+    ASSERT_NE(whole, nullptr) << "a valid bitmap still loads";
+    EXPECT_EQ(whole->height(), 64);
+    EXPECT_EQ(QColor(whole->qt().pixel(1, 63)), QColor(200, 10, 10));
+
+    QByteArray unknownHeader = bmp;
+    unknownHeader[14] = char(44); // a header size the format does not define
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut.bmp", bmp.left(bmp.size() - 63 * 8)},  // the first row only
+        {"short.bmp", bmp.left(bmp.size() - 1)},     // one byte short
+        {"header.bmp", unknownHeader},
+        {"fuzzed.bmp",
+         QByteArray::fromBase64("Qk03AAAAKAAA//9f4AAAUhoAAgABBgEAIAABABgAACYAAAAIAAAAEwA=")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(test::WriteFileBytes(dir.file(c.name), c.bytes));
+        EXPECT_EQ(Image::fromFile(dir.file(c.name)), nullptr) << c.name;
+    }
+}
+
+TEST(ImageTest, PicturesWhoseHeaderPassesTheBoundGiveNothing) {
+    test::TempDir dir;
+    // 6000 x 6000 decodes to 144,000,000 bytes, past MaxPictureBytes: refused from the header.
+    ASSERT_GT(6000LL * 6000 * 4, MaxPictureBytes);
+    const QByteArray big = test::MakeGrayPng(6000, 6000);
+    ASSERT_LT(big.size(), 256 * 1024);
+    ASSERT_TRUE(test::WriteFileBytes(dir.file("big.png"), big));
+    EXPECT_EQ(Image::fromFile(dir.file("big.png")), nullptr);
+    // A bitmap whose header says 6000 x 6000, followed by a few bytes only.
+    QByteArray bmp = test::MakeBmp(2, 2);
+    for (int at : {18, 22}) { // width, height
+        bmp[at] = char(6000 & 0xFF);
+        bmp[at + 1] = char(6000 >> 8);
+    }
+    ASSERT_TRUE(test::WriteFileBytes(dir.file("big.bmp"), bmp));
+    EXPECT_EQ(Image::fromFile(dir.file("big.bmp")), nullptr);
+
+    // A caller's own, lower limit: 100 x 100 takes 40,000 bytes.
+    ASSERT_TRUE(test::WriteFileBytes(dir.file("small.png"), test::MakeGrayPng(100, 100)));
+    EXPECT_EQ(Image::fromFile(dir.file("small.png"), 39999), nullptr);
+    const auto small = Image::fromFile(dir.file("small.png"), 40000);
+    ASSERT_NE(small, nullptr) << "a picture within the limit still loads";
+    EXPECT_EQ(small->decodedBytes(), 40000);
+    EXPECT_EQ(small->qt().format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(ImageTest, UnreadableFileGivesNothing) {

@@ -60,6 +60,7 @@ public:
         for (std::int32_t& id : ElementFontIDs)
             visit(id);
     }
+    void VisitPictures(const PictureVisitor& visit) { visit(Frame.BackImage); }
     static FrameAppearance FrameDefaults() {
         FrameAppearance f;
         f.AutoRedraw = VariantTrue;

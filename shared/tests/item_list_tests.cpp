@@ -38,6 +38,10 @@ struct Host {
     QStringList log; // "=Name" for a redraw-and-report, "Name" for a report only
     void FinishSetter(const QString& n) { log << QLatin1Char('=') + n; }
     void PropertyChanged(const QString& n) { log << n; }
+    void VisitPictures(const PictureVisitor& visit) {
+        for (const Item& i : Items)
+            visit(i.PictureImage);
+    }
 };
 
 const Schema<Host, Item>& ItemSchema() {

@@ -1,6 +1,8 @@
 // The track, scale and band lists through the automation interface: counts with their layout
 // and reference repair, the per-item ranges, the logarithmic scale and its round trip, empty
 // band lists, pictures and the fill colours that end them.
+#include "shared/picture_budget.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "trend/tests/data_fixture.h"
@@ -219,6 +221,44 @@ TEST(TrendBands, PicturesAndTheFillColoursThatEndThem) {
     Put(c, "TrackFillEndColor", Variant(std::int32_t(0xFF0000FF)));
     EXPECT_EQ(GetText(c, "TrackPictureFile"), QString());
     EXPECT_EQ(std::uint32_t(std::int32_t(Get(c, "TrackFillEndColor"))), 0xFF0000FFu);
+}
+
+TEST(TrendPictures, TheDecodedPicturesOfOneTrendStayWithinItsBound) {
+    // A PNG of a few KB that decodes to 100,000,000 bytes: two fit in the bound, a third not.
+    constexpr std::int64_t kEach = 5000LL * 5000 * 4;
+    static_assert(2 * kEach <= MaxControlPictureBytes && 3 * kEach > MaxControlPictureBytes);
+    test::ScriptedUi ui;
+    test::TempDir dir;
+    const QString big = dir.file(QStringLiteral("big.png"));
+    ASSERT_TRUE(test::WriteFileBytes(big, test::MakeGrayPng(5000, 5000)));
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse; // no pass draws the large pictures
+    const auto held = [&c] {
+        return HeldPictureBytes([&c](const PictureVisitor& visit) { c->VisitPictures(visit); });
+    };
+    PutLong(c, "TrackNum", 3);
+    PutLong(c, "XBandNum", 1);
+    for (std::int32_t i : {0, 1, 2}) {
+        PutLong(c, "TrackID", i);
+        Put(c, "TrackPictureFile", Variant(big));
+    }
+    Put(c, "XBandPictureFile", Variant(big));
+    EXPECT_TRUE(c->Tracks[0].PictureImage && c->Tracks[1].PictureImage) << "the earlier stay";
+    EXPECT_FALSE(c->Tracks[2].PictureImage) << "past the bound";
+    EXPECT_FALSE(c->XBands[0].PictureImage);
+    EXPECT_EQ(c->Tracks[2].PictureFile, big) << "kept, as for a picture that cannot be loaded";
+    EXPECT_EQ(held(), 2 * kEach);
+
+    // Freeing a track's picture lets the band's load.
+    PutLong(c, "TrackID", 0);
+    Put(c, "TrackPictureFile", Variant(QString()));
+    Put(c, "XBandPictureFile", Variant(QString()));
+    Put(c, "XBandPictureFile", Variant(big));
+    EXPECT_TRUE(c->XBands[0].PictureImage);
+    EXPECT_EQ(held(), 2 * kEach);
+    Put(c, "BackPictureFile", Variant(big));
+    EXPECT_FALSE(c->Frame.BackImage);
+    EXPECT_EQ(held(), 2 * kEach);
 }
 
 } // namespace
