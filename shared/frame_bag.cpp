@@ -91,12 +91,13 @@ const CaptionSchema& CaptionRows() {
     return s;
 }
 
-// A count read as a Long, or false when it does not convert or lies outside lo..hi.
+// A count read as a Long (above hi: hi), or false when it does not convert or lies below lo.
 bool ReadCount(const PropertyBag& bag, const QString& key, const Variant& def, std::int32_t lo,
                std::int32_t hi, std::int32_t& n) {
     std::int32_t v = 0;
     if (!GuardedStep([&] { v = bag.ReadProperty(key, def).toLong(); })) return false;
-    if (v < lo || v > hi) return false;
+    if (v < lo) return false;
+    v = std::min(v, hi);
     n = v;
     return true;
 }
@@ -158,18 +159,43 @@ void ReadUserControlValues(const PropertyBag& bag, FrameHost& c) {
 
 // ---- the frame ----
 
-void WriteFrameValues(PropertyBag& bag, FrameHost& c) {
-    const std::vector<FrameRow> rows = FrameRows(c);
-    const FrameAppearance& f = c.frame();
+namespace {
+
+// The rows in writing order: "BorderColor" moves to right after "BorderWidth".
+std::vector<const FrameRow*> WritingOrder(const std::vector<FrameRow>& rows) {
+    std::vector<const FrameRow*> out;
     const FrameRow* borderColor = nullptr;
     for (const FrameRow& row : rows) {
         if (Is(row, "BorderColor")) {
             borderColor = &row;
             continue;
         }
-        WriteRow(bag, row, f);
-        if (Is(row, "BorderWidth") && borderColor) WriteRow(bag, *borderColor, f);
+        out.push_back(&row);
+        if (Is(row, "BorderWidth") && borderColor) out.push_back(borderColor);
     }
+    return out;
+}
+
+} // namespace
+
+QStringList FrameKeysRead() {
+    QStringList keys;
+    for (const FrameRow& row : FrameRowsInReadingOrder())
+        keys << row.name;
+    return keys;
+}
+
+QStringList FrameKeysWritten() {
+    QStringList keys;
+    for (const FrameRow* row : WritingOrder(FrameRowsInReadingOrder()))
+        keys << row->name;
+    return keys;
+}
+
+void WriteFrameValues(PropertyBag& bag, FrameHost& c) {
+    const std::vector<FrameRow> rows = FrameRows(c);
+    for (const FrameRow* row : WritingOrder(rows))
+        WriteRow(bag, *row, c.frame());
 }
 
 void ReadFrameValues(const PropertyBag& bag, FrameHost& c) {

@@ -13,6 +13,7 @@
 #include "shared/step_guard.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <type_traits>
 #include <variant>
@@ -32,20 +33,23 @@ void ReadUserControlValues(const PropertyBag& bag, FrameHost& c);
 // setter (a missing file shows "<path> does not exist"), then stores the rest without setters.
 void WriteFrameValues(PropertyBag& bag, FrameHost& c);
 void ReadFrameValues(const PropertyBag& bag, FrameHost& c);
+// The frame keys in the order the two routines above write and read them.
+QStringList FrameKeysWritten();
+QStringList FrameKeysRead();
 
 // ---- the caption list --------------------------------------------------------------------------
 // "CaptionNum", then each caption's keys (CaptionText0, CaptionFontID0, ...). Reading: a count
-// that does not convert or lies outside 0..CaptionNumMax leaves the list as it was; otherwise the
-// list becomes that many blank captions, each key read into its field.
+// that does not convert or lies below 0 leaves the list as it was; one above CaptionNumMax reads
+// as CaptionNumMax; the list becomes that many blank captions, each key read into its field.
 void WriteCaptions(PropertyBag& bag, FrameHost& c);
 void ReadCaptions(const PropertyBag& bag, FrameHost& c);
 
 // ---- the font list -----------------------------------------------------------------------------
 // "FontNum", then Font0, Font1, ... as font objects with the container's ambient font, fetched
 // anew for each entry, as the default. Writing first gives an empty entry a new font object of
-// the default attributes, which stays. Reading: a count that does not convert or lies outside
-// FontNumMin..FontNumMax leaves the list as it was; otherwise the list becomes that many empty
-// entries, and an entry whose value is no font object stays empty.
+// the default attributes, which stays. Reading: a count that does not convert or lies below
+// FontNumMin leaves the list as it was; one above FontNumMax reads as FontNumMax; the list
+// becomes that many empty entries, and an entry whose value is no font object stays empty.
 void WriteFonts(PropertyBag& bag, FrameHost& c);
 void ReadFonts(const PropertyBag& bag, FrameHost& c);
 

@@ -97,20 +97,21 @@ void Trend::WriteProperties(PropertyBag& bag) {
 }
 
 void Trend::ReadProperties(PropertyBag& bag) {
+    constexpr auto Cap = schema::CountAbove::Cap;
     Host h = frameHost();
     // 1-4. The user-control values straight to the object; AutoRedraw; the background picture
     // through its setter; the other frame values and the chart settings without setters.
     bag::ReadUserControlValues(bag, h);
     bag::ReadFrameValues(bag, h);
     bag::ReadRows(bag, ChartSettings(), *this);
-    // 5. The lists from blank records; pictures through their setters, selectors 0 afterwards.
-    schema::ReadList(bag, *this, TrackList());
+    // 5. The lists from blank records (a count above a list's limit reads as the limit); pictures through their setters, selectors 0 afterwards.
+    schema::ReadList(bag, *this, TrackList(), Cap);
     TrackID = 0;
-    schema::ReadList(bag, *this, ScaleList());
-    schema::ReadList(bag, *this, VarList());
-    schema::ReadList(bag, *this, YBandList());
+    schema::ReadList(bag, *this, ScaleList(), Cap);
+    schema::ReadList(bag, *this, VarList(), Cap);
+    schema::ReadList(bag, *this, YBandList(), Cap);
     YBandID = 0;
-    schema::ReadList(bag, *this, XBandList());
+    schema::ReadList(bag, *this, XBandList(), Cap);
     XBandID = 0;
     LegendID = 0;
     MarkID = 0;
