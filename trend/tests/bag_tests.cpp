@@ -218,6 +218,68 @@ TEST(TrendBag, KeysFollowTheTablesWithBorderColorWrittenAfterBorderWidth) {
     EXPECT_EQ(back->Captions[0].AlignMode, 4);
 }
 
+TEST(TrendBag, ReadingStoresLogValuesAsHeldAndConvertsNothing) {
+    struct Row {
+        const char* what;
+        PropertyBag bag;
+        const char* property;
+        std::function<double(const Trend&)> member;
+        double stored; // the member as read
+        double shown;  // the getter
+    };
+    const auto xMax = [](const Trend& t) { return t.XMax; };
+    const std::vector<Row> rows = {
+        {"x maximum", BagOf({{"XDataType", L(1)}, {"XMax", Variant(2.0)}}), "XMax", xMax, 2, 100},
+        {"x display minimum", BagOf({{"XDataType", L(1)}, {"XDisplayMin", Variant(-1.0)}}),
+         "XDisplayMin", [](const Trend& t) { return t.XDisplayMin; }, -1, 0.1},
+        {"scale maximum", BagOf({{"ScaleDataType0", L(1)}, {"ScaleMax0", Variant(4.0)}}),
+         "ScaleMax", [](const Trend& t) { return t.Scales.at(0).Max; }, 4, 10000},
+        {"a linear x axis", BagOf({{"XMax", Variant(2.0)}}), "XMax", xMax, 2, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        test::ScriptedUi ui;
+        Loaded back(row.bag);
+        EXPECT_EQ(row.member(*back.t), row.stored);
+        EXPECT_NEAR(back->getProperty(QString::fromLatin1(row.property)).toDouble(), row.shown,
+                    1e-9);
+    }
+}
+
+TEST(TrendBag, ReadingLeavesTheRunTimeStateFresh) {
+    test::ScriptedUi ui;
+    Chart c;
+    c->putProperty(QStringLiteral("AutoRedraw"), Variant(false));
+    c->putProperty(QStringLiteral("bufferSize"), L(500));
+    c->putProperty(QStringLiteral("XMin"), Variant(5.0));
+    c->putProperty(QStringLiteral("XDisplayMax"), Variant(30.0));
+    c->putProperty(QStringLiteral("VarNum"), L(3));
+    for (int i = 0; i < 4; ++i)
+        c->AddY(0, 1.0 + i);
+    c->putProperty(QStringLiteral("Pause"), Variant(true));
+    c->Vars[1].LastX = 57;
+    const PropertyBag bag = Saved(*c.t);
+    EXPECT_EQ(bag.find(QStringLiteral("VarLastX1"))->toDouble(), 57);
+
+    Loaded back(bag);
+    EXPECT_EQ(back->Pause, VariantFalse);
+    EXPECT_EQ(back->XMin, 5);
+    EXPECT_EQ(back->XMinSetting, 0);
+    EXPECT_EQ(back->XSpan, 0);
+    ASSERT_EQ(back->Vars.size(), 3u);
+    for (const VarRecord& v : back->Vars) { // empty rings ...
+        EXPECT_EQ(v.WriteIndex, 0);
+        EXPECT_EQ(v.Wrapped, VariantFalse);
+    }
+    double x = 0, y = 0;
+    EXPECT_EQ(back->BufferSize, 500); // ... of the stored size
+    // The first sample after reading follows the LastX read.
+    EXPECT_EQ(back->AddY(1, 2.0), 1);
+    ASSERT_EQ(back->GetXYValueFromBuf(1, 1, x, y), 1);
+    EXPECT_EQ(x, 58);
+    EXPECT_EQ(y, 2);
+}
+
 // A bag the control did not write: what it holds, the messages it shows, what the chart holds.
 struct Hostile {
     const char* what;
