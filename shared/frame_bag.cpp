@@ -149,10 +149,9 @@ void ReadUserControlValues(const PropertyBag& bag, FrameHost& c) {
             bag.ReadProperty(QStringLiteral("MousePointer"), Variant(std::int16_t(0))).toInteger());
     });
     GuardedStep([&] {
-        const std::int32_t color =
-            bag.ReadProperty(QStringLiteral("BackColor"),
-                             Variant(std::int32_t(c.backColorDefault())))
-                .toLong();
+        const std::int32_t color = bag.ReadProperty(QStringLiteral("BackColor"),
+                                                    Variant(std::int32_t(c.backColorDefault())))
+                                       .toLong();
         u.put_BackColor(std::uint32_t(color));
     });
 }
@@ -260,8 +259,8 @@ void WriteFonts(PropertyBag& bag, FrameHost& c) {
 void ReadFonts(const PropertyBag& bag, FrameHost& c) {
     FontListRef list = c.fontList();
     std::int32_t n = 0;
-    if (!ReadCount(bag, QStringLiteral("FontNum"), Variant(std::int32_t(1)), FontNumMin,
-                   FontNumMax, n))
+    if (!ReadCount(bag, QStringLiteral("FontNum"), Variant(std::int32_t(1)), FontNumMin, FontNumMax,
+                   n))
         return;
     if (!GuardedStep([&] { FontList(std::size_t(n)).swap(list.Fonts); })) return;
     list.FontNum = n;

@@ -95,8 +95,7 @@ void WriteRows(PropertyBag& bag, const schema::Schema<Host, R>& s, const R& reco
 }
 
 template <class Host, class R>
-void ReadRows(const PropertyBag& bag, const schema::Schema<Host, R>& s, R& record,
-              int index = -1) {
+void ReadRows(const PropertyBag& bag, const schema::Schema<Host, R>& s, R& record, int index = -1) {
     for (const auto& row : s.rows())
         ReadRow(bag, row, record, index);
 }

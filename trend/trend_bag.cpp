@@ -104,7 +104,8 @@ void Trend::ReadProperties(PropertyBag& bag) {
     bag::ReadUserControlValues(bag, h);
     bag::ReadFrameValues(bag, h);
     bag::ReadRows(bag, ChartSettings(), *this);
-    // 5. The lists from blank records (a count above a list's limit reads as the limit); pictures through their setters, selectors 0 afterwards.
+    // 5. The lists from blank records (a count above a list's limit reads as the limit); pictures
+    // through their setters, selectors 0 afterwards.
     schema::ReadList(bag, *this, TrackList(), Cap);
     TrackID = 0;
     schema::ReadList(bag, *this, ScaleList(), Cap);

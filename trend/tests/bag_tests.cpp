@@ -31,6 +31,7 @@ struct Loaded {
     QString error;
 
     explicit Loaded(const PropertyBag& bag) {
+        site.setAmbientFont(StdFont::create(QStringLiteral("Courier New"), 12.0));
         t = NewControl<Trend>();
         t->setSite(&site);
         PropertyBag copy = bag;
@@ -94,8 +95,21 @@ TEST(TrendBag, ANewChartStoresOnlyItsFirstFont) {
     EXPECT_EQ(back->Vars[0].LastX, -1);
     EXPECT_EQ(back->Frame.AutoRedraw, VariantTrue);
     EXPECT_EQ(back->get_BackColor(), StandardBackColor);
+    ASSERT_EQ(back->Fonts.size(), 1u); // the container's font
+    EXPECT_EQ(back->Fonts[0]->get_Name(), QStringLiteral("Courier New"));
+    EXPECT_EQ(back->Fonts[0]->get_Size(), 12.0);
     EXPECT_EQ(Keys(Saved(*back.t)), QStringList{QStringLiteral("Font0")});
     EXPECT_EQ(ui.count(), 0u);
+
+    // An empty entry is first given a new font object of the default attributes, which stays.
+    c->Fonts[0].reset();
+    const PropertyBag filled = Saved(*c.t);
+    ASSERT_TRUE(c->Fonts[0]);
+    const StdFont plain;
+    const auto font = filled.find(QStringLiteral("Font0"))->toFont();
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->get_Size(), plain.get_Size());
+    EXPECT_EQ(c->Fonts[0]->get_Size(), plain.get_Size());
 }
 
 // One property set through the automation interface, with the selector of its list first.
@@ -292,14 +306,18 @@ struct Hostile {
 TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
     const QString missing = QStringLiteral("/nonexistent/vgk/gone.png");
     const std::vector<Hostile> rows = {
-        {"huge track count", BagOf({{"TrackNum", L(std::numeric_limits<std::int32_t>::max())}}), {},
+        {"huge track count",
+         BagOf({{"TrackNum", L(std::numeric_limits<std::int32_t>::max())}}),
+         {},
          [](Trend& t) {
              EXPECT_EQ(t.TrackNum, 50);
              ASSERT_EQ(t.Tracks.size(), 50u);
              EXPECT_EQ(t.Tracks[49].Stop, 1);
          }},
         {"negative and unreadable counts",
-         BagOf({{"VarNum", L(-7)}, {"ScaleNum", S("many")}, {"CaptionNum", L(-1)},
+         BagOf({{"VarNum", L(-7)},
+                {"ScaleNum", S("many")},
+                {"CaptionNum", L(-1)},
                 {"FontNum", Variant(1e300)}}),
          {},
          [](Trend& t) {
@@ -311,14 +329,17 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
              EXPECT_EQ(t.FontNum, 0);
          }},
         {"counts above their limits",
-         BagOf({{"CaptionNum", L(5000)}, {"FontNum", L(99)}, {"XBandNum", L(51)}}), {},
+         BagOf({{"CaptionNum", L(5000)}, {"FontNum", L(99)}, {"XBandNum", L(51)}}),
+         {},
          [](Trend& t) {
              EXPECT_EQ(t.CaptionNum, 1000);
              EXPECT_EQ(t.Captions.size(), 1000u);
              EXPECT_EQ(t.FontNum, 20);
              EXPECT_EQ(t.XBandNum, 50);
          }},
-        {"a caption count stored as a Long", BagOf({{"CaptionNum", L(7)}}), {},
+        {"a caption count stored as a Long",
+         BagOf({{"CaptionNum", L(7)}}),
+         {},
          [](Trend& t) { EXPECT_EQ(t.CaptionNum, 7); }},
         {"values of the wrong type",
          BagOf({{"XMax", S("abc")},
@@ -340,10 +361,10 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
              // The entry was left empty; drawing then filled it with a font of the default
              // attributes, not the ambient one.
              ASSERT_EQ(t.Fonts.size(), 1u);
-             const StdFont plain;
-             if (t.Fonts[0]) EXPECT_EQ(t.Fonts[0]->get_Name(), plain.get_Name());
+             if (t.Fonts[0]) EXPECT_EQ(t.Fonts[0]->get_Name(), StdFont().get_Name());
          }},
-        {"a store too large", BagOf({{"BufferSize", L(2000000000)}, {"VarNum", L(1000)}}),
+        {"a store too large",
+         BagOf({{"BufferSize", L(2000000000)}, {"VarNum", L(1000)}}),
          {Trend::AllocateMemoryErrorText()},
          [](Trend& t) {
              EXPECT_EQ(t.VarNum, 1000);
@@ -372,14 +393,18 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
          }},
         // A scale on a track that does not exist: stored as read; the layout's own check
         // refuses it at the host's Resize.
-        {"a scale on a missing track", BagOf({{"ScaleTrackID0", L(99)}}), {},
+        {"a scale on a missing track",
+         BagOf({{"ScaleTrackID0", L(99)}}),
+         {},
          [](Trend& t) {
              EXPECT_EQ(t.Scales[0].TrackID, 99);
              EXPECT_EQ(t.VarNum, 1);
          },
          QStringLiteral("Subscript out of range")},
         // The layout's own overflow: reading goes on past it, the host's Resize reports it.
-        {"a plot area beyond any pixel", BagOf({{"AreaLeft", Variant(1e300)}}), {},
+        {"a plot area beyond any pixel",
+         BagOf({{"AreaLeft", Variant(1e300)}}),
+         {},
          [](Trend& t) {
              EXPECT_EQ(t.AreaLeft, 1e300);
              EXPECT_EQ(t.TrackNum, 1);
