@@ -337,6 +337,21 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
              EXPECT_EQ(t.FontNum, 20);
              EXPECT_EQ(t.XBandNum, 50);
          }},
+        {"items from blank records with the tables' defaults",
+         BagOf({{"ScaleNum", L(2)},
+                {"ScaleMax1", Variant(50.0)},
+                {"TrackNum", L(3)},
+                {"TrackFillStartColor3", L(5)}}),
+         {},
+         [](Trend& t) {
+             ASSERT_EQ(t.Scales.size(), 2u);
+             EXPECT_EQ(t.Scales[1].Max, 50);
+             EXPECT_EQ(t.Scales[1].Min, -10);
+             EXPECT_EQ(t.Scales[0].Max, 10);
+             EXPECT_EQ(t.Scales[1].LabelFormat, QStringLiteral("##0.0"));
+             ASSERT_EQ(t.Tracks.size(), 3u); // a key past the count is never read
+             EXPECT_EQ(t.Tracks[2].FillStartColor, std::int32_t(0xFF87CEEBu));
+         }},
         {"a caption count stored as a Long",
          BagOf({{"CaptionNum", L(7)}}),
          {},
