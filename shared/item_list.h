@@ -286,18 +286,25 @@ void WriteList(PropertyBag& bag, const Host& h, const ItemList<Host, R>& L) {
                 row.field);
 }
 
+// What reading does with a count above the list's maxCount: leave the list as it was, or read
+// maxCount items (the keys of later items are not read).
+enum class CountAbove : std::uint8_t { Keep, Cap };
+
 // Reads a list in the same order. The count must convert and lie within the list's bounds
-// (minCount..maxCount), else the list and its count are left as they were; then the list is
+// (minCount..maxCount; with CountAbove::Cap a larger count reads as maxCount), else the list and
+// its count are left as they were; then the list is
 // replaced by that many blank records and each key read into its field, absent keys giving the
 // row's default; a value that does not convert leaves its field blank. A list with picture rows
 // selects each item before its keys, loads the pictures through the picture setter, and ends
 // with the selector at 0.
 template <class Host, class R>
-void ReadList(const PropertyBag& bag, Host& h, const ItemList<Host, R>& L) {
+void ReadList(const PropertyBag& bag, Host& h, const ItemList<Host, R>& L,
+              CountAbove above = CountAbove::Keep) {
     std::int32_t n = 0;
     if (!GuardedStep(
             [&] { n = bag.ReadProperty(L.countName, Variant(L.bagCountDefault)).toLong(); }))
         return;
+    if (above == CountAbove::Cap && n > L.maxCount) n = L.maxCount;
     if (n < L.minCount || n > L.maxCount) return;
     if (!GuardedStep([&] { std::vector<R>(std::size_t(n)).swap(h.*L.items); })) return;
     h.*L.count = n;

@@ -75,6 +75,10 @@ public:
     // ---- life cycle ----
     void Initialize() override;
     void InitProperties() override;
+    // The property bag: read once instead of InitProperties for a saved instance, written at
+    // every save (trend_bag.cpp).
+    void ReadProperties(PropertyBag& bag) override;
+    void WriteProperties(PropertyBag& bag) override;
     void Terminate() override;
     // A new size: back buffers, layout and a full redraw, then the Resize event (nothing at all
     // while the chart has no track).
