@@ -93,17 +93,12 @@ const schema::Schema<Meter, H>& HandSchema() {
     return s;
 }
 
-void ShowFailure(const std::exception& e) {
-    ShowErrorMessage(e);
-}
-
 } // namespace
 
 const schema::ItemList<Meter, P>& PanelList() {
     static const schema::ItemList<Meter, P> list = [] {
         auto L = schema::DescribeList(&Meter::Panels, &Meter::PanelNum, &Meter::PanelID, "Panel", 1,
                                       PanelNumMax, PanelSchema());
-        L.showFailure = &ShowFailure;
         // An added panel is sized from the control, not from the bag's geometry.
         L.makeDefault = [](Meter& m) { return DefaultPanel(m.ScaleWidth(), m.ScaleHeight()); };
         L.afterResize = [](Meter& m) { m.ResetPanelRefs(); };
@@ -116,7 +111,6 @@ const schema::ItemList<Meter, H>& HandList() {
     static const schema::ItemList<Meter, H> list = [] {
         auto L = schema::DescribeList(&Meter::Hands, &Meter::HandNum, &Meter::HandID, "Hand", 1,
                                       HandNumMax, HandSchema());
-        L.showFailure = &ShowFailure;
         L.makeDefault = [](Meter&) { return DefaultHand(); };
         // A grabbed hand that is gone is let go.
         L.afterResize = [](Meter& m) {

@@ -64,14 +64,10 @@ void VisitCaptionFontRefs(CaptionListRef captions,
 }
 
 void ShowErrorMessage(const std::exception& error) {
-    QString text;
-    if (const auto* automation = dynamic_cast<const AutomationError*>(&error))
-        text = automation->description();
-    else if (dynamic_cast<const std::bad_alloc*>(&error))
-        text = RuntimeErrorText(7);
-    else
-        text = QString::fromLocal8Bit(error.what());
-    MsgBox(text, vbOKOnly);
+    // Anything but an automation error is a failed allocation (a list or buffer that could not
+    // grow): the standard text of "Out of memory".
+    const auto* automation = dynamic_cast<const AutomationError*>(&error);
+    MsgBox(automation ? automation->description() : RuntimeErrorText(7), vbOKOnly);
 }
 
 FrameAppearance StandardFrameDefaults() {

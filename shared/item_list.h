@@ -10,6 +10,7 @@
 #include "shared/gdip.h"
 #include "shared/picture_budget.h"
 #include "shared/schema.h"
+#include "shared/frame.h"
 #include "shared/step_guard.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ template <class Host, class R> struct ItemList {
     std::int16_t bagCountDefault = 1; // the count key's default (an Integer)
     FileTest fileTest = FileTest::Regular;
     bool pictureSetterQuiet = false; // the picture setter swallows an error of its redraw
-    void (*showFailure)(const std::exception&) = nullptr;
+    void (*showFailure)(const std::exception&) = &ShowErrorMessage;
     const Schema<Host, R>* schema = nullptr;
     std::function<R(Host&)> makeDefault;    // a new item
     std::function<void(Host&)> afterResize; // reference repair and layout after a new count

@@ -54,7 +54,7 @@ void Trend::put_bufferSize(std::int32_t v) {
         ClearAllBuf();
         PropertyChanged(QStringLiteral("BufferSize"));
     } catch (const std::exception& e) {
-        MsgBox(FailureText(e), vbOKOnly);
+        ShowErrorMessage(e);
     }
 }
 

@@ -13,7 +13,7 @@ void Trend::FinishCountSetter(const QString& name) {
     try {
         if (Frame.AutoRedraw != VariantFalse) RedrawAll();
     } catch (const std::exception& e) {
-        MsgBox(FailureText(e), vbOKOnly);
+        ShowErrorMessage(e);
         return;
     }
     PropertyChanged(name);

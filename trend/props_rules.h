@@ -7,6 +7,7 @@
 
 #include "platform/automation/errors.h"
 #include "platform/forms/msgbox.h"
+#include "shared/frame.h"
 #include "trend/trend.h"
 
 #include <QString>
@@ -34,10 +35,5 @@ inline bool IsFontIndex(const Trend& t, std::int32_t v) {
     return v >= 0 && v <= t.FontNum - 1;
 }
 
-// The text a message box of a setter shows for a failure.
-inline QString FailureText(const std::exception& e) {
-    if (const auto* a = dynamic_cast<const AutomationError*>(&e)) return a->description();
-    return RuntimeErrorText(7);
-}
 
 } // namespace vgk::trend

@@ -82,7 +82,7 @@ void Trend::put_VarNum(std::int32_t v) {
         VarNum = v;
         if (VarID > VarNum - 1) VarID = 0;
     } catch (const std::exception& e) {
-        MsgBox(FailureText(e), vbOKOnly);
+        ShowErrorMessage(e);
         return;
     }
     FinishCountSetter(QStringLiteral("VarNum"));

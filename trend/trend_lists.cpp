@@ -12,10 +12,6 @@ namespace {
 using schema::Schema;
 using schema::Stored;
 
-void ShowFailure(const std::exception& e) {
-    MsgBox(FailureText(e), vbOKOnly);
-}
-
 // The rules every Trend list shares.
 template <class R>
 schema::ItemList<Trend, R> Describe(std::vector<R> Trend::*items, std::int32_t Trend::*count,
@@ -26,7 +22,6 @@ schema::ItemList<Trend, R> Describe(std::vector<R> Trend::*items, std::int32_t T
     L.ignoreUnchanged = minCount >= 1;
     L.fileTest = schema::FileTest::Normal;
     L.pictureSetterQuiet = true;
-    L.showFailure = &ShowFailure;
     return L;
 }
 
