@@ -103,7 +103,7 @@ const Expected kTables[] = {
 
 TEST(SegmentGeometry, DefaultCellOutlinesForEveryTypeUprightAndSlanted) {
     for (const Expected& e : kTables) {
-        SCOPED_TRACE(testing::Message() << "LedType " << e.type << " at " << e.angle);
+        SCOPED_TRACE(::testing::Message() << "LedType " << e.type << " at " << e.angle);
         const SegmentOutlines out = Build(Cell(e.type, e.angle));
         const std::size_t listed = e.type == 2 ? 16 : 7;
         ASSERT_EQ(out.Segments.size(), listed);
@@ -130,7 +130,7 @@ TEST(SegmentGeometry, RotationAndPolarAngle) {
 TEST(SegmentGeometry, SevenSegmentCellMovedMovesEveryPoint) {
     for (std::int32_t type : {0, 1})
         for (std::int32_t angle : {90, 80, 107}) {
-            SCOPED_TRACE(testing::Message() << "LedType " << type << " at " << angle);
+            SCOPED_TRACE(::testing::Message() << "LedType " << type << " at " << angle);
             const LEDCluster c = Cell(type, angle);
             const SegmentOutlines at = Build(c), moved = Build(c, 100 + 37, 200 - 55);
             for (std::size_t i = 0; i < 7; ++i)
