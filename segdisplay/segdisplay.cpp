@@ -6,9 +6,12 @@
 #include "platform/runtime/errors.h"
 #include "segdisplay/glyphs.h"
 #include "shared/about.h"
+#include "shared/captions.h"
 #include "shared/drawkit.h"
 #include "shared/gdip.h"
 #include "shared/step_guard.h"
+
+#include <algorithm>
 
 namespace vgk::segdisplay {
 
@@ -127,6 +130,24 @@ void SegDisplay::MouseUp(std::int16_t Button, std::int16_t Shift, float X, float
 
 void SegDisplay::VisitFontRefs(const std::function<void(std::int32_t&)>& visit) {
     VisitCaptionFontRefs(visit);
+}
+
+void SegDisplay::DrawCaptions(Graphics& g) {
+    const std::size_t n = std::min(Captions.size(), std::size_t(std::max(CaptionNum, 0)));
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t font = Captions[i].FontID;
+        if (font >= 0 && std::size_t(font) < Fonts.size()) shown.push_back(i);
+    }
+    if (shown.size() == std::size_t(CaptionNum)) return FramedControl::DrawCaptions(g);
+    std::vector<CaptionRecord> kept;
+    for (std::size_t i : shown)
+        kept.push_back(Captions[i]);
+    std::int32_t count = std::int32_t(kept.size()), selected = 0;
+    vgk::DrawCaptions(g, CaptionListRef{count, selected, kept}, Fonts, ScaleWidth(), ScaleHeight(),
+                      [&](std::int32_t i, const RectI& box) {
+                          Captions[shown[std::size_t(i)]].HitRect = box;
+                      });
 }
 
 // ---- back buffer ------------------------------------------------------------------------------

@@ -146,6 +146,9 @@ public:
 
     // ---- frame, fonts and captions (FramedControl) ----
     void VisitFontRefs(const std::function<void(std::int32_t&)>& visit);
+    // The captions; one whose font index names no entry of the font list (a stored value) is
+    // left out, the others are drawn.
+    void DrawCaptions(Graphics& g);
     static void OverrideFrameDefaults(FrameAppearance& f);
     static FrameDrawStyle FrameStyle() { return {6, true}; }
     static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
