@@ -232,6 +232,13 @@ const ClassIdentity& SegDisplay::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__SegDisplay");
         id.eventInterfaceId = QUuid(QStringLiteral("{2F7A8D5C-E194-4B36-9C0E-5A3D1B7F6E48}"));
         id.description = QStringLiteral("vgk SegDisplay Control 7.0");
+        // Tab order: pageVGK, pageLibrary, pageBackGround, pageLED, pageCaption, pageFont.
+        id.propertyPages = {QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}")),
+                            QUuid(QStringLiteral("{B6F1C3D5-2A49-4E8B-8C17-5D0E9F3A6B24}")),
+                            QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}")),
+                            QUuid(QStringLiteral("{8D3E6B2A-51C4-4F7D-9A08-E6C2B4F1D937}")),
+                            QUuid(QStringLiteral("{22636162-0FAA-4490-875F-80FF1C7CAC9A}")),
+                            QUuid(QStringLiteral("{3F057C45-CC24-439F-B454-3EBD02DA65BF}"))};
         return id;
     }();
     return identity;
