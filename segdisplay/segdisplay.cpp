@@ -243,11 +243,4 @@ std::int32_t SegDisplay::DrawGlyph(Graphics& g, std::int32_t cluster, std::int32
     return 1;
 }
 
-// ---- style library ----------------------------------------------------------------------------
-
-std::int32_t SegDisplay::LoadFromLibrary(const QString& description) {
-    if (description.isEmpty()) return -2;
-    return 0;
-}
-
 } // namespace vgk::segdisplay
