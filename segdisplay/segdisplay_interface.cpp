@@ -9,6 +9,7 @@
 #include "shared/about.h"
 #include "shared/discarded.h"
 #include "shared/frame_binding.h"
+#include "shared/property_slots.h"
 
 #include <QUuid>
 
@@ -20,14 +21,8 @@ namespace {
 
 using Builder = DispatchBuilder<SegDisplay>;
 
-enum class Access : std::uint8_t { ReadWrite, ReadOnly, ObjectRef, ObjectReadOnly };
-
-struct Slot {
-    const char* name;
-    VarType type;
-    Access access = Access::ReadWrite;
-    const char* typeName = nullptr;
-};
+using Access = SlotAccess;
+using Slot = PropertySlot;
 
 constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbObject;
 
@@ -123,19 +118,6 @@ constexpr Slot kProperties[] = {
 constexpr std::int32_t kLastProperty = 0x51;
 static_assert(std::size(kProperties) == std::size_t(kLastProperty + 1));
 
-void DeclareProperty(Builder& b, std::int32_t n, const Slot& p) {
-    const std::int32_t id = PropertyIdBase + n;
-    const QString name = QString::fromLatin1(p.name);
-    const bool readOnly = p.access == Access::ReadOnly || p.access == Access::ObjectReadOnly;
-    DispEntry& get = b.declare(id, name, DispKind::PropertyGet, p.type, {}, readOnly);
-    if (p.typeName) get.typeName = QString::fromLatin1(p.typeName);
-    if (readOnly) return;
-    const DispKind setKind =
-        p.access == Access::ObjectRef ? DispKind::PropertyPutRef : DispKind::PropertyPut;
-    DispEntry& set = b.declare(id, name, setKind, p.type);
-    if (p.typeName) set.typeName = QString::fromLatin1(p.typeName);
-}
-
 DispParam P(const char* name, VarType type) {
     return DispParam{QString::fromLatin1(name), type};
 }
@@ -150,7 +132,7 @@ void DeclareMembers(Builder& b) {
     b.declare(0x60030054, QStringLiteral("vgkRedraw"), M, vbEmpty);
     b.declare(0x60030055, QStringLiteral("vgkRedrawDynamic"), M, vbEmpty);
     for (std::int32_t n = kLastProperty; n >= 0; --n)
-        DeclareProperty(b, n, kProperties[n]);
+        DeclarePropertySlot(b, PropertyIdBase + n, kProperties[n]);
 }
 
 void BindMethods(Builder& b) {
