@@ -201,7 +201,7 @@ void SegDisplay::DrawSeparator(Graphics& g, std::int32_t cluster, std::int32_t b
     const DigitCell& cell = c.Cells.at(std::size_t(b));
     const DigitCell& c0 = c.Cells.at(0);
     const double d = c.DecimalSize;
-    double xf = cell.X + cell.Width + c.HSpace / 2.0 - d / 2 + c.DecimalXOffset;
+    double xf = double(cell.X) + cell.Width + c.HSpace / 2.0 - d / 2 + c.DecimalXOffset;
     if (c.LedType != 0) xf -= cell.Width / 20.0;
     const std::int32_t x = R16(xf);
     const std::int32_t box = Add16(c.DecimalSize, 1);
