@@ -94,6 +94,14 @@ TEST(PageLED, AlphaBoxesAndBars) {
     EXPECT_EQ(p.page.txtLedOffColorAlpha.get_Text(), QStringLiteral("16"));
     EXPECT_EQ(std::uint32_t(Get(*p.d, "LedOffColor").toLong()), 0x100000FFu);
     EXPECT_EQ(ui.count(), 1u);
+    // The colour dialog: its colour with the alpha of the box; cancelled, nothing.
+    ui.answerColor(0x00112233u);
+    p.page.cmdLedOnColor.Click();
+    EXPECT_EQ(std::uint32_t(Get(*p.d, "LedOnColor").toLong()), 0x80332211u);
+    EXPECT_EQ(p.page.cmdLedOnColor.get_BackColor(), 0x00112233u);
+    ui.cancelDialog(test::DialogKind::Color);
+    p.page.cmdLedOnColor.Click();
+    EXPECT_EQ(std::uint32_t(Get(*p.d, "LedOnColor").toLong()), 0x80332211u);
 }
 
 } // namespace
