@@ -130,10 +130,8 @@ struct Setting {
 TEST(TrendBag, AChangedChartReadsBackEqualAndSavesTheSameBag) {
     test::ScriptedUi ui;
     test::TempDir dir;
-    const QString picture = dir.file(QStringLiteral("track.png"));
-    QImage img(4, 4, QImage::Format_ARGB32);
-    img.fill(Qt::green);
-    ASSERT_TRUE(img.save(picture));
+    const QString picture = testing::SolidPictureFile(dir, "track.png", 4, Qt::green);
+    ASSERT_FALSE(picture.isEmpty());
     const std::vector<Setting> settings = {
         {nullptr, 0, "AutoRedraw", Variant(false)},
         {nullptr, 0, "BackGradientMode", L(5)},
@@ -586,10 +584,8 @@ TEST(TrendBag, ReadingLeavesItemBoxesDrawnAndRunTimeValuesAsInitialised) {
 
 TEST(TrendBag, PicturesRedrawWhileTheirListIsReadAndNoTrackMeansNoResize) {
     test::TempDir dir;
-    const QString picture = dir.file(QStringLiteral("p.png"));
-    QImage img(4, 4, QImage::Format_ARGB32);
-    img.fill(Qt::green);
-    ASSERT_TRUE(img.save(picture));
+    const QString picture = testing::SolidPictureFile(dir, "p.png", 4, Qt::green);
+    ASSERT_FALSE(picture.isEmpty());
     const auto repaints = [&](bool autoRedraw, const char* key) {
         test::ScriptedUi ui;
         PropertyBag bag = BagOf({{"AutoRedraw", Variant(autoRedraw)}});

@@ -146,10 +146,8 @@ TEST(TrendLegends, BoxAtFractionsOfTheControlWithItsTextOnEitherSide) {
 
 TEST(TrendLegends, PictureReplacesFaceAndBorderAndTheShadowCopiesTheText) {
     test::TempDir dir;
-    const QString file = dir.file(QStringLiteral("key.png"));
-    QImage img(5, 5, QImage::Format_ARGB32);
-    img.fill(Qt::blue);
-    ASSERT_TRUE(img.save(file));
+    const QString file = testing::SolidPictureFile(dir, "key.png", 5, Qt::blue);
+    ASSERT_FALSE(file.isEmpty());
     Chart c;
     OneLegend(c, 200, 200);
     c->putProperty(QStringLiteral("LegendPictureFile"), Variant(file));

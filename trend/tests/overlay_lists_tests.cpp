@@ -178,19 +178,8 @@ TEST(TrendOverlayLists, PerItemRangesAndEqualValuesRedrawAgain) {
         {"AnnotationYOffset", 200, 201},
         {"AnnotationBorderWidth", 0, 11},
     };
-    for (const auto& k : cases) {
-        c.site.clear();
-        const QString name = QString::fromLatin1(k.name);
-        Put(c, k.name, Variant(k.refused));
-        EXPECT_EQ(c.site.changeCount(name), 0) << k.name;
-        EXPECT_EQ(c.site.repaintCount(), 0) << k.name;
-        for (int twice = 1; twice <= 2; ++twice) {
-            Put(c, k.name, Variant(k.accepted));
-            EXPECT_EQ(Num(c, k.name), k.accepted) << k.name;
-            EXPECT_EQ(c.site.changeCount(name), twice) << k.name;
-            EXPECT_EQ(c.site.repaintCount(), twice) << k.name;
-        }
-    }
+    for (const auto& k : cases)
+        testing::ExpectRangeRule(c, k.name, k.accepted, k.refused, 2);
     // Texts take anything; selectors report and never redraw.
     c.site.clear();
     Put(c, "LegendText", Variant(QString()));
@@ -281,15 +270,8 @@ TEST(TrendOverlayLists, ShrinkingScalesAndFontsMovesReferencesToZero) {
 // held always names the picture shown; removed items give their pictures back at once.
 struct PictureFiles {
     test::TempDir dir;
-    QString small = dir.file(QStringLiteral("small.png")); // 4 x 4
-    QString large = dir.file(QStringLiteral("large.png")); // 6 x 6
-    PictureFiles() {
-        QImage a(4, 4, QImage::Format_ARGB32), b(6, 6, QImage::Format_ARGB32);
-        a.fill(Qt::red);
-        b.fill(Qt::blue);
-        EXPECT_TRUE(a.save(small));
-        EXPECT_TRUE(b.save(large));
-    }
+    QString small = testing::SolidPictureFile(dir, "small.png", 4, Qt::red);
+    QString large = testing::SolidPictureFile(dir, "large.png", 6, Qt::blue);
 };
 
 TEST(TrendOverlayLists, FillColoursEndAPictureWithBothReports) {
