@@ -2,6 +2,7 @@
 // the per-item ranges, values on logarithmic axes, pictures with the fill colours that end them,
 // and the references that other lists repair.
 #include "shared/gdip.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "trend/tests/data_fixture.h"
@@ -308,6 +309,8 @@ TEST(TrendOverlayLists, PathAndPictureChangeTogetherAfterEverySetter) {
     test::ScriptedUi ui;
     PictureFiles files;
     const QString missing = files.dir.file(QStringLiteral("gone.png"));
+    const QString broken = files.dir.file(QStringLiteral("broken.png"));
+    ASSERT_TRUE(test::WriteFileBytes(broken, QByteArray("no picture at all")));
     for (const char* prefix : {"Legend", "Mark"}) {
         SCOPED_TRACE(prefix);
         const std::size_t shown = ui.count();
@@ -336,6 +339,20 @@ TEST(TrendOverlayLists, PathAndPictureChangeTogetherAfterEverySetter) {
                  Put(c, picture.c_str(), Variant(missing));
              },
              files.large, 6},
+            {"the same path: not read again",
+             [&] {
+                 c.site.clear();
+                 Put(c, picture.c_str(), Variant(files.large));
+                 EXPECT_EQ(c.site.changes(), QStringList());
+             },
+             files.large, 6},
+            {"a file that is no picture: kept, silent, reported",
+             [&] {
+                 c.site.clear();
+                 Put(c, picture.c_str(), Variant(broken));
+                 EXPECT_EQ(c.site.changes(), QStringList{QString::fromStdString(picture)});
+             },
+             broken, 0},
             {"a fill colour",
              [&] { Put(c, Name(prefix, "FillEndColor").c_str(), Variant(std::int32_t(5))); },
              QString(), 0},
