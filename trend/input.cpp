@@ -76,15 +76,18 @@ public:
         }
     }
 
-    // Applies the new window with the checks of SetXDisplay, when it differs from the shown one.
-    void applyWindow() {
+    // Applies the new window with the checks of SetXDisplay when it differs from the shown one;
+    // true when it differed (accepted or not).
+    bool applyWindow() {
         Trend& t = t_;
-        if (lo_ == t.XDisplayMin && hi_ == t.XDisplayMax) return;
-        if (!(lo_ <= hi_ && lo_ >= t.XMin && hi_ <= t.XMax)) return;
-        t.XDisplayMin = lo_;
-        t.XDisplayMax = hi_;
-        t.XSpan = hi_ - lo_;
-        t.UpdateXSliderThumb();
+        if (lo_ == t.XDisplayMin && hi_ == t.XDisplayMax) return false;
+        if (lo_ <= hi_ && lo_ >= t.XMin && hi_ <= t.XMax) {
+            t.XDisplayMin = lo_;
+            t.XDisplayMax = hi_;
+            t.XSpan = hi_ - lo_;
+            t.UpdateXSliderThumb();
+        }
+        return true;
     }
 
 private:
@@ -199,8 +202,8 @@ void Trend::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
         // An error anywhere here ends the cursor's move; KeyDown is still raised.
         GuardedStep([&] {
             CursorKeys keys(*this);
-            const bool newWindow = keys.apply(KeyCode);
-            if (newWindow) keys.applyWindow();
+            // A window already at its place (Page Down at the end) redraws only the cursor.
+            const bool newWindow = keys.apply(KeyCode) && keys.applyWindow();
             RaiseCursorChange(CursorX);
             if (newWindow)
                 vgkRedrawDynamic();
