@@ -7,6 +7,7 @@
 #include "shared/gdip.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace vgk::trend {
 
@@ -284,6 +285,12 @@ void Trend::DrawSliderHandle(Graphics& g, std::int32_t shape, const RectI& r) {
     struct Line {
         int x1, y1, x2, y2;
     };
+    // A handle this far off the surface cannot be seen, and its corners would leave the range
+    // of pixel coordinates.
+    constexpr int Far = 1 << 28;
+    if (std::abs(r.X) > Far || std::abs(r.Y) > Far || std::abs(r.Width) > Far ||
+        std::abs(r.Height) > Far)
+        return;
     const int X = r.X, Y = r.Y, W = r.Width, H = r.Height;
     std::array<PointI, 5> corners{};
     std::vector<Line> dark, white;

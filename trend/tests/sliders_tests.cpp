@@ -198,6 +198,28 @@ TEST(TrendScaleSlider, BodyDragKeepsTheSpanAndAMinHandlePastTheMaxSwitches) {
     EXPECT_DOUBLE_EQ(s.sc().DisplayMax, 10);
 }
 
+TEST(TrendScaleSlider, AStaleDragIndexChangesNothingButStillRaisesPan) {
+    // A hover test between press and move can leave the drag indexes at -1.
+    for (const std::int32_t kind : {ScaleSliderBody, ScaleSliderHandle}) {
+        ScaleStrip h(8, -5);
+        h->DragKind = kind;
+        h->DragScale = -1;
+        h->DragHandleScale = -1;
+        h->MouseMove(1, 0, 25, 120);
+        EXPECT_DOUBLE_EQ(h.sc().DisplayMax, 8) << kind;
+        EXPECT_DOUBLE_EQ(h.sc().DisplayMin, -5) << kind;
+        EXPECT_EQ(h.names(), (QStringList{"Pan", "MouseMove"})) << kind;
+    }
+    // A strip without length: the division fails, the range stays.
+    ScaleStrip z(8, -5);
+    z->Scales[0].LabelRect.Height = 0;
+    z->DragKind = ScaleSliderBody;
+    z->DragScale = 0;
+    z->MouseMove(1, 0, 25, 120);
+    EXPECT_DOUBLE_EQ(z.sc().DisplayMax, 8);
+    EXPECT_TRUE(std::isfinite(z.sc().DisplayMin));
+}
+
 TEST(TrendSliderHandles, FourShapesAreDrawnWithTheirCornersAndReliefLines) {
     test::TraceCanvas canvas(80, 30);
     const RectI r{0, 0, 7, 10};
