@@ -114,6 +114,22 @@ TEST(TrendCursorKeys, StepAndPageTheDataCursorAndScrollTheWindow) {
         EXPECT_EQ(h.events[1].name, "KeyDown") << c.name;
     }
 
+    // Orientation 1: Down steps forward; Left and Right move the pointer's other coordinate by a
+    // pixel, kept inside the clicked track.
+    {
+        CursorChart h(2, 20, 60, 500, 300, 1);
+        h->CursorX = 40;
+        h.key(Qt::Key_Down);
+        EXPECT_DOUBLE_EQ(h->CursorX, 41);
+        const RectI& p = h.plot();
+        h->CursorPointX = p.X + 1;
+        h.key(Qt::Key_Left);
+        EXPECT_EQ(h->CursorPointX, p.X);
+        h.key(Qt::Key_Left);
+        EXPECT_EQ(h->CursorPointX, p.X);
+        EXPECT_DOUBLE_EQ(h->CursorX, 41);
+    }
+
     // After a press outside every track the keys do nothing and raise no KeyDown.
     CursorChart h(2, 20, 60);
     h->CursorX = 40;
