@@ -157,6 +157,7 @@ const schema::ItemList<Gauge, T>& TicList() {
     static const schema::ItemList<Gauge, T> list = [] {
         auto L = schema::DescribeList(&Gauge::Tics, &Gauge::TicNum, &Gauge::TicID, "Tic", 0,
                                       TicNumMax, TicSchema());
+        L.bagCountDefault = 1; // a new gauge has one tic set
         L.makeDefault = [](Gauge&) { return DefaultTic(); };
         return L;
     }();
