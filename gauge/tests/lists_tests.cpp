@@ -155,6 +155,28 @@ TEST(GaugeLists, PicturesOfRemovedPointersAreDisposedAndColoursClearPictures) {
     g->setSite(nullptr);
 }
 
+TEST(GaugeLists, NoPictureStaysUnderANewPathWhileTheEngineIsDown) {
+    test::TempDir dir;
+    const QString a = dir.file(QStringLiteral("a.png")), b = dir.file(QStringLiteral("b.png"));
+    ASSERT_TRUE(test::WriteFileBytes(a, test::MakePng(4, 4)));
+    ASSERT_TRUE(test::WriteFileBytes(b, test::MakePng(6, 6)));
+    GaugePtr g = NewGauge();
+    Put(*g, "BandNum", L(1));
+    Put(*g, "BandPictureFile", Variant(a));
+    Put(*g, "BackPictureFile", Variant(a));
+    ASSERT_TRUE(g->Bands[0].PictureImage && g->Frame.BackImage);
+    const std::int32_t users = CurrentGdiPlusEngine().Users;
+    for (std::int32_t i = 0; i < users; ++i)
+        TerminateGDIPlus();
+    Put(*g, "BandPictureFile", Variant(b));
+    Put(*g, "BackPictureFile", Variant(b));
+    for (std::int32_t i = 0; i < users; ++i)
+        InitGDIPlus(false);
+    EXPECT_EQ(g->Bands[0].PictureFile, b);
+    EXPECT_FALSE(g->Bands[0].PictureImage);
+    EXPECT_FALSE(g->Frame.BackImage);
+}
+
 TEST(GaugeFonts, ShrinkingTheListResetsEveryIndex) {
     GaugePtr g = NewGauge();
     Put(*g, "FontNum", L(4));
