@@ -7,7 +7,6 @@
 #include "shared/dial/hand_cursor.h"
 #include "shared/step_guard.h"
 
-
 #include <cmath>
 
 namespace vgk::meter {
