@@ -19,9 +19,8 @@ void BM_GaugeSlideStep(benchmark::State& state) {
     static int argc = 1;
     static char arg0[] = "vgk_bench";
     static char* argv[] = {arg0, nullptr};
-    static QGuiApplication* app = QGuiApplication::instance()
-                                      ? nullptr
-                                      : new QGuiApplication(argc, argv);
+    static QGuiApplication* app =
+        QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)app;
 
     std::shared_ptr<Gauge> g = vgk::NewControl<Gauge>();

@@ -35,8 +35,8 @@ Gauge::~Gauge() = default;
 // ---- life cycle -------------------------------------------------------------------------------
 
 void Gauge::Initialize() {
-    engineUser_ = InitGDIPlus(true, GdiPlusStartupErrorPrompt(), vbCritical,
-                              GdiPlusStartupErrorTitle()) == 0;
+    engineUser_ =
+        InitGDIPlus(true, GdiPlusStartupErrorPrompt(), vbCritical, GdiPlusStartupErrorTitle()) == 0;
     dial::CreateBackBuffer(BackBufferDC, *this);
     GrabbedPointer = -1;
     // This library's About form tells the user when its browser cannot start.

@@ -116,8 +116,8 @@ public:
     RectI DrawPointerMarker(Graphics& g, std::int32_t orientation, std::int32_t shape,
                             std::int32_t width, double inner, double outer, double position,
                             ArgbColor fillStart, ArgbColor fillEnd, std::int32_t gradientMode,
-                            ArgbColor borderColor, std::int32_t borderWidth, const vgk::Image* picture,
-                            std::int32_t shadowWidth);
+                            ArgbColor borderColor, std::int32_t borderWidth,
+                            const vgk::Image* picture, std::int32_t shadowWidth);
     RectI DrawPointerRange(Graphics& g, Path* path, ArgbColor fillStart, ArgbColor fillEnd,
                            std::int32_t gradientMode, ArgbColor borderColor,
                            std::int32_t borderWidth, const vgk::Image* picture,

@@ -247,8 +247,8 @@ QStringList Replacements(const char* a, const char* b) {
 
 // Binds a discarded property: its getter answers the empty value of its type, its put (or
 // put-by-reference) runs `store` on the call's value and then shows the message when asked to.
-void BindDiscarded(Builder& b, const QString& name, const QStringList& replacements,
-                   bool message, std::function<void(Gauge&, const Variant&)> store = {}) {
+void BindDiscarded(Builder& b, const QString& name, const QStringList& replacements, bool message,
+                   std::function<void(Gauge&, const Variant&)> store = {}) {
     const DispEntry* declared = b.table().findByName(name, DispKind::PropertyGet);
     Q_ASSERT(declared);
     const std::int32_t id = declared->id;
@@ -257,8 +257,8 @@ void BindDiscarded(Builder& b, const QString& name, const QStringList& replaceme
     const DispKind setKind = b.table().findByName(name, DispKind::PropertyPutRef)
                                  ? DispKind::PropertyPutRef
                                  : DispKind::PropertyPut;
-    b.get(id, name, type, [type](Gauge&, DispCall&) { return DiscardedValueOf(type); },
-          typeName);
+    b.get(
+        id, name, type, [type](Gauge&, DispCall&) { return DiscardedValueOf(type); }, typeName);
     b.put(
         id, name, type,
         [name, replacements, message, store](Gauge& g, DispCall& c) {
@@ -271,8 +271,8 @@ void BindDiscarded(Builder& b, const QString& name, const QStringList& replaceme
 
 void BindDiscardedMembers(Builder& b) {
     for (const Discarded& d : kDiscarded)
-        BindDiscarded(b, QString::fromLatin1(d.name), Replacements(d.replacement, d.alsoReplacement),
-                      true);
+        BindDiscarded(b, QString::fromLatin1(d.name),
+                      Replacements(d.replacement, d.alsoReplacement), true);
     // The picture is taken and let go again, without a message.
     BindDiscarded(b, QStringLiteral("PointerPicture"), {}, false);
     // Both store into the selected tic set first; no redraw, no report.

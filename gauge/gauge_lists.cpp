@@ -124,8 +124,8 @@ const schema::Schema<Gauge, T>& TicSchema() {
 
 const schema::ItemList<Gauge, P>& PanelList() {
     static const schema::ItemList<Gauge, P> list = [] {
-        auto L = schema::DescribeList(&Gauge::Panels, &Gauge::PanelNum, &Gauge::PanelID, "Panel",
-                                      1, PanelNumMax, PanelSchema());
+        auto L = schema::DescribeList(&Gauge::Panels, &Gauge::PanelNum, &Gauge::PanelID, "Panel", 1,
+                                      PanelNumMax, PanelSchema());
         L.makeDefault = [](Gauge&) { return DefaultPanel(); };
         L.afterResize = [](Gauge& g) { g.ResetPanelRefs(); };
         return L;

@@ -1,6 +1,6 @@
 // The entry points of the Gauge control library.
-#include "gauge/gauge.h"
 #include "platform/control/library.h"
+#include "gauge/gauge.h"
 #include "shared/about.h"
 #include "shared/page_background.h"
 #include "shared/page_caption.h"

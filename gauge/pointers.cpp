@@ -68,9 +68,9 @@ void Gauge::DrawPointers(Graphics& g) {
             }
             if (p.DigitalStyle > 0)
                 GuardedStep([&] {
-                    DrawPointerDigital(g, readout, readoutAt, P.Orientation, p.DigitalX,
-                                       p.DigitalY, p.DigitalColorARGB, p.DigitalFormat,
-                                       p.DigitalFontID, p.DigitalStyle);
+                    DrawPointerDigital(g, readout, readoutAt, P.Orientation, p.DigitalX, p.DigitalY,
+                                       p.DigitalColorARGB, p.DigitalFormat, p.DigitalFontID,
+                                       p.DigitalStyle);
                 });
         });
         if (endPass) break;
@@ -109,10 +109,9 @@ RectI Gauge::DrawPointerRange(Graphics& g, Path* path, ArgbColor fillStart, Argb
     return bounds;
 }
 
-void Gauge::DrawPointerDigital(Graphics& g, double value, double position,
-                               std::int32_t orientation, double x, double y, ArgbColor color,
-                               const QString& format, std::int32_t fontIndex,
-                               std::int32_t style) {
+void Gauge::DrawPointerDigital(Graphics& g, double value, double position, std::int32_t orientation,
+                               double x, double y, ArgbColor color, const QString& format,
+                               std::int32_t fontIndex, std::int32_t style) {
     if (style == 0) return;
     const QString text = Format(value, format);
     const std::shared_ptr<StdFont> font = FontEntry(Fonts, fontIndex);
@@ -128,7 +127,8 @@ void Gauge::DrawPointerDigital(Graphics& g, double value, double position,
     DrawTextAt(g, text, color, *font, left, top, 0);
 }
 
-// ---- the mouse ------------------------------------------------------------------------------------
+// ---- the mouse
+// ------------------------------------------------------------------------------------
 
 std::int32_t Gauge::HitTestPointer(float X, float Y) {
     std::int32_t hit = -1;

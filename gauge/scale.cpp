@@ -33,8 +33,7 @@ bool IsDegenerate(const GaugePanelRecord& p) {
 }
 
 GaugePanelRecord& Gauge::PanelOf(std::int32_t index) {
-    if (index < 0 || index >= PanelNum || std::size_t(index) >= Panels.size())
-        RaiseRuntimeError(9);
+    if (index < 0 || index >= PanelNum || std::size_t(index) >= Panels.size()) RaiseRuntimeError(9);
     return Panels[std::size_t(index)];
 }
 
@@ -45,8 +44,7 @@ template <class Record> void RepairPanelRef(Record& r, std::int32_t panelNum) {
     if (r.PanelID >= panelNum) r.PanelID = 0;
 }
 
-template <class Record>
-std::size_t Live(const std::vector<Record>& list, std::int32_t count) {
+template <class Record> std::size_t Live(const std::vector<Record>& list, std::int32_t count) {
     return std::min(list.size(), std::size_t(std::max(count, 0)));
 }
 
@@ -140,10 +138,10 @@ void Gauge::DrawTics(Graphics& g) {
                                      t.LineNum, t.LineShape, t.LineWidth, ShadowColor, ShadowColor,
                                      0, t.BorderWidth, ShadowColor, t.MajorVisible, t.MajorNum,
                                      t.ShadowWidth);
-                    DrawTicMarks(g, P.Orientation, first, step, t.LineInner, t.LineOuter,
-                                 t.LineNum, t.LineShape, t.LineWidth, t.FillStartColor,
-                                 t.FillEndColor, t.GradientMode, t.BorderWidth, t.BorderColor,
-                                 t.MajorVisible, t.MajorNum, 0);
+                    DrawTicMarks(g, P.Orientation, first, step, t.LineInner, t.LineOuter, t.LineNum,
+                                 t.LineShape, t.LineWidth, t.FillStartColor, t.FillEndColor,
+                                 t.GradientMode, t.BorderWidth, t.BorderColor, t.MajorVisible,
+                                 t.MajorNum, 0);
                 });
             if (t.Numerical == VariantTrue)
                 GuardedStep([&] {
@@ -171,9 +169,8 @@ constexpr std::int32_t TicLineNumMax = 1000;
 void Gauge::DrawTicMarks(Graphics& g, std::int32_t orientation, double first, double step,
                          double inner, double outer, std::int32_t lineNum, std::int32_t lineShape,
                          std::int32_t lineWidth, ArgbColor fillStart, ArgbColor fillEnd,
-                         std::int32_t gradientMode, std::int32_t borderWidth,
-                         ArgbColor borderColor, std::int16_t majorVisible, std::int32_t majorNum,
-                         std::int32_t offset) {
+                         std::int32_t gradientMode, std::int32_t borderWidth, ArgbColor borderColor,
+                         std::int16_t majorVisible, std::int32_t majorNum, std::int32_t offset) {
     // A count of marks beyond the setter's limit (only from a bag) is refused, not drawn.
     if (lineNum > TicLineNumMax) RaiseRuntimeError(6);
     const float sw = ScaleWidth(), sh = ScaleHeight();
@@ -216,10 +213,10 @@ void Gauge::DrawTicNumbers(Graphics& g, double first, double step, std::int32_t 
             const TextSize size = MeasureText(g, text, *font);
             const double axis = (vertical ? sh : sw) * (first + i * step);
             const double pos = (vertical ? sw : sh) * numberPosition;
-            const std::int32_t x = vertical ? Nearest(pos - size.Width / 2.0)
-                                            : Nearest(axis - size.Width / 2.0);
-            const std::int32_t y = vertical ? Nearest(axis - size.Height / 2.0)
-                                            : Nearest(pos - size.Height / 2.0);
+            const std::int32_t x =
+                vertical ? Nearest(pos - size.Width / 2.0) : Nearest(axis - size.Width / 2.0);
+            const std::int32_t y =
+                vertical ? Nearest(axis - size.Height / 2.0) : Nearest(pos - size.Height / 2.0);
             DrawTextAt(g, text, color, *font, x + shift, y + shift, 0);
         }
     };

@@ -148,10 +148,9 @@ Path* BuildMarkShapePath(float sw, float sh, std::int32_t orientation, std::int3
         if (w > len) len = w;
         const std::int32_t s = i < o ? 1 : -1;
         const std::int32_t Pl = Nearest(P - hw);
-        const std::array<PointI, 5> pts{At(vertical, P, I), At(vertical, Pl, I + s * w),
-                                        At(vertical, Pl, I + s * len),
-                                        At(vertical, Pl + w, I + s * len),
-                                        At(vertical, Pl + w, I + s * w)};
+        const std::array<PointI, 5> pts{
+            At(vertical, P, I), At(vertical, Pl, I + s * w), At(vertical, Pl, I + s * len),
+            At(vertical, Pl + w, I + s * len), At(vertical, Pl + w, I + s * w)};
         path->addPolygonI(pts);
         break;
     }
@@ -164,7 +163,8 @@ Path* BuildMarkShapePath(float sw, float sh, std::int32_t orientation, std::int3
         std::array<PointI, 10> pts;
         for (int k = 0; k < 5; ++k) {
             const double t = (72.0 * k + 36) * Pi / 180, u = (72.0 * k + 72) * Pi / 180;
-            pts[std::size_t(2 * k)] = {Nearest(Ro * std::sin(t) + cx), Nearest(Ro * std::cos(t) + cy)};
+            pts[std::size_t(2 * k)] = {Nearest(Ro * std::sin(t) + cx),
+                                       Nearest(Ro * std::cos(t) + cy)};
             pts[std::size_t(2 * k + 1)] = {Nearest(Ri * std::sin(u) + cx),
                                            Nearest(Ri * std::cos(u) + cy)};
         }

@@ -34,7 +34,8 @@ TEST(GaugeLists, CountsAndSelectorsKeepTheirRanges) {
     test::RecordingSite site;
     g->setSite(&site);
     for (const char* count : {"PointerNum", "PanelNum"})
-        for (std::int32_t bad : {0, 101}) Put(*g, count, L(bad));
+        for (std::int32_t bad : {0, 101})
+            Put(*g, count, L(bad));
     Put(*g, "BandNum", L(101));
     Put(*g, "TicNum", L(101));
     EXPECT_TRUE(site.changes().isEmpty());
@@ -204,7 +205,8 @@ TEST(GaugeDiscarded, MessagesAndTheTwoThatStoreFirst) {
         Variant value;
         const char* text;
     } cases[] = {
-        {"BandLibrary", L(1), "BandLibrary property has already been discarded for this new version"},
+        {"BandLibrary", L(1),
+         "BandLibrary property has already been discarded for this new version"},
         {"BandEnd", Variant(5.0),
          "BandEnd property has already been discarded for this new version, please use BandStop"},
         {"BandColor", L(1),

@@ -77,9 +77,8 @@ TEST(GaugePasses, EngineDownRaisesAndDrawsNothing) {
     test::RecordingSite site;
     g->setSite(&site);
     std::vector<QString> events;
-    g->advise([&](std::int32_t, const QString& name, std::span<Variant*>) {
-        events.push_back(name);
-    });
+    g->advise(
+        [&](std::int32_t, const QString& name, std::span<Variant*>) { events.push_back(name); });
     EngineDownScope down;
     for (std::int32_t method : {0x6003008D, 0x6003008E}) {
         try {
@@ -219,7 +218,8 @@ TEST(GaugeSnapshots, EveryShapeOnBothOrientationsAndDirections) {
             const QImage full = Picture(*g);
             g->vgkRedrawDynamic();
             EXPECT_EQ(Picture(*g), full) << orientation << direction;
-            test::WriteSnapshot(full, QStringLiteral("gauge_shapes_%1%2").arg(orientation).arg(direction));
+            test::WriteSnapshot(
+                full, QStringLiteral("gauge_shapes_%1%2").arg(orientation).arg(direction));
         }
 }
 

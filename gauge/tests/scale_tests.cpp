@@ -155,8 +155,7 @@ TEST(GaugeScale, TicPassRules) {
         const DrawTrace t = FullTrace(*g);
         std::size_t marks = 0;
         for (const TraceItem& it : t.items)
-            if (it.kind == TraceKind::FillPath && it.bounds.height() == 15 &&
-                it.bounds.top() == 30)
+            if (it.kind == TraceKind::FillPath && it.bounds.height() == 15 && it.bounds.top() == 30)
                 ++marks;
         EXPECT_EQ(marks, c.marks) << c.what;
         EXPECT_EQ(t.texts().size(), c.numbers) << c.what;
@@ -184,23 +183,28 @@ TEST(GaugeScale, OnePixelMarksAreLinesAndShadowsComeFirst) {
 TEST(GaugeShapes, MarkGeometry) {
     PoolScope pool;
     // Rectangle 4 wide at x 150 across y 30..45; width 3 at 100 from L0 = round(98.5) = 98.
-    EXPECT_EQ(Box(BuildMarkShapePath(300, 100, 0, MarkRectangle, 4, 0.5, 0.3, 0.45)->worldBoundsI()),
-              QRectF(148, 30, 4, 15));
-    EXPECT_EQ(Box(BuildMarkShapePath(200, 100, 0, MarkRectangle, 3, 0.5, 0.3, 0.45)->worldBoundsI()),
-              QRectF(98, 30, 3, 15));
-    const QPolygonF tri = Outline(BuildMarkShapePath(300, 100, 0, MarkTriangle, 10, 0.5, 0.3, 0.45));
+    EXPECT_EQ(
+        Box(BuildMarkShapePath(300, 100, 0, MarkRectangle, 4, 0.5, 0.3, 0.45)->worldBoundsI()),
+        QRectF(148, 30, 4, 15));
+    EXPECT_EQ(
+        Box(BuildMarkShapePath(200, 100, 0, MarkRectangle, 3, 0.5, 0.3, 0.45)->worldBoundsI()),
+        QRectF(98, 30, 3, 15));
+    const QPolygonF tri =
+        Outline(BuildMarkShapePath(300, 100, 0, MarkTriangle, 10, 0.5, 0.3, 0.45));
     EXPECT_TRUE(HasPoint(tri, {150, 30}));
     EXPECT_TRUE(HasPoint(tri, {155, 45}));
     EXPECT_TRUE(HasPoint(tri, {145, 45}));
     // On a vertical panel the axis is y: the triangle's apex at (I, P).
-    const QPolygonF vtri = Outline(BuildMarkShapePath(100, 300, 1, MarkTriangle, 10, 0.5, 0.3, 0.45));
+    const QPolygonF vtri =
+        Outline(BuildMarkShapePath(100, 300, 1, MarkTriangle, 10, 0.5, 0.3, 0.45));
     EXPECT_TRUE(HasPoint(vtri, {30, 150}));
     EXPECT_TRUE(HasPoint(vtri, {45, 155}));
     // A diamond's side corners halfway across; a trapezoid half as wide inside.
     const QPolygonF dia = Outline(BuildMarkShapePath(300, 100, 0, MarkDiamond, 10, 0.5, 0.3, 0.5));
     EXPECT_TRUE(HasPoint(dia, {155, 40}));
     EXPECT_TRUE(HasPoint(dia, {150, 50}));
-    const QPolygonF trap = Outline(BuildMarkShapePath(300, 100, 0, MarkTrapezoid, 8, 0.5, 0.3, 0.5));
+    const QPolygonF trap =
+        Outline(BuildMarkShapePath(300, 100, 0, MarkTrapezoid, 8, 0.5, 0.3, 0.5));
     EXPECT_TRUE(HasPoint(trap, {148, 30}));
     EXPECT_TRUE(HasPoint(trap, {152, 30}));
     EXPECT_TRUE(HasPoint(trap, {154, 50}));
@@ -214,8 +218,9 @@ TEST(GaugeShapes, MarkGeometry) {
     EXPECT_EQ(star.size() >= 10, true);
     EXPECT_TRUE(HasPoint(star, {100, 42}));
     // A 1-pixel rectangle is a line; shape 0 and 8 are empty.
-    EXPECT_EQ(Box(BuildMarkShapePath(300, 100, 0, MarkRectangle, 1, 0.5, 0.3, 0.45)->worldBoundsI()),
-              QRectF(150, 30, 0, 15));
+    EXPECT_EQ(
+        Box(BuildMarkShapePath(300, 100, 0, MarkRectangle, 1, 0.5, 0.3, 0.45)->worldBoundsI()),
+        QRectF(150, 30, 0, 15));
     EXPECT_TRUE(BuildMarkShapePath(300, 100, 0, 0, 10, 0.5, 0.3, 0.45)->isEmpty());
     EXPECT_TRUE(BuildMarkShapePath(300, 100, 0, 8, 10, 0.5, 0.3, 0.45)->isEmpty());
     ReleasePooledObjects();
@@ -245,8 +250,9 @@ TEST(GaugeShapes, BandGeometry) {
     const QPolygonF bwd = Outline(BuildBandShapePath(RectI{0, 0, 100, 20}, 0, 1, BandTriangle));
     EXPECT_TRUE(HasPoint(bwd, {0, 0}));
     EXPECT_TRUE(BuildBandShapePath(RectI{0, 0, 100, 20}, 0, 0, 6)->isEmpty());
-    EXPECT_EQ(Box(BuildBandShapePath(RectI{0, 0, 100, 20}, 0, 0, BandRoundedRectangle)->worldBoundsI()),
-              QRectF(0, 0, 100, 20));
+    EXPECT_EQ(
+        Box(BuildBandShapePath(RectI{0, 0, 100, 20}, 0, 0, BandRoundedRectangle)->worldBoundsI()),
+        QRectF(0, 0, 100, 20));
     ReleasePooledObjects();
 }
 

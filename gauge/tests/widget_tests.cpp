@@ -25,8 +25,7 @@ TEST(GaugeWidget, SlideByRealMouseEvents) {
     ControlWidget w;
     w.resize(200, 100);
     QString error;
-    ASSERT_TRUE(w.create(QStringLiteral("vgkGauge.Gauge"), nullptr, &error))
-        << error.toStdString();
+    ASSERT_TRUE(w.create(QStringLiteral("vgkGauge.Gauge"), nullptr, &error)) << error.toStdString();
     w.show();
     UserControl* g = w.control();
     ASSERT_NE(g, nullptr);
