@@ -8,6 +8,7 @@
 #include "shared/about.h"
 #include "shared/gdip.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
@@ -94,6 +95,17 @@ TEST(GaugePasses, EngineDownRaisesAndDrawsNothing) {
     EXPECT_THROW(g->putProperty(QStringLiteral("PanelStart"), Variant(0.2)), AutomationError);
     EXPECT_EQ(g->Panels[0].Start, 0.2);
     EXPECT_FALSE(site.changed(QStringLiteral("PanelStart")));
+    // A count setter traps the error and shows its text.
+    {
+        test::ScriptedUi ui;
+        ui.answer(vbOK);
+        g->putProperty(QStringLiteral("BandNum"), Variant(std::int32_t(2)));
+        ASSERT_EQ(ui.count(), 1u);
+        EXPECT_EQ(ui.last().prompt, QStringLiteral("GDI+ engine already shut down!"));
+        EXPECT_EQ(g->BandNum, 2);
+        EXPECT_FALSE(site.changed(QStringLiteral("BandNum")));
+    }
+    g->Frame.AutoRedraw = VariantFalse;
     // The resize handler guards its steps and still raises Resize.
     g->setExtent(320, 100);
     EXPECT_EQ(events, std::vector<QString>{QStringLiteral("Resize")});

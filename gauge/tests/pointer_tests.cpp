@@ -142,6 +142,31 @@ TEST(GaugePointers, HandlerWritingAnyIndexFailsOnlyItsStep) {
     EXPECT_EQ(g->GrabbedPointer, -1);
 }
 
+TEST(GaugePointers, BackwardAndVerticalPanelsAndDirectionTwo) {
+    // Backward: moving right lowers the value; any other direction than 0 or 1 measures no
+    // extent, so its slide step does nothing (it is drawn as backward).
+    for (std::int32_t direction : {1, 2}) {
+        GaugePtr g = SlideGauge();
+        g->Panels[0].Direction = direction;
+        g->RedrawAll();
+        g->MouseDown(vbLeftButton, 0, 100, 55);
+        g->MouseMove(vbLeftButton, 0, 100, 55);
+        g->MouseMove(vbLeftButton, 0, 116, 55);
+        EXPECT_DOUBLE_EQ(g->Pointers[0].Value, direction == 1 ? 4 : 5) << direction;
+    }
+    // A vertical panel follows the vertical move only.
+    GaugePtr g = NewGauge(100, 200);
+    g->Panels[0].Orientation = Vertical;
+    g->Pointers[0].Value = 5;
+    g->Pointers[0].MouseControl = 1;
+    g->RedrawAll();
+    EXPECT_EQ(g->Pointers[0].HitRect, (RectI{47, 95, 15, 10}));
+    g->MouseDown(vbLeftButton, 0, 55, 100);
+    g->MouseMove(vbLeftButton, 0, 55, 100);
+    g->MouseMove(vbLeftButton, 0, 90, 116);
+    EXPECT_DOUBLE_EQ(g->Pointers[0].Value, 6);
+}
+
 TEST(GaugePointers, HitTestRules) {
     GaugePtr g = NewGauge(200, 100);
     g->putProperty(QStringLiteral("PointerNum"), Variant(std::int32_t(2)));
