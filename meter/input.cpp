@@ -4,11 +4,8 @@
 
 #include "platform/automation/stdpicture.h"
 #include "shared/dial/dial_kit.h"
+#include "shared/dial/hand_cursor.h"
 #include "shared/step_guard.h"
-
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -30,21 +27,7 @@ RoundScale ScaleOf(const MeterHandRecord& h) {
 } // namespace
 
 std::shared_ptr<StdPicture> Meter::HandCursorIcon() {
-    static const std::shared_ptr<StdPicture> icon = [] {
-        // A pointing hand: a raised finger over a palm, white with a black outline.
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(11, 2, 6, 16), 3, 3);
-        shape.addRoundedRect(QRectF(8, 13, 17, 15), 5, 5);
-        p.setPen(QPen(Qt::black, 1.5));
-        p.setBrush(Qt::white);
-        p.drawPath(shape.simplified());
-        return StdPicture::create(img, vbPicTypeIcon);
-    }();
-    return icon;
+    return dial::HandCursorIcon();
 }
 
 std::int32_t Meter::HitTestHand(float X, float Y) {
@@ -99,14 +82,7 @@ void Meter::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
 void Meter::MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     if (Button <= 0) {
         GuardedStep([&] { LastDragVector = {}; });
-        GuardedStep([&] {
-            if (HitTestHand(X, Y) >= 0) {
-                UserControl::putref_MouseIcon(HandCursorIcon());
-                UserControl::put_MousePointer(99);
-            } else {
-                UserControl::put_MousePointer(0);
-            }
-        });
+        GuardedStep([&] { ShowHoverCursor(*this, HitTestHand(X, Y) >= 0); });
     } else if (GrabbedHand >= 0 && GrabbedHand < HandNum &&
                std::size_t(GrabbedHand) < Hands.size()) {
         GuardedStep([&] {

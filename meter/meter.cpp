@@ -4,7 +4,9 @@
 #include "platform/automation/stdfont.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
+#include "shared/dial/back_buffer.h"
 #include "shared/dial/dial_kit.h"
+#include "shared/dial/passes.h"
 #include "shared/drawkit.h"
 #include "shared/frame_draw.h"
 #include "shared/gdip.h"
@@ -63,12 +65,9 @@ void Meter::InitProperties() {
 }
 
 void Meter::Resize() {
-    GuardedStep([this] { ResizeBackBuffer(); });
-    GuardedStep([this] {
+    dial::ResizeHandler(*this, StaticLayerDC, [this] {
         if (AutoResize != VariantFalse) FitPanelToControl();
     });
-    GuardedStep([this] { RedrawAll(); });
-    GuardedStep([this] { RaiseResize(); });
 }
 
 void Meter::Terminate() {
@@ -142,63 +141,36 @@ void Meter::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
 // ---- back buffer ------------------------------------------------------------------------------
 
 int Meter::SurfaceWidth() const {
-    return RoundToLong(ScaleWidth());
+    return dial::SurfaceWidth(*this);
 }
 int Meter::SurfaceHeight() const {
-    return RoundToLong(ScaleHeight());
+    return dial::SurfaceHeight(*this);
 }
 
 void Meter::CreateBackBuffer() {
-    StaticLayerDC = std::make_unique<Surface>(SurfaceWidth(), SurfaceHeight());
+    dial::CreateBackBuffer(StaticLayerDC, *this);
 }
 
 void Meter::ResizeBackBuffer() {
-    // The surface keeps its handle; emptying it first gives it a fresh picture of the new size.
-    if (!StaticLayerDC) {
-        CreateBackBuffer();
-        return;
-    }
-    StaticLayerDC->resize(0, 0);
-    StaticLayerDC->resize(SurfaceWidth(), SurfaceHeight());
+    dial::ResizeBackBuffer(StaticLayerDC, *this);
 }
 
 void Meter::SaveStaticLayer() {
-    if (!StaticLayerDC) return;
-    BitBlt(*StaticLayerDC, 0, 0, SurfaceWidth(), SurfaceHeight(), Image(), 0, 0);
+    dial::SaveStaticLayer(StaticLayerDC, *this);
 }
 
 // ---- rendering passes -------------------------------------------------------------------------
 
 void Meter::RedrawAll() {
     // A stopped engine is the error "GDI+ engine already shut down!", which the pass keeps.
-    if (!GuardedStep([] { RequireEngine(); })) return;
-    Graphics g(Image());
-    GuardedStep([&] { SetRenderQuality(g, true); });
-    GuardedStep([&] { g.clear(ColorFromOldRGB(255, get_BackColor())); });
-    GuardedStep([&] { DrawBackground(g); });
-    GuardedStep([&] { ClipToFace(g); });
-    if (PanelNum > 0) GuardedStep([&] { DrawDials(g); });
-    if (CaptionNum > 0) GuardedStep([&] { DrawCaptions(g); });
-    GuardedStep([&] { SaveStaticLayer(); });
-    GuardedStep([&] { DrawDynamicLayer(g); });
-    GuardedStep([&] { g.resetClip(); });
-    GuardedStep([&] { Refresh(); });
-    GuardedStep([] { ReleasePooledObjects(); });
+    dial::FullRedraw(*this, StaticLayerDC, dial::EngineDown::Trap, [this](Graphics& g) {
+        if (PanelNum > 0) GuardedStep([&] { DrawDials(g); });
+        if (CaptionNum > 0) GuardedStep([&] { DrawCaptions(g); });
+    });
 }
 
 void Meter::vgkRedrawDynamic() {
-    if (!GuardedStep([] { RequireEngine(); })) return;
-    Graphics g(Image());
-    GuardedStep([&] { SetRenderQuality(g, true); });
-    GuardedStep([&] {
-        if (StaticLayerDC)
-            BitBlt(Image(), 0, 0, SurfaceWidth(), SurfaceHeight(), *StaticLayerDC, 0, 0);
-    });
-    GuardedStep([&] { ClipToFace(g); });
-    GuardedStep([&] { DrawDynamicLayer(g); });
-    GuardedStep([&] { g.resetClip(); });
-    GuardedStep([&] { Refresh(); });
-    GuardedStep([] { ReleasePooledObjects(); });
+    dial::DynamicRedraw(*this, StaticLayerDC, dial::EngineDown::Trap);
 }
 
 void Meter::DrawDynamicLayer(Graphics& g) {

@@ -22,14 +22,8 @@ using Builder = DispatchBuilder<Meter>;
 
 // ---- Declaration --------------------------------------------------------------------------------
 
-enum class Access : std::uint8_t { ReadWrite, ReadOnly, ObjectRef, ObjectReadOnly };
-
-struct Slot {
-    const char* name;
-    VarType type;
-    Access access = Access::ReadWrite;
-    const char* typeName = nullptr;
-};
+using Access = PropertyAccess;
+using Slot = PropertySlot;
 
 constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbObject;
 
@@ -223,16 +217,7 @@ static_assert(std::size(kProperties) == std::size_t(kLastProperty + 1));
 constexpr std::int32_t kAutoResize = 0xB4;
 
 void DeclareProperty(Builder& b, std::int32_t n, const Slot& p) {
-    const std::int32_t id = PropertyIdBase + n;
-    const QString name = QString::fromLatin1(p.name);
-    const bool readOnly = p.access == Access::ReadOnly || p.access == Access::ObjectReadOnly;
-    DispEntry& get = b.declare(id, name, DispKind::PropertyGet, p.type, {}, readOnly);
-    if (p.typeName) get.typeName = QString::fromLatin1(p.typeName);
-    if (readOnly) return;
-    const DispKind setKind =
-        p.access == Access::ObjectRef ? DispKind::PropertyPutRef : DispKind::PropertyPut;
-    DispEntry& set = b.declare(id, name, setKind, p.type);
-    if (p.typeName) set.typeName = QString::fromLatin1(p.typeName);
+    DeclarePropertySlot(b, PropertyIdBase + n, p);
 }
 
 DispParam P(const char* name, VarType type) {

@@ -9,7 +9,7 @@
 #include "shared/about.h"
 #include "shared/discarded.h"
 #include "shared/frame_binding.h"
-#include "shared/property_slots.h"
+#include "platform/automation/dispatch_bind.h"
 
 #include <QUuid>
 
@@ -21,7 +21,7 @@ namespace {
 
 using Builder = DispatchBuilder<SegDisplay>;
 
-using Access = SlotAccess;
+using Access = PropertyAccess;
 using Slot = PropertySlot;
 
 constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbObject;

@@ -237,9 +237,10 @@ void put_BackPictureFile(FrameHost& c, const QString& path) {
         return;
     }
     f.BackPictureFile = path;
-    // Pictures are engine objects: they are made and disposed of only while the engine runs.
+    // The old picture never stays under the new path; pictures are engine objects, loaded only
+    // while the engine runs.
+    f.BackImage.reset();
     if (GdiPlusToken() > 0) {
-        f.BackImage.reset();
         if (!path.isEmpty())
             f.BackImage = LoadControlPicture(
                 path, [&c](const PictureVisitor& visit) { c.visitPictures(visit); });

@@ -55,22 +55,6 @@ constexpr DiscardedProperty kDiscarded[] = {
     {"DigitalFontID", vbLong, "VarDigitalFontID", nullptr},
 };
 
-// The fixed value a discarded getter answers: 0, False, an empty string or no picture.
-Variant EmptyValueOf(VarType type) {
-    switch (type) {
-    case vbDouble:
-        return Variant(0.0);
-    case vbBoolean:
-        return Variant::fromBoolean(VariantFalse);
-    case vbString:
-        return Variant(QString());
-    case vbObject:
-        return Variant(nullptr);
-    default:
-        return Variant(std::int32_t(0));
-    }
-}
-
 } // namespace
 
 void BindDiscardedMembers(TrendBuilder& b) {
@@ -88,7 +72,7 @@ void BindDiscardedMembers(TrendBuilder& b) {
 
         const VarType type = p.type;
         b.get(
-            id, name, type, [type](Trend&, DispCall&) { return EmptyValueOf(type); }, typeName);
+            id, name, type, [type](Trend&, DispCall&) { return DiscardedValueOf(type); }, typeName);
         // The value (a picture object too) is only held by the call itself.
         b.put(
             id, name, type,

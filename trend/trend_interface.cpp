@@ -17,14 +17,9 @@ namespace {
 // Property n of _Trend has the id PropertyIdBase + n. Each is declared with its type and access;
 // only the accessors this build implements are bound, the others answer DISP_E_MEMBERNOTFOUND.
 
-enum class PropAccess : std::uint8_t {
-    ReadWrite,      // get and put
-    ReadOnly,       // get only
-    ObjectRef,      // get and put by reference
-    ObjectReadOnly, // get only, an object
-};
+using PropAccess = PropertyAccess;
 
-struct PropertySlot {
+struct NumberedSlot {
     std::int32_t n;
     const char* name;
     VarType type;
@@ -32,7 +27,7 @@ struct PropertySlot {
     const char* typeName; // a finer type for pages, or nullptr
 };
 
-constexpr PropertySlot kProperties[] = {
+constexpr NumberedSlot kProperties[] = {
     {0, "AnnotationBorderColor", vbLong, PropAccess::ReadWrite, nullptr},
     {1, "AnnotationBorderWidth", vbLong, PropAccess::ReadWrite, nullptr},
     {2, "AnnotationShadowWidth", vbLong, PropAccess::ReadWrite, nullptr},
@@ -400,19 +395,8 @@ void DeclareMethods(DispatchBuilder<Trend>& b) {
 }
 
 void DeclareProperties(DispatchBuilder<Trend>& b) {
-    for (const PropertySlot& p : kProperties) {
-        const std::int32_t id = PropertyIdBase + p.n;
-        const QString name = QString::fromLatin1(p.name);
-        const bool readOnly =
-            p.access == PropAccess::ReadOnly || p.access == PropAccess::ObjectReadOnly;
-        DispEntry& get = b.declare(id, name, DispKind::PropertyGet, p.type, {}, readOnly);
-        if (p.typeName) get.typeName = QString::fromLatin1(p.typeName);
-        if (readOnly) continue;
-        const DispKind setKind =
-            p.access == PropAccess::ObjectRef ? DispKind::PropertyPutRef : DispKind::PropertyPut;
-        DispEntry& set = b.declare(id, name, setKind, p.type);
-        if (p.typeName) set.typeName = QString::fromLatin1(p.typeName);
-    }
+    for (const NumberedSlot& p : kProperties)
+        DeclarePropertySlot(b, PropertyIdBase + p.n, {p.name, p.type, p.access, p.typeName});
     b.declare(DISPID_HWND, QStringLiteral("hWnd"), DispKind::PropertyGet, vbLong, {}, true);
     b.declare(DISPID_FONT, QStringLiteral("Font"), DispKind::PropertyGet, vbObject).typeName =
         QStringLiteral("StdFont");

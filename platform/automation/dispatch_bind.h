@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -57,6 +58,36 @@ void BindMethod(DispatchBuilder<T>& b, const QString& name,
     const DispEntry* m = b.table().findByName(name, DispKind::Method);
     Q_ASSERT(m);
     b.method(m->id, m->name, m->params, m->type, std::move(fn));
+}
+
+// ---- declaring properties from a slot table ----------------------------------------------------
+
+// How a declared property is reached: get and put, get only, get and put by reference (objects),
+// or an object to get only.
+enum class PropertyAccess : std::uint8_t { ReadWrite, ReadOnly, ObjectRef, ObjectReadOnly };
+
+// One row of a control's property table: its name, type, access and a finer type name for pages
+// (or nullptr).
+struct PropertySlot {
+    const char* name;
+    VarType type;
+    PropertyAccess access = PropertyAccess::ReadWrite;
+    const char* typeName = nullptr;
+};
+
+// Declares the property's get and, unless it is read-only, its put or put-by-reference under id.
+template <class T>
+void DeclarePropertySlot(DispatchBuilder<T>& b, std::int32_t id, const PropertySlot& p) {
+    const QString name = QString::fromLatin1(p.name);
+    const bool readOnly =
+        p.access == PropertyAccess::ReadOnly || p.access == PropertyAccess::ObjectReadOnly;
+    DispEntry& get = b.declare(id, name, DispKind::PropertyGet, p.type, {}, readOnly);
+    if (p.typeName) get.typeName = QString::fromLatin1(p.typeName);
+    if (readOnly) return;
+    const DispKind setKind =
+        p.access == PropertyAccess::ObjectRef ? DispKind::PropertyPutRef : DispKind::PropertyPut;
+    DispEntry& set = b.declare(id, name, setKind, p.type);
+    if (p.typeName) set.typeName = QString::fromLatin1(p.typeName);
 }
 
 } // namespace vgk

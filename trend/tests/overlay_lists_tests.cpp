@@ -358,7 +358,8 @@ TEST(TrendOverlayLists, PathAndPictureChangeTogetherAfterEverySetter) {
              QString(), 0},
             {"a picture again", [&] { Put(c, picture.c_str(), Variant(files.small)); },
              files.small, 4},
-            // While the engine is down the picture cannot be disposed: both stay.
+            // While the engine is down the old picture goes with its path and no new one loads:
+            // no picture ever stays under another path.
             {"the engine down",
              [&] {
                  TerminateGDIPlus();
@@ -367,7 +368,7 @@ TEST(TrendOverlayLists, PathAndPictureChangeTogetherAfterEverySetter) {
                  Put(c, Name(prefix, "FillStartColor").c_str(), Variant(std::int32_t(7)));
                  ASSERT_EQ(InitGDIPlus(false), 0);
              },
-             files.small, 4},
+             QString(), 0},
             {"an empty path", [&] { Put(c, picture.c_str(), Variant(QString())); }, QString(), 0},
         };
         for (const auto& s : steps) {
