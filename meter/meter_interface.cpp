@@ -327,6 +327,7 @@ const DispatchTable& Meter::Table() {
         BindMethods(b);
         BindFrame(b);
         BindListMembers(b);
+        BindDiscardedMembers(b);
         return t;
     }();
     return table;
