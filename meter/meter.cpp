@@ -4,6 +4,7 @@
 #include "platform/automation/stdfont.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
+#include "shared/about.h"
 #include "shared/dial/dial_kit.h"
 #include "shared/drawkit.h"
 #include "shared/frame_draw.h"
@@ -115,6 +116,7 @@ void Meter::Terminate() {
         Frame.BackImage.reset();
         Frame.BackPictureFile.clear();
     });
+    GuardedStep([] { UnloadAboutForm(); });
     GuardedStep([this] { StaticLayerDC.reset(); });
     GuardedStep([this] {
         if (!engineUser_) return;

@@ -265,6 +265,8 @@ void DeclareMembers(Builder& b) {
 
 void BindMethods(Builder& b) {
     BindMethod(b, QStringLiteral("ShowAbout"), [](Meter&, DispCall&) {
+        // The Meter's form reports a browser that cannot be started.
+        CurrentAboutSettings().reportBrowserFailure = true;
         ShowAbout();
         return Variant();
     });
