@@ -4,8 +4,12 @@
 #include "meter/tests/dial_fixtures.h"
 #include "shared/dial/dial_kit.h"
 
+#include "platform/host/control_widget.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/trace_find.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -178,60 +182,57 @@ TEST(MeterDials, CoordinatesAndIndexesOffTheirRangeEndOnlyTheirElement) {
         EXPECT_TRUE(it.kind != TraceKind::DrawString || it.world.isIdentity());
 }
 
-// ---- Snapshots ----------------------------------------------------------------------------------
+// ---- A drag on the finished dial in its host window ---------------------------------------------
 
-// A finished dial: a face with two shadowed zones (a constant one and a tapered one), a scale of
-// small marks with its major positions free and a numbered scale, two captions and a needle.
-MeterPtr FinishedDial(int size) {
-    MeterPtr m = NewDial(size);
-    m->Frame.BorderMode = 2;
-    Put(*m, "AnnularNum", 2);
-    MeterAnnularRecord& green = m->Annulars[0];
-    green.StartAngle = 135;
-    green.SpanAngle = 160;
-    green.Radius = 0.72;
-    green.StartWidth = green.EndWidth = 8;
-    green.FillStartColor = ArgbColor(0xFF60D060u);
-    green.FillEndColor = ArgbColor(0xFF208020u);
-    green.ShadowWidth = 3;
-    MeterAnnularRecord& red = m->Annulars[1];
-    red.StartAngle = 335;
-    red.SpanAngle = 70;
-    red.Radius = 0.72;
-    red.StartWidth = 4;
-    red.EndWidth = 18;
-    red.ShadowWidth = 3;
-    Put(*m, "TicNum", 2);
-    MeterTicRecord& minor = m->Tics[0];
-    minor.LineNum = 50;
-    minor.MajorNum = 5;
-    minor.MajorVisible = VariantFalse;
-    minor.LineWidth = 2;
-    minor.LineLength = 6;
-    minor.Numerical = VariantFalse;
-    minor.BorderWidth = 0;
-    MeterTicRecord& major = m->Tics[1];
-    major.LineWidth = 5;
-    major.LineLength = 14;
-    major.Shape = 6;
-    major.ShadowWidth = 2;
-    major.NumberRadius = 0.52;
-    Put(*m, "CaptionNum", 2);
-    m->Captions[0].Text = QStringLiteral("km/h");
-    m->Captions[0].Y = 0.32;
-    m->Captions[1].Text = QStringLiteral("Meter");
-    m->Captions[1].Y = 0.85;
-    m->Captions[1].BackShadowWidth = 3;
-    m->Hands[0].Value = 62;
-    m->Hands[0].Shape = 10;
-    m->Hands[0].ShadowWidth = 3;
-    m->Hands[0].MouseControl = 1;
-    m->Hands[0].DigitalVisible = VariantFalse;
-    return m;
+void Mouse(QWidget& w, QEvent::Type type, Qt::MouseButtons buttons, QPointF pos) {
+    QMouseEvent e(type, pos, w.mapToGlobal(pos),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
 }
 
+TEST(MeterDials, AHandDraggedByTheMouseInItsHostWindow) {
+    ControlWidget host;
+    host.resize(300, 300);
+    auto m = NewControl<Meter>();
+    ASSERT_TRUE(host.setControl(m));
+    m->Frame.AutoRedraw = VariantFalse;
+    testing::PutFinishedDial(*m);
+    m->vgkRedraw();
+    const QImage staticLayer = m->StaticLayerDC->image().copy();
+    const QImage before = m->Image().image().copy();
+    std::vector<QString> events;
+    m->advise([&](std::int32_t, const QString& name, std::span<Variant*>) {
+        if (name == QStringLiteral("Turn") || name == QStringLiteral("Change")) events.push_back(name);
+    });
+    // On the needle at 62 (135 + 62 x 2.7 degrees), then moves clockwise and the release.
+    const auto at = [](double value, double r) {
+        const double a = (135 + value * 2.7) * std::numbers::pi / 180;
+        return QPointF(150 + r * std::cos(a), 150 + r * std::sin(a));
+    };
+    Mouse(host, QEvent::MouseButtonPress, Qt::LeftButton, at(62, 70));
+    ASSERT_EQ(m->GrabbedHand, 0);
+    // The first move takes the pointer's vector; each later one turns the hand.
+    for (double v : {62.0, 66.0, 70.0, 74.0})
+        Mouse(host, QEvent::MouseMove, Qt::LeftButton, at(v, 70));
+    EXPECT_NEAR(m->Hands[0].Value, 74, 0.5);
+    Mouse(host, QEvent::MouseButtonRelease, Qt::NoButton, at(74, 70));
+    EXPECT_EQ(events, (std::vector<QString>{"Turn", "Turn", "Turn", "Change"}));
+    EXPECT_EQ(m->GrabbedHand, -1);
+    // The static layer stays as drawn; outside the needle's sweep the picture is unchanged.
+    EXPECT_EQ(m->StaticLayerDC->image(), staticLayer);
+    const QImage after = m->Image().image();
+    EXPECT_NE(after, before);
+    for (const QPoint p : {QPoint(60, 230), QPoint(150, 260), QPoint(240, 230), QPoint(5, 5)})
+        EXPECT_EQ(after.pixel(p), before.pixel(p)) << p.x() << "," << p.y();
+    host.releaseControl();
+}
+
+// ---- Snapshots ----------------------------------------------------------------------------------
+
 TEST(MeterSnapshots, FinishedDialsOfEveryScaleKind) {
-    MeterPtr m = FinishedDial(300);
+    MeterPtr m = testing::NewDial(300);
+    testing::PutFinishedDial(*m);
     m->vgkRedraw();
     test::WriteSnapshot(m->Image().image(), QStringLiteral("meter_dial_finished"));
     // Every mark shape as tics, with turned numbers on a full ring.
