@@ -5,6 +5,7 @@
 
 #include "platform/automation/errors.h"
 #include "platform/automation/stdfont.h"
+#include "shared/drawkit.h"
 #include "shared/gdip.h"
 #include "tests/support/trace_find.h"
 
@@ -83,6 +84,16 @@ TEST(DialSums, CoordinatesBeyondThe32BitRangeAreOverflow) {
     };
     EXPECT_TRUE(overflow([&] { DrawAnnularBand(canvas.g(), 100, INT_MAX, 50, 0, 90, 5, look); }));
     EXPECT_TRUE(overflow([&] { DrawTaperedBand(canvas.g(), 100, INT_MIN, 50, 0, 90, 5, 9, look); }));
+    // The gradient fill checks the far corner of its rectangle.
+    Path* path = PoolPath();
+    path->addRectangle(RectF{0, 0, 10, 10});
+    EXPECT_TRUE(overflow([&] {
+        FillPathGradient(canvas.g(), path, RectI{INT_MAX - 5, 0, 10, 10}, look.FillStart,
+                         look.FillEnd, 1);
+    }));
+    EXPECT_TRUE(overflow([&] {
+        FillPathGradient(canvas.g(), path, RectI{0, INT_MAX, 10, 1}, look.FillStart, look.FillEnd, 0);
+    }));
     EXPECT_TRUE(overflow([] { (void)CheckedSum(INT_MAX, 1); }));
     EXPECT_TRUE(overflow([] { (void)CheckedProduct(2, 1 << 30); }));
     EXPECT_TRUE(canvas.trace.items.empty());
