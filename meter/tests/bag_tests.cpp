@@ -182,6 +182,9 @@ TEST(MeterBag, AHostileBagFailsOnlyItsOwnStepsAndTheRestIsDrawn) {
         {"AnnularPanelID0", L(-1)},
         {"AnnularPanelID1", L(4)},
         {"CaptionNum", L(2012)},
+        {"CaptionFontID0", L(99)},
+        {"HandDigitalFontID0", L(-7)},
+        {"HandPanelID1", L(-1)},
         {"FontNum", L(50)},
         {"HandNum", L(500)},
         {"HandValue0", Variant(500.0)},
@@ -202,6 +205,8 @@ TEST(MeterBag, AHostileBagFailsOnlyItsOwnStepsAndTheRestIsDrawn) {
     EXPECT_EQ(m->FontNum, 20);
     EXPECT_EQ(m->HandNum, 100);
     EXPECT_EQ(m->Hands[0].Value, 500);
+    EXPECT_EQ(m->Captions[0].FontID, 99);
+    EXPECT_EQ(m->Hands[0].DigitalFontID, -7);
     EXPECT_EQ(m->TicNum, 100);
     EXPECT_EQ(m->Tics[0].NumberFontID, 99);
     EXPECT_EQ(m->Tics.size(), 100u);

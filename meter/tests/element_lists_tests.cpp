@@ -169,6 +169,8 @@ TEST(MeterFrame, CaptionDefaultsFontRefOrderAndAutoResize) {
     std::vector<std::int32_t> order;
     m->VisitFontRefs([&](std::int32_t& i) { order.push_back(i); });
     EXPECT_EQ(order, (std::vector<std::int32_t>{5, 6, 7})); // tic sets, captions, hands
+    m->vgkRedraw();
+    EXPECT_EQ(m->Captions[0].HitRect, (RectI{})); // the Meter keeps no caption hit rectangle
     m->ResetFontRefs();
     EXPECT_EQ(m->Tics[0].NumberFontID + m->Captions[0].FontID + m->Hands[0].DigitalFontID, 0);
 
