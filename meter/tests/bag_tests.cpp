@@ -140,6 +140,15 @@ TEST(MeterBag, KeysGoInTheirBlocksWithTheTwoWriteOrderExceptions) {
     EXPECT_LT(at("TicGradientMode2"), at("TicNumberFontID2"));
     EXPECT_LT(at("HandValue1"), at("TicNum"));
     EXPECT_LT(at("Font2"), at("HandNum"));
+
+    // A hand count beyond 2011 in memory still lets the tic sets be written; the hand block walks
+    // only the hands that exist.
+    m->HandNum = 2012;
+    const PropertyBag big = Saved(*m);
+    EXPECT_EQ(big.find(QStringLiteral("HandNum"))->toLong(), 2012);
+    EXPECT_TRUE(big.contains(QStringLiteral("TicNum")));
+    EXPECT_TRUE(big.contains(QStringLiteral("TicNumberFormat2")));
+    EXPECT_FALSE(big.contains(QStringLiteral("HandValue2")) || big.contains(QStringLiteral("HandMax2")));
 }
 
 TEST(MeterBag, AnEmptyBagGivesTheKeyDefaultsAndOneRedraw) {

@@ -81,6 +81,15 @@ TEST(MeterDials, FaceAndGlassRectanglesInsideThePanelBorder) {
     const auto glass = canvas.trace.of(TraceKind::FillPath);
     ASSERT_FALSE(glass.empty());
     EXPECT_EQ(glass.front()->bounds.toAlignedRect(), QRect(16, 16, 108, 108));
+
+    // A border shape outside 0..2 (only the earlier version's PanelStyle stores one) has no face
+    // path: the panel draws as a hidden one.
+    p.Effect = 0;
+    p.Visible = VariantFalse;
+    const std::size_t hidden = Redraw(*m).items.size();
+    p.Visible = VariantTrue;
+    p.BorderShape = 7;
+    EXPECT_EQ(Redraw(*m).items.size(), hidden);
 }
 
 TEST(MeterDials, AnnularsAfterTheirShadowsOnTheirPanel) {
