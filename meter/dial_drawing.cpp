@@ -99,8 +99,8 @@ void Meter::DrawTicSet(Graphics& g, MeterTicRecord& t) {
     s.Step = step;
     s.LineNum = t.LineNum;
     s.Shape = t.Shape;
-    s.Look = FigureStyle{t.FillStartColor, t.FillEndColor, t.GradientMode, t.BorderColor,
-                         t.BorderWidth};
+    s.Look =
+        FigureStyle{t.FillStartColor, t.FillEndColor, t.GradientMode, t.BorderColor, t.BorderWidth};
     s.LineWidth = t.LineWidth;
     s.LineLength = t.LineLength;
     if (t.Numerical != 0 && t.NumberRotateEnabled != 0)
@@ -119,8 +119,7 @@ void Meter::DrawTicSet(Graphics& g, MeterTicRecord& t) {
         ScaleStyle shadow = s;
         shadow.Look = s.Look.Shadow();
         shadow.NumberColor = ShadowColor;
-        DrawScale(g, CheckedSum(c.X, t.ShadowWidth), CheckedSum(c.Y, t.ShadowWidth), shadow,
-                  Fonts);
+        DrawScale(g, CheckedSum(c.X, t.ShadowWidth), CheckedSum(c.Y, t.ShadowWidth), shadow, Fonts);
     }
     DrawScale(g, c.X, c.Y, s, Fonts);
 }

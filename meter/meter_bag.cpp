@@ -26,12 +26,11 @@ const QString& AutoResizeKey() {
 
 // A list that may be empty (annulars, tic sets): read only for a stored count above 0; any other
 // count, or one that does not convert, leaves the list as it was.
-template <class R> void ReadListWhenFilled(const PropertyBag& bag, Meter& m,
-                                           const schema::ItemList<Meter, R>& list) {
+template <class R>
+void ReadListWhenFilled(const PropertyBag& bag, Meter& m, const schema::ItemList<Meter, R>& list) {
     std::int32_t n = 0;
-    if (!GuardedStep([&] {
-            n = bag.ReadProperty(list.countName, Variant(list.bagCountDefault)).toLong();
-        }))
+    if (!GuardedStep(
+            [&] { n = bag.ReadProperty(list.countName, Variant(list.bagCountDefault)).toLong(); }))
         return;
     if (n > 0) schema::ReadList(bag, m, list, Cap);
 }
@@ -61,9 +60,8 @@ template <class R>
 void WriteListInOrder(PropertyBag& bag, const Meter& m, const schema::ItemList<Meter, R>& list,
                       const std::vector<TicWriteMove>& moves) {
     const std::int32_t count = m.*list.count;
-    GuardedStep([&] {
-        bag.WriteProperty(list.countName, Variant(count), Variant(list.bagCountDefault));
-    });
+    GuardedStep(
+        [&] { bag.WriteProperty(list.countName, Variant(count), Variant(list.bagCountDefault)); });
     const auto& items = m.*list.items;
     const std::size_t n = std::min(items.size(), std::size_t(std::max(count, 0)));
     const auto order = WritingOrder(*list.schema, moves);
@@ -96,8 +94,8 @@ void Meter::ReadProperties(PropertyBag& bag) {
     bag::ReadUserControlValues(bag, h);
     // 2. AutoResize, AutoRedraw, the background picture through its setter, the other frame keys.
     GuardedStep([&] {
-        AutoResize = bag.ReadProperty(AutoResizeKey(), Variant::fromBoolean(VariantTrue))
-                         .toBoolean();
+        AutoResize =
+            bag.ReadProperty(AutoResizeKey(), Variant::fromBoolean(VariantTrue)).toBoolean();
     });
     bag::ReadFrameValues(bag, h);
     // 3.-9. The lists; the panels' and hands' pictures through their setters.

@@ -104,9 +104,8 @@ const schema::Schema<Meter, A>& AnnularSchema() {
         s.Double("AnnularStartAngle", &A::StartAngle, 0).range(0, 360);
         s.Double("AnnularSpanAngle", &A::SpanAngle, 90).range(0, 360);
         // Above 0, up to 5.
-        s.Double("AnnularRadius", &A::Radius, 0.5).customCheck([](const Meter&, const A&, double v) {
-            return v > 0 && v <= 5;
-        });
+        s.Double("AnnularRadius", &A::Radius, 0.5)
+            .customCheck([](const Meter&, const A&, double v) { return v > 0 && v <= 5; });
         s.Long("AnnularStartWidth", &A::StartWidth, 5).range(1, 100);
         s.Long("AnnularEndWidth", &A::EndWidth, 5).range(1, 100);
         s.Color("AnnularBorderColor", &A::BorderColor, 0xFF000000);

@@ -148,7 +148,8 @@ TEST(MeterBag, KeysGoInTheirBlocksWithTheTwoWriteOrderExceptions) {
     EXPECT_EQ(big.find(QStringLiteral("HandNum"))->toLong(), 2012);
     EXPECT_TRUE(big.contains(QStringLiteral("TicNum")));
     EXPECT_TRUE(big.contains(QStringLiteral("TicNumberFormat2")));
-    EXPECT_FALSE(big.contains(QStringLiteral("HandValue2")) || big.contains(QStringLiteral("HandMax2")));
+    EXPECT_FALSE(big.contains(QStringLiteral("HandValue2")) ||
+                 big.contains(QStringLiteral("HandMax2")));
 }
 
 TEST(MeterBag, AnEmptyBagGivesTheKeyDefaultsAndOneRedraw) {
@@ -210,7 +211,7 @@ TEST(MeterBag, AHostileBagFailsOnlyItsOwnStepsAndTheRestIsDrawn) {
     EXPECT_EQ(m->Panels[0].Top, 3);  // reading went on
     EXPECT_EQ(m->Annulars[0].PanelID, -1);
     EXPECT_EQ(m->Annulars[1].PanelID, 1); // the drawing's fall-back to the last panel, kept
-    EXPECT_EQ(m->CaptionNum, 1000);      // counts above a list's limit read as the limit
+    EXPECT_EQ(m->CaptionNum, 1000);       // counts above a list's limit read as the limit
     EXPECT_EQ(m->FontNum, 20);
     EXPECT_EQ(m->HandNum, 100);
     EXPECT_EQ(m->Hands[0].Value, 500);

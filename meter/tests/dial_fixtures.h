@@ -62,9 +62,9 @@ inline void PutThreeHands(Meter& m, const HandValues& at) {
     arc.DigitalVisible = VariantFalse;
 }
 
-// A finished dial on a live control: a face with two shadowed zones (a constant one and a tapered one), a scale of
-// small marks with its major positions free and a numbered scale, two captions and a
-// needle that follows the mouse.
+// A finished dial on a live control: a face with two shadowed zones (a constant one and a tapered
+// one), a scale of small marks with its major positions free and a numbered scale, two captions and
+// a needle that follows the mouse.
 inline void PutFinishedDial(Meter& dial) {
     Meter* m = &dial;
     m->Frame.BorderMode = 2;

@@ -59,7 +59,6 @@ MeterPtr BareDial() {
     return m;
 }
 
-
 TEST(MeterDials, FaceAndGlassRectanglesInsideThePanelBorder) {
     MeterPtr m = BareDial();
     MeterPanelRecord& p = m->Panels[0];
@@ -182,8 +181,8 @@ TEST(MeterDials, CoordinatesAndIndexesOffTheirRangeEndOnlyTheirElement) {
     m->Hands[0] = m->Hands[1] = DefaultHand();
     m->Hands[1].PanelID = 1;
     const DrawTrace t = Redraw(*m);
-    EXPECT_EQ(FillsIn(t, Blue).size(), 1u);                  // panel 1's face
-    EXPECT_EQ(FillsIn(t, Red).size(), 1u);                   // the annular on panel 1
+    EXPECT_EQ(FillsIn(t, Blue).size(), 1u);                   // panel 1's face
+    EXPECT_EQ(FillsIn(t, Red).size(), 1u);                    // the annular on panel 1
     EXPECT_EQ(FillsIn(t, ArgbColor(0xFF000000u)).size(), 1u); // tic set 0's first mark
     EXPECT_EQ(FillsIn(t, ArgbColor(0xFFFF0000u)).size(), 1u); // hand 1's needle
     EXPECT_TRUE(m->Image().image().pixelColor(100, 100).isValid());
@@ -212,7 +211,8 @@ TEST(MeterDials, AHandDraggedByTheMouseInItsHostWindow) {
     const QImage before = m->Image().image().copy();
     std::vector<QString> events;
     m->advise([&](std::int32_t, const QString& name, std::span<Variant*>) {
-        if (name == QStringLiteral("Turn") || name == QStringLiteral("Change")) events.push_back(name);
+        if (name == QStringLiteral("Turn") || name == QStringLiteral("Change"))
+            events.push_back(name);
     });
     // On the needle at 62 (135 + 62 x 2.7 degrees), then moves clockwise and the release.
     const auto at = [](double value, double r) {

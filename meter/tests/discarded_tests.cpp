@@ -20,7 +20,8 @@ Variant Get(Meter& m, const char* name) {
 }
 
 TEST(MeterDiscarded, MessagesWithTheirThreeEndings) {
-    const QString stem = QStringLiteral(" property has already been discarded for this new version, ");
+    const QString stem =
+        QStringLiteral(" property has already been discarded for this new version, ");
     EXPECT_EQ(DiscardedMeterMessage("HandStyle"), "HandStyle" + stem + "please use HandShape");
     EXPECT_EQ(DiscardedMeterMessage("AnnularOuter"),
               "AnnularOuter" + stem +
@@ -48,11 +49,16 @@ TEST(MeterDiscarded, CarryOversIntoTheSelectedElementWithoutRangeRedrawOrReport)
         double expected;
     };
     const Case cases[] = {
-        {"PanelColor", Variant(std::int32_t(0xFF)), "PanelFillStartColor", double(std::int32_t(0xFFFF0000u))},
-        {"HandColor", Variant(std::int32_t(0x00FF00)), "HandFillStartColor", double(std::int32_t(0xFF00FF00u))},
-        {"PanelBorderColor", Variant(std::int32_t(0xFF0000)), "PanelBorderFillStartColor", double(std::int32_t(0xFF0000FFu))},
-        {"TicLineColor", Variant(std::int32_t(0)), "TicFillStartColor", double(std::int32_t(0xFF000000u))},
-        {"AnnularColor", Variant(std::int32_t(0xFF)), "AnnularFillStartColor", double(std::int32_t(0xFFFF0000u))},
+        {"PanelColor", Variant(std::int32_t(0xFF)), "PanelFillStartColor",
+         double(std::int32_t(0xFFFF0000u))},
+        {"HandColor", Variant(std::int32_t(0x00FF00)), "HandFillStartColor",
+         double(std::int32_t(0xFF00FF00u))},
+        {"PanelBorderColor", Variant(std::int32_t(0xFF0000)), "PanelBorderFillStartColor",
+         double(std::int32_t(0xFF0000FFu))},
+        {"TicLineColor", Variant(std::int32_t(0)), "TicFillStartColor",
+         double(std::int32_t(0xFF000000u))},
+        {"AnnularColor", Variant(std::int32_t(0xFF)), "AnnularFillStartColor",
+         double(std::int32_t(0xFFFF0000u))},
         {"HandStyle", Variant(std::int32_t(99)), "HandShape", 99},
         {"PanelStyle", Variant(std::int32_t(7)), "PanelBorderShape", 7},
         {"PanelBorderWidth", Variant(std::int32_t(500)), "PanelBorderOuterWidth", 500},

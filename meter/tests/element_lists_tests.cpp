@@ -52,8 +52,7 @@ TEST(MeterAnnulars, CountSelectorAndDefaults) {
     Put(*m, "AnnularNum", Variant(std::int32_t(-5)));
     EXPECT_EQ(m->AnnularNum, 0);
     EXPECT_TRUE(m->Annulars.empty());
-    EXPECT_EQ(site.changes(),
-              (QStringList{"AnnularNum", "AnnularID", "AnnularNum", "AnnularNum"}));
+    EXPECT_EQ(site.changes(), (QStringList{"AnnularNum", "AnnularID", "AnnularNum", "AnnularNum"}));
     Put(*m, "AnnularNum", Variant(std::int32_t(100)));
     EXPECT_EQ(m->AnnularNum, 100);
     m->setSite(nullptr);
@@ -89,23 +88,22 @@ void CheckRanges(const char* count, const std::vector<RangeCase>& cases) {
 
 TEST(MeterAnnulars, RangeRules) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    CheckRanges("AnnularNum",
-                {{"AnnularRadius", Variant(0.0), false},
-                 {"AnnularRadius", Variant(5.0), true},
-                 {"AnnularRadius", Variant(nan), false},
-                 {"AnnularStartWidth", Variant(std::int32_t(0)), false},
-                 {"AnnularStartWidth", Variant(std::int32_t(100)), true},
-                 {"AnnularEndWidth", Variant(std::int32_t(101)), false},
-                 {"AnnularSpanAngle", Variant(360.0), true},
-                 {"AnnularSpanAngle", Variant(360.5), false},
-                 {"AnnularStartAngle", Variant(-1.0), false},
-                 {"AnnularGradientMode", Variant(std::int32_t(8)), false},
-                 {"AnnularBorderWidth", Variant(std::int32_t(10)), true},
-                 {"AnnularShadowWidth", Variant(std::int32_t(11)), false},
-                 {"AnnularPanelID", Variant(std::int32_t(1)), false},
-                 {"AnnularPanelID", Variant(std::int32_t(0)), true},
-                 {"AnnularFillStartColor", Variant(std::int32_t(0x12345678)), true},
-                 {"AnnularBorderColor", Variant(std::int32_t(-1)), true}});
+    CheckRanges("AnnularNum", {{"AnnularRadius", Variant(0.0), false},
+                               {"AnnularRadius", Variant(5.0), true},
+                               {"AnnularRadius", Variant(nan), false},
+                               {"AnnularStartWidth", Variant(std::int32_t(0)), false},
+                               {"AnnularStartWidth", Variant(std::int32_t(100)), true},
+                               {"AnnularEndWidth", Variant(std::int32_t(101)), false},
+                               {"AnnularSpanAngle", Variant(360.0), true},
+                               {"AnnularSpanAngle", Variant(360.5), false},
+                               {"AnnularStartAngle", Variant(-1.0), false},
+                               {"AnnularGradientMode", Variant(std::int32_t(8)), false},
+                               {"AnnularBorderWidth", Variant(std::int32_t(10)), true},
+                               {"AnnularShadowWidth", Variant(std::int32_t(11)), false},
+                               {"AnnularPanelID", Variant(std::int32_t(1)), false},
+                               {"AnnularPanelID", Variant(std::int32_t(0)), true},
+                               {"AnnularFillStartColor", Variant(std::int32_t(0x12345678)), true},
+                               {"AnnularBorderColor", Variant(std::int32_t(-1)), true}});
 }
 
 TEST(MeterTics, CountSelectorDefaultsAndRanges) {

@@ -1,7 +1,7 @@
 // A pixel-identity guard: the exact checksums of whole dials (the default tic set, three hands of
-// every type, each needle outline and mark shape, both directions, shadows, rotors). A change of the drawing
-// arithmetic that moves a single pixel shows here. A deliberate picture change updates the sums
-// (the failure message prints the new one).
+// every type, each needle outline and mark shape, both directions, shadows, rotors). A change of
+// the drawing arithmetic that moves a single pixel shows here. A deliberate picture change updates
+// the sums (the failure message prints the new one).
 #include "meter/meter.h"
 #include "meter/tests/dial_fixtures.h"
 

@@ -354,7 +354,8 @@ void DrawHandArc(Graphics& g, PointI centre, double arcStart, double sweep, cons
 void DrawHandPicture(Graphics& g, const Image* image, std::int32_t cx, std::int32_t cy,
                      std::int32_t originX, std::int32_t originY, double rotation) {
     TurnAbout(g, cx, cy, float(rotation));
-    g.drawImage(image, float(CheckedDifference(cx, originX)), float(CheckedDifference(cy, originY)));
+    g.drawImage(image, float(CheckedDifference(cx, originX)),
+                float(CheckedDifference(cy, originY)));
     g.resetTransform();
 }
 

@@ -41,15 +41,15 @@ void DrawScale(Graphics& g, std::int32_t cx, std::int32_t cy, const ScaleStyle& 
     const std::int32_t turnedY = CheckedDifference(cy, s.NumberRadius);
 
     auto font = [&]() -> const StdFont& {
-        if (s.NumberFontID < 0 || std::size_t(s.NumberFontID) >= fonts.size())
-            RaiseRuntimeError(9);
+        if (s.NumberFontID < 0 || std::size_t(s.NumberFontID) >= fonts.size()) RaiseRuntimeError(9);
         std::shared_ptr<StdFont>& entry = fonts[std::size_t(s.NumberFontID)];
         if (!entry) entry = std::make_shared<StdFont>();
         return *entry;
     };
     auto mark = [&] {
         FillPathGradient(g, path, box, s.Look.FillStart, s.Look.FillEnd, s.Look.GradientMode);
-        if (s.Look.BorderWidth > 0) g.drawPath(PoolPen(s.Look.BorderColor, s.Look.BorderWidth), path);
+        if (s.Look.BorderWidth > 0)
+            g.drawPath(PoolPen(s.Look.BorderColor, s.Look.BorderWidth), path);
     };
     auto turnedNumber = [&](std::int32_t i) {
         if (s.Numbers != ScaleNumbers::Turned) return;
@@ -70,10 +70,8 @@ void DrawScale(Graphics& g, std::int32_t cx, std::int32_t cy, const ScaleStyle& 
     }
     if (s.Numbers != ScaleNumbers::Upright) return;
     for (std::int32_t j = full ? 1 : 0; j <= s.LineNum; ++j) {
-        const PointD p =
-            PointOnCircle(cx, cy, s.NumberRadius, s.StartAngle + j * s.Step, s.Angles);
-        DrawTextAt(g, ScaleNumberText(s, j), s.NumberColor, font(), Nearest(p.X), Nearest(p.Y),
-                   1);
+        const PointD p = PointOnCircle(cx, cy, s.NumberRadius, s.StartAngle + j * s.Step, s.Angles);
+        DrawTextAt(g, ScaleNumberText(s, j), s.NumberColor, font(), Nearest(p.X), Nearest(p.Y), 1);
     }
 }
 

@@ -37,11 +37,11 @@ struct ScaleStyle {
     double MinNumber = 0; // value of position 0
     double MaxNumber = 0; // value of position LineNum
     ArgbColor NumberColor = 0;
-    std::int32_t NumberFontID = 0;   // entry of the font list
-    std::int32_t NumberRadius = 0;   // centre to the centre of each number
-    QString NumberFormat;            // pattern of the platform's Format
-    std::int32_t MajorNum = 0;       // position i is major when i is a multiple of it
-    bool MajorVisible = false;       // marks at the major positions too
+    std::int32_t NumberFontID = 0;        // entry of the font list
+    std::int32_t NumberRadius = 0;        // centre to the centre of each number
+    QString NumberFormat;                 // pattern of the platform's Format
+    std::int32_t MajorNum = 0;            // position i is major when i is a multiple of it
+    bool MajorVisible = false;            // marks at the major positions too
     AngleRule Angles = AngleRule::Direct; // how upright numbers are placed on their circle
 };
 
@@ -61,7 +61,6 @@ inline constexpr std::int32_t MaxScaleSteps = 32767;
 // run-time error Subscript out of range (9) when the first number is due. A MajorNum below 1 is
 // an error at the first mark test after position 0 (Division by zero (11) for 0, Invalid
 // procedure call (5) below).
-void DrawScale(Graphics& g, std::int32_t cx, std::int32_t cy, const ScaleStyle& s,
-               FontList& fonts);
+void DrawScale(Graphics& g, std::int32_t cx, std::int32_t cy, const ScaleStyle& s, FontList& fonts);
 
 } // namespace vgk::dial

@@ -83,7 +83,8 @@ TEST(DialSums, CoordinatesBeyondThe32BitRangeAreOverflow) {
         return false;
     };
     EXPECT_TRUE(overflow([&] { DrawAnnularBand(canvas.g(), 100, INT_MAX, 50, 0, 90, 5, look); }));
-    EXPECT_TRUE(overflow([&] { DrawTaperedBand(canvas.g(), 100, INT_MIN, 50, 0, 90, 5, 9, look); }));
+    EXPECT_TRUE(
+        overflow([&] { DrawTaperedBand(canvas.g(), 100, INT_MIN, 50, 0, 90, 5, 9, look); }));
     // The gradient fill checks the far corner of its rectangle.
     Path* path = PoolPath();
     path->addRectangle(RectF{0, 0, 10, 10});
@@ -92,7 +93,8 @@ TEST(DialSums, CoordinatesBeyondThe32BitRangeAreOverflow) {
                          look.FillEnd, 1);
     }));
     EXPECT_TRUE(overflow([&] {
-        FillPathGradient(canvas.g(), path, RectI{0, INT_MAX, 10, 1}, look.FillStart, look.FillEnd, 0);
+        FillPathGradient(canvas.g(), path, RectI{0, INT_MAX, 10, 1}, look.FillStart, look.FillEnd,
+                         0);
     }));
     EXPECT_TRUE(overflow([] { (void)CheckedSum(INT_MAX, 1); }));
     EXPECT_TRUE(overflow([] { (void)CheckedProduct(2, 1 << 30); }));
@@ -109,8 +111,8 @@ ScaleStyle Scale() {
     s.LineNum = 10;
     s.Step = 27;
     s.Shape = 1;
-    s.Look = FigureStyle{ArgbColor(0xFF000000u), ArgbColor(0xFFD3D3D3u), 6,
-                         ArgbColor(0xFF000000u), 1};
+    s.Look =
+        FigureStyle{ArgbColor(0xFF000000u), ArgbColor(0xFFD3D3D3u), 6, ArgbColor(0xFF000000u), 1};
     s.LineWidth = 4;
     s.LineLength = 10;
     s.Numbers = ScaleNumbers::Upright;
@@ -152,9 +154,19 @@ TEST(DrawScale, MarksAtEveryPositionInOrder) {
     };
     const std::vector<Case> cases = {
         {"counter-clockwise from 90", 90, 60, -20, 3, {90, 70, 50, 30}, {"0", "33", "67", "100"}},
-        {"full ring", 0, 360, 45, 8, {45, 90, 135, 180, 225, 270, 315, 0},
+        {"full ring",
+         0,
+         360,
+         45,
+         8,
+         {45, 90, 135, 180, 225, 270, 315, 0},
          {"13", "25", "38", "50", "63", "75", "88", "100"}},
-        {"default", 135, 270, 27, 10, {135, 162, 189, 216, 243, 270, 297, 324, 351, 18, 45},
+        {"default",
+         135,
+         270,
+         27,
+         10,
+         {135, 162, 189, 216, 243, 270, 297, 324, 351, 18, 45},
          {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}},
     };
     for (const Case& c : cases) {
