@@ -1,6 +1,8 @@
-// A hand drag on a 300 x 300 dial with three hands (a needle, a mark and an arc): each step is
-// one dynamic pass (static layer restored, hands drawn anew). Reports passes per second.
+// A hand drag on a 300 x 300 dial: each step is one dynamic pass (static layer restored, hands
+// drawn anew). The three-hand dial (a needle, a mark and an arc) and the finished dial (zones, two
+// scales with numbers, captions, one needle). Reports passes per second.
 #include "meter/meter.h"
+#include "meter/tests/dial_fixtures.h"
 
 #include <QGuiApplication>
 
@@ -14,7 +16,7 @@ namespace {
 
 using vgk::meter::Meter;
 
-void BM_MeterHandDragStep(benchmark::State& state) {
+void StartApplication() {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char arg0[] = "vgk_bench";
@@ -23,24 +25,11 @@ void BM_MeterHandDragStep(benchmark::State& state) {
                                       ? nullptr
                                       : new QGuiApplication(argc, argv);
     (void)app;
+}
 
-    std::shared_ptr<Meter> m = vgk::NewControl<Meter>();
-    m->initNew();
-    m->setExtent(300, 300);
-    m->Frame.BorderMode = 2;
-    m->Frame.BorderShape = 1;
-    m->put_HandNum(3);
-    m->Hands[0].Shape = 10;
-    m->Hands[0].ShadowWidth = 3;
-    m->Hands[0].MouseControl = 1;
-    m->Hands[0].Value = 50;
-    m->Hands[1].Type = 1;
-    m->Hands[1].Value = 30;
-    m->Hands[2].Type = 2;
-    m->Hands[2].Value = 70;
-    m->RedrawAll();
-
-    // Find a point on the needle, press there, then swing the needle by 30 degrees and back.
+// Finds a point on hand 0, presses there, then swings the hand by about 30 degrees and back.
+void Drag(benchmark::State& state, Meter& dial) {
+    Meter* m = &dial;
     const double cx = 150, cy = 150, r = 60;
     double a = 0;
     for (int deg = 0; deg < 360; ++deg) {
@@ -60,6 +49,35 @@ void BM_MeterHandDragStep(benchmark::State& state) {
     state.counters["passes/s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_MeterHandDragStep(benchmark::State& state) {
+    StartApplication();
+    std::shared_ptr<Meter> m = vgk::NewControl<Meter>();
+    m->initNew();
+    m->setExtent(300, 300);
+    m->Frame.BorderMode = 2;
+    m->Frame.BorderShape = 1;
+    m->put_HandNum(3);
+    m->Hands[0].Shape = 10;
+    m->Hands[0].ShadowWidth = 3;
+    m->Hands[0].MouseControl = 1;
+    m->Hands[0].Value = 50;
+    m->Hands[1].Type = 1;
+    m->Hands[1].Value = 30;
+    m->Hands[2].Type = 2;
+    m->Hands[2].Value = 70;
+    m->RedrawAll();
+    Drag(state, *m);
+}
 BENCHMARK(BM_MeterHandDragStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MeterFinishedDialDragStep(benchmark::State& state) {
+    StartApplication();
+    std::shared_ptr<Meter> m = vgk::meter::testing::NewDial(300);
+    vgk::meter::testing::PutFinishedDial(*m);
+    m->RedrawAll();
+    Drag(state, *m);
+}
+BENCHMARK(BM_MeterFinishedDialDragStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -54,10 +54,9 @@ void Meter::DrawHands(Graphics& g) {
 
 void Meter::DrawHand(Graphics& g, const MeterHandRecord& h) {
     const MeterPanelRecord& p = PanelOf(*this, h.PanelID);
-    const PointI centre{Nearest(p.Width * p.OriginX) + p.Left,
-                        Nearest(p.Height * p.OriginY) + p.Top};
+    const PointI centre = PanelCentre(p);
     const std::int32_t radius = Nearest(p.Width * h.Radius / 2);
-    const PointI shadowAt{centre.X + h.ShadowWidth, centre.Y + h.ShadowWidth};
+    const PointI shadowAt{CheckedSum(centre.X, h.ShadowWidth), CheckedSum(centre.Y, h.ShadowWidth)};
     const SweepPosition at =
         PositionOfValue(h.Value, h.Min, h.Max, h.StartAngle, h.SpanAngle, h.Direction);
     const bool shadow = h.ShadowWidth > 0;

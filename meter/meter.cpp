@@ -4,6 +4,7 @@
 #include "platform/automation/stdfont.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
+#include "shared/about.h"
 #include "shared/dial/back_buffer.h"
 #include "shared/dial/dial_kit.h"
 #include "shared/dial/passes.h"
@@ -114,6 +115,7 @@ void Meter::Terminate() {
         Frame.BackImage.reset();
         Frame.BackPictureFile.clear();
     });
+    GuardedStep([] { UnloadAboutForm(); });
     GuardedStep([this] { StaticLayerDC.reset(); });
     GuardedStep([this] {
         if (!engineUser_) return;
@@ -179,52 +181,9 @@ void Meter::DrawDynamicLayer(Graphics& g) {
             GuardedStep([&] { DrawHandDigits(g); });
             GuardedStep([&] { DrawHands(g); });
         }
-        GuardedStep([&] {
-            // The shine over each visible panel whose Effect is 1, above the hands.
-            for (std::int32_t i = 0; i < PanelNum && std::size_t(i) < Panels.size(); ++i) {
-                const MeterPanelRecord& p = Panels[std::size_t(i)];
-                if (p.Visible != VariantTrue || p.Effect != 1) continue;
-                const std::int32_t b = p.BorderOuterWidth + p.BorderInnerWidth;
-                RectI face{p.Left, p.Top, p.Width, p.Height};
-                if (p.BorderMode > 0 && p.Width - 2 * b >= 0 && p.Height - 2 * b >= 0)
-                    face = {p.Left + b, p.Top + b, p.Width - 2 * b, p.Height - 2 * b};
-                Path* path = FrameShapePath(p.BorderShape, face, 20);
-                if (path) DrawGlassShine(g, p.BorderShape, path, face, p.FillStartColor);
-            }
-        });
+        GuardedStep([&] { DrawPanelGlass(g); });
     }
     if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
-}
-
-void Meter::DrawDials(Graphics& g) {
-    // The panel faces: fill, picture inside the face shape, then the ring border on the box.
-    for (std::int32_t i = 0; i < PanelNum && std::size_t(i) < Panels.size(); ++i) {
-        const MeterPanelRecord& p = Panels[std::size_t(i)];
-        if (p.Visible != VariantTrue) continue;
-        GuardedStep([&] {
-            const std::int32_t b = p.BorderOuterWidth + p.BorderInnerWidth;
-            RectI face{p.Left, p.Top, p.Width, p.Height};
-            if (p.BorderMode > 0 && p.Width - 2 * b >= 0 && p.Height - 2 * b >= 0)
-                face = {p.Left + b - 1, p.Top + b - 1, p.Width - 2 * (b - 1),
-                        p.Height - 2 * (b - 1)};
-            Path* path = FrameShapePath(p.BorderShape, face, 20);
-            if (path) {
-                FillPathGradient(g, path, face, p.FillStartColor, p.FillEndColor, p.GradientMode);
-                if (p.PictureImage) {
-                    const Region clip(*path);
-                    g.setClipRegion(&clip);
-                    g.drawImageRectI(p.PictureImage.get(), face);
-                    // Back to the face clip, so that the rest of the pass stays inside the face.
-                    ClipToFace(g);
-                }
-            }
-            if (p.BorderMode > 0)
-                DrawPanelBorder(g, p.BorderMode, p.BorderShape,
-                                RectI{p.Left, p.Top, p.Width, p.Height}, p.BorderInnerWidth,
-                                p.BorderOuterWidth, p.BorderFillStartColor, p.BorderFillEndColor,
-                                p.BorderGradientMode);
-        });
-    }
 }
 
 // ---- methods ----------------------------------------------------------------------------------

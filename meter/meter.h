@@ -69,6 +69,9 @@ public:
     // Back buffer, panel 0 refitted (AutoResize), full redraw whatever AutoRedraw says, Resize.
     void Resize() override;
     void Terminate() override;
+    // The property bag (meter/meter_bag.cpp).
+    void ReadProperties(PropertyBag& bag) override;
+    void WriteProperties(PropertyBag& bag) override;
     void Click() override;
     void DblClick() override;
     void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override;
@@ -91,8 +94,21 @@ public:
     void RedrawAll();
     void vgkRedrawDynamic();
     void DrawDynamicLayer(Graphics& g);
-    // The dial faces (fill, picture and border of every visible panel).
+    // The static dial layer: the panel faces, every annular, then every tic set, each after its
+    // shadow; a failing element is left out (meter/dial_drawing.cpp).
     void DrawDials(Graphics& g);
+    // Face fill, picture (clipped to the face, then back to the face clip) and border of every
+    // visible panel.
+    void DrawPanelFaces(Graphics& g);
+    // The glass shine over every visible panel whose Effect is 1 (dynamic layer, above the hands).
+    void DrawPanelGlass(Graphics& g);
+    void DrawAnnular(Graphics& g, MeterAnnularRecord& a);
+    void DrawTicSet(Graphics& g, MeterTicRecord& t);
+    // An element's panel: a PanelID past the last panel first becomes the last one (kept); an
+    // index outside the list is the run-time error Subscript out of range.
+    const MeterPanelRecord& ElementPanel(std::int32_t& panelID);
+    // Left + Width x OriginX, Top + Height x OriginY; a sum beyond 32 bits is Overflow.
+    PointI PanelCentre(const MeterPanelRecord& p) const;
     // The value texts of the hands, then the hands from the last to the first (hand 0 on top).
     // A hand whose range is empty (Min = Max) is left out; the others are drawn.
     void DrawHandDigits(Graphics& g);
@@ -123,7 +139,10 @@ public:
     static constexpr StandardEventIds StandardEvents = VGK_STANDARD_EVENT_IDS;
     // AutoResize, the Meter's own frame member: while True, panel 0 follows the control's size.
     std::int16_t get_AutoResize() const { return AutoResize; }
+    // Setting it True redraws whatever AutoRedraw says.
     void put_AutoResize(std::int16_t v);
+    // The shared caption drawing, without hit rectangles.
+    void DrawCaptions(Graphics& g);
 
     // The end of an accepted element setter: full redraw when AutoRedraw is True, then the report.
     void FinishSetter(const QString& name);

@@ -250,6 +250,8 @@ void DeclareMembers(Builder& b) {
 
 void BindMethods(Builder& b) {
     BindMethod(b, QStringLiteral("ShowAbout"), [](Meter&, DispCall&) {
+        // The Meter's form reports a browser that cannot be started.
+        CurrentAboutSettings().reportBrowserFailure = true;
         ShowAbout();
         return Variant();
     });
@@ -312,6 +314,7 @@ const DispatchTable& Meter::Table() {
         BindMethods(b);
         BindFrame(b);
         BindListMembers(b);
+        BindDiscardedMembers(b);
         return t;
     }();
     return table;

@@ -11,6 +11,8 @@ namespace {
 
 using P = MeterPanelRecord;
 using H = MeterHandRecord;
+using A = MeterAnnularRecord;
+using T = MeterTicRecord;
 
 const schema::Schema<Meter, P>& PanelSchema() {
     static const schema::Schema<Meter, P> s = [] {
@@ -93,6 +95,66 @@ const schema::Schema<Meter, H>& HandSchema() {
     return s;
 }
 
+const schema::Schema<Meter, A>& AnnularSchema() {
+    static const schema::Schema<Meter, A> s = [] {
+        schema::Schema<Meter, A> s;
+        s.Color("AnnularFillStartColor", &A::FillStartColor, 0xFFFFFFFF);
+        s.Color("AnnularFillEndColor", &A::FillEndColor, 0xFFFF0000);
+        s.Long("AnnularGradientMode", &A::GradientMode, 4).range(0, 7);
+        s.Double("AnnularStartAngle", &A::StartAngle, 0).range(0, 360);
+        s.Double("AnnularSpanAngle", &A::SpanAngle, 90).range(0, 360);
+        // Above 0, up to 5.
+        s.Double("AnnularRadius", &A::Radius, 0.5)
+            .customCheck([](const Meter&, const A&, double v) { return v > 0 && v <= 5; });
+        s.Long("AnnularStartWidth", &A::StartWidth, 5).range(1, 100);
+        s.Long("AnnularEndWidth", &A::EndWidth, 5).range(1, 100);
+        s.Color("AnnularBorderColor", &A::BorderColor, 0xFF000000);
+        s.Long("AnnularBorderWidth", &A::BorderWidth, 1).range(0, 10);
+        s.Long("AnnularPanelID", &A::PanelID, 0).indexInto(&Meter::PanelNum);
+        s.Long("AnnularShadowWidth", &A::ShadowWidth, 0).range(0, 10);
+        return s;
+    }();
+    return s;
+}
+
+// The rows in the bag's reading order; writing puts TicGradientMode right after TicFillEndColor
+// (TicWriteOrder).
+const schema::Schema<Meter, T>& TicSchema() {
+    static const schema::Schema<Meter, T> s = [] {
+        schema::Schema<Meter, T> s;
+        s.Long("TicLineNum", &T::LineNum, 10).range(1, 1000);
+        // 2..LineNum - 1 of the tic set at the time it is set.
+        s.Long("TicMajorNum", &T::MajorNum, 2).customCheck([](const Meter&, const T& t, double v) {
+            return v > 1 && v < t.LineNum;
+        });
+        s.Boolean("TicMajorVisible", &T::MajorVisible, true);
+        s.Long("TicShape", &T::Shape, 1).range(0, 10);
+        s.Long("TicLineLength", &T::LineLength, 10).range(1, 300);
+        s.Long("TicLineWidth", &T::LineWidth, 4).range(1, 300);
+        s.Double("TicLineRadius", &T::LineRadius, 0.7).range(0, 5);
+        s.Color("TicFillStartColor", &T::FillStartColor, 0xFF000000);
+        s.Color("TicFillEndColor", &T::FillEndColor, 0xFFD3D3D3);
+        s.Color("TicBorderColor", &T::BorderColor, 0xFF000000);
+        s.Long("TicBorderWidth", &T::BorderWidth, 1).range(0, 10);
+        s.Long("TicGradientMode", &T::GradientMode, 6).range(0, 7);
+        s.Double("TicMaxNumber", &T::MaxNumber, 100);
+        s.Double("TicMinNumber", &T::MinNumber, 0);
+        s.Long("TicDirection", &T::Direction, 0).range(0, 1);
+        s.Boolean("TicNumerical", &T::Numerical, true);
+        s.Double("TicNumberRadius", &T::NumberRadius, 0.8).range(0, 5);
+        s.Color("TicNumberColor", &T::NumberColor, 0xFF000000);
+        s.Long("TicNumberFontID", &T::NumberFontID, 0).indexInto(&Meter::FontNum);
+        s.String("TicNumberFormat", &T::NumberFormat, QStringLiteral("##0"));
+        s.Boolean("TicNumberRotateEnabled", &T::NumberRotateEnabled, false);
+        s.Double("TicStartAngle", &T::StartAngle, 135).range(0, 360);
+        s.Double("TicSpanAngle", &T::SpanAngle, 270).range(0, 360);
+        s.Long("TicPanelID", &T::PanelID, 0).indexInto(&Meter::PanelNum);
+        s.Long("TicShadowWidth", &T::ShadowWidth, 0).range(0, 10);
+        return s;
+    }();
+    return s;
+}
+
 } // namespace
 
 const schema::ItemList<Meter, P>& PanelList() {
@@ -121,9 +183,38 @@ const schema::ItemList<Meter, H>& HandList() {
     return list;
 }
 
+const schema::ItemList<Meter, A>& AnnularList() {
+    static const schema::ItemList<Meter, A> list = [] {
+        auto L = schema::DescribeList(&Meter::Annulars, &Meter::AnnularNum, &Meter::AnnularID,
+                                      "Annular", 0, AnnularNumMax, AnnularSchema());
+        L.makeDefault = [](Meter&) { return DefaultAnnular(); };
+        return L;
+    }();
+    return list;
+}
+
+const schema::ItemList<Meter, T>& TicList() {
+    static const schema::ItemList<Meter, T> list = [] {
+        auto L = schema::DescribeList(&Meter::Tics, &Meter::TicNum, &Meter::TicID, "Tic", 0,
+                                      TicNumMax, TicSchema());
+        L.bagCountDefault = 1;
+        L.makeDefault = [](Meter&) { return DefaultTic(); };
+        return L;
+    }();
+    return list;
+}
+
+const std::vector<TicWriteMove>& TicWriteOrder() {
+    static const std::vector<TicWriteMove> moves{
+        {QStringLiteral("TicGradientMode"), QStringLiteral("TicFillEndColor")}};
+    return moves;
+}
+
 void BindListMembers(DispatchBuilder<Meter>& b) {
     schema::BindItemList(b, PanelList());
     schema::BindItemList(b, HandList());
+    schema::BindItemList(b, AnnularList());
+    schema::BindItemList(b, TicList());
     BindProperty(b, QStringLiteral("HandValue"), &Meter::get_HandValue, &Meter::put_HandValue);
     BindProperty(b, QStringLiteral("HandDigitalDecimals"), &Meter::get_HandDigitalDecimals,
                  &Meter::put_HandDigitalDecimals);

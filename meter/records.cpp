@@ -96,4 +96,21 @@ MeterTicRecord DefaultTic() {
     return t;
 }
 
+MeterAnnularRecord DefaultAnnular() {
+    MeterAnnularRecord a;
+    a.FillStartColor = ArgbColor(0xFFFFFFFFu);
+    a.FillEndColor = ArgbColor(0xFFFF0000u);
+    a.GradientMode = 4;
+    a.StartAngle = 0;
+    a.SpanAngle = 90;
+    a.Radius = 0.5;
+    a.StartWidth = 5;
+    a.EndWidth = 5;
+    a.BorderColor = ArgbColor(0xFF000000u);
+    a.BorderWidth = 1;
+    a.PanelID = 0;
+    a.ShadowWidth = 0;
+    return a;
+}
+
 } // namespace vgk::meter

@@ -5,6 +5,7 @@
 
 #include "platform/automation/variant.h"
 #include "platform/draw/draw.h"
+#include "shared/frame_records.h"
 #include "shared/gdip.h"
 
 #include <QString>
@@ -135,9 +136,19 @@ struct MeterAnnularRecord {
 MeterPanelRecord DefaultPanel(float sw, float sh);
 MeterHandRecord DefaultHand();
 MeterTicRecord DefaultTic();
+// A new annular: a white-to-red quarter ring from 0 to 90 degrees at half the panel's half-width,
+// 5 pixels wide, with a black one-pixel outline, on panel 0.
+MeterAnnularRecord DefaultAnnular();
+
+// A new caption: the shared caption defaults.
+inline CaptionRecord DefaultCaption() {
+    return InitCaptionDefaults();
+}
 
 // List limits.
 inline constexpr std::int32_t PanelNumMax = 100;
 inline constexpr std::int32_t HandNumMax = 100;
+inline constexpr std::int32_t AnnularNumMax = 100;
+inline constexpr std::int32_t TicNumMax = 100;
 
 } // namespace vgk::meter

@@ -38,10 +38,15 @@ void AddRoundRectFigure(Path& path, const RectI& r, std::int32_t radius) {
 
 void FillPathGradient(Graphics& graphics, Path* path, const RectI& rect, ArgbColor color1,
                       ArgbColor color2, int mode) {
+    // The far corner of a rectangle beyond the 32-bit range is the run-time error Overflow.
+    std::int32_t right = 0, bottom = 0;
+    if (__builtin_add_overflow(rect.X, rect.Width, &right) ||
+        __builtin_add_overflow(rect.Y, rect.Height, &bottom))
+        RaiseRuntimeError(6);
     const PointI topLeft{rect.X, rect.Y};
-    const PointI topRight{rect.X + rect.Width, rect.Y};
-    const PointI bottomLeft{rect.X, rect.Y + rect.Height};
-    const PointI bottomRight{rect.X + rect.Width, rect.Y + rect.Height};
+    const PointI topRight{right, rect.Y};
+    const PointI bottomLeft{rect.X, bottom};
+    const PointI bottomRight{right, bottom};
     const Brush* brush = nullptr;
     switch (mode) {
     case GradientNone:

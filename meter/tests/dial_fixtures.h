@@ -62,4 +62,54 @@ inline void PutThreeHands(Meter& m, const HandValues& at) {
     arc.DigitalVisible = VariantFalse;
 }
 
+// A finished dial on a live control: a face with two shadowed zones (a constant one and a tapered
+// one), a scale of small marks with its major positions free and a numbered scale, two captions and
+// a needle that follows the mouse.
+inline void PutFinishedDial(Meter& dial) {
+    Meter* m = &dial;
+    m->Frame.BorderMode = 2;
+    m->putProperty(QStringLiteral("AnnularNum"), Variant(std::int32_t(2)));
+    MeterAnnularRecord& green = m->Annulars[0];
+    green.StartAngle = 135;
+    green.SpanAngle = 160;
+    green.Radius = 0.72;
+    green.StartWidth = green.EndWidth = 8;
+    green.FillStartColor = ArgbColor(0xFF60D060u);
+    green.FillEndColor = ArgbColor(0xFF208020u);
+    green.ShadowWidth = 3;
+    MeterAnnularRecord& red = m->Annulars[1];
+    red.StartAngle = 335;
+    red.SpanAngle = 70;
+    red.Radius = 0.72;
+    red.StartWidth = 4;
+    red.EndWidth = 18;
+    red.ShadowWidth = 3;
+    m->putProperty(QStringLiteral("TicNum"), Variant(std::int32_t(2)));
+    MeterTicRecord& minor = m->Tics[0];
+    minor.LineNum = 50;
+    minor.MajorNum = 5;
+    minor.MajorVisible = VariantFalse;
+    minor.LineWidth = 2;
+    minor.LineLength = 6;
+    minor.Numerical = VariantFalse;
+    minor.BorderWidth = 0;
+    MeterTicRecord& major = m->Tics[1];
+    major.LineWidth = 5;
+    major.LineLength = 14;
+    major.Shape = 6;
+    major.ShadowWidth = 2;
+    major.NumberRadius = 0.52;
+    m->putProperty(QStringLiteral("CaptionNum"), Variant(std::int32_t(2)));
+    m->Captions[0].Text = QStringLiteral("km/h");
+    m->Captions[0].Y = 0.32;
+    m->Captions[1].Text = QStringLiteral("Meter");
+    m->Captions[1].Y = 0.85;
+    m->Captions[1].BackShadowWidth = 3;
+    m->Hands[0].Value = 62;
+    m->Hands[0].Shape = 10;
+    m->Hands[0].ShadowWidth = 3;
+    m->Hands[0].MouseControl = 1;
+    m->Hands[0].DigitalVisible = VariantFalse;
+}
+
 } // namespace vgk::meter::testing

@@ -1,7 +1,7 @@
-// A pixel-identity guard: the exact checksums of whole dials (three hands of every type, each
-// needle outline and mark shape, both directions, shadows, rotors). A change of the drawing
-// arithmetic that moves a single pixel shows here. A deliberate picture change updates the sums
-// (the failure message prints the new one).
+// A pixel-identity guard: the exact checksums of whole dials (the default tic set, three hands of
+// every type, each needle outline and mark shape, both directions, shadows, rotors). A change of
+// the drawing arithmetic that moves a single pixel shows here. A deliberate picture change updates
+// the sums (the failure message prints the new one).
 #include "meter/meter.h"
 #include "meter/tests/dial_fixtures.h"
 
@@ -48,12 +48,12 @@ TEST(MeterPixelGuard, DialsKeepTheirExactPixels) {
         std::uint64_t sum;
     };
     const Case cases[] = {
-        {"clockwise", 0, 10, 10, VariantTrue, 0x44475fd11437c507ull},
-        {"counter-clockwise", 1, 10, 10, VariantTrue, 0x9670f6f3bc9f7fcbull},
-        {"needle 1, mark 3", 0, 1, 3, VariantFalse, 0xe97692d620730a27ull},
-        {"needle 5, mark 8", 1, 5, 8, VariantTrue, 0x1d39c1c9193be880ull},
-        {"needle 12, mark 9", 0, 12, 9, VariantFalse, 0x1eca34d22b952cc9ull},
-        {"needle 15, mark 6", 1, 15, 6, VariantTrue, 0x1fcacc32576f2073ull},
+        {"clockwise", 0, 10, 10, VariantTrue, 0x691d337b1253cd7aull},
+        {"counter-clockwise", 1, 10, 10, VariantTrue, 0x5538382a5d8cf4ebull},
+        {"needle 1, mark 3", 0, 1, 3, VariantFalse, 0x7f3747c7fef610a4ull},
+        {"needle 5, mark 8", 1, 5, 8, VariantTrue, 0x819fe979e2dd9138ull},
+        {"needle 12, mark 9", 0, 12, 9, VariantFalse, 0x0cc7838c4881bbcfull},
+        {"needle 15, mark 6", 1, 15, 6, VariantTrue, 0x51affe4cff64e96full},
     };
     for (const Case& k : cases) {
         MeterPtr m = ThreeHands(k.direction);

@@ -1,6 +1,8 @@
 #include "shared/dial/dial_kit.h"
 
 #include "platform/runtime/convert.h"
+#include "platform/runtime/errors.h"
+#include "shared/dial/dial_bands.h"
 #include "shared/dial/scale_map.h"
 #include "shared/drawkit.h"
 
@@ -11,6 +13,35 @@ namespace vgk::dial {
 
 std::int32_t Nearest(double v) {
     return RoundToInteger(v);
+}
+
+namespace {
+
+[[noreturn]] void RaiseOverflow() {
+    RaiseRuntimeError(6);
+}
+
+} // namespace
+
+std::int32_t CheckedSum(std::int32_t a, std::int32_t b) {
+    std::int32_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) RaiseOverflow();
+    return r;
+}
+std::int32_t CheckedDifference(std::int32_t a, std::int32_t b) {
+    std::int32_t r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) RaiseOverflow();
+    return r;
+}
+std::int32_t CheckedProduct(std::int32_t a, std::int32_t b) {
+    std::int32_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) RaiseOverflow();
+    return r;
+}
+void RequireOutlineRange(std::initializer_list<std::int32_t> values) {
+    constexpr std::int32_t bound = 1 << 28;
+    for (const std::int32_t v : values)
+        if (v > bound || v < -bound) RaiseOverflow();
 }
 
 // ---- Angles -------------------------------------------------------------------------------------
@@ -66,6 +97,7 @@ template <std::size_t N> void AddPolygon(Path& path, const std::array<PointI, N>
 
 void AddNeedleOutline(Path& path, std::int32_t shape, std::int32_t cx, std::int32_t cy,
                       std::int32_t r, std::int32_t w) {
+    RequireOutlineRange({cx, cy, r, w});
     const double R = r, W = w;
     const std::int32_t xR = Nearest(cx + W / 2);
     const std::int32_t xL = xR - w;
@@ -194,6 +226,7 @@ void AddNeedleOutline(Path& path, std::int32_t shape, std::int32_t cx, std::int3
 
 Path* BuildMarkShapePath(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t w,
                          std::int32_t l, std::int32_t shape) {
+    RequireOutlineRange({cx, cy, r, w, l});
     Path* path = PoolPath();
     if (!path) return nullptr;
     const double W = w;
@@ -315,33 +348,22 @@ void DrawHandMark(Graphics& g, PointI centre, double rotation, const MarkStyle& 
 }
 
 void DrawHandArc(Graphics& g, PointI centre, double arcStart, double sweep, const ArcStyle& style) {
-    const std::int32_t radius = style.Radius, width = style.Width;
-    const std::int32_t left = centre.X - radius, top = centre.Y - radius;
-    Path* path = PoolPath();
-    if (!path) return;
-    const float inner = float(2 * radius - 2 * width);
-    path->addArc(RectF{float(left + width), float(top + width), inner, inner}, float(arcStart),
-                 float(sweep));
-    path->addArc(RectF{float(left), float(top), float(2 * radius), float(2 * radius)},
-                 float(arcStart + sweep), float(-sweep));
-    path->closeFigure();
-    const FigureStyle& look = style.Look;
-    FillPathGradient(g, path, RectI{left, top, 2 * radius, 2 * radius}, look.FillStart,
-                     look.FillEnd, look.GradientMode);
-    if (look.BorderWidth > 0) g.drawPath(PoolPen(look.BorderColor, look.BorderWidth), path);
+    DrawAnnularBand(g, style.Radius, centre.X, centre.Y, arcStart, sweep, style.Width, style.Look);
 }
 
 void DrawHandPicture(Graphics& g, const Image* image, std::int32_t cx, std::int32_t cy,
                      std::int32_t originX, std::int32_t originY, double rotation) {
     TurnAbout(g, cx, cy, float(rotation));
-    g.drawImage(image, float(cx - originX), float(cy - originY));
+    g.drawImage(image, float(CheckedDifference(cx, originX)),
+                float(CheckedDifference(cy, originY)));
     g.resetTransform();
 }
 
 void DrawRotor(Graphics& g, PointI centre, const RotorStyle& style) {
     const std::int32_t diameter = style.Diameter;
     const std::int32_t half = Nearest(diameter / 2.0);
-    const RectI rect{centre.X - half, centre.Y - half, diameter, diameter};
+    const RectI rect{CheckedDifference(centre.X, half), CheckedDifference(centre.Y, half), diameter,
+                     diameter};
     Path* path = PoolPath();
     if (!path) return;
     path->addEllipseI(rect);
@@ -359,6 +381,7 @@ void DrawRotor(Graphics& g, PointI centre, const RotorStyle& style) {
 }
 
 ReflectionBoxes RotorReflectionBoxes(const RectI& rect) {
+    RequireOutlineRange({rect.X, rect.Y, rect.Width, rect.Height});
     const std::int32_t w = rect.Width, h = rect.Height;
     std::int32_t t = 2, r = 2;
     if (w > 80) {

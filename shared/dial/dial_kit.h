@@ -12,6 +12,7 @@
 #include "shared/gdip.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace vgk::dial {
 
@@ -21,6 +22,15 @@ inline constexpr ArgbColor ShadowColor = ArgbColor(0x60000000);
 // v rounded to the nearest whole number, halves to the even neighbour; outside -32768..32767 is
 // the run-time error Overflow (6).
 std::int32_t Nearest(double v);
+
+// Sums, differences and products of whole pixels (stored coordinates and sizes); a result outside
+// the 32-bit range is the run-time error Overflow (6).
+std::int32_t CheckedSum(std::int32_t a, std::int32_t b);
+std::int32_t CheckedDifference(std::int32_t a, std::int32_t b);
+std::int32_t CheckedProduct(std::int32_t a, std::int32_t b);
+// Raises Overflow (6) unless every value lies within +-2^28, where the few sums and multiples
+// that an outline is built from cannot leave the 32-bit range.
+void RequireOutlineRange(std::initializer_list<std::int32_t> values);
 
 // ---- Angles -------------------------------------------------------------------------------------
 
