@@ -27,11 +27,22 @@ public:
         effect_->play(); // starts once loaded
     }
 
+    QtSoundState state() const {
+        if (!effect_) return {};
+        return {effect_->source().toString(), effect_->status() == QSoundEffect::Ready,
+                effect_->isPlaying()};
+    }
+
 private:
     QPointer<QSoundEffect> effect_;
 };
 
 SoundPlayer* installed = nullptr;
+
+QtSoundPlayer& QtPlayer() {
+    static QtSoundPlayer qt;
+    return qt;
+}
 
 } // namespace
 
@@ -60,8 +71,15 @@ bool IsPlayableWave(const QString& path) {
 }
 
 SoundPlayer& Sound() {
-    static QtSoundPlayer qt;
-    return installed ? *installed : qt;
+    return installed ? *installed : static_cast<SoundPlayer&>(QtPlayer());
+}
+
+QtSoundState QtPlayerState() {
+    return QtPlayer().state();
+}
+
+void PlayThroughQt(const QString& file) {
+    QtPlayer().play(file);
 }
 
 void SetSoundPlayer(SoundPlayer* player) {

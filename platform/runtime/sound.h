@@ -35,6 +35,17 @@ SoundPlayer& Sound();
 // Installs a player (not owned); nullptr returns to the Qt Multimedia player.
 void SetSoundPlayer(SoundPlayer* player);
 
+// What the Qt Multimedia player holds: the source of its last sound, whether that sound is
+// loaded and ready, whether it is playing (all empty or false before the first sound).
+struct QtSoundState {
+    QString source;
+    bool ready = false;
+    bool playing = false;
+};
+QtSoundState QtPlayerState();
+// Plays through the Qt Multimedia player whatever player is installed.
+void PlayThroughQt(const QString& file);
+
 // Plays the wave file asynchronously, or the default sound when it is not a playable wave file.
 void PlaySoundAsync(const QString& path);
 

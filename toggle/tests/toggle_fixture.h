@@ -27,6 +27,7 @@ struct Fixture {
         t->setExtent(w, h);
         t->Image().setTrace(&trace);
         t->initNew();
+        events.clear(); // the first Resize
     }
     ~Fixture() {
         t->Image().setTrace(nullptr);
