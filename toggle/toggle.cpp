@@ -72,9 +72,7 @@ Toggle::Toggle() : UserControl(Px(DesignWidthTwips), Px(DesignHeightTwips)) {
 Toggle::~Toggle() = default;
 
 void Toggle::Terminate() {
-    GuardedStep([] {
-        if (frmAbout* about = CurrentAboutForm()) about->Unload();
-    });
+    GuardedStep([] { UnloadAboutForm(); });
     timIsOn.put_Enabled(false);
     timGlink.put_Enabled(false);
 }
