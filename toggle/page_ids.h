@@ -12,7 +12,6 @@ inline const QUuid PageLibraryId{QStringLiteral("{5D1E8B37-06C4-4F2A-9B7D-3A8E6C
 inline const QUuid PageGeneralId{QStringLiteral("{A7C3F014-9E25-4B68-8D1A-C46B2E7F5930}")};
 inline const QUuid PageBackGroundId{QStringLiteral("{3B90D6E2-C71A-4E35-A48F-0D2C9B6E17A4}")};
 inline const QUuid PageValueId{QStringLiteral("{E8246A5C-1F3B-4D97-B6E0-5C7A3D9F2B18}")};
-inline const QUuid StandardFontPageId{QStringLiteral("{0BE35204-8F91-11CE-9DE3-00AA004BB851}")};
 
 std::vector<QUuid> TogglePageIds();
 

@@ -5,6 +5,7 @@
 #include "platform/automation/stdfont.h"
 #include "platform/automation/stdpicture.h"
 #include "shared/about.h"
+#include "shared/page_standard_font.h"
 #include "shared/framed_control.h"
 #include "shared/setting_rows.h"
 #include "toggle/page_ids.h"
@@ -259,7 +260,7 @@ void BindSurface(Builder& b) {
 
 std::vector<QUuid> TogglePageIds() {
     return {pageVGK::classIdentity().classId, PageLibraryId, PageGeneralId, PageBackGroundId,
-            PageValueId, StandardFontPageId};
+            PageValueId, StandardFontPage::classIdentity().classId};
 }
 
 // ---- Identity -----------------------------------------------------------------------------------

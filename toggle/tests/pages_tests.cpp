@@ -1,6 +1,10 @@
 // The Toggle's pages against a switch reached by name: fills that write nothing, edits through
 // the widgets, number boxes, the colour, picture and sound buttons, Apply.
+#include "shared/about.h"
+#include "shared/page_standard_font.h"
+#include "toggle/page_ids.h"
 #include "toggle/pages.h"
+#include "platform/automation/stdfont.h"
 #include "toggle/tests/toggle_fixture.h"
 
 #include "platform/runtime/errors.h"
@@ -205,6 +209,31 @@ TEST(TogglePageBackGround, BarsStylesAndColours) {
     f.t->InLineStyle = 0;
     o.page.setSelectedControls({f.t});
     EXPECT_EQ(o.page.cobInlineStyle.get_ListIndex(), -1);
+}
+
+TEST(TogglePages, ListedInOrderAndTheFontPageGivesANewFont) {
+    const std::vector<QUuid> expected = {pageVGK::classIdentity().classId, PageLibraryId,
+                                         pageGeneral::classIdentity().classId,
+                                         pageBackGround::classIdentity().classId,
+                                         pageValue::classIdentity().classId,
+                                         StandardFontPage::classIdentity().classId};
+    EXPECT_EQ(Toggle::classIdentity().propertyPages, expected);
+    test::ScriptedUi ui;
+    Fixture f;
+    const auto before = f.t->get_Font();
+    Opened<StandardFontPage> o(f);
+    FontDialogResult chosen;
+    chosen.logFont.faceName = QStringLiteral("Courier New");
+    chosen.pointSize10 = 140;
+    ui.answerFont(chosen);
+    o.page.cmdFont.button()->click();
+    const auto after = f.t->get_Font();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->get_Name(), QStringLiteral("Courier New"));
+    EXPECT_EQ(after->get_Size(), 14.0);
+    EXPECT_EQ(before->get_Name(), QStringLiteral("Arial")); // the old object untouched
+    EXPECT_EQ(f.site.changes(), QStringList{"Font"});
+    EXPECT_TRUE(o.page.get_Changed());
 }
 
 } // namespace
