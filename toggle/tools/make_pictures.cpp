@@ -121,6 +121,16 @@ QImage PowerSwitch(int w, int h, int style, bool on) {
     g.setColorAt(1, on ? face.lighter(130) : face.darker(140));
     p.setBrush(g);
     p.drawRoundedRect(f, w * 0.08, w * 0.08);
+    // The pressed half lies deeper, in shade; the raised half catches the light.
+    const QRectF pressed(f.left() + 1, on ? f.top() + 1 : f.center().y(), f.width() - 2,
+                         f.height() / 2 - 1);
+    const QRectF raised(f.left() + 1, on ? f.center().y() : f.top() + 1, f.width() - 2,
+                        f.height() / 2 - 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRect(pressed);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawRect(raised);
     const QColor mark = face.lightness() > 128 ? QColor(30, 30, 30) : QColor(240, 240, 240);
     p.setPen(QPen(mark, std::max(1.5, w / 20.0)));
     const double cx = f.center().x();
