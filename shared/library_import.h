@@ -11,6 +11,9 @@
 
 namespace vgk {
 
+// A file dialogs' filter of one description and the pattern "*.vgk".
+QString LibraryFileFilter(const QString& description);
+
 // The filter of the Import dialog: one description and its pattern.
 QString LibraryImportFilter();
 
@@ -18,6 +21,9 @@ QString LibraryImportFilter();
 // files in it and, when the user confirms, calls importFile with the chosen path. A cancelled
 // dialog does nothing; the import routine reports every problem with the file itself.
 void RunImportButton(std::unique_ptr<CommonDialog>& dialog,
+                     const std::function<void(const QString&)>& importFile);
+// The same with the filter description of the page's own library.
+void RunImportButton(std::unique_ptr<CommonDialog>& dialog, const QString& filterDescription,
                      const std::function<void(const QString&)>& importFile);
 
 } // namespace vgk
