@@ -6,6 +6,7 @@
 #include "toggle/toggle.h"
 
 VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::toggle::Toggle>(), vgk::ClassEntry::of<vgk::pageVGK>(),
+                    vgk::ClassEntry::of<vgk::toggle::pageLibrary>(),
                     vgk::ClassEntry::of<vgk::toggle::pageGeneral>(),
                     vgk::ClassEntry::of<vgk::toggle::pageValue>(),
                     vgk::ClassEntry::of<vgk::toggle::pageBackGround>(),

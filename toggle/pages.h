@@ -161,3 +161,23 @@ protected:
 };
 
 } // namespace vgk::toggle
+
+#include "shared/library_page.h"
+
+namespace vgk::toggle {
+
+// The style-library page of the Toggle: the shared library page over Toggle.vgk.
+class pageLibrary : public LibraryPage {
+public:
+    pageLibrary();
+    ~pageLibrary() override;
+    static const ClassIdentity& classIdentity();
+    QString className() const override { return QStringLiteral("pageLibrary"); }
+
+protected:
+    // The snapshot of the first selected control; a text too long for the file shows why and
+    // fails the write before anything is written.
+    QByteArray BuildLibraryEntryBytes(const QString& notes, const QString& description) override;
+};
+
+} // namespace vgk::toggle
