@@ -6,6 +6,7 @@
 #include "platform/automation/variant.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/format.h"
+#include "shared/page_parts.h"
 #include "toggle/page_ids.h"
 #include "toggle/picture_sets.h"
 
@@ -15,15 +16,6 @@
 namespace vgk::toggle {
 
 namespace {
-
-// One step of a fill: a property that cannot be read or a value its field cannot show skips
-// only this step.
-void Step(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const AutomationError&) {
-    }
-}
 
 void Fill(ComboBox& box, const QStringList& items) {
     for (const QString& item : items)
@@ -168,15 +160,15 @@ void pageGeneral::LoadGeneralPage() {
     PageReady = false;
     Dispatchable& c = SelectedControls(0);
     const auto read = [&c](const char* name) { return c.getProperty(QString::fromLatin1(name)); };
-    Step([&] { txtBlinkRate.put_Text(CStr(read("BlinkRate"))); });
-    Step([&] { txtIsOnTimer.put_Text(CStr(read("IsOnTimer"))); });
-    Step([&] {
+    FillStep([&] { txtBlinkRate.put_Text(CStr(read("BlinkRate"))); });
+    FillStep([&] { txtIsOnTimer.put_Text(CStr(read("IsOnTimer"))); });
+    FillStep([&] {
         const std::int32_t library = CLng(read("Library"));
         cobLibrary.put_ListIndex(library == 99 ? CustomPosition : library);
     });
-    Step([&] { cobBlinkMode.put_ListIndex(CLng(read("BlinkMode"))); });
-    Step([&] { cobClickMode.put_ListIndex(CLng(read("ClickMode"))); });
-    Step([&] { chkMouseControl.put_Value(read("MouseControl").toBoolean() ? 1 : 0); });
+    FillStep([&] { cobBlinkMode.put_ListIndex(CLng(read("BlinkMode"))); });
+    FillStep([&] { cobClickMode.put_ListIndex(CLng(read("ClickMode"))); });
+    FillStep([&] { chkMouseControl.put_Value(read("MouseControl").toBoolean() ? 1 : 0); });
     PageReady = true;
 }
 
@@ -313,27 +305,27 @@ void pageValue::LoadValuePage() {
     PageReady = false;
     Dispatchable& c = SelectedControls(0);
     const auto read = [&c](const QString& name) { return c.getProperty(name); };
-    Step([&] { on.txtCaption.put_Text(CStr(read(QStringLiteral("OnCaption")))); });
-    Step([&] { off.txtCaption.put_Text(CStr(read(QStringLiteral("OffCaption")))); });
+    FillStep([&] { on.txtCaption.put_Text(CStr(read(QStringLiteral("OnCaption")))); });
+    FillStep([&] { off.txtCaption.put_Text(CStr(read(QStringLiteral("OffCaption")))); });
     const auto position = [&](TextBox& box, HScrollBar& bar, const QString& name) {
-        Step([&] { box.put_Text(TwoDecimals(CDbl(read(name)))); });
-        Step([&] { bar.put_Value(CInt(Variant(std::nearbyint(CDbl(Variant(box.get_Text())) * 100)))); });
+        FillStep([&] { box.put_Text(TwoDecimals(CDbl(read(name)))); });
+        FillStep([&] { bar.put_Value(CInt(Variant(std::nearbyint(CDbl(Variant(box.get_Text())) * 100)))); });
     };
     position(off.txtX, off.hscX, QStringLiteral("OffCaptionX"));
     position(on.txtX, on.hscX, QStringLiteral("OnCaptionX"));
     position(off.txtY, off.hscY, QStringLiteral("OffCaptionY"));
     position(on.txtY, on.hscY, QStringLiteral("OnCaptionY"));
-    Step([&] { txtOnSound.put_Text(CStr(read(QStringLiteral("OnSound")))); });
-    Step([&] { txtOffSound.put_Text(CStr(read(QStringLiteral("OffSound")))); });
+    FillStep([&] { txtOnSound.put_Text(CStr(read(QStringLiteral("OnSound")))); });
+    FillStep([&] { txtOffSound.put_Text(CStr(read(QStringLiteral("OffSound")))); });
     const auto colour = [&](CommandButton& b, const char* name) {
-        Step([&] { b.put_BackColor(std::uint32_t(CLng(read(QString::fromLatin1(name))))); });
+        FillStep([&] { b.put_BackColor(std::uint32_t(CLng(read(QString::fromLatin1(name))))); });
     };
     colour(on.cmdFore, "OnForeColor");
     colour(on.cmdBack, "OnBackColor");
     colour(off.cmdFore, "OffForeColor");
     colour(off.cmdBack, "OffBackColor");
     const auto check = [&](CheckBox& box, const char* name) {
-        Step([&] { box.put_Value(read(QString::fromLatin1(name)).toBoolean() ? 1 : 0); });
+        FillStep([&] { box.put_Value(read(QString::fromLatin1(name)).toBoolean() ? 1 : 0); });
     };
     check(chkValue, "Value");
     check(chkStretch, "Stretch");
@@ -375,23 +367,6 @@ void pageValue::soundEdit(TextBox& box, const QString& property) {
 }
 
 // ---- pageBackGround ---------------------------------------------------------------------------------
-
-namespace {
-
-// A width bar: 1000 at the top, so that the up arrow widens.
-void WidthBar(VScrollBar& bar, int left, int top) {
-    bar.Move(left, top, 330, 300);
-    bar.put_Max(0);
-    bar.put_Min(1000);
-}
-
-void NumberLabel(Label& label, int left, int top) {
-    label.Move(left, top, 555, 300);
-    label.put_BorderStyle(1);
-    label.put_Alignment(2);
-}
-
-} // namespace
 
 pageBackGround::pageBackGround()
     : TogglePage(QStringLiteral("背景")),
@@ -442,11 +417,9 @@ pageBackGround::pageBackGround()
         left += left == 1320 ? 1860 : 1800;
     }
     const auto width = [this](VScrollBar& bar, Label& label, const char* property) {
-        bar.Change = [this, &bar, &label, property] {
-            if (!PageReady) return;
-            label.put_Caption(QString::number(bar.get_Value()));
-            write(QString::fromLatin1(property), Variant(std::int16_t(bar.get_Value())));
-        };
+        WireWidthBar(
+            bar, label, QString::fromLatin1(property), [this] { return PageReady; },
+            [this](const QString& name, const Variant& v) { write(name, v); });
     };
     width(vscOutLineWidth, lblOutLineWidth, "OutLineWidth");
     width(vscInLineWidth, lblInlineWidth, "InLineWidth");
@@ -482,16 +455,15 @@ void pageBackGround::LoadBackgroundPage() {
     Dispatchable& c = SelectedControls(0);
     const auto read = [&c](const char* name) { return c.getProperty(QString::fromLatin1(name)); };
     const auto width = [&](VScrollBar& bar, Label& label, const char* name) {
-        Step([&] { label.put_Caption(CStr(read(name))); });
-        Step([&] { bar.put_Value(CInt(Variant(label.get_Caption()))); });
+        FillWidthBar(c, bar, label, QString::fromLatin1(name));
     };
     width(vscOutLineWidth, lblOutLineWidth, "OutLineWidth");
     width(vscInLineWidth, lblInlineWidth, "InLineWidth");
     width(vscBorderWidth, lblBorderWidth, "BorderWidth");
-    Step([&] { cobOutLineStyle.put_ListIndex(CLng(read("OutLineStyle")) - 1); });
-    Step([&] { cobInlineStyle.put_ListIndex(CLng(read("InLineStyle")) - 1); });
+    FillStep([&] { cobOutLineStyle.put_ListIndex(CLng(read("OutLineStyle")) - 1); });
+    FillStep([&] { cobInlineStyle.put_ListIndex(CLng(read("InLineStyle")) - 1); });
     const auto colour = [&](CommandButton& b, const char* name) {
-        Step([&] { b.put_BackColor(std::uint32_t(CLng(read(name)))); });
+        FillStep([&] { b.put_BackColor(std::uint32_t(CLng(read(name)))); });
     };
     colour(cmdBorderLight, "BorderLight");
     colour(cmdBorderShadow, "BorderShadow");

@@ -12,12 +12,15 @@
 #include "tests/support/tempdir.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace vgk::toggle {
 namespace {
@@ -182,6 +185,16 @@ TEST(TogglePageValue, SoundFieldsFollowTheCheckAndTheButtonsUseTheirDialogs) {
     ui.answerOpen(png);
     o.page.on.cmdPicture.button()->click();
     ASSERT_TRUE(f.t->imgON.Picture);
+    EXPECT_EQ(f.t->imgON.Width(), 5);
+    // A FIFO chosen as a picture is never opened: its error is shown, the picture stays.
+    const QString fifo = dir.file("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ui.clear();
+    ui.answer(vbOK);
+    ui.answerOpen(fifo);
+    o.page.on.cmdPicture.button()->click();
+    ASSERT_EQ(ui.count(), 1u);
+    EXPECT_EQ(ui.last().prompt, RuntimeErrorText(75));
     EXPECT_EQ(f.t->imgON.Width(), 5);
 }
 
