@@ -9,11 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vgk;
     const QByteArray bytes = fuzz::Bytes(data, size);
     toggle::ToggleLibraryEntry e;
-    std::size_t used = 0;
     try {
         LibraryReader r(bytes);
         e = toggle::ReadToggleEntry(r);
-        used = r.position();
     } catch (const LibraryFormatError&) {
         return 0;
     }
@@ -33,6 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const LibraryFormatError&) {
         fuzz::Fail("an encoded entry does not decode", again);
     }
-    (void)used;
     return 0;
 }
