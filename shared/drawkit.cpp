@@ -1,5 +1,7 @@
 #include "shared/drawkit.h"
 
+#include "platform/control/plain_draw.h"
+
 #include "platform/automation/errors.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
@@ -15,14 +17,7 @@ namespace {
 
 // The drawing font of a standard font object, or nullptr when its family is not installed.
 std::unique_ptr<Font> MakeFont(const StdFont& font) {
-    const auto family = FontFamily::fromName(font.get_Name());
-    if (!family) return nullptr;
-    int style = FontStyleRegular;
-    if (font.get_Bold()) style |= FontStyleBold;
-    if (font.get_Italic()) style |= FontStyleItalic;
-    if (font.get_Underline()) style |= FontStyleUnderline;
-    if (font.get_Strikethrough()) style |= FontStyleStrikeout;
-    return std::make_unique<Font>(*family, static_cast<float>(font.get_Size()), style);
+    return plain::DrawingFont(font);
 }
 
 void AddRoundRectFigure(Path& path, const RectI& r, std::int32_t radius) {

@@ -38,6 +38,7 @@
 #include "shared/frame_draw.h"
 #include "shared/frame_host.h"
 #include "shared/frame_records.h"
+#include "shared/standard_events.h"
 
 #include <QString>
 
@@ -54,29 +55,6 @@ namespace vgk {
 class StdFont;
 class StdPicture;
 
-// The dispatch ids that a control's event table gives its standard events.
-struct StandardEventIds {
-    std::int32_t Resize = 0;
-    std::int32_t Click = 0;
-    std::int32_t DblClick = 0;
-    std::int32_t KeyDown = 0;
-    std::int32_t KeyPress = 0;
-    std::int32_t KeyUp = 0;
-    std::int32_t MouseDown = 0;
-    std::int32_t MouseMove = 0;
-    std::int32_t MouseUp = 0;
-};
-
-// The StandardEventIds of a control whose event enumeration, in the control's own namespace,
-// names them EventResize, EventClick, EventDblClick, EventKeyDown, EventKeyPress, EventKeyUp,
-// EventMouseDown, EventMouseMove and EventMouseUp.
-#define VGK_STANDARD_EVENT_IDS                                                                     \
-    ::vgk::StandardEventIds {                                                                      \
-        .Resize = EventResize, .Click = EventClick, .DblClick = EventDblClick,                     \
-        .KeyDown = EventKeyDown, .KeyPress = EventKeyPress, .KeyUp = EventKeyUp,                   \
-        .MouseDown = EventMouseDown, .MouseMove = EventMouseMove, .MouseUp = EventMouseUp          \
-    }
-
 // The event-table entries of the standard input events, Click to MouseUp in that order, with
 // these ids; every argument by reference.
 std::vector<EventDesc> StandardInputEvents(const StandardEventIds& ids);
@@ -91,7 +69,8 @@ void VisitListFontRefs(std::vector<Record>& list, std::int32_t count, std::int32
         visit(list[i].*field);
 }
 
-template <class Derived> class FramedControl : public UserControl {
+template <class Derived>
+class FramedControl : public UserControl, public StandardEventRaisers<Derived> {
 public:
     using UserControl::UserControl;
 
@@ -249,35 +228,7 @@ public:
         VisitFramePictures(visit);
     }
 
-    // ---- the standard events, raised with the control's ids ----
-    // Every argument passes by reference: a handler's assignment reaches the variable passed.
-    void RaiseResize() {
-        Raise(Derived::StandardEvents.Resize);
-    }
-    void RaiseClick() {
-        Raise(Derived::StandardEvents.Click);
-    }
-    void RaiseDblClick() {
-        Raise(Derived::StandardEvents.DblClick);
-    }
-    void RaiseKeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
-        Raise(Derived::StandardEvents.KeyDown, KeyCode, Shift);
-    }
-    void RaiseKeyPress(std::int16_t& KeyAscii) {
-        Raise(Derived::StandardEvents.KeyPress, KeyAscii);
-    }
-    void RaiseKeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
-        Raise(Derived::StandardEvents.KeyUp, KeyCode, Shift);
-    }
-    void RaiseMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-        Raise(Derived::StandardEvents.MouseDown, Button, Shift, X, Y);
-    }
-    void RaiseMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-        Raise(Derived::StandardEvents.MouseMove, Button, Shift, X, Y);
-    }
-    void RaiseMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) {
-        Raise(Derived::StandardEvents.MouseUp, Button, Shift, X, Y);
-    }
+    // The raisers of the standard events are StandardEventRaisers' (shared/standard_events.h).
 
     // ---- state: the frame part ----
     FrameAppearance Frame;
@@ -299,10 +250,6 @@ private:
     template <class F, class... A> decltype(auto) With(F&& f, A&&... args) {
         Host h(self());
         return std::forward<F>(f)(h, std::forward<A>(args)...);
-    }
-
-    template <class... Ts> void Raise(std::int32_t id, Ts&... args) {
-        RaiseEventById(events(), id, args...);
     }
 };
 

@@ -87,6 +87,7 @@ template <class Host, class R> const R* Selected(const Host& h, const ItemList<H
 }
 
 template <class Host, class R> void FinishRow(Host& h, const Row<Host, R>& row) {
+    if (row.finish == Finish::Silent) return;
     if (row.finish == Finish::ReportOnly)
         h.PropertyChanged(row.name);
     else

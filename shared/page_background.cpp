@@ -5,6 +5,7 @@
 #include "shared/dialogs.h"
 #include "shared/drawkit.h"
 #include "shared/page_font.h"
+#include "shared/page_parts.h"
 
 #include <functional>
 
@@ -29,31 +30,6 @@ void Fill(ComboBox& box, const QStringList& items) {
 void ColorButton(CommandButton& button, int left, int top) {
     button.Move(left, top, 375, 330);
     button.put_Style(1);
-}
-
-// A width bar: 1000 at the top, 0 at the bottom, so that the up arrow widens.
-void WidthBar(VScrollBar& bar, int left, int top) {
-    bar.Move(left, top, 330, 300);
-    bar.put_Max(0);
-    bar.put_Min(1000);
-    bar.put_SmallChange(1);
-    bar.put_LargeChange(1);
-}
-
-void NumberLabel(Label& label, int left, int top) {
-    label.Move(left, top, 555, 300);
-    label.put_BorderStyle(1);
-    label.put_Alignment(2);
-    label.put_BackColor(0x80000000);
-}
-
-// One step of filling the page: a property that cannot be read or a value that a list or bar
-// cannot show skips only this step.
-void Step(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const AutomationError&) {
-    }
 }
 
 } // namespace
@@ -207,11 +183,9 @@ pageBackGround::pageBackGround()
               Variant(std::int16_t(chkBackTransparent.get_Value())));
     };
     const auto width = [this](VScrollBar& bar, Label& label, const char* property) {
-        bar.Change = [this, &bar, &label, property] {
-            if (!PageReady) return;
-            label.put_Caption(QString::number(bar.get_Value()));
-            write(QString::fromLatin1(property), Variant(std::int16_t(bar.get_Value())));
-        };
+        WireWidthBar(
+            bar, label, QString::fromLatin1(property), [this] { return PageReady; },
+            [this](const QString& name, const Variant& v) { write(name, v); });
     };
     width(vscOutLineWidth, lblOutLineWidth, "OutLineWidth");
     width(vscInLineWidth, lblInLineWidth, "InLineWidth");
@@ -260,19 +234,18 @@ void pageBackGround::LoadBackgroundPage() {
     Dispatchable& c = SelectedControls(0);
     const auto read = [&c](const char* name) { return c.getProperty(QString::fromLatin1(name)); };
     const auto colour = [&](CommandButton& b, const char* name) {
-        Step([&] { b.put_BackColor(ARGBToOleColor(ArgbColor(CLng(read(name))))); });
+        FillStep([&] { b.put_BackColor(ARGBToOleColor(ArgbColor(CLng(read(name))))); });
     };
     const auto list = [&](ComboBox& box, const char* name, int offset) {
-        Step([&] { box.put_ListIndex(CLng(read(name)) - offset); });
+        FillStep([&] { box.put_ListIndex(CLng(read(name)) - offset); });
     };
     const auto width = [&](VScrollBar& bar, Label& label, const char* name) {
-        Step([&] { label.put_Caption(CStr(read(name))); });
-        Step([&] { bar.put_Value(CInt(Variant(label.get_Caption()))); });
+        FillWidthBar(c, bar, label, QString::fromLatin1(name));
     };
     colour(cmdBackFillStartColor, "BackFillStartColor");
     colour(cmdBackFillEndColor, "BackFillEndColor");
     list(cmbBackGradientMode, "BackGradientMode", 0);
-    Step([&] { chkBackTransparent.put_Value(CLng(read("BackTransparent")) & 1); });
+    FillStep([&] { chkBackTransparent.put_Value(CLng(read("BackTransparent")) & 1); });
     width(vscOutLineWidth, lblOutLineWidth, "OutLineWidth");
     width(vscInLineWidth, lblInLineWidth, "InLineWidth");
     width(vscBorderWidth, lblBorderWidth, "BorderWidth");

@@ -39,8 +39,8 @@ namespace vgk::schema {
 // How a value is stored in a bag or a library record.
 enum class Stored : std::uint8_t { Boolean, Integer, Long, Double, String };
 
-// What an accepted setter does after the store and the after-hook.
-enum class Finish : std::uint8_t { RedrawAndReport, ReportOnly };
+// What an accepted setter does after the store and the after-hook (Silent: nothing more).
+enum class Finish : std::uint8_t { RedrawAndReport, ReportOnly, Silent };
 
 enum class Check : std::uint8_t { None, Range, Fraction, Offset, ListIndex, Custom };
 
@@ -103,6 +103,10 @@ template <class Host, class R> struct Row {
     }
     Row& reportOnly() {
         finish = Finish::ReportOnly;
+        return *this;
+    }
+    Row& silent() {
+        finish = Finish::Silent;
         return *this;
     }
     Row& clears(const char* pictureRow) {
