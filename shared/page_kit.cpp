@@ -198,6 +198,17 @@ ClassIdentity PageIdentity(const char* className, const char* classId) {
     return id;
 }
 
+const QString& PictureFilter() {
+    static const QString filter = [] {
+        QString f = QStringLiteral("All Picture Files") + QChar(0) +
+                    QStringLiteral("*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png") + QChar(0);
+        for (const char* pattern : {"*.bmp", "*.jpg", "*.ico", "*.gif", "*.wmf", "*.png"})
+            f += QString::fromLatin1(pattern) + QChar(0) + QString::fromLatin1(pattern) + QChar(0);
+        return f + QChar(0);
+    }();
+    return filter;
+}
+
 std::vector<PropertyUse> UsesOf(const Field& f) {
     std::vector<PropertyUse> uses;
     switch (f.kind) {
@@ -610,13 +621,7 @@ void ChartPage::pictureClicked(const Field& f) {
     bool chosen = false;
     steps([&] {
         CommonDialog& dlg = commonDialog();
-        QString filter = QStringLiteral("All Picture Files") + QChar(0) +
-                         QStringLiteral("*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png") + QChar(0);
-        for (const char* pattern : {"*.bmp", "*.jpg", "*.ico", "*.gif", "*.wmf", "*.png"})
-            filter += QString::fromLatin1(pattern) + QChar(0) + QString::fromLatin1(pattern) +
-                      QChar(0);
-        filter += QChar(0);
-        dlg.put_Filter(filter);
+        dlg.put_Filter(PictureFilter());
         chosen = dlg.ShowOpen() != 0;
     });
     if (!chosen) return;

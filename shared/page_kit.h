@@ -163,6 +163,8 @@ Field FontSpinner(const char* bar, const char* label, const QString& caption,
 
 // The gradient-mode list texts every page shows.
 const QStringList& GradientModeTexts();
+// The filter of every page's picture dialog: all picture files, then each kind of its own.
+const QString& PictureFilter();
 
 // One property a field reaches: its name, the type it is declared with, and whether the field
 // reads and writes it.
