@@ -1,6 +1,11 @@
 #include "shared/about.h"
 
+#include "platform/forms/msgbox.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/process.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <QImage>
 #include <QPainter>
@@ -59,8 +64,22 @@ AboutSettings& CurrentAboutSettings() {
     return settings;
 }
 
-bool OpenHomePage(const QString& address) {
-    return StartProcess(CurrentAboutSettings().browserProgram, {address});
+bool OpenHomePage(const QString& address, int* errorNumber) {
+    const QString& program = CurrentAboutSettings().browserProgram;
+    if (StartProcess(program, {address})) return true;
+    if (errorNumber) {
+        const QString path = program.contains(QLatin1Char('/'))
+                                 ? program
+                                 : QStandardPaths::findExecutable(program);
+        const QFileInfo file(path);
+        if (path.isEmpty() || !file.exists())
+            *errorNumber = 53;
+        else if (!file.isExecutable() || file.isDir())
+            *errorNumber = 70;
+        else
+            *errorNumber = 5;
+    }
+    return false;
 }
 
 AboutPanel::AboutPanel(QWidget* parent, int x, int y, const AboutSettings& s,
@@ -102,6 +121,14 @@ frmAbout::frmAbout()
     cmdOK.Move(Px(296), Px(222), Px(84), Px(28));
     cmdOK.put_Default(true);
     cmdOK.Click = [this] { Unload(); };
+    // The form's label: in the libraries that ask for it, a browser that cannot be started is
+    // reported and the form stays open.
+    panel.lblHomePage.Click = [] {
+        int error = 0;
+        if (!OpenHomePage(CurrentAboutSettings().formHomePage, &error) &&
+            CurrentAboutSettings().reportBrowserFailure)
+            MsgBox(RuntimeErrorText(error), vbOKOnly);
+    };
     UnloadEvent = [this] {
         if (tCurrentAbout == this) tCurrentAbout = nullptr;
     };
@@ -115,6 +142,13 @@ frmAbout::~frmAbout() {
 
 frmAbout* CurrentAboutForm() {
     return tCurrentAbout;
+}
+
+void UnloadAboutForm() {
+    if (frmAbout* form = tCurrentAbout) {
+        tCurrentAbout = nullptr;
+        form->Unload();
+    }
 }
 
 void ShowAbout() {

@@ -26,6 +26,10 @@ struct AboutSettings {
     // The program the home-page label starts, with the address as its only argument (a path, or
     // a name looked up in PATH).
     QString browserProgram;
+    // When true, the About form's home-page label reports a browser that cannot be started in a
+    // message box (the error's standard text) and the form stays open; when false the failure
+    // is ignored.
+    bool reportBrowserFailure = false;
 };
 
 // The settings of this library (changeable, e.g. by a test pointing the browser elsewhere).
@@ -33,9 +37,10 @@ AboutSettings& CurrentAboutSettings();
 // The settings a library starts with.
 AboutSettings DefaultAboutSettings();
 
-// Starts the browser program on an address, by argument vector; a failure is ignored. False
-// when the program could not be started.
-bool OpenHomePage(const QString& address);
+// Starts the browser program on an address, by argument vector. False when the program could
+// not be started; *errorNumber then holds the run-time error of that failure (53 when there is
+// no such program, 70 when it may not be run, 5 otherwise).
+bool OpenHomePage(const QString& address, int* errorNumber = nullptr);
 
 // The labels and frame that the form and the page share.
 class AboutPanel {
@@ -68,6 +73,8 @@ public:
 void ShowAbout();
 // The About form that is open on this thread (nullptr when none).
 frmAbout* CurrentAboutForm();
+// Unloads the About form that is open on this thread, if any (a control ending closes it).
+void UnloadAboutForm();
 
 class pageVGK : public PropertyPage {
 public:

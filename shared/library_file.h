@@ -1,0 +1,126 @@
+// The style-library file every control library keeps beside itself: an 80-byte header (the
+// control's header text in the ANSI code page, filled with spaces), then whole entries back to
+// back, with no count, index or trailer. The entry type is the control's; this file knows of it
+// only the routine that decodes one entry (LibraryKind::scanEntry), which finds where an entry
+// ends and what its Description is.
+//
+// Reading takes the whole file and decodes every entry before it answers, so a file that ends
+// inside an entry or holds a malformed one is refused whole (LibraryStatus::BadEntry), never half
+// listed. Entries are kept as the bytes read: copies (import, modify, delete) write them back
+// unchanged, whatever their reserved or run-time bytes hold.
+//
+// Every change goes to a new file beside the target, created exclusively (never a stale
+// temporary file followed or reused: the "~<Name>.tmp" name first, then that name with a unique
+// suffix), given the target's permissions, written whole, flushed to the disk and closed, then
+// renamed onto the target; on any failure it is removed and the target stays as it was.
+#pragma once
+
+#include "shared/library_codec.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace vgk {
+
+// What a control's library is.
+struct LibraryKind {
+    QString headerText;       // e.g. "VELORIX Trend ActiveX Library File, Ver 6.0"
+    QString fileName;         // "Trend.vgk"
+    QString tempFileName;     // "~Trend.tmp"
+    QString filterDescription; // the file dialogs' filter text, e.g. "VGK ActiveX Config File(*.vgk)"
+    // Decodes one entry from the reader's position (leaving it after the entry) and returns its
+    // Description; throws LibraryFormatError on bytes that are no entry.
+    std::function<QString(LibraryReader&)> scanEntry;
+
+    // The 80 header bytes.
+    QByteArray header() const;
+};
+
+// The header text in the ANSI code page, filled with spaces (or cut) to 80 bytes.
+QByteArray LibraryHeaderBytes(const QString& text);
+inline constexpr int LibraryHeaderBytesCount = 80;
+
+enum class LibraryStatus {
+    Ok,
+    Missing,   // no file at the path
+    BadHeader, // the first 80 bytes are not the header (a shorter file too)
+    BadEntry,  // an entry does not decode (cut short, a bad count or length)
+    IoError,   // the file could not be read
+};
+
+struct LibraryEntryBytes {
+    QByteArray bytes;
+    QString description;
+};
+
+struct LibraryContents {
+    LibraryStatus status = LibraryStatus::Missing;
+    QString reason; // of an IoError: the system's text
+    QByteArray header;
+    std::vector<LibraryEntryBytes> entries;
+};
+
+// Reads a library whole. checkHeader false takes the 80 header bytes as they are (the rewrite of
+// an existing library copies them unchecked).
+LibraryContents ReadLibrary(const QString& path, const LibraryKind& kind, bool checkHeader = true);
+
+// The lookup of an entry by description (exact, case-sensitive): the first match. Reading stops
+// at it, so entries after it are not decoded.
+struct LibraryLookup {
+    LibraryStatus status = LibraryStatus::Missing;
+    bool found = false;
+    QByteArray entry; // the matching entry's bytes
+};
+LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
+                               const QString& description);
+
+// Whether a regular file (or a link to one) is at the path.
+bool LibraryFileExists(const QString& path);
+
+// Whether two paths name the same existing file (same device and inode): any spelling, link or
+// letter case that reaches the same file counts. False when either is missing.
+bool SameFile(const QString& a, const QString& b);
+
+// The outcome of a write: ok, or the path and the system's reason.
+struct LibraryWriteResult {
+    bool ok = true;
+    QString path;
+    QString reason;
+    // "<path>" CR "<reason>", the text of the page's error box.
+    QString message() const;
+};
+
+// Replaces the file at `path` with `content` through an exclusively created temporary file in the
+// same folder whose name starts from `tempFileName`. An existing file's permissions are kept.
+LibraryWriteResult ReplaceLibraryFile(const QString& path, const QString& tempFileName,
+                                      const QByteArray& content);
+
+// The whole bytes of a library: header, then the entries in order.
+QByteArray JoinLibrary(const QByteArray& header, const std::vector<LibraryEntryBytes>& entries);
+
+// ---- where the library lies ----------------------------------------------------------------------
+
+// The folder of the control library this code is built into (found from the code's own address;
+// a test executable that links the code statically gets its own folder), unless
+// SetLibraryFolder chose another. No trailing "/".
+QString LibraryFolder();
+// Chooses the folder (an empty text returns to the module's folder).
+void SetLibraryFolder(const QString& folder);
+// The folder, "/" and the name.
+QString LibraryPathOf(const QString& fileName);
+
+// ---- the library notes ---------------------------------------------------------------------------
+
+// The Notes of the entry a control of this library last applied on this thread (empty at start).
+QString& LibraryNotes();
+
+// ---- a failure point for tests -------------------------------------------------------------------
+
+// Called by ReplaceLibraryFile after the temporary file is complete and closed, just before the
+// rename (nullptr: nothing). For tests that end the process there.
+void SetBeforeLibraryRenameHook(std::function<void()> hook);
+
+} // namespace vgk
