@@ -35,7 +35,53 @@ public:
     }
 };
 
+// A selected object that reports these Long properties, whatever is written to them.
+class Reporting : public Dispatchable {
+public:
+    explicit Reporting(std::vector<std::pair<QString, std::int32_t>> values) {
+        std::int32_t id = 1;
+        for (const auto& [name, value] : values) {
+            DispEntry get;
+            get.id = id;
+            get.name = name;
+            get.kind = DispKind::PropertyGet;
+            get.type = vbLong;
+            get.impl = [v = value](Dispatchable&, DispCall&) { return Variant(v); };
+            table_.add(get);
+            DispEntry put = get;
+            put.kind = DispKind::PropertyPut;
+            put.impl = [](Dispatchable&, DispCall&) { return Variant(); };
+            table_.add(put);
+            ++id;
+        }
+    }
+    const DispatchTable& dispatchTable() const override { return table_; }
+
+private:
+    DispatchTable table_;
+};
+
 } // namespace
+
+TEST(ChartPageCounts, ACountPastAnyListIsNotListed) {
+    pageVar page;
+    page.setSelectedControls({std::make_shared<Reporting>(std::vector<std::pair<QString, std::int32_t>>{
+        {QStringLiteral("VarNum"), 2000000000},
+        {QStringLiteral("VarID"), 0},
+        {QStringLiteral("ScaleNum"), 3},
+        {QStringLiteral("FontNum"), 100000}})});
+    EXPECT_TRUE(page.PageReady);
+    EXPECT_EQ(page.label("lblVarNum").get_Caption(), "2000000000");
+    EXPECT_EQ(page.list("cmbVarID").get_ListCount(), 0);
+    EXPECT_EQ(page.list("cmbVarScaleID").get_ListCount(), 3);
+    // Neither spinner takes a range beyond 16 bits.
+    EXPECT_EQ(page.bar("vscVarNum").get_Min(), 50);
+    EXPECT_EQ(page.bar("vscVarDigitalFontID").get_Min(), 100);
+    // The count spinner's reload neither lists the count nor stops.
+    ArrowUp(page.bar("vscVarNum"));
+    EXPECT_EQ(page.list("cmbVarID").get_ListCount(), 0);
+    EXPECT_TRUE(page.get_Changed());
+}
 
 TEST_F(ChartPageTest, TrackPositionsAreUsableOnlyWithMoreThanOneTrack) {
     pageTrack& page = Open<pageTrack>();
