@@ -317,7 +317,7 @@ void ChartPage::build(const Field& f) {
     case Kind::Text: {
         TextBox& box = make<TextBox>(parent, f.control);
         box.Move(cx, y, 1200, 285);
-        box.put_Alignment(f.value == Value::String ? 0 : 2);
+        box.put_Alignment(f.value == Value::String && !f.centredText ? 0 : 2);
         box.put_Text(f.designText);
         break;
     }

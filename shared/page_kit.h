@@ -107,6 +107,7 @@ struct Field {
     QString countProperty;
     QString itemWord;
     bool checkAsInteger = false; // a check box writes its value as a 16-bit integer
+    bool centredText = false;    // a string text box that centres its text (numbers always do)
     bool displayOnly = false;    // a position pair whose text box only shows the bar's value
     bool barFromProperty = false; // the loader sets a position bar from the property read again
     bool fixedRange = false;      // a spinner whose range the loader leaves as the form has it
@@ -132,6 +133,7 @@ struct Field {
     Field& across() { horizontal = true; return *this; }
     Field& shift(int by) { offset = by; return *this; }
     Field& asInteger() { checkAsInteger = true; return *this; }
+    Field& centred() { centredText = true; return *this; }
     Field& showsOnly() { displayOnly = true; return *this; }
     Field& barReadsProperty() { barFromProperty = true; return *this; }
     Field& fixed() { fixedRange = true; return *this; }

@@ -31,6 +31,7 @@ std::vector<Field> Fields() {
             .at(120, 2),
         Colour("cmdCursorColorARGB", QStringLiteral("颜色："), "CursorColorARGB").at(120, 3),
         Text("txtCursorWindowText", QStringLiteral("文本："), "CursorWindowText", Value::String)
+            .centred()
             .in(Window)
             .at(120, 0)
             .labelWidth(1000),
