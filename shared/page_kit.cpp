@@ -669,7 +669,10 @@ void ChartPage::countChanged(const Field& f) {
 void ChartPage::spinnerChanged(const Field& f) {
     if (!PageReady) return;
     Steps steps(*this, f.mode, false);
-    const int value = bar(f.control).get_Value();
+    ScrollBar& spinner = bar(f.control);
+    // A value above a lowered top moves down to it first.
+    if (f.topOnChange) steps([&] { spinner.put_Min(CLng(read(f.countProperty)) - 1); });
+    const int value = spinner.get_Value();
     steps([&] { label(f.partner).put_Caption(Format(value, WholeNumber)); });
     steps([&] { write(f.property, Variant(std::int16_t(value))); });
     steps.finish();

@@ -20,7 +20,8 @@
 //   ItemSelector   a drop-down list of the items of a list ("Var0", ...): the list's ID property
 //   ReferenceList  a drop-down list of the items of another list: a reference property
 //   FontSpinner    a vertical bar with a bordered label: an index into the control's fonts, its
-//                  top end FontNum - 1 (or a fixed range, for a plain number spinner)
+//                  top end FontNum - 1 (or a fixed range, for a plain number spinner); it may
+//                  read FontNum again on every change
 //
 // Error modes of a handler: Continue (a failing step is skipped; the ready flag and Changed are
 // still set at the end), Stop (the handler ends at the failing step without marking the page
@@ -111,6 +112,7 @@ struct Field {
     bool displayOnly = false;    // a position pair whose text box only shows the bar's value
     bool barFromProperty = false; // the loader sets a position bar from the property read again
     bool fixedRange = false;      // a spinner whose range the loader leaves as the form has it
+    bool topOnChange = false;     // a font spinner that sets its top end again on every change
     QString group;                // the group it stands in (empty: the page itself)
     int left = 120, line = 0;     // its place: twips from the group's (page's) left, line number
     int captionWidth = 1350;
@@ -137,6 +139,7 @@ struct Field {
     Field& showsOnly() { displayOnly = true; return *this; }
     Field& barReadsProperty() { barFromProperty = true; return *this; }
     Field& fixed() { fixedRange = true; return *this; }
+    Field& rereadsTop() { topOnChange = true; return *this; }
     Field& onLoaded(std::function<void(ChartPage&)> hook) { loaded = std::move(hook); return *this; }
     Field& onCounted(std::function<void(ChartPage&, std::int32_t)> hook) {
         counted = std::move(hook);

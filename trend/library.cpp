@@ -17,4 +17,7 @@ VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::trend::Trend>(),
                     vgk::ClassEntry::of<vgk::trend::pageScale>(),
                     vgk::ClassEntry::of<vgk::trend::pageVar>(),
                     vgk::ClassEntry::of<vgk::trend::pageBand>(),
-                    vgk::ClassEntry::of<vgk::trend::pageCursor>())
+                    vgk::ClassEntry::of<vgk::trend::pageCursor>(),
+                    vgk::ClassEntry::of<vgk::trend::pageLegend>(),
+                    vgk::ClassEntry::of<vgk::trend::pageMark>(),
+                    vgk::ClassEntry::of<vgk::trend::pageAnnotation>())

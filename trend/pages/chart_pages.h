@@ -23,6 +23,9 @@ VGK_TREND_CHART_PAGE(pageScale)
 VGK_TREND_CHART_PAGE(pageVar)
 VGK_TREND_CHART_PAGE(pageBand)
 VGK_TREND_CHART_PAGE(pageCursor)
+VGK_TREND_CHART_PAGE(pageLegend)
+VGK_TREND_CHART_PAGE(pageMark)
+VGK_TREND_CHART_PAGE(pageAnnotation)
 
 #undef VGK_TREND_CHART_PAGE
 
@@ -31,7 +34,8 @@ using PageIdentityOf = const ClassIdentity& (*)();
 inline std::vector<PageIdentityOf> ChartPageIdentities() {
     return {&pageGeneral::classIdentity, &pageXAxis::classIdentity, &pageTrack::classIdentity,
             &pageScale::classIdentity,   &pageVar::classIdentity,   &pageBand::classIdentity,
-            &pageCursor::classIdentity};
+            &pageCursor::classIdentity,  &pageLegend::classIdentity, &pageMark::classIdentity,
+            &pageAnnotation::classIdentity};
 }
 
 // The page size every chart page shares, in twips.

@@ -22,7 +22,8 @@ inline void RegisterChartPages(bool on) {
     const ClassEntry entries[] = {ClassEntry::of<pageGeneral>(), ClassEntry::of<pageXAxis>(),
                                   ClassEntry::of<pageTrack>(),   ClassEntry::of<pageScale>(),
                                   ClassEntry::of<pageVar>(),     ClassEntry::of<pageBand>(),
-                                  ClassEntry::of<pageCursor>()};
+                                  ClassEntry::of<pageCursor>(),  ClassEntry::of<pageLegend>(),
+                                  ClassEntry::of<pageMark>(),    ClassEntry::of<pageAnnotation>()};
     for (const ClassEntry& e : entries) {
         if (on)
             RegisterPropertyPageClass(e);

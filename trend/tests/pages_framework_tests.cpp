@@ -36,6 +36,9 @@ std::vector<std::unique_ptr<pages::ChartPage>> AllPages() {
     all.push_back(std::make_unique<pageVar>());
     all.push_back(std::make_unique<pageBand>());
     all.push_back(std::make_unique<pageCursor>());
+    all.push_back(std::make_unique<pageLegend>());
+    all.push_back(std::make_unique<pageMark>());
+    all.push_back(std::make_unique<pageAnnotation>());
     return all;
 }
 
@@ -93,6 +96,9 @@ TEST_F(ChartPageTest, TheTrendsSheetListsTheChartPagesInTabOrder) {
                                "变量",
                                "区域条",
                                "数据光标",
+                               "图例",
+                               "标记",
+                               "注释",
                                "文本",
                                "字体"};
     ASSERT_EQ(whole.pageCount(), captions.size());
