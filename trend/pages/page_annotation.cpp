@@ -60,6 +60,7 @@ std::vector<Field> Fields() {
              "AnnotationBorderWidth", 4800, 9)
             .shown(WholeNumber),
         Text("txtAnnotationText", QStringLiteral("文本："), "AnnotationText", Value::String)
+            .centred()
             .at(4800, 3),
         Colour("cmdAnnotationTextColor", QStringLiteral("文本颜色："), "AnnotationTextColor")
             .at(4800, 4),

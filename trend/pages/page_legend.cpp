@@ -57,7 +57,9 @@ std::vector<Field> Fields() {
             .at(120, 7),
         Size("vscLegendBorderWidth", "txtLegendBorderWidth", "边框宽度：", "LegendBorderWidth",
              7),
-        Text("txtLegendText", QStringLiteral("文本："), "LegendText", Value::String).at(120, 2),
+        Text("txtLegendText", QStringLiteral("文本："), "LegendText", Value::String)
+            .centred()
+            .at(120, 2),
         Choice("cmbLegendTextAlign", QStringLiteral("文本对齐："), "LegendTextAlign",
                {QStringLiteral("0-右边"), QStringLiteral("1-左边")})
             .at(3300, 2),

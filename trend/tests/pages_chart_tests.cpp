@@ -270,6 +270,12 @@ TEST_F(ChartPageTest, PagesFilledFromAChartOffItsDefaults) {
     Put("XLabelFormat", Variant(QStringLiteral("0.0")));
     Put("CursorWindowText", Variant(QStringLiteral("光标 ")));
     Put("CursorWidth", Variant(std::int32_t(3)));
+    Put("LegendNum", Variant(std::int32_t(2)));
+    Put("LegendText", Variant(QStringLiteral("温度 ")));
+    Put("MarkNum", Variant(std::int32_t(3)));
+    Put("MarkShape", Variant(std::int32_t(10)));
+    Put("AnnotationNum", Variant(std::int32_t(1)));
+    Put("AnnotationText", Variant(QStringLiteral("峰值")));
     const std::vector<QUuid> ids = [] {
         std::vector<QUuid> all;
         for (PageIdentityOf page : ChartPageIdentities())
@@ -286,6 +292,13 @@ TEST_F(ChartPageTest, PagesFilledFromAChartOffItsDefaults) {
     auto& xAxis = *static_cast<pageXAxis*>(whole.page(1));
     EXPECT_EQ(xAxis.list("cmbXLabelAlign").List(0), "0-左对齐 ");
     EXPECT_EQ(xAxis.frame("fraText").get_Caption(), "文本：");
+    auto& legend = *static_cast<pageLegend*>(whole.page(7));
+    EXPECT_EQ(legend.text("txtLegendText").get_Text(), "温度 ");
+    EXPECT_EQ(legend.list("cmbLegendID").get_ListCount(), 2);
+    auto& mark = *static_cast<pageMark*>(whole.page(8));
+    EXPECT_EQ(mark.list("cmbMarkShape").get_Text(), "10-箭头2");
+    auto& annotation = *static_cast<pageAnnotation*>(whole.page(9));
+    EXPECT_EQ(annotation.list("cmbAnnotationYAlignMode").List(1), "1-底对齐 ");
     test::WriteSnapshot(whole.grab().toImage(), "trend_chart_sheet");
     for (int i = 0; i < whole.pageCount(); ++i) {
         auto* page = static_cast<pages::ChartPage*>(whole.page(i));

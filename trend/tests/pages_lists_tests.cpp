@@ -3,7 +3,6 @@
 // again, fill colours that drop a picture, y values shown in the terms of a new scale.
 #include "trend/tests/page_fixture.h"
 
-#include "platform/automation/dispatch.h"
 #include "tests/support/tempdir.h"
 
 #include <QImage>
@@ -17,14 +16,6 @@ namespace {
 
 class ListPageTest : public ChartPageTest {
 protected:
-    void SetUp() override {
-        ChartPageTest::SetUp();
-        if (IsSkipped()) return;
-        for (const DispEntry* e : trend.control->dispatchTable().unbound())
-            for (const char* list : {"Legend", "Mark", "Annotation"})
-                if (e->name.startsWith(QString::fromLatin1(list)))
-                    GTEST_SKIP() << "the Trend's " << list << " list is not built yet";
-    }
     QString Picture(test::TempDir& dir) {
         const QString path = dir.file("标记.png");
         QImage image(4, 4, QImage::Format_ARGB32);
@@ -144,12 +135,12 @@ TEST_F(ListPageTest, LegendPositionPairsStopAtTheirFirstFailingStep) {
 TEST_F(ListPageTest, FontSpinnersReadTheFontCountAgainOnEveryChange) {
     Put("FontNum", Variant(std::int32_t(5)));
     Put("AnnotationNum", Variant(std::int32_t(1)));
-    Put("AnnotationTextFontID", Variant(std::int32_t(4)));
     Put("LegendNum", Variant(std::int32_t(1)));
-    Put("LegendTextFontID", Variant(std::int32_t(4)));
     for (const char* name : {"Annotation", "Legend"}) {
         SCOPED_TRACE(name);
         const QString word = QString::fromLatin1(name);
+        Put("FontNum", Variant(std::int32_t(5)));
+        Put((word + "TextFontID").toLatin1().constData(), Variant(std::int32_t(4)));
         pages::ChartPage& page = word == "Legend" ? static_cast<pages::ChartPage&>(Open<pageLegend>())
                                                   : Open<pageAnnotation>();
         ScrollBar& spinner = page.bar("vsc" + word + "TextFontID");
@@ -163,8 +154,6 @@ TEST_F(ListPageTest, FontSpinnersReadTheFontCountAgainOnEveryChange) {
         EXPECT_EQ(Lng((word + "TextFontID").toLatin1().constData()), spinner.get_Value());
         EXPECT_EQ(page.label("lbl" + word + "TextFontID").get_Caption(),
                   QString::number(spinner.get_Value()));
-        Put("FontNum", Variant(std::int32_t(5)));
-        Put((word + "TextFontID").toLatin1().constData(), Variant(std::int32_t(4)));
     }
 }
 
