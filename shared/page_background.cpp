@@ -5,6 +5,7 @@
 #include "shared/dialogs.h"
 #include "shared/drawkit.h"
 #include "shared/page_font.h"
+#include "shared/page_kit.h"
 #include "shared/page_parts.h"
 
 #include <functional>
@@ -14,12 +15,7 @@ namespace vgk {
 namespace {
 
 const QStringList& GradientModes() {
-    static const QStringList items{
-        QStringLiteral("0-无"),           QStringLiteral("1-从左到右"),
-        QStringLiteral("2-从上到下"),     QStringLiteral("3-中心向外发散"),
-        QStringLiteral("4-左上到右下"),   QStringLiteral("5-右下到左上"),
-        QStringLiteral("6-水平两侧过渡"), QStringLiteral("7-垂直两侧过渡")};
-    return items;
+    return pages::GradientModeTexts();
 }
 
 void Fill(ComboBox& box, const QStringList& items) {
@@ -275,12 +271,7 @@ void pageBackGround::colorEdit(CommandButton& button, const QString& property) {
 void pageBackGround::pictureEdit() {
     if (!PageReady) return;
     CommonDialog& dlg = commonDialog();
-    QString filter = QStringLiteral("All Picture Files") + QChar(0) +
-                     QStringLiteral("*.bmp;*.jpg;*.ico;*.gif;*.wmf;*.png") + QChar(0);
-    for (const char* pattern : {"*.bmp", "*.jpg", "*.ico", "*.gif", "*.wmf", "*.png"})
-        filter += QString::fromLatin1(pattern) + QChar(0) + QString::fromLatin1(pattern) + QChar(0);
-    filter += QChar(0);
-    dlg.put_Filter(filter);
+    dlg.put_Filter(pages::PictureFilter());
     if (dlg.ShowOpen() == 0) return;
     write(QStringLiteral("BackPictureFile"), Variant(dlg.get_FileName()));
 }

@@ -1,5 +1,6 @@
 // The automation interface of the Trend: class identity, the member table of _Trend and the
 // events of __Trend.
+#include "trend/pages/chart_pages.h"
 #include "trend/trend.h"
 #include "trend/trend_binding.h"
 
@@ -469,11 +470,13 @@ const ClassIdentity& Trend::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Trend");
         id.eventInterfaceId = QUuid(QStringLiteral("{266DE24B-F717-4C34-A30D-BAED4C58F108}"));
         id.description = QStringLiteral("vgk Trend Chart Control 7.0");
-        // Tab order: pageBackGround, pageFont, pageCaption, pageVGK (the shared pages' ids).
-        id.propertyPages = {QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}")),
-                            QUuid(QStringLiteral("{3F057C45-CC24-439F-B454-3EBD02DA65BF}")),
-                            QUuid(QStringLiteral("{22636162-0FAA-4490-875F-80FF1C7CAC9A}")),
-                            QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}"))};
+        // Tab order: pageVGK, pageBackGround, the chart pages, pageCaption, pageFont.
+        id.propertyPages = {QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}")),
+                            QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}"))};
+        for (PageIdentityOf page : ChartPageIdentities())
+            id.propertyPages.push_back(page().classId);
+        id.propertyPages.push_back(QUuid(QStringLiteral("{22636162-0FAA-4490-875F-80FF1C7CAC9A}")));
+        id.propertyPages.push_back(QUuid(QStringLiteral("{3F057C45-CC24-439F-B454-3EBD02DA65BF}")));
         return id;
     }();
     return identity;

@@ -1,0 +1,250 @@
+// The chart page kit: a design-time property page declared as a table of fields. Each field
+// names its control(s), its kind, the property it edits by name on the first selected control,
+// how its value is converted and shown, the error mode of its handler, and the hooks by which a
+// page differs from the kind. The kit builds the controls, runs the loader (a step per field,
+// a failing step skipped, the ready flag off meanwhile, never marking the page changed) and
+// gives every kind one handler (the ready flag first, then convert, write by name on
+// SelectedControls(0) fetched anew, then Changed True; never Changed False).
+//
+// Kinds:
+//   Text           a text box; every change writes the converted text (whole, decimal, string)
+//   Choice         a drop-down list of fixed texts; a click writes the list position (+ offset)
+//   Check          a check box; a click writes True when ticked (or the box's value as Integer)
+//   PositionPair   a scroll bar in hundredths with a text box "##0.00"
+//   ValuePair      a vertical scroll bar (up raises) with a text box holding a whole number
+//   Colour         a graphical button; the colour dialog starts from its face; the property gets
+//                  the chosen colour, opaque
+//   Picture        a button opening the picture file dialog; the property gets the path
+//   CountSpinner   a vertical bar with a bordered label: the size of an item list; it refills
+//                  the list's item selector, selects the last item and reloads the page
+//   ItemSelector   a drop-down list of the items of a list ("Var0", ...): the list's ID property
+//   ReferenceList  a drop-down list of the items of another list: a reference property
+//   FontSpinner    a vertical bar with a bordered label: an index into the control's fonts, its
+//                  top end FontNum - 1 (or a fixed range, for a plain number spinner); it may
+//                  read FontNum again on every change
+//
+// Error modes of a handler: Continue (a failing step is skipped; the ready flag and Changed are
+// still set at the end), Stop (the handler ends at the failing step without marking the page
+// changed), PassOn (the failure goes back to whoever raised the event). The text half of a pair
+// always stops.
+#pragma once
+
+#include "platform/automation/variant.h"
+#include "platform/control/property_page.h"
+#include "platform/forms/forms.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace vgk {
+
+class CommonDialog;
+
+namespace pages {
+
+enum class Kind : std::uint8_t {
+    Text,
+    Choice,
+    Check,
+    PositionPair,
+    ValuePair,
+    Colour,
+    Picture,
+    CountSpinner,
+    ItemSelector,
+    ReferenceList,
+    FontSpinner,
+};
+
+// How a text field's text becomes the property value.
+enum class Value : std::uint8_t { Whole, Decimal, String };
+
+enum class Mode : std::uint8_t { Continue, Stop, PassOn };
+
+// The display patterns the pages use.
+inline const QString Fraction = QStringLiteral("##0.00");
+inline const QString OneDecimal = QStringLiteral("##0.0");
+inline const QString WholeNumber = QStringLiteral("##0");
+
+// The most items an item list is filled with; a larger count read from a control is a failed
+// step (the list keeps what it showed).
+inline constexpr std::int32_t MaxListedItems = 1000;
+
+class ChartPage;
+
+// A framed group of fields: a Frame with a caption, placed in twips on the page.
+struct Group {
+    QString name;
+    QString caption;
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Field {
+    Kind kind = Kind::Text;
+    QString control; // the control whose event has the handler (for pairs and spinners the bar)
+    QString partner; // pairs: the text box; spinners: the label
+    QString caption; // the text beside it; a check box's or button's own caption
+    QString property;
+    Value value = Value::Whole;
+    QString format;        // the loader's pattern; empty: the value as plain text
+    Mode mode = Mode::PassOn;
+    QStringList items;     // choice list texts
+    QString designText;    // a text box's text before the first load
+    int offset = 0;        // choice list: value written = list position + offset
+    // Scroll bars: the range of values (a vertical bar shows hi at its top), the large step, a
+    // horizontal or vertical bar.
+    int lo = 0, hi = 100, largeStep = 1;
+    bool horizontal = false;
+    // Count spinners: the list's ID property and the item selector they refill. Item selectors
+    // and reference lists: the count property of the list shown and its item word.
+    QString idProperty;
+    QString selector;
+    QString countProperty;
+    QString itemWord;
+    bool checkAsInteger = false; // a check box writes its value as a 16-bit integer
+    bool centredText = false;    // a string text box that centres its text (numbers always do)
+    bool displayOnly = false;    // a position pair whose text box only shows the bar's value
+    bool barFromProperty = false; // the loader sets a position bar from the property read again
+    bool fixedRange = false;      // a spinner whose range the loader leaves as the form has it
+    bool topOnChange = false;     // a font spinner that sets its top end again on every change
+    QString group;                // the group it stands in (empty: the page itself)
+    int left = 120, line = 0;     // its place: twips from the group's (page's) left, line number
+    int captionWidth = 1350;
+    // Hooks: after the field's loader step (a step of its own), and after a count spinner has
+    // set its selector on a count above 0.
+    std::function<void(ChartPage&)> loaded;
+    std::function<void(ChartPage&, std::int32_t count)> counted;
+
+    // ---- chained settings ----
+    Field& stop() { mode = Mode::Stop; return *this; }
+    Field& keepGoing() { mode = Mode::Continue; return *this; }
+    Field& passOn() { mode = Mode::PassOn; return *this; }
+    Field& shown(const QString& pattern) { format = pattern; return *this; }
+    Field& design(const QString& text) { designText = text; return *this; }
+    Field& in(const QString& groupName) { group = groupName; return *this; }
+    Field& at(int x, int row) { left = x; line = row; return *this; }
+    Field& labelWidth(int twips) { captionWidth = twips; return *this; }
+    Field& range(int low, int high) { lo = low; hi = high; return *this; }
+    Field& large(int step) { largeStep = step; return *this; }
+    Field& across() { horizontal = true; return *this; }
+    Field& shift(int by) { offset = by; return *this; }
+    Field& asInteger() { checkAsInteger = true; return *this; }
+    Field& centred() { centredText = true; return *this; }
+    Field& showsOnly() { displayOnly = true; return *this; }
+    Field& barReadsProperty() { barFromProperty = true; return *this; }
+    Field& fixed() { fixedRange = true; return *this; }
+    Field& rereadsTop() { topOnChange = true; return *this; }
+    Field& onLoaded(std::function<void(ChartPage&)> hook) { loaded = std::move(hook); return *this; }
+    Field& onCounted(std::function<void(ChartPage&, std::int32_t)> hook) {
+        counted = std::move(hook);
+        return *this;
+    }
+};
+
+// ---- the field constructors of the page tables ----
+Field Text(const char* control, const QString& caption, const char* property, Value value);
+Field Choice(const char* control, const QString& caption, const char* property,
+             QStringList items);
+Field Check(const char* control, const QString& caption, const char* property);
+Field PositionPair(const char* bar, const char* text, const QString& caption,
+                   const char* property);
+Field ValuePair(const char* bar, const char* text, const QString& caption, const char* property);
+Field Colour(const char* button, const QString& caption, const char* property);
+Field Picture(const char* button, const QString& caption, const char* property);
+Field CountSpinner(const char* bar, const char* label, const QString& caption,
+                   const char* property, const char* idProperty, const char* selector);
+Field ItemSelector(const char* control, const QString& caption, const char* property,
+                   const char* countProperty, const char* itemWord);
+Field ReferenceList(const char* control, const QString& caption, const char* property,
+                    const char* countProperty, const char* itemWord);
+Field FontSpinner(const char* bar, const char* label, const QString& caption,
+                  const char* property);
+
+// The gradient-mode list texts every page shows.
+const QStringList& GradientModeTexts();
+// The filter of every page's picture dialog: all picture files, then each kind of its own.
+const QString& PictureFilter();
+
+// One property a field reaches: its name, the type it is declared with, and whether the field
+// reads and writes it.
+struct PropertyUse {
+    QString name;
+    VarType type = vbLong;
+    bool read = true;
+    bool write = true;
+};
+std::vector<PropertyUse> UsesOf(const Field& field);
+
+class ChartPage : public PropertyPage {
+public:
+    ChartPage(const QString& caption, int widthTwips, int heightTwips, std::vector<Group> groups,
+              std::vector<Field> fields);
+    ~ChartPage() override;
+
+    const std::vector<Field>& fields() const { return fields_; }
+
+    // The page's controls by name; a name the page lacks is run-time error 340.
+    TextBox& text(const QString& name) const;
+    ComboBox& list(const QString& name) const;
+    CheckBox& check(const QString& name) const;
+    ScrollBar& bar(const QString& name) const;
+    Label& label(const QString& name) const;
+    CommandButton& button(const QString& name) const;
+    Frame& frame(const QString& name) const;
+    FormControl* find(const QString& name) const;
+
+    // Off while the page fills itself or a pair updates its partner: the handlers do nothing.
+    bool PageReady = false;
+    // The page's dialog object, made on first use (nullptr before).
+    CommonDialog* dialog() const { return dialog_.get(); }
+
+    // Fills the page from the first selected control.
+    void Load();
+
+protected:
+    void SelectionChanged() override;
+    void ApplyChanges() override;
+    void Terminate() override;
+
+private:
+    template <class T> T& control(const QString& name) const;
+    template <class T> T& make(QWidget* parent, const QString& name);
+    void build(const Field& f);
+    void wire(const Field& f);
+    void loadField(const Field& f);
+    void fillItems(ComboBox& box, const Field& f);
+    Variant read(const QString& property);
+    void write(const QString& property, const Variant& value);
+    CommonDialog& commonDialog();
+
+    // Handlers of the kinds.
+    void textChanged(const Field& f);
+    void listClicked(const Field& f);
+    void checkClicked(const Field& f);
+    void positionBarChanged(const Field& f);
+    void positionTextChanged(const Field& f);
+    void valueBarChanged(const Field& f);
+    void valueTextChanged(const Field& f);
+    void colourClicked(const Field& f);
+    void pictureClicked(const Field& f);
+    void countChanged(const Field& f);
+    void spinnerChanged(const Field& f);
+
+    std::vector<Group> groups_;
+    std::vector<Field> fields_;
+    std::vector<std::unique_ptr<FormControl>> owned_;
+    std::map<QString, FormControl*> byName_;
+    std::unique_ptr<CommonDialog> dialog_;
+};
+
+// The class identity of a page class: its name and class id.
+ClassIdentity PageIdentity(const char* className, const char* classId);
+
+} // namespace pages
+} // namespace vgk
