@@ -5,6 +5,7 @@
 #include "shared/dialogs.h"
 #include "shared/library_codec.h"
 #include "shared/library_file.h"
+#include "shared/library_frame.h"
 #include "shared/library_page.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
@@ -259,6 +260,28 @@ TEST(LibraryCodec, CaptionLayoutsAndTheirRules) {
     EXPECT_FALSE(FieldsAccepted(CaptionLayout(CaptionForm::Plain), limits, c));
 }
 
+TEST(LibraryCodec, FrameValuesTakeTheirFileFormAndTheFrameRules) {
+    const auto& layout = FrameValuesLayout();
+    EXPECT_EQ(layout.minBytes(), 78u);
+    LibraryFrameValues v;
+    v.Enabled = VariantTrue;
+    v.BackColor = 0x00C0C0C0;
+    v.InLineStyle = 2;
+    v.OutLineStyle = 1;
+    v.Effect = 1;
+    v.BackPictureFile = QStringLiteral("a.png");
+    LibraryWriter w;
+    layout.Write(w, v);
+    EXPECT_EQ(w.bytes().left(11).toHex(), QByteArray("ffff0000c0c0c000050061"));
+    EXPECT_TRUE(FieldsAccepted(layout, LibraryNoLimits{}, v));
+    for (auto bad : {&LibraryFrameValues::InLineStyle, &LibraryFrameValues::Effect,
+                     &LibraryFrameValues::BackGradientMode}) {
+        LibraryFrameValues b = v;
+        b.*bad = 9;
+        EXPECT_FALSE(FieldsAccepted(layout, LibraryNoLimits{}, b));
+    }
+}
+
 // ---- the container ---------------------------------------------------------------------------------
 
 TEST(LibraryFile, HeaderAndReading) {
@@ -376,11 +399,14 @@ TEST(LibraryFile, AFailedReplaceReportsThePathAndReason) {
 }
 
 TEST(LibraryFileDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWhole) {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    TempDir dir;
-    const QString lib = dir.file(QStringLiteral("Toy.vgk"));
+    // The child process runs this test again from the start: both use the parent's folder.
+    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
+    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-library-death-") +
+                           QString::number(child ? ::getppid() : ::getpid());
+    QDir().mkpath(folder);
+    const QString lib = folder + QStringLiteral("/Toy.vgk");
     const QByteArray before = ToyLibrary({Toy("a"), Toy("b")});
-    WriteAll(lib, before);
+    if (!child) WriteAll(lib, before);
     EXPECT_EXIT(
         {
             SetBeforeLibraryRenameHook([] { ::_exit(7); });
@@ -388,9 +414,10 @@ TEST(LibraryFileDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWhole) {
         },
         ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(ReadAll(lib), before);
-    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("~Toy.tmp")))); // left by the ended process
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/~Toy.tmp"))); // left by the ended process
     ASSERT_TRUE(ReplaceLibraryFile(lib, QStringLiteral("~Toy.tmp"), ToyLibrary({Toy("b")})).ok);
     EXPECT_EQ(ReadAll(lib), ToyLibrary({Toy("b")}));
+    QDir(folder).removeRecursively();
 }
 
 TEST(LibraryFile, FolderIsTheModulesUnlessChosen) {
