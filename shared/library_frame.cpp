@@ -13,7 +13,8 @@ const FrameSchema& FrameRows() {
         using F = LibraryFrameValues;
         FrameSchema s;
         s.Boolean("Enabled", &F::Enabled, true);
-        s.Other("MousePointer", &F::MousePointer, Variant(std::int16_t(0)), schema::Stored::Integer);
+        s.Other("MousePointer", &F::MousePointer, Variant(std::int16_t(0)),
+                schema::Stored::Integer);
         s.Color("BackColor", &F::BackColor, 0);
         s.String("BackPictureFile", &F::BackPictureFile, QString());
         s.Boolean("BackTransparent", &F::BackTransparent, false);
@@ -43,14 +44,28 @@ const FrameSchema& FrameRows() {
 
 const StoredLayout<LibraryNoLimits, LibraryFrameValues>& FrameValuesLayout() {
     static const StoredLayout<LibraryNoLimits, LibraryFrameValues> layout(
-        FrameRows(),
-        {Field("Enabled"), Field("MousePointer"), Field("BackColor"), Field("BackPictureFile"),
-         Field("BackTransparent"), Field("AutoRedraw"), Field("BackFillStartColor"),
-         Field("BackFillEndColor"), Field("BackGradientMode"), Field("BorderColor"),
-         Field("BorderLight"), Field("BorderShadow"), Field("BorderWidth"), Field("InLineStyle"),
-         Field("InLineWidth"), Field("OutLineStyle"), Field("OutLineWidth"),
-         Field("BorderGradientMode"), Field("BorderShape"), Field("BorderMode"),
-         Field("GraphicSmooth"), Field("Effect")});
+        FrameRows(), {Field("Enabled"),
+                      Field("MousePointer"),
+                      Field("BackColor"),
+                      Field("BackPictureFile"),
+                      Field("BackTransparent"),
+                      Field("AutoRedraw"),
+                      Field("BackFillStartColor"),
+                      Field("BackFillEndColor"),
+                      Field("BackGradientMode"),
+                      Field("BorderColor"),
+                      Field("BorderLight"),
+                      Field("BorderShadow"),
+                      Field("BorderWidth"),
+                      Field("InLineStyle"),
+                      Field("InLineWidth"),
+                      Field("OutLineStyle"),
+                      Field("OutLineWidth"),
+                      Field("BorderGradientMode"),
+                      Field("BorderShape"),
+                      Field("BorderMode"),
+                      Field("GraphicSmooth"),
+                      Field("Effect")});
     return layout;
 }
 

@@ -4,9 +4,11 @@
 #include "shared/page_background.h"
 #include "shared/page_caption.h"
 #include "shared/page_font.h"
+#include "trend/page_library.h"
 #include "trend/trend.h"
 
 VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::trend::Trend>(),
                     vgk::ClassEntry::of<vgk::pageBackGround>(),
                     vgk::ClassEntry::of<vgk::pageFont>(), vgk::ClassEntry::of<vgk::pageCaption>(),
-                    vgk::ClassEntry::of<vgk::pageVGK>())
+                    vgk::ClassEntry::of<vgk::pageVGK>(),
+                    vgk::ClassEntry::of<vgk::trend::pageLibrary>())

@@ -13,6 +13,11 @@ const schema::ItemList<Trend, VarRecord>& VarList();
 const schema::ItemList<Trend, XBandRecord>& XBandList();
 const schema::ItemList<Trend, YBandRecord>& YBandList();
 
+// The chart settings in the bag's key order (trend_bag.cpp), which is also their order in a
+// style-library entry, with their setters' rules.
+using ChartSchema = schema::Schema<Trend, Trend>;
+const ChartSchema& ChartSettings();
+
 // Binds the counts, selectors and schema rows of the five lists.
 void BindListMembers(TrendBuilder& b);
 

@@ -24,7 +24,8 @@ TEST(TrendPages, TheTrendListsAndServesTheSharedPagesInTabOrder) {
     if (!entry) GTEST_SKIP() << "the Trend library is not registered in the build tree";
     const std::vector<QUuid> expected{
         pageBackGround::classIdentity().classId, pageFont::classIdentity().classId,
-        pageCaption::classIdentity().classId, pageVGK::classIdentity().classId};
+        pageCaption::classIdentity().classId, pageVGK::classIdentity().classId,
+        QUuid(QStringLiteral("{D3441077-4DA5-4DFC-B7E1-DFB8937F404E}"))};
     EXPECT_EQ(entry->propertyPages, expected);
 
     test::ScriptedUi ui;
@@ -35,11 +36,12 @@ TEST(TrendPages, TheTrendListsAndServesTheSharedPagesInTabOrder) {
     {
         PropertySheet sheet({trend}, entry->propertyPages, registry);
         EXPECT_TRUE(sheet.errors().isEmpty()) << sheet.errors().join("; ").toStdString();
-        ASSERT_EQ(sheet.pageCount(), 4);
+        ASSERT_EQ(sheet.pageCount(), 5);
         EXPECT_EQ(sheet.tabCaption(0), "背景");
         EXPECT_EQ(sheet.tabCaption(1), "字体");
         EXPECT_EQ(sheet.tabCaption(2), "文本");
         EXPECT_EQ(sheet.tabCaption(3), CurrentAboutSettings().pageCaption);
+        EXPECT_EQ(sheet.tabCaption(4), "控件库");
         for (int i = 0; i < sheet.pageCount(); ++i)
             EXPECT_EQ(sheet.page(i)->SelectedCount(), 1);
         // Filling the pages wrote nothing back.
