@@ -171,9 +171,10 @@ void PutSelector(Host& h, const ItemList<Host, R>& L, std::int32_t v) {
 // ---- per-item setters ---------------------------------------------------------------------------
 
 // A picture-file row of the selected item: nothing on an empty list or for the path it holds; a
-// missing file is shown and changes nothing; otherwise the path is stored and, while the engine
-// runs, the old image disposed and the new one loaded within the control's picture bound (a
-// failed or refused load leaves none); then redraw and report.
+// missing file is shown and changes nothing; so does any path while the engine is down and the
+// item holds a picture (it cannot be disposed); otherwise the path is stored and, while the
+// engine runs, the old image disposed and the new one loaded within the control's picture bound
+// (a failed or refused load leaves none); then redraw and report.
 template <class Host, class R>
 void PutPictureFile(Host& h, const ItemList<Host, R>& L, const Row<Host, R>& row,
                     const QString& path) {
@@ -185,9 +186,12 @@ void PutPictureFile(Host& h, const ItemList<Host, R>& L, const Row<Host, R>& row
         MsgBox(path + QStringLiteral(" does not exist"), vbOKOnly);
         return;
     }
+    std::shared_ptr<Image>& image = r->*row.image;
+    // Path and picture change together: a picture that cannot be disposed now (the engine is
+    // down) keeps its path, so the path saved is always the one the picture came from.
+    if (image && GdiPlusToken() <= 0) return;
     file = path;
     if (GdiPlusToken() > 0) {
-        std::shared_ptr<Image>& image = r->*row.image;
         image.reset();
         if (!path.isEmpty())
             image = LoadControlPicture(

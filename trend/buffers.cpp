@@ -105,6 +105,8 @@ void Trend::StoreCandleSample(std::int32_t v, double x, double date, double open
 
 void Trend::ClearVarBuffer(std::int32_t v) {
     VarRecord& r = VarAt(*this, v);
+    if (std::size_t(v) < StatisticsDue.size()) StatisticsDue[std::size_t(v)] = 0;
+    OldestX.valid = false;
     for (std::int32_t p = 0; p < BufferSize; ++p) {
         YSamples.at(p, v) = 0;
         XSamples.at(p, v) = 0;
@@ -145,7 +147,7 @@ double Trend::GetMinOldestX() const {
         const double x = GetOldestX(v);
         if (v == 0 || x < m) m = x;
     }
-    return XDataType > 0 ? double(Log10(ToSingle(m))) : m;
+    return OldestXToAxis(m);
 }
 
 double Trend::GetMaxLastX() const {

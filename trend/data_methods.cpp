@@ -53,10 +53,23 @@ std::int64_t ValidCount(const Trend& t, std::int32_t v) {
     return std::int64_t(t.GetLastValidIndex(v)) + 1;
 }
 
+bool AddsStatistics(const Trend& t, bool statistics) {
+    return statistics && t.StatEnabled != VariantFalse;
+}
+
+// Before an add changes v's ring: statistics still due from an earlier add are computed first
+// when this add will not make them due again (they describe the ring as that add left it).
+void BeforeAdding(Trend& t, std::int32_t v, bool statistics) {
+    if (!AddsStatistics(t, statistics)) t.SettleStatistics(v);
+}
+
 // The statistics, scroll and redraw that end every add method.
 void AfterAdding(Trend& t, std::int32_t v, bool statistics) {
-    if (statistics && t.StatEnabled != VariantFalse) t.UpdateVarStatistics(v);
-    if (t.Pause == VariantFalse) t.AutoScrollX();
+    if (AddsStatistics(t, statistics)) t.MarkStatisticsDue(v);
+    if (t.Pause == VariantFalse) {
+        t.FollowOldestX(v);
+        t.AutoScrollX();
+    }
     RedrawDynamicIfAuto(t);
 }
 
@@ -73,6 +86,7 @@ const SafeArray& ArrayOf(const Variant& v) {
 std::int32_t Trend::AddY(std::int32_t nVarID, double nYValue) {
     return Status<std::int32_t>([&] {
         if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
+        BeforeAdding(*this, nVarID, true);
         VarRecord& r = Vars[std::size_t(nVarID)];
         r.LastX = r.LastX + r.DeltaX;
         StoreSample(nVarID, r.LastX, nYValue);
@@ -84,6 +98,7 @@ std::int32_t Trend::AddY(std::int32_t nVarID, double nYValue) {
 std::int32_t Trend::AddXY(std::int32_t nVarID, double nXData, double nYData) {
     return Status<std::int32_t>([&] {
         if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
+        BeforeAdding(*this, nVarID, true);
         StoreSample(nVarID, nXData, nYData);
         AfterAdding(*this, nVarID, true);
         return 1;
@@ -95,6 +110,8 @@ std::int32_t Trend::AddYArray(std::int32_t nVarID, const Variant& nYArray) {
         if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
         const SafeArray& a = ArrayOf(nYArray);
         const std::int32_t lower = a.lbound(1), upper = a.ubound(1);
+        // An element that fails ends the method before its statistics are made due.
+        SettleStatistics(nVarID);
         for (std::int64_t i = lower; i <= upper; ++i) {
             // LastX grows before the element is read, so a failing element leaves it advanced.
             VarRecord& r = Vars[std::size_t(nVarID)];
@@ -112,6 +129,7 @@ std::int32_t Trend::AddXYArray(std::int32_t nVarID, const Variant& nXYArray) {
         if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
         const SafeArray& a = ArrayOf(nXYArray);
         const std::int32_t lower = a.lbound(2), upper = a.ubound(2);
+        SettleStatistics(nVarID);
         for (std::int64_t j = lower; j <= upper; ++j) {
             const double x = a.getDouble(0, std::int32_t(j));
             const double y = a.getDouble(1, std::int32_t(j));
@@ -126,6 +144,7 @@ std::int32_t Trend::AddYCandleData(std::int32_t nVarID, double nXDate, double nO
                                    double nMax, double nMin) {
     return Status<std::int32_t>([&] {
         if (!VarOk(*this, nVarID) || !YSamples.allocated() || !CandlesAllocated(*this)) return 0;
+        BeforeAdding(*this, nVarID, false);
         VarRecord& r = Vars[std::size_t(nVarID)];
         r.LastX = r.LastX + r.DeltaX;
         StoreCandleSample(nVarID, r.LastX, nXDate, nOPen, nClose, nMax, nMin);
@@ -138,6 +157,7 @@ std::int32_t Trend::AddXYCandleData(std::int32_t nVarID, double nXData, double n
                                     double nClose, double nMax, double nMin) {
     return Status<std::int32_t>([&] {
         if (!VarOk(*this, nVarID) || !YSamples.allocated() || !CandlesAllocated(*this)) return 0;
+        BeforeAdding(*this, nVarID, false);
         StoreCandleSample(nVarID, nXData, nXDate, nOPen, nClose, nMax, nMin);
         AfterAdding(*this, nVarID, false);
         return 1;
@@ -239,6 +259,7 @@ std::int32_t Trend::SetCandleXYValueInBuf(std::int32_t nVarID, double nXDate,
         if (!YSamples.allocated() || !VarOk(*this, nVarID)) return 0;
         const std::int32_t p = PositionOf(*this, nVarID, nBufIndex, ValidCount(*this, nVarID));
         if (p < 0) return 0;
+        SamplesEdited();
         CandleXDates.at(p, nVarID) = nXDate;
         CandleOpens.at(p, nVarID) = nOPen;
         CandleCloses.at(p, nVarID) = nClose;

@@ -31,10 +31,19 @@ DoubleMatrix Reshaped(const DoubleMatrix& m, std::int32_t bufferSize, std::int32
     return out;
 }
 
+// A statistic of the selected variable, brought up to date first (the statistics of the last
+// add are computed when first read).
+double GetStatistic(const Trend& t, double VarRecord::*field) {
+    auto& self = const_cast<Trend&>(t);
+    self.SettleStatistics(t.VarID);
+    return GetVarField(t, field);
+}
+
 } // namespace
 
 void Trend::put_VarNum(std::int32_t v) {
     if (!schema::CountAccepted(*this, VarList(), v)) return;
+    SamplesEdited();
     try {
         // Everything is built aside first, so a failure leaves the list and the store as they
         // were.
@@ -124,19 +133,19 @@ std::int32_t Trend::get_VarLatestBufIndex() {
 }
 
 double Trend::get_VarMax() const {
-    return GetVarField(*this, &VarRecord::Max);
+    return GetStatistic(*this, &VarRecord::Max);
 }
 double Trend::get_VarMaxToX() const {
-    return GetVarField(*this, &VarRecord::MaxToX);
+    return GetStatistic(*this, &VarRecord::MaxToX);
 }
 double Trend::get_VarMin() const {
-    return GetVarField(*this, &VarRecord::Min);
+    return GetStatistic(*this, &VarRecord::Min);
 }
 double Trend::get_VarMinToX() const {
-    return GetVarField(*this, &VarRecord::MinToX);
+    return GetStatistic(*this, &VarRecord::MinToX);
 }
 double Trend::get_VarAvg() const {
-    return GetVarField(*this, &VarRecord::Avg);
+    return GetStatistic(*this, &VarRecord::Avg);
 }
 double Trend::get_VarVisibleMax() const {
     return GetVarField(*this, &VarRecord::VisibleMax);

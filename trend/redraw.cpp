@@ -5,6 +5,7 @@
 #include "trend/draw_axes.h"
 #include "trend/draw_bands.h"
 #include "trend/draw_curves.h"
+#include "trend/draw_overlays.h"
 #include "shared/step_guard.h"
 #include "trend/trend.h"
 #include "trend/trend_binding.h"
@@ -38,7 +39,7 @@ void Trend::RedrawAll() {
         GuardedStep([&] { g.clear(ColorFromOldRGB(255, get_BackColor())); });
         GuardedStep([&] { DrawBackground(g); });
         if (TrackNum > 0) GuardedStep([&] { DrawStaticTracks(g); });
-        // Legends are drawn here once they are part of this build.
+        if (LegendNum > 0) GuardedStep([&] { DrawLegends(*this, g); });
         if (CaptionNum > 0) GuardedStep([&] { DrawCaptions(g); });
         GuardedStep([&] { SaveStaticLayer(); });
         GuardedStep([&] { DrawDynamicLayer(g); });
@@ -105,9 +106,11 @@ void Trend::DrawDynamicLayer(Graphics& g) {
     if (!gridMove && (XBandNum > 0 || gridFore)) GuardedStep([&] { DrawXGrid(*this, g); });
     if (!gridMove && IsTrue(XLabel)) GuardedStep([&] { DrawXLabels(*this, g); });
     if (!gridFore) GuardedStep([&] { DrawCurves(*this, g); });
-    // Marks and the x slider come here once they are part of this build.
+    if (MarkNum > 0) GuardedStep([&] { DrawMarks(*this, g); });
+    // The x slider comes here once it is part of this build.
     if (DigitalStyle > 0) GuardedStep([&] { DrawDigitalValues(*this, g); });
-    // Annotations and the cursor background follow once they are part of this build.
+    if (AnnotationNum > 0) GuardedStep([&] { DrawAnnotations(*this, g); });
+    // The cursor background follows once it is part of this build.
 }
 
 void Trend::FillTrackFace(Graphics& g, std::int32_t track) {

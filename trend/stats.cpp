@@ -42,6 +42,100 @@ void Trend::UpdateVarStatistics(std::int32_t v) {
     r.Avg = sum / double(std::int64_t(RingLast) - RingFirst + 1);
 }
 
+void Trend::MarkStatisticsDue(std::int32_t v) {
+    if (v < 0) return;
+    if (std::size_t(v) >= StatisticsDue.size()) StatisticsDue.resize(std::size_t(v) + 1, 0);
+    StatisticsDue[std::size_t(v)] = 1;
+}
+
+void Trend::SettleStatistics(std::int32_t v) noexcept {
+    if (v < 0 || std::size_t(v) >= StatisticsDue.size() || !StatisticsDue[std::size_t(v)])
+        return;
+    StatisticsDue[std::size_t(v)] = 0;
+    // The ring walk is scratch state of whoever asked last; a late settle leaves it as it was.
+    const std::int32_t first = RingFirst, last = RingLast, modulus = RingModulus;
+    GuardedStep([&] {
+        if (v < VarNum) UpdateVarStatistics(v);
+    });
+    RingFirst = first;
+    RingLast = last;
+    RingModulus = modulus;
+}
+
+void Trend::SamplesEdited() noexcept {
+    for (std::size_t v = 0; v < StatisticsDue.size(); ++v) SettleStatistics(std::int32_t(v));
+    OldestX.valid = false;
+}
+
+namespace {
+
+// Zero (either sign) and NaN make the minimum depend on the order of the walk: such values are
+// always taken by the full walk.
+bool PlainOldestX(double x) {
+    return x != 0 && !std::isnan(x);
+}
+
+} // namespace
+
+double Trend::OldestXToAxis(double x) const {
+    return XDataType > 0 ? double(Log10(ToSingle(x))) : x;
+}
+
+void Trend::RebuildOldestX() {
+    OldestXWork& w = OldestX;
+    w.valid = false;
+    w.anyWrapped = AnyBufferWrapped();
+    w.oldest.clear();
+    w.holders = 0;
+    if (w.anyWrapped) {
+        w.oldest.resize(std::size_t(std::max(VarNum, 0)));
+        double m = 0;
+        for (std::int32_t v = 0; v < VarNum; ++v) {
+            const double x = GetOldestX(v);
+            if (!PlainOldestX(x)) return;
+            w.oldest[std::size_t(v)] = x;
+            if (v == 0 || x < m) m = x;
+        }
+        w.minimum = m;
+        w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), m));
+    }
+    w.valid = true;
+}
+
+void Trend::FollowOldestX(std::int32_t v) noexcept {
+    OldestXWork& w = OldestX;
+    if (!w.valid) return;
+    try {
+        if (v < 0 || v >= VarNum || std::size_t(v) >= Vars.size()) {
+            w.valid = false;
+        } else if (!w.anyWrapped) {
+            // The first ring to wrap starts the minimum: the next scroll walks every variable.
+            if (Vars[std::size_t(v)].Wrapped != VariantFalse) w.valid = false;
+        } else if (w.oldest.size() != std::size_t(VarNum)) {
+            w.valid = false;
+        } else {
+            const double now = GetOldestX(v);
+            double& kept = w.oldest[std::size_t(v)];
+            const double before = kept;
+            const double m = w.minimum;
+            if (!PlainOldestX(now)) {
+                w.valid = false;
+            } else if (now < m) {
+                w.minimum = now;
+                w.holders = 1;
+            } else if (now == m) {
+                if (before != m) ++w.holders;
+            } else if (before == m && --w.holders == 0) {
+                // The last variable at the minimum moved on: walk them all again.
+                w.valid = false;
+            }
+            kept = now;
+        }
+    } catch (...) {
+        w.valid = false;
+    }
+}
+
 void Trend::ComputeVisibleStats(std::int32_t v, double from, double to) {
     VarRecord& r = Vars.at(std::size_t(v));
     r.VisibleMax = 0;
@@ -69,7 +163,9 @@ void Trend::ComputeVisibleStats(std::int32_t v, double from, double to) {
 }
 
 void Trend::AutoScrollX() {
-    if (AnyBufferWrapped()) XMin = GetMinOldestX();
+    if (!OldestX.valid) RebuildOldestX();
+    if (OldestX.valid ? OldestX.anyWrapped : AnyBufferWrapped())
+        XMin = OldestX.valid ? OldestXToAxis(OldestX.minimum) : GetMinOldestX();
     const double span = XDisplayMax - XDisplayMin;
     if (TrackNum < 1 || std::size_t(TrackNum) > Tracks.size()) RaiseRuntimeError(9);
     const RectI& P = Tracks[std::size_t(TrackNum - 1)].PlotRect;
@@ -155,6 +251,7 @@ void Trend::PauseCopies() {
 }
 
 void Trend::PauseEnd() {
+    SamplesEdited();
     GuardedStep([this] {
         CopyBack(YSamples, PausedYSamples, BufferSize, VarNum);
         CopyBack(XSamples, PausedXSamples, BufferSize, VarNum);

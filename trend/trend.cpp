@@ -249,6 +249,8 @@ bool Trend::StoreFits(std::int32_t bufferSize, std::int32_t varNum, bool pausing
 void Trend::ClearAllBuf() {
     try {
         if (!StoreFits(BufferSize, VarNum)) RaiseRuntimeError(7);
+        StatisticsDue.clear();
+        OldestX.valid = false;
         bool anyCandle = false;
         const std::size_t vars = std::min(Vars.size(), std::size_t(std::max(VarNum, 0)));
         for (std::size_t i = 0; i < vars; ++i) {
@@ -336,6 +338,7 @@ std::int32_t Trend::SetXYValueInBuf(std::int32_t nVarID, std::int32_t nBufIndex,
     try {
         const std::int32_t p = BufferPosition(*this, nVarID, nBufIndex);
         if (p < 0) return 0;
+        SamplesEdited();
         XSamples.at(p, nVarID) = X;
         YSamples.at(p, nVarID) = Y;
         return 1;

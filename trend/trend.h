@@ -180,6 +180,23 @@ public:
     // Statistics, automatic x scrolling and the pause transitions (the Pause setter runs
     // PauseStart when it becomes True at run time and PauseEnd when it becomes False).
     void UpdateVarStatistics(std::int32_t v);
+    // The statistics of a variable are brought up to date lazily: an add marks them due, and
+    // they are computed over the ring as that add left it when they are first read or before
+    // anything else changes the ring. Code that changes the store other than by adding calls
+    // SamplesEdited() before it does (ClearAllBuf and ClearVarBuffer, which reset the
+    // statistics, only drop what is due).
+    void MarkStatisticsDue(std::int32_t v);
+    void SettleStatistics(std::int32_t v) noexcept;
+    // Settles every due statistic and drops the oldest-x work AutoScrollX keeps between adds.
+    void SamplesEdited() noexcept;
+    // After an add into v of the running store: the kept oldest-x minimum follows v's new
+    // oldest sample.
+    void FollowOldestX(std::int32_t v) noexcept;
+    // Walks every variable for their oldest x and the minimum (GetMinOldestX's walk); leaves
+    // the work invalid when a value would make the minimum depend on the walk's order.
+    void RebuildOldestX();
+    // An oldest x as GetMinOldestX gives it (axis units).
+    double OldestXToAxis(double x) const;
     void ComputeVisibleStats(std::int32_t v, double from, double to);
     void AutoScrollX();
     void PauseStart();
@@ -525,6 +542,17 @@ public:
     std::int32_t RingFirst = 0;
     std::int32_t RingLast = 0;
     std::int32_t RingModulus = 0;
+    // Work kept between adds (derived from the store, never stored): the variables whose
+    // statistics are due, and the oldest x of every variable with their minimum and the number
+    // of variables holding it, valid while `valid` (dropped by every other change of the store).
+    std::vector<std::uint8_t> StatisticsDue;
+    struct OldestXWork {
+        bool valid = false;
+        bool anyWrapped = false;
+        double minimum = 0;
+        std::int32_t holders = 0;
+        std::vector<double> oldest;
+    } OldestX;
 
     // 7. The x maximum gathered during a pause, and XMin as last set through its property (the
     //    origin of the sweep display); both in axis units.

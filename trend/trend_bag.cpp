@@ -81,10 +81,13 @@ void Trend::WriteProperties(PropertyBag& bag) {
     bag::WriteUserControlValues(bag, h);
     bag::WriteFrameValues(bag, h);
     bag::WriteRows(bag, ChartSettings(), *this);
-    // The lists in their bag order; the annotation, legend and mark lists have no schema yet.
+    // The lists in their bag order.
     schema::WriteList(bag, *this, TrackList());
     schema::WriteList(bag, *this, ScaleList());
     schema::WriteList(bag, *this, VarList());
+    schema::WriteList(bag, *this, AnnotationList());
+    schema::WriteList(bag, *this, LegendList());
+    schema::WriteList(bag, *this, MarkList());
     schema::WriteList(bag, *this, YBandList());
     schema::WriteList(bag, *this, XBandList());
     bag::WriteCaptions(bag, h);
@@ -105,12 +108,15 @@ void Trend::ReadProperties(PropertyBag& bag) {
     TrackID = 0;
     schema::ReadList(bag, *this, ScaleList(), Cap);
     schema::ReadList(bag, *this, VarList(), Cap);
+    schema::ReadList(bag, *this, AnnotationList(), Cap);
+    schema::ReadList(bag, *this, LegendList(), Cap);
+    LegendID = 0;
+    schema::ReadList(bag, *this, MarkList(), Cap);
+    MarkID = 0;
     schema::ReadList(bag, *this, YBandList(), Cap);
     YBandID = 0;
     schema::ReadList(bag, *this, XBandList(), Cap);
     XBandID = 0;
-    LegendID = 0;
-    MarkID = 0;
     bag::ReadCaptions(bag, h);
     // 6. The fonts.
     bag::ReadFonts(bag, h);

@@ -1,5 +1,4 @@
-// Binds the x axis, grid and display properties, the cursor, Y and Pause, and the track, scale
-// and band lists.
+// Binds the x axis, grid and display properties, the cursor, Y and Pause, and the item lists.
 #include "trend/props_chart.h"
 #include "trend/props_rules.h"
 #include "trend/trend_binding.h"
@@ -104,10 +103,12 @@ void BindScales(TrendBuilder& b) {
     BindProperty(b, N("ScaleDisplayMin"), &Trend::get_ScaleDisplayMin, &Trend::put_ScaleDisplayMin);
 }
 
-// A band end: converted to the stored form of its axis when set, back when read.
+// A value on the x axis or on the item's scale: converted to the stored form of its axis when
+// set, back when read (the axis as it is at that moment). A log-axis value beyond the
+// single-precision range is an overflow error and stores nothing.
 template <class Select, class R, class ToAxis, class FromAxis>
-void BindBandEnd(TrendBuilder& b, const char* name, Select select, double R::*field, ToAxis toAxis,
-                 FromAxis fromAxis) {
+void BindAxisValue(TrendBuilder& b, const char* name, Select select, double R::*field,
+                   ToAxis toAxis, FromAxis fromAxis) {
     const QString n = N(name);
     BindProperty(
         b, n,
@@ -123,21 +124,25 @@ void BindBandEnd(TrendBuilder& b, const char* name, Select select, double R::*fi
         });
 }
 
-void BindBands(TrendBuilder& b) {
+void BindAxisValues(TrendBuilder& b) {
     const auto xband = [](Trend& t) { return t.SelectedXBand(); };
     const auto yband = [](Trend& t) { return t.SelectedYBand(); };
-    const auto toX = [](Trend& t, const XBandRecord&, double v) { return t.ToAxisX(v); };
-    const auto fromX = [](Trend& t, const XBandRecord&, double v) { return t.FromAxisX(v); };
-    const auto toY = [](Trend& t, const YBandRecord& r, double v) {
-        return t.ToAxisY(r.ScaleID, v);
-    };
-    const auto fromY = [](Trend& t, const YBandRecord& r, double v) {
+    const auto mark = [](Trend& t) { return schema::Selected(t, MarkList()); };
+    const auto annotation = [](Trend& t) { return schema::Selected(t, AnnotationList()); };
+    const auto toX = [](Trend& t, const auto&, double v) { return t.ToAxisX(v); };
+    const auto fromX = [](Trend& t, const auto&, double v) { return t.FromAxisX(v); };
+    const auto toY = [](Trend& t, const auto& r, double v) { return t.ToAxisY(r.ScaleID, v); };
+    const auto fromY = [](Trend& t, const auto& r, double v) {
         return t.FromAxisY(r.ScaleID, v);
     };
-    BindBandEnd(b, "XBandStart", xband, &XBandRecord::Start, toX, fromX);
-    BindBandEnd(b, "XBandStop", xband, &XBandRecord::Stop, toX, fromX);
-    BindBandEnd(b, "YBandStart", yband, &YBandRecord::Start, toY, fromY);
-    BindBandEnd(b, "YBandStop", yband, &YBandRecord::Stop, toY, fromY);
+    BindAxisValue(b, "XBandStart", xband, &XBandRecord::Start, toX, fromX);
+    BindAxisValue(b, "XBandStop", xband, &XBandRecord::Stop, toX, fromX);
+    BindAxisValue(b, "YBandStart", yband, &YBandRecord::Start, toY, fromY);
+    BindAxisValue(b, "YBandStop", yband, &YBandRecord::Stop, toY, fromY);
+    BindAxisValue(b, "MarkXValue", mark, &MarkRecord::XValue, toX, fromX);
+    BindAxisValue(b, "MarkYValue", mark, &MarkRecord::YValue, toY, fromY);
+    BindAxisValue(b, "AnnotationXValue", annotation, &AnnotationRecord::XValue, toX, fromX);
+    BindAxisValue(b, "AnnotationYValue", annotation, &AnnotationRecord::YValue, toY, fromY);
 }
 
 } // namespace
@@ -147,7 +152,7 @@ void BindChartMembers(TrendBuilder& b) {
     BindCursor(b);
     BindListMembers(b);
     BindScales(b);
-    BindBands(b);
+    BindAxisValues(b);
 }
 
 } // namespace vgk::trend

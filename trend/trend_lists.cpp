@@ -1,6 +1,6 @@
-// The schemas and descriptions of the track, scale, variable and band lists. Rows marked byHand
-// keep accessors of their own (values converted to their axis, the switch of a scale's data
-// type, LastX following the pause).
+// The schemas and descriptions of the track, scale, variable, band, legend, mark and annotation
+// lists. Rows marked byHand keep accessors of their own (values converted to their axis, the
+// switch of a scale's data type, LastX following the pause).
 #include "trend/trend_lists.h"
 
 #include "trend/props_rules.h"
@@ -144,6 +144,87 @@ const Schema<Trend, YBandRecord>& YBandSchema() {
     return s;
 }
 
+// Legends are placed by fractions of the control and drawn in the static layer.
+const Schema<Trend, LegendRecord>& LegendSchema() {
+    using L = LegendRecord;
+    static const Schema<Trend, L> s = [] {
+        Schema<Trend, L> s;
+        s.Double("LegendX", &L::X, 0.5).range(-2, 2);
+        s.Double("LegendY", &L::Y, 0.5).range(-2, 2);
+        s.Long("LegendWidth", &L::Width, 20).range(1, 2000);
+        s.Long("LegendHeight", &L::Height, 10).range(1, 2000);
+        s.Color("LegendFillStartColor", &L::FillStartColor, 0xFFFF0000).clears("LegendPictureFile");
+        s.Color("LegendFillEndColor", &L::FillEndColor, 0xFF000000).clears("LegendPictureFile");
+        s.Long("LegendGradientMode", &L::GradientMode, 0).range(0, 7);
+        s.Picture("LegendPictureFile", &L::PictureFile, &L::PictureImage);
+        s.Color("LegendBorderColor", &L::BorderColor, 0xFF000000);
+        s.Long("LegendBorderWidth", &L::BorderWidth, 1).range(0, 10);
+        s.Long("LegendShadowWidth", &L::ShadowWidth, 0).range(0, 10);
+        s.String("LegendText", &L::Text, QStringLiteral("Legend"));
+        s.Long("LegendTextAlign", &L::TextAlign, 0).range(0, 1);
+        s.Long("LegendTextFontID", &L::TextFontID, 0).indexInto(&Trend::FontNum);
+        s.Long("LegendTextXOffset", &L::TextXOffset, 0).offset(100);
+        s.Long("LegendTextYOffset", &L::TextYOffset, 0).offset(100);
+        s.Color("LegendTextColor", &L::TextColor, 0xFF000000);
+        return s;
+    }();
+    return s;
+}
+
+// Marks and annotations are pinned to an x value and a value of their scale (accessors of their
+// own: the values are stored in the form of their axis). A new ScaleID converts nothing.
+const Schema<Trend, MarkRecord>& MarkSchema() {
+    using M = MarkRecord;
+    static const Schema<Trend, M> s = [] {
+        Schema<Trend, M> s;
+        s.Long("MarkShape", &M::Shape, 1).range(0, 12);
+        s.Long("MarkWidth", &M::Width, 8).range(1, 1000);
+        s.Long("MarkHeight", &M::Height, 8).range(1, 1000);
+        s.Double("MarkXValue", &M::XValue, 0).byHand();
+        s.Double("MarkYValue", &M::YValue, 0).byHand();
+        s.Long("MarkScaleID", &M::ScaleID, 0).indexInto(&Trend::ScaleNum);
+        s.Long("MarkYAlignMode", &M::YAlignMode, 2).range(0, 2);
+        s.Long("MarkXAlignMode", &M::XAlignMode, 2).range(0, 2);
+        s.Long("MarkYOffset", &M::YOffset, 0).offset(200);
+        s.Long("MarkXOffset", &M::XOffset, 0).offset(200);
+        s.Color("MarkFillStartColor", &M::FillStartColor, 0xFFFF0000).clears("MarkPictureFile");
+        s.Color("MarkFillEndColor", &M::FillEndColor, 0xFF000000).clears("MarkPictureFile");
+        s.Long("MarkGradientMode", &M::GradientMode, 4).range(0, 7);
+        s.Picture("MarkPictureFile", &M::PictureFile, &M::PictureImage);
+        s.Color("MarkBorderColor", &M::BorderColor, 0xFF000000);
+        s.Long("MarkBorderWidth", &M::BorderWidth, 1).range(0, 10);
+        s.Long("MarkShadowWidth", &M::ShadowWidth, 0).range(0, 10);
+        return s;
+    }();
+    return s;
+}
+
+// Annotations have no picture: their fill colours clear nothing.
+const Schema<Trend, AnnotationRecord>& AnnotationSchema() {
+    using A = AnnotationRecord;
+    static const Schema<Trend, A> s = [] {
+        Schema<Trend, A> s;
+        s.String("AnnotationText", &A::Text, QStringLiteral("AnnotationX"));
+        s.Color("AnnotationTextColor", &A::TextColor, 0xFFFFFFFF);
+        s.Double("AnnotationXValue", &A::XValue, 0).byHand();
+        s.Double("AnnotationYValue", &A::YValue, 0).byHand();
+        s.Long("AnnotationScaleID", &A::ScaleID, 0).indexInto(&Trend::ScaleNum);
+        s.Long("AnnotationTextFontID", &A::TextFontID, 0).indexInto(&Trend::FontNum);
+        s.Long("AnnotationYAlignMode", &A::YAlignMode, 0).range(0, 2);
+        s.Long("AnnotationXAlignMode", &A::XAlignMode, 0).range(0, 2);
+        s.Long("AnnotationYOffset", &A::YOffset, 0).offset(200);
+        s.Long("AnnotationXOffset", &A::XOffset, 0).offset(200);
+        s.Color("AnnotationFillStartColor", &A::FillStartColor, 0xFFD3D3D3);
+        s.Color("AnnotationFillEndColor", &A::FillEndColor, 0xFF808080);
+        s.Long("AnnotationGradientMode", &A::GradientMode, 4).range(0, 7);
+        s.Long("AnnotationShadowWidth", &A::ShadowWidth, 0).range(0, 10);
+        s.Color("AnnotationBorderColor", &A::BorderColor, 0xFF000000);
+        s.Long("AnnotationBorderWidth", &A::BorderWidth, 1).range(0, 10);
+        return s;
+    }();
+    return s;
+}
+
 } // namespace
 
 const schema::ItemList<Trend, TrackRecord>& TrackList() {
@@ -212,12 +293,51 @@ const schema::ItemList<Trend, YBandRecord>& YBandList() {
     return L;
 }
 
+const schema::ItemList<Trend, LegendRecord>& LegendList() {
+    static const auto L = [] {
+        auto L = Describe(&Trend::Legends, &Trend::LegendNum, &Trend::LegendID, "Legend",
+                          LegendNumMin, LegendNumMax, LegendSchema());
+        L.makeDefault = [](Trend&) { return InitLegendDefaults(); };
+        return L;
+    }();
+    return L;
+}
+
+// New marks and annotations are stored in the form of the x axis and of scale 0 as they are now.
+const schema::ItemList<Trend, MarkRecord>& MarkList() {
+    static const auto L = [] {
+        auto L = Describe(&Trend::Marks, &Trend::MarkNum, &Trend::MarkID, "Mark", MarkNumMin,
+                          MarkNumMax, MarkSchema());
+        L.makeDefault = [](Trend& t) {
+            return InitMarkDefaults(t.XDataType, t.Scales.empty() ? 0 : t.Scales[0].DataType);
+        };
+        return L;
+    }();
+    return L;
+}
+
+const schema::ItemList<Trend, AnnotationRecord>& AnnotationList() {
+    static const auto L = [] {
+        auto L = Describe(&Trend::Annotations, &Trend::AnnotationNum, &Trend::AnnotationID,
+                          "Annotation", AnnotationNumMin, AnnotationNumMax, AnnotationSchema());
+        L.makeDefault = [](Trend& t) {
+            return InitAnnotationDefaults(t.XDataType,
+                                          t.Scales.empty() ? 0 : t.Scales[0].DataType);
+        };
+        return L;
+    }();
+    return L;
+}
+
 void BindListMembers(TrendBuilder& b) {
     schema::BindItemList(b, TrackList());
     schema::BindItemList(b, ScaleList());
     schema::BindItemList(b, VarList());
     schema::BindItemList(b, XBandList());
     schema::BindItemList(b, YBandList());
+    schema::BindItemList(b, LegendList());
+    schema::BindItemList(b, MarkList());
+    schema::BindItemList(b, AnnotationList());
 }
 
 } // namespace vgk::trend

@@ -1,7 +1,9 @@
 // The Trend's property bag as its host sees it: what a chart saves (defaults left out, the keys in
 // their order, values kept in log form as held), what a saved chart reads back, and bags the
 // control did not write.
+#include "platform/automation/dispatch.h"
 #include "platform/automation/stdfont.h"
+#include "platform/automation/stdpicture.h"
 #include "platform/control/property_bag.h"
 #include "shared/frame_bag.h"
 #include "tests/support/scripted_ui.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,11 +32,15 @@ struct Loaded {
     test::RecordingSite site;
     std::shared_ptr<Trend> t;
     QString error;
+    QStringList events; // raised while loading
 
     explicit Loaded(const PropertyBag& bag) {
         site.setAmbientFont(StdFont::create(QStringLiteral("Courier New"), 12.0));
         t = NewControl<Trend>();
         t->setSite(&site);
+        t->advise([this](std::int32_t, const QString& name, std::span<Variant*>) {
+            events << name;
+        });
         PropertyBag copy = bag;
         try {
             t->load(copy);
@@ -123,10 +130,8 @@ struct Setting {
 TEST(TrendBag, AChangedChartReadsBackEqualAndSavesTheSameBag) {
     test::ScriptedUi ui;
     test::TempDir dir;
-    const QString picture = dir.file(QStringLiteral("track.png"));
-    QImage img(4, 4, QImage::Format_ARGB32);
-    img.fill(Qt::green);
-    ASSERT_TRUE(img.save(picture));
+    const QString picture = testing::SolidPictureFile(dir, "track.png", 4, Qt::green);
+    ASSERT_FALSE(picture.isEmpty());
     const std::vector<Setting> settings = {
         {nullptr, 0, "AutoRedraw", Variant(false)},
         {nullptr, 0, "BackGradientMode", L(5)},
@@ -152,6 +157,22 @@ TEST(TrendBag, AChangedChartReadsBackEqualAndSavesTheSameBag) {
         {nullptr, 0, "VarNum", L(3)},
         {"VarID", 2, "VarLineWidth", L(4)},
         {"VarID", 1, "VarScaleID", L(1)},
+        {nullptr, 0, "AnnotationNum", L(2)},
+        {"AnnotationID", 1, "AnnotationText", S("Peak")},
+        {"AnnotationID", 1, "AnnotationXValue", Variant(100.0)},
+        {"AnnotationID", 1, "AnnotationScaleID", L(1)},
+        {"AnnotationID", 0, "AnnotationYValue", Variant(2.5)},
+        {"AnnotationID", 0, "AnnotationGradientMode", L(0)},
+        {nullptr, 0, "LegendNum", L(2)},
+        {"LegendID", 0, "LegendText", S("Flow")},
+        {"LegendID", 1, "LegendPictureFile", Variant(picture)},
+        {"LegendID", 1, "LegendX", Variant(-0.5)},
+        {"LegendID", 1, "LegendTextAlign", L(1)},
+        {nullptr, 0, "MarkNum", L(2)},
+        {"MarkID", 0, "MarkPictureFile", Variant(picture)},
+        {"MarkID", 1, "MarkShape", L(9)},
+        {"MarkID", 1, "MarkYValue", Variant(-3.5)},
+        {"MarkID", 1, "MarkShadowWidth", L(2)},
         {nullptr, 0, "YBandNum", L(1)},
         {"YBandID", 0, "YBandColor", L(std::int32_t(0xFF00FF00u))},
         {nullptr, 0, "XBandNum", L(2)},
@@ -184,6 +205,9 @@ TEST(TrendBag, AChangedChartReadsBackEqualAndSavesTheSameBag) {
     EXPECT_EQ(back->VarID, 0);
     EXPECT_EQ(back->YBandID, 0);
     EXPECT_EQ(back->CaptionID, 0);
+    EXPECT_EQ(back->AnnotationID, 0);
+    EXPECT_EQ(back->LegendID, 0);
+    EXPECT_EQ(back->MarkID, 0);
     for (const Setting& s : settings) {
         select(*back.t, s);
         const Variant got = back->getProperty(QString::fromLatin1(s.name));
@@ -191,6 +215,9 @@ TEST(TrendBag, AChangedChartReadsBackEqualAndSavesTheSameBag) {
             << s.name << " " << s.index << ": " << got.toString().toStdString();
     }
     EXPECT_TRUE(back->Tracks[1].PictureImage);
+    EXPECT_TRUE(back->Legends[1].PictureImage);
+    EXPECT_TRUE(back->Marks[0].PictureImage);
+    EXPECT_EQ(bag.find(QStringLiteral("AnnotationXValue1"))->toDouble(), 2) << "as held";
     QString difference;
     EXPECT_TRUE(bag.sameContent(Saved(*back.t), &difference)) << difference.toStdString();
 }
@@ -207,13 +234,25 @@ TEST(TrendBag, KeysFollowTheTablesWithBorderColorWrittenAfterBorderWidth) {
     c->putProperty(QStringLiteral("TrackNum"), L(2));
     c->putProperty(QStringLiteral("TrackID"), L(1));
     c->putProperty(QStringLiteral("TrackGradientMode"), L(0));
+    c->putProperty(QStringLiteral("XBandNum"), L(1));
+    c->putProperty(QStringLiteral("YBandNum"), L(1));
+    c->putProperty(QStringLiteral("MarkNum"), L(1));
+    c->putProperty(QStringLiteral("MarkShape"), L(2));
+    c->putProperty(QStringLiteral("LegendNum"), L(2));
+    c->putProperty(QStringLiteral("LegendID"), L(1));
+    c->putProperty(QStringLiteral("LegendTextColor"), L(3));
+    c->putProperty(QStringLiteral("LegendWidth"), L(30));
+    c->putProperty(QStringLiteral("AnnotationNum"), L(1));
+    c->putProperty(QStringLiteral("AnnotationText"), S("A"));
     c->putProperty(QStringLiteral("CaptionNum"), L(1));
     c->putProperty(QStringLiteral("CaptionText"), S("Hi"));
     const PropertyBag bag = Saved(*c.t);
     EXPECT_EQ(Keys(bag),
               (QStringList{"AutoRedraw", "BackGradientMode", "BorderWidth", "BorderColor",
                            "InLineStyle", "XLabel", "TrackNum", "TrackStop0", "TrackGradientMode1",
-                           "TrackStart1", "CaptionNum", "CaptionText0", "Font0"}));
+                           "TrackStart1", "AnnotationNum", "AnnotationText0", "LegendNum",
+                           "LegendWidth1", "LegendTextColor1", "MarkNum", "MarkShape0",
+                           "YBandNum", "XBandNum", "CaptionNum", "CaptionText0", "Font0"}));
     EXPECT_EQ(bag.find(QStringLiteral("XLabel"))->type(), vbBoolean);
     EXPECT_EQ(bag.find(QStringLiteral("BorderColor"))->type(), vbLong);
     EXPECT_EQ(bag.find(QStringLiteral("CaptionNum"))->type(), vbLong);
@@ -294,6 +333,295 @@ TEST(TrendBag, ReadingLeavesTheRunTimeStateFresh) {
     EXPECT_EQ(y, 2);
 }
 
+// Every key of a one-track chart at the tables' default, typed as the tables give it.
+PropertyBag EveryKeyAtItsDefault() {
+    const std::pair<const char*, Variant> keys[] = {
+        {"Enabled", Variant(true)},
+        {"MousePointer", Variant(std::int16_t(0))},
+        {"BackColor", L(std::int32_t(0x8000000Fu))},
+        {"AutoRedraw", Variant(true)},
+        {"BackPictureFile", S("")},
+        {"BackTransparent", Variant(false)},
+        {"BackFillStartColor", L(std::int32_t(0xFFF0F0F0u))},
+        {"BackFillEndColor", L(std::int32_t(0xFFA9A9A9u))},
+        {"BackGradientMode", L(2)},
+        {"BorderColor", L(std::int32_t(0xFFA9A9A9u))},
+        {"BorderLight", L(std::int32_t(0xFFD3D3D3u))},
+        {"BorderShadow", L(std::int32_t(0xFF000000u))},
+        {"BorderWidth", L(0)},
+        {"InLineStyle", L(2)},
+        {"InLineWidth", L(5)},
+        {"OutLineStyle", L(1)},
+        {"OutLineWidth", L(10)},
+        {"BorderGradientMode", L(4)},
+        {"BorderShape", L(0)},
+        {"BorderMode", L(0)},
+        {"GraphicSmooth", L(2)},
+        {"Effect", L(0)},
+        {"Orientation", L(0)},
+        {"Direction", L(0)},
+        {"AreaLeft", Variant(0.11)},
+        {"AreaRight", Variant(0.95)},
+        {"AreaTop", Variant(0.08)},
+        {"AreaBottom", Variant(0.89)},
+        {"BufferSize", L(1000)},
+        {"XDataType", L(0)},
+        {"XMax", Variant(40.0)},
+        {"XMin", Variant(0.0)},
+        {"XDisplayMax", Variant(40.0)},
+        {"XDisplayMin", Variant(0.0)},
+        {"XMajorTicNum", L(5)},
+        {"XMinorTicNum", L(4)},
+        {"XLabelColor", L(std::int32_t(0xFF0000FFu))},
+        {"XLabel", Variant(true)},
+        {"XLabelAlign", L(2)},
+        {"XLabelOffset", L(0)},
+        {"XLabelFormat", S("##0")},
+        {"XFontID", L(0)},
+        {"MajorTicLen", L(7)},
+        {"MinorTicLen", L(4)},
+        {"XGridVisible", Variant(true)},
+        {"GridStyle", L(2)},
+        {"GridColorARGB", L(std::int32_t(0xFFD3D3D3u))},
+        {"GridMove", Variant(true)},
+        {"GridFore", Variant(false)},
+        {"DisplayMode", L(0)},
+        {"SweepLineColorARGB", L(std::int32_t(0xFF000000u))},
+        {"SweepLineWidth", L(1)},
+        {"DigitalStyle", L(0)},
+        {"DigitalDecimals", L(1)},
+        {"EnableTrackSizing", Variant(true)},
+        {"EnablePanning", Variant(true)},
+        {"XSliderVisible", Variant(true)},
+        {"StatEnabled", Variant(false)},
+        {"CursorMode", L(0)},
+        {"CursorColorARGB", L(std::int32_t(0xFF000000u))},
+        {"CursorWidth", L(2)},
+        {"CursorStyle", L(0)},
+        {"CursorWindowText", S("X:  Y:")},
+        {"CursorWindowTextFontID", L(0)},
+        {"CursorWindowTextColor", L(std::int32_t(0xFF000000u))},
+        {"CursorWindowBackFillStartColor", L(std::int32_t(0xFFFFFFE0u))},
+        {"CursorWindowBackFillEndColor", L(std::int32_t(0xFF000000u))},
+        {"CursorWindowBackGradientMode", L(0)},
+        {"CursorWindowBorderColor", L(std::int32_t(0xFF000000u))},
+        {"CursorWindowBorderWidth", L(1)},
+        {"CursorWindowShadowWidth", L(1)},
+        {"TrackSeparation", Variant(0.1)},
+        {"TrackBorder", L(1)},
+        {"TrackNum", L(1)},
+        {"TrackFillStartColor0", L(std::int32_t(0xFF87CEEBu))},
+        {"TrackFillEndColor0", L(std::int32_t(0xFF000000u))},
+        {"TrackGradientMode0", L(4)},
+        {"TrackPictureFile0", S("")},
+        {"TrackXTicMode0", L(1)},
+        {"TrackXTicColor0", L(std::int32_t(0xFF0000FFu))},
+        {"TrackXTicOffset0", L(5)},
+        {"TrackXTicLineStyle0", L(2)},
+        {"TrackStart0", Variant(0.0)},
+        {"TrackStop0", Variant(1.0)},
+        {"ScaleNum", L(1)},
+        {"ScaleStart0", Variant(0.0)},
+        {"ScaleStop0", Variant(1.0)},
+        {"ScaleDataType0", L(0)},
+        {"ScaleMax0", Variant(10.0)},
+        {"ScaleMin0", Variant(-10.0)},
+        {"ScaleDisplayMax0", Variant(10.0)},
+        {"ScaleDisplayMin0", Variant(-10.0)},
+        {"ScaleTicColor0", L(std::int32_t(0xFF000000u))},
+        {"ScaleTicOffset0", L(5)},
+        {"ScaleTicMode0", L(0)},
+        {"ScaleTicLineStyle0", L(2)},
+        {"ScaleLabelColor0", L(std::int32_t(0xFF000000u))},
+        {"ScaleLabelFontID0", L(0)},
+        {"ScaleLabelAlignMode0", L(2)},
+        {"ScaleLabelOffset0", L(0)},
+        {"ScaleLabelFormat0", S("##0.0")},
+        {"ScaleLabelVisible0", Variant(true)},
+        {"ScaleInvert0", Variant(false)},
+        {"ScaleMajorTicNum0", L(5)},
+        {"ScaleMinorTicNum0", L(4)},
+        {"ScaleTicVisible0", Variant(true)},
+        {"ScaleGridVisible0", Variant(true)},
+        {"ScaleSliderVisible0", Variant(true)},
+        {"ScaleTrackID0", L(0)},
+        {"VarNum", L(1)},
+        {"VarScaleID0", L(0)},
+        {"VarGraphType0", L(0)},
+        {"VarAreaFill0", Variant(false)},
+        {"VarSetPointValue0", Variant(0.0)},
+        {"VarLineColorARGB0", L(std::int32_t(0xFF000000u))},
+        {"VarLineWidth0", L(1)},
+        {"VarVisible0", Variant(true)},
+        {"VarPointSize0", L(3)},
+        {"VarPointShape0", L(1)},
+        {"VarPointBorderWidth0", L(0)},
+        {"VarPointBorderColor0", L(std::int32_t(0xFF000000u))},
+        {"VarPointFillStartColor0", L(std::int32_t(0xFFFFFF00u))},
+        {"VarPointFillEndColor0", L(std::int32_t(0xFF000000u))},
+        {"VarPointGradientMode0", L(0)},
+        {"VarPointShadowWidth0", L(0)},
+        {"VarDigitalFontID0", L(0)},
+        {"VarDigitalX0", Variant(0.5)},
+        {"VarDigitalY0", Variant(0.5)},
+        {"VarDigitalColorARGB0", L(std::int32_t(0xFF000000u))},
+        {"VarDeltaX0", Variant(1.0)},
+        {"VarLastX0", Variant(-1.0)},
+        {"AnnotationNum", L(0)},
+        {"LegendNum", L(0)},
+        {"MarkNum", L(0)},
+        {"YBandNum", L(0)},
+        {"XBandNum", L(0)},
+        {"CaptionNum", L(0)},
+        {"FontNum", L(1)},
+    };
+    PropertyBag bag;
+    bag.set(QStringLiteral("MouseIcon"), Variant(nullptr));
+    for (const auto& [key, value] : keys)
+        bag.set(QString::fromLatin1(key), value);
+    return bag;
+}
+
+TEST(TrendBag, EveryKeyAtItsDefaultReadsAsANewChartAndSavesNothing) {
+    test::ScriptedUi ui;
+    const PropertyBag bag = EveryKeyAtItsDefault();
+    ASSERT_EQ(bag.count(), 139u);
+    Loaded back(bag);
+    EXPECT_EQ(back.error, QString());
+    Chart fresh;
+    int compared = 0;
+    for (const DispEntry& e : Trend::Table().entries()) {
+        if (e.kind != DispKind::PropertyGet || !e.params.empty()) continue;
+        // Fonts aside, and the handles each instance has of its own.
+        if (QStringList{"Font", "MouseIcon", "hWnd", "hDC", "Image"}.contains(e.name)) continue;
+        Variant a, b;
+        QString failA, failB;
+        try {
+            a = back->getProperty(e.name);
+        } catch (const std::exception& x) {
+            failA = QString::fromUtf8(x.what());
+        }
+        try {
+            b = fresh->getProperty(e.name);
+        } catch (const std::exception& x) {
+            failB = QString::fromUtf8(x.what());
+        }
+        EXPECT_EQ(failA, failB) << e.name.toStdString();
+        EXPECT_TRUE(a.equals(b)) << e.name.toStdString() << ": " << a.toString().toStdString()
+                                 << " against " << b.toString().toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 200);
+    const QStringList saved = Keys(Saved(*back.t));
+    EXPECT_TRUE(saved.isEmpty() || saved == QStringList{QStringLiteral("Font0")}) << saved.join(' ').toStdString();
+}
+
+TEST(TrendBag, AMouseIconGoesToTheBagAndComesBack) {
+    test::ScriptedUi ui;
+    Chart c;
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::magenta);
+    icon.setPixelColor(3, 5, Qt::black);
+    c->putref_MouseIcon(StdPicture::create(icon, vbPicTypeIcon));
+    c->put_MousePointer(99);
+    const PropertyBag bag = Saved(*c.t);
+    ASSERT_TRUE(bag.contains(QStringLiteral("MouseIcon")));
+    Loaded back(bag);
+    ASSERT_TRUE(back->get_MouseIcon());
+    EXPECT_EQ(back->get_MouseIcon()->image().pixelColor(3, 5), QColor(Qt::black));
+    EXPECT_EQ(back->get_MousePointer(), 99);
+    QString difference;
+    EXPECT_TRUE(bag.sameContent(Saved(*back.t), &difference)) << difference.toStdString();
+    c->putref_MouseIcon(nullptr);
+    EXPECT_FALSE(Saved(*c.t).contains(QStringLiteral("MouseIcon")));
+}
+
+TEST(TrendBag, ReadingLeavesItemBoxesDrawnAndRunTimeValuesAsInitialised) {
+    test::ScriptedUi ui;
+    Chart c;
+    c->putProperty(QStringLiteral("AutoRedraw"), Variant(false));
+    c->putProperty(QStringLiteral("CursorMode"), L(1));
+    c->putProperty(QStringLiteral("CursorX"), Variant(12.0));
+    c->putProperty(QStringLiteral("VarGraphType"), L(4));
+    c->putProperty(QStringLiteral("LegendNum"), L(1));
+    c->putProperty(QStringLiteral("MarkNum"), L(1));
+    c->putProperty(QStringLiteral("MarkXValue"), Variant(20.0));
+    c->putProperty(QStringLiteral("AnnotationNum"), L(1));
+    c->putProperty(QStringLiteral("AnnotationXValue"), Variant(20.0));
+    c->putProperty(QStringLiteral("CaptionNum"), L(1));
+    c->putProperty(QStringLiteral("LibraryDescription"), S("mine"));
+    c->ClearAllBuf();
+    c->AddYCandleData(0, 45000, 1, 2, 3, 0);
+    c->AddBrokenPoint(0, 1);
+    c->ClickTrackID = 1;
+    c->CursorTrackID = 1;
+    const PropertyBag bag = Saved(*c.t);
+
+    Loaded back(bag);
+    const auto initialised = NewControl<Trend>();
+    EXPECT_EQ(back->CursorX, initialised->CursorX);
+    EXPECT_EQ(back->CursorY, initialised->CursorY);
+    EXPECT_EQ(back->CursorTrackID, initialised->CursorTrackID);
+    EXPECT_EQ(back->ClickTrackID, initialised->ClickTrackID);
+    EXPECT_EQ(back->get_LibraryDescription(), QString());
+    EXPECT_TRUE(back->BrokenPoints.empty());
+    // The candle store exists at run time, empty.
+    ASSERT_TRUE(back->CandleCloses.allocated());
+    EXPECT_EQ(back->Vars[0].WriteIndex, 0);
+    EXPECT_EQ(back->CandleCloses.at(0, 0), 0);
+    // The cursor cache has the control's size.
+    ASSERT_TRUE(back->CursorCacheDC);
+    EXPECT_EQ(back->CursorCacheDC->width(), back->SurfaceWidth());
+    EXPECT_EQ(back->CursorCacheDC->height(), back->SurfaceHeight());
+    // Layout and drawing computed the rectangles.
+    EXPECT_GT(back->Tracks[0].PlotRect.Width, 0);
+    EXPECT_GT(back->Scales[0].LabelRect.Height, 0);
+    EXPECT_EQ(back->Legends[0].HitRect, (RectI{100, 100, 20, 10}));
+    EXPECT_GT(back->Marks[0].HitRect.Width, 0);
+    EXPECT_GT(back->Annotations[0].HitRect.Width, 0);
+    EXPECT_GT(back->Captions[0].HitRect.Width, 0);
+}
+
+TEST(TrendBag, PicturesRedrawWhileTheirListIsReadAndNoTrackMeansNoResize) {
+    test::TempDir dir;
+    const QString picture = testing::SolidPictureFile(dir, "p.png", 4, Qt::green);
+    ASSERT_FALSE(picture.isEmpty());
+    const auto repaints = [&](bool autoRedraw, const char* key) {
+        test::ScriptedUi ui;
+        PropertyBag bag = BagOf({{"AutoRedraw", Variant(autoRedraw)}});
+        if (key) bag.set(QString::fromLatin1(key), Variant(picture));
+        Loaded back(bag);
+        if (key) EXPECT_TRUE(back.site.changed(QString::fromLatin1(key).chopped(1))) << key;
+        EXPECT_EQ(back.events.count(QStringLiteral("Resize")), back.events.size());
+        EXPECT_GE(back.events.size(), 1);
+        return back.site.repaintCount();
+    };
+    const int plain = repaints(true, nullptr);
+    EXPECT_EQ(repaints(false, "TrackPictureFile0"), plain) << "no redraw without AutoRedraw";
+    for (const char* key : {"TrackPictureFile0", "LegendPictureFile0", "MarkPictureFile0",
+                            "YBandPictureFile0", "XBandPictureFile0"}) {
+        PropertyBag counted;
+        std::string what = key;
+        if (what.rfind("Legend", 0) == 0) counted.set(QStringLiteral("LegendNum"), L(1));
+        if (what.rfind("Mark", 0) == 0) counted.set(QStringLiteral("MarkNum"), L(1));
+        if (what.rfind("YBand", 0) == 0) counted.set(QStringLiteral("YBandNum"), L(1));
+        if (what.rfind("XBand", 0) == 0) counted.set(QStringLiteral("XBandNum"), L(1));
+        test::ScriptedUi ui;
+        counted.set(QString::fromLatin1(key), Variant(picture));
+        Loaded back(counted);
+        EXPECT_EQ(back.site.repaintCount(), plain + 1) << key;
+    }
+
+    // Without a track the resize handler neither lays out nor draws nor raises Resize.
+    test::ScriptedUi ui;
+    Loaded none(BagOf({{"TrackNum", L(0)}}));
+    EXPECT_EQ(none->TrackNum, 0);
+    EXPECT_TRUE(none->Tracks.empty());
+    EXPECT_EQ(none.site.repaintCount(), 0);
+    EXPECT_TRUE(none.events.isEmpty());
+    EXPECT_EQ(none.error, QString());
+}
+
 // A bag the control did not write: what it holds, the messages it shows, what the chart holds.
 struct Hostile {
     const char* what;
@@ -351,6 +679,45 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
              EXPECT_EQ(t.Scales[1].LabelFormat, QStringLiteral("##0.0"));
              ASSERT_EQ(t.Tracks.size(), 3u); // a key past the count is never read
              EXPECT_EQ(t.Tracks[2].FillStartColor, std::int32_t(0xFF87CEEBu));
+         }},
+        {"overlay counts that are no count",
+         BagOf({{"LegendNum", S("many")}, {"MarkNum", L(-7)}, {"AnnotationNum", L(500)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.LegendNum, 0);
+             EXPECT_TRUE(t.Legends.empty());
+             EXPECT_EQ(t.MarkNum, 0);
+             EXPECT_TRUE(t.Marks.empty());
+             EXPECT_EQ(t.AnnotationNum, 100);
+             EXPECT_EQ(t.Annotations.size(), 100u);
+         }},
+        {"overlays off every list and every pixel",
+         BagOf({{"MarkNum", L(3)},
+                {"MarkScaleID0", L(99)},
+                {"MarkWidth0", L(std::numeric_limits<std::int32_t>::max())},
+                {"MarkShape1", L(77)},
+                {"MarkXValue1", Variant(std::nan(""))},
+                {"MarkYValue2", Variant(1e300)},
+                {"MarkShadowWidth2", L(std::numeric_limits<std::int32_t>::max())},
+                {"AnnotationNum", L(2)},
+                {"AnnotationTextFontID0", L(-4)},
+                {"AnnotationXOffset0", L(std::numeric_limits<std::int32_t>::min())},
+                {"AnnotationScaleID1", L(-1)},
+                {"LegendNum", L(2)},
+                {"LegendX0", Variant(1e300)},
+                {"LegendTextFontID1", L(50)},
+                {"LegendTextXOffset1", L(std::numeric_limits<std::int32_t>::max())}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.Marks[0].ScaleID, 0) << "drawing repaired it";
+             EXPECT_EQ(t.Marks[0].HitRect, RectI{});
+             EXPECT_EQ(t.Annotations[0].TextFontID, 0);
+             EXPECT_EQ(t.Annotations[0].HitRect, RectI{}) << "could not be placed";
+             EXPECT_EQ(t.Annotations[1].ScaleID, 0);
+             EXPECT_GT(t.Annotations[1].HitRect.Width, 0) << "drawn on scale 0";
+             EXPECT_EQ(t.Legends[0].HitRect, RectI{});
+             EXPECT_EQ(t.Legends[1].TextFontID, 0);
+             EXPECT_EQ(t.Legends[1].HitRect, (RectI{100, 100, 20, 10}));
          }},
         {"a caption count stored as a Long",
          BagOf({{"CaptionNum", L(7)}}),

@@ -134,17 +134,16 @@ TEST(TrendStatistics, CoverTheWholeRingAndKeepTheOlderOfEqualExtremes) {
     const double ys[] = {-5, 20, 9, 1, 9, 1}; // the ring keeps 9, 1, 9, 1 at x = 2 to 5
     for (double y : ys)
         ASSERT_EQ(c->AddY(0, y), 1);
-    const VarRecord& v = c->Vars[0];
-    EXPECT_EQ(v.Max, 9);
-    EXPECT_EQ(v.MaxToX, 2);
-    EXPECT_EQ(v.Min, 1);
-    EXPECT_EQ(v.MinToX, 3);
-    EXPECT_DOUBLE_EQ(v.Avg, 5);
+    EXPECT_EQ(c->get_VarMax(), 9);
+    EXPECT_EQ(c->get_VarMaxToX(), 2);
+    EXPECT_EQ(c->get_VarMin(), 1);
+    EXPECT_EQ(c->get_VarMinToX(), 3);
+    EXPECT_DOUBLE_EQ(c->get_VarAvg(), 5);
 
     // Off, they keep their last values.
     c->StatEnabled = VariantFalse;
     c->AddY(0, 100);
-    EXPECT_EQ(c->Vars[0].Max, 9);
+    EXPECT_EQ(c->get_VarMax(), 9);
 }
 
 TEST(TrendStatistics, VisibleStatisticsCountOnlyTheDisplayedRange) {

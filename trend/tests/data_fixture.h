@@ -3,8 +3,15 @@
 #pragma once
 
 #include "platform/automation/dispatch.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 #include "trend/trend.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
@@ -50,5 +57,31 @@ struct Chart {
         return out;
     }
 };
+
+// A setter's range rule as a host sees it: the refused value is ignored silently (no report, no
+// redraw); the accepted one is stored, redrawn and reported, each of `times` times it is set.
+inline void ExpectRangeRule(Chart& c, const char* name, double accepted, double refused,
+                            int times = 1) {
+    const QString n = QString::fromLatin1(name);
+    c.site.clear();
+    c->putProperty(n, Variant(refused));
+    EXPECT_EQ(c.site.changeCount(n), 0) << name;
+    EXPECT_EQ(c.site.repaintCount(), 0) << name;
+    for (int i = 1; i <= times; ++i) {
+        c->putProperty(n, Variant(accepted));
+        EXPECT_EQ(c->getProperty(n).toDouble(), accepted) << name;
+        EXPECT_EQ(c.site.changeCount(n), i) << name;
+        EXPECT_EQ(c.site.repaintCount(), i) << name;
+    }
+}
+
+// A side x side picture file of one colour in the folder; an empty path when it cannot be written.
+inline QString SolidPictureFile(const test::TempDir& dir, const char* name, int side,
+                                QColor color) {
+    const QString path = dir.file(QString::fromLatin1(name));
+    QImage img(side, side, QImage::Format_ARGB32);
+    img.fill(color);
+    return img.save(path) ? path : QString();
+}
 
 } // namespace vgk::trend::testing

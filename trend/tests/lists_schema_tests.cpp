@@ -67,6 +67,9 @@ TEST(TrendListSchema, RowDefaultsAreTheDefaultRecordsOfALinearChart) {
     same(VarList(), InitVarDefaults(0, 0));
     same(XBandList(), InitXBandDefaults(0));
     same(YBandList(), InitYBandDefaults(0));
+    same(LegendList(), InitLegendDefaults());
+    same(MarkList(), InitMarkDefaults(0, 0));
+    same(AnnotationList(), InitAnnotationDefaults(0, 0));
     QStringList fields;
     const YBandRecord band = InitYBandDefaults(0);
     schema::WalkFields(*YBandList().schema, band, schema::Order::RecordFields,

@@ -636,13 +636,10 @@ TEST(TrendInterface, AnswersTheHeldCountsSelectorsAndSpan) {
     EXPECT_DOUBLE_EQ(Get(*t, QStringLiteral("XSpan")).toDouble(), 90);
     EXPECT_EQ(Get(*t, QStringLiteral("hWnd")).toLong(), std::int32_t(t->hWnd()));
 
-    // Their setters are not part of this build, nor is any other accessor.
+    // A read-only member has no setter.
     Variant two(std::int32_t(2));
-    EXPECT_EQ(HResultOf([&] { t->putProperty(QStringLiteral("LegendNum"), two); }),
-              DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(HResultOf([&] { t->putProperty(QStringLiteral("hWnd"), two); }),
               DISP_E_MEMBERNOTFOUND);
-    EXPECT_EQ(HResultOf([&] { Get(*t, QStringLiteral("AnnotationText")); }), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(t->TrackNum, 1);
 }
 

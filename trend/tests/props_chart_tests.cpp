@@ -99,17 +99,8 @@ TEST(TrendXAxis, RangesCoercionsAndUnchangedType) {
         {"XMajorTicNum", 2, 1},      {"XMinorTicNum", 0, 101}, {"XLabelOffset", -1000, -1001},
         {"XLabelAlign", 2, 3},       {"GridStyle", 5, 6},      {"SweepLineWidth", 10, 0},
         {"DigitalDecimals", 10, 11}, {"XFontID", 0, 1},        {"MajorTicLen", 100, 0}};
-    for (const auto& k : cases) {
-        c.site.clear();
-        const QString name = QString::fromLatin1(k.name);
-        Put(c, k.name, Variant(k.refused));
-        EXPECT_EQ(c.site.changeCount(name), 0) << k.name;
-        EXPECT_EQ(c.site.repaintCount(), 0) << k.name;
-        Put(c, k.name, Variant(k.accepted));
-        EXPECT_EQ(Get(c, k.name), k.accepted) << k.name;
-        EXPECT_EQ(c.site.changeCount(name), 1) << k.name;
-        EXPECT_EQ(c.site.repaintCount(), 1) << k.name;
-    }
+    for (const auto& k : cases)
+        testing::ExpectRangeRule(c, k.name, k.accepted, k.refused);
     // DisplayMode 1 forbids the moving grid; 0 leaves it off.
     Put(c, "GridMove", Variant(VariantTrue));
     Put(c, "DisplayMode", Variant(std::int32_t(1)));

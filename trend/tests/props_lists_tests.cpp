@@ -75,16 +75,8 @@ TEST(TrendTracks, PerTrackRangesAndSelectorsNeverRedraw) {
                  {"ScaleMajorTicNum", 2, 1},         {"ScaleMinorTicNum", 0, 101},
                  {"ScaleLabelOffset", -1000, -1001}, {"ScaleTicMode", 1, 2},
                  {"ScaleLabelFontID", 0, 1},         {"ScaleStart", 1, 1.5}};
-    for (const auto& k : cases) {
-        c.site.clear();
-        const QString name = QString::fromLatin1(k.name);
-        Put(c, k.name, Variant(k.refused));
-        EXPECT_EQ(c.site.changeCount(name), 0) << k.name;
-        Put(c, k.name, Variant(k.accepted));
-        EXPECT_EQ(Get(c, k.name), k.accepted) << k.name;
-        EXPECT_EQ(c.site.changeCount(name), 1) << k.name;
-        EXPECT_EQ(c.site.repaintCount(), 1) << k.name;
-    }
+    for (const auto& k : cases)
+        testing::ExpectRangeRule(c, k.name, k.accepted, k.refused);
     PutLong(c, "TrackNum", 2);
     c.site.clear();
     PutLong(c, "TrackID", 1);
