@@ -90,7 +90,11 @@ void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
     t.ScaleLogMemo.clear();
     PutCursorMode(t, cursorMode);
 
-    // 8. The lists, in this order, each item with its picture.
+    // 8. The lists, in this order, each item with its picture. The data-type setters below run
+    // without their redraw: a drawing of the half-applied chart (the new lists over the old
+    // fonts) would repair the font indexes past the old font count to 0. Step 11 draws it whole.
+    const std::int16_t autoRedraw = t.Frame.AutoRedraw;
+    t.Frame.AutoRedraw = VariantFalse;
     TakeList(t.TrackNum, t.Tracks, e.TrackNum, e.Tracks);
     LoadPictures(t, t.Tracks);
     TakeList(t.VarNum, t.Vars, e.VarNum, e.Vars);
@@ -119,6 +123,7 @@ void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
     t.Fonts.clear();
     for (std::int32_t j = 0; j < e.FontNum; ++j)
         t.Fonts.push_back(FontFromRecord(e.Fonts[std::size_t(j)]));
+    t.Frame.AutoRedraw = autoRedraw;
     // 9-12. The notes, an empty sample store, the resize handling, one report of every property.
     LibraryNotes() = e.Notes;
     t.ClearAllBuf();

@@ -1,7 +1,5 @@
 #include "trend/library_entry.h"
 
-#include "platform/automation/errors.h"
-
 #include "trend/trend.h"
 #include "trend/trend_lists.h"
 
@@ -23,84 +21,6 @@ bool IsXFontID(const SettingRow& row) {
 }
 
 // ---- the element layouts -----------------------------------------------------------------------
-
-// The annotation, mark and legend rows in their records' order, with their setters' rules.
-const Schema<Trend, AnnotationRecord>& AnnotationRows() {
-    using A = AnnotationRecord;
-    static const Schema<Trend, A> s = [] {
-        Schema<Trend, A> s;
-        s.String("AnnotationText", &A::Text, QStringLiteral("AnnotationX"));
-        s.Color("AnnotationTextColor", &A::TextColor, 0xFF000000);
-        s.Double("AnnotationXValue", &A::XValue, 0).byHand();
-        s.Double("AnnotationYValue", &A::YValue, 0).byHand();
-        s.Long("AnnotationScaleID", &A::ScaleID, 0).indexInto(&Trend::ScaleNum);
-        s.Long("AnnotationTextFontID", &A::TextFontID, 0).indexInto(&Trend::FontNum);
-        s.Long("AnnotationYAlignMode", &A::YAlignMode, 0).range(0, 2);
-        s.Long("AnnotationXAlignMode", &A::XAlignMode, 0).range(0, 2);
-        s.Long("AnnotationYOffset", &A::YOffset, 0).offset(200);
-        s.Long("AnnotationXOffset", &A::XOffset, 0).offset(200);
-        s.Color("AnnotationFillStartColor", &A::FillStartColor, 0);
-        s.Color("AnnotationFillEndColor", &A::FillEndColor, 0);
-        s.Long("AnnotationGradientMode", &A::GradientMode, 0).range(0, 7);
-        s.Long("AnnotationShadowWidth", &A::ShadowWidth, 0).range(0, 10);
-        s.Color("AnnotationBorderColor", &A::BorderColor, 0);
-        s.Long("AnnotationBorderWidth", &A::BorderWidth, 0).range(0, 10);
-        return s;
-    }();
-    return s;
-}
-
-const Schema<Trend, MarkRecord>& MarkRows() {
-    using M = MarkRecord;
-    static const Schema<Trend, M> s = [] {
-        Schema<Trend, M> s;
-        s.Long("MarkShape", &M::Shape, 0).range(0, 12);
-        s.Long("MarkWidth", &M::Width, 1).range(1, 1000);
-        s.Long("MarkHeight", &M::Height, 1).range(1, 1000);
-        s.Double("MarkXValue", &M::XValue, 0).byHand();
-        s.Double("MarkYValue", &M::YValue, 0).byHand();
-        s.Long("MarkScaleID", &M::ScaleID, 0).indexInto(&Trend::ScaleNum);
-        s.Long("MarkYAlignMode", &M::YAlignMode, 0).range(0, 2);
-        s.Long("MarkXAlignMode", &M::XAlignMode, 0).range(0, 2);
-        s.Long("MarkYOffset", &M::YOffset, 0).offset(200);
-        s.Long("MarkXOffset", &M::XOffset, 0).offset(200);
-        s.Color("MarkFillStartColor", &M::FillStartColor, 0).clears("MarkPictureFile");
-        s.Color("MarkFillEndColor", &M::FillEndColor, 0).clears("MarkPictureFile");
-        s.Long("MarkGradientMode", &M::GradientMode, 0).range(0, 7);
-        s.Picture("MarkPictureFile", &M::PictureFile, &M::PictureImage);
-        s.Color("MarkBorderColor", &M::BorderColor, 0);
-        s.Long("MarkBorderWidth", &M::BorderWidth, 0).range(0, 10);
-        s.Long("MarkShadowWidth", &M::ShadowWidth, 0).range(0, 10);
-        return s;
-    }();
-    return s;
-}
-
-const Schema<Trend, LegendRecord>& LegendRows() {
-    using L = LegendRecord;
-    static const Schema<Trend, L> s = [] {
-        Schema<Trend, L> s;
-        s.Double("LegendX", &L::X, 0.5).range(-2, 2);
-        s.Double("LegendY", &L::Y, 0.5).range(-2, 2);
-        s.Long("LegendWidth", &L::Width, 20).range(1, 2000);
-        s.Long("LegendHeight", &L::Height, 10).range(1, 2000);
-        s.Color("LegendFillStartColor", &L::FillStartColor, 0xFFFF0000).clears("LegendPictureFile");
-        s.Color("LegendFillEndColor", &L::FillEndColor, 0xFF000000).clears("LegendPictureFile");
-        s.Long("LegendGradientMode", &L::GradientMode, 0).range(0, 7);
-        s.Picture("LegendPictureFile", &L::PictureFile, &L::PictureImage);
-        s.Color("LegendBorderColor", &L::BorderColor, 0xFF000000);
-        s.Long("LegendBorderWidth", &L::BorderWidth, 1).range(0, 10);
-        s.Long("LegendShadowWidth", &L::ShadowWidth, 0).range(0, 10);
-        s.String("LegendText", &L::Text, QStringLiteral("Legend"));
-        s.Long("LegendTextAlign", &L::TextAlign, 0).range(0, 1);
-        s.Long("LegendTextFontID", &L::TextFontID, 0).indexInto(&Trend::FontNum);
-        s.Long("LegendTextXOffset", &L::TextXOffset, 0).offset(100);
-        s.Long("LegendTextYOffset", &L::TextYOffset, 0).offset(100);
-        s.Color("LegendTextColor", &L::TextColor, 0xFF000000);
-        return s;
-    }();
-    return s;
-}
 
 // ---- the settings ------------------------------------------------------------------------------
 
@@ -179,32 +99,10 @@ void ReadList(LibraryReader& r, std::int32_t& count, std::vector<R>& items, std:
                                [&](LibraryReader& in) { return layout.Read(in); });
 }
 
-// A property read; false for a member this build of the control does not serve (a list whose
-// properties it lacks is snapped as empty).
-bool TryGet(Dispatchable& c, const char* name, Variant& v) {
-    try {
-        v = c.getProperty(QString::fromLatin1(name));
-        return true;
-    } catch (const AutomationError& e) {
-        if (e.hresult() != DISP_E_MEMBERNOTFOUND) throw;
-        return false;
-    }
-}
-
-// A selector written back, where this build of the control serves its put.
-void TryPut(Dispatchable& c, const char* name, const Variant& v) {
-    try {
-        c.putProperty(QString::fromLatin1(name), v);
-    } catch (const AutomationError& e) {
-        if (e.hresult() != DISP_E_MEMBERNOTFOUND) throw;
-    }
-}
-
 template <class R>
 void SnapList(Dispatchable& c, const char* countName, const char* idName,
               const StoredLayout<Trend, R>& layout, std::int32_t& count, std::vector<R>& items) {
-    Variant n;
-    count = TryGet(c, countName, n) ? CLng(n) : 0;
+    count = CLng(c.getProperty(QString::fromLatin1(countName)));
     items.clear();
     for (std::int32_t k = 0; k < count; ++k) {
         c.putProperty(QString::fromLatin1(idName), Variant(k));
@@ -307,7 +205,7 @@ const StoredLayout<Trend, VarRecord>& VarLayout() {
 
 const StoredLayout<Trend, AnnotationRecord>& AnnotationLayout() {
     static const StoredLayout<Trend, AnnotationRecord> l(
-        AnnotationRows(),
+        *AnnotationList().schema,
         {Field("AnnotationText"), Field("AnnotationTextColor"), Field("AnnotationXValue"),
          Field("AnnotationYValue"), Field("AnnotationScaleID"), Field("AnnotationTextFontID"),
          Field("AnnotationYAlignMode"), Field("AnnotationXAlignMode"), Field("AnnotationYOffset"),
@@ -320,7 +218,7 @@ const StoredLayout<Trend, AnnotationRecord>& AnnotationLayout() {
 
 const StoredLayout<Trend, MarkRecord>& MarkLayout() {
     static const StoredLayout<Trend, MarkRecord> l(
-        MarkRows(),
+        *MarkList().schema,
         {Field("MarkShape"), Field("MarkWidth"), Field("MarkHeight"), Field("MarkXValue"),
          Field("MarkYValue"), Field("MarkScaleID"), Field("MarkYAlignMode"),
          Field("MarkXAlignMode"), Field("MarkYOffset"), Field("MarkXOffset"),
@@ -332,7 +230,7 @@ const StoredLayout<Trend, MarkRecord>& MarkLayout() {
 
 const StoredLayout<Trend, LegendRecord>& LegendLayout() {
     static const StoredLayout<Trend, LegendRecord> l(
-        LegendRows(),
+        *LegendList().schema,
         {Field("LegendX"), Field("LegendY"), Field("LegendWidth"), Field("LegendHeight"),
          Field("LegendFillStartColor"), Field("LegendFillEndColor"), Field("LegendGradientMode"),
          Field("LegendPictureFile"), RunTime(4), Field("LegendBorderColor"),
@@ -439,10 +337,9 @@ TrendLibraryEntry BuildTrendLibraryEntry(Dispatchable& c) {
     static const char* const selectors[] = {"TrackID", "ScaleID",   "VarID",  "YBandID",
                                             "XBandID", "CaptionID", "FontID", "AnnotationID",
                                             "MarkID",  "LegendID"};
-    std::vector<Variant> kept(std::size(selectors));
-    std::vector<bool> served(std::size(selectors));
-    for (std::size_t i = 0; i < std::size(selectors); ++i)
-        served[i] = TryGet(c, selectors[i], kept[i]);
+    std::vector<Variant> kept;
+    for (const char* s : selectors)
+        kept.push_back(c.getProperty(QString::fromLatin1(s)));
 
     TrendLibraryEntry e;
     SnapshotFields(c, FrameValuesLayout(), e.Frame);
@@ -473,7 +370,7 @@ TrendLibraryEntry BuildTrendLibraryEntry(Dispatchable& c) {
     SnapList(c, "MarkNum", "MarkID", MarkLayout(), e.MarkNum, e.Marks);
 
     for (std::size_t i = 0; i < std::size(selectors); ++i)
-        if (served[i]) TryPut(c, selectors[i], kept[i]);
+        c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);
     return e;
 }
 

@@ -139,6 +139,22 @@ void Dress(Chart& c, const test::TempDir& dir) {
         {"YBandScaleID", Variant(std::int32_t(1))},
         {"YBandStart", Variant(10.0)},
         {"YBandStop", Variant(100.0)},
+        {"AnnotationNum", Variant(std::int32_t(2))},
+        {"AnnotationID", Variant(std::int32_t(1))},
+        {"AnnotationText", Variant(QStringLiteral("注释"))},
+        {"AnnotationScaleID", Variant(std::int32_t(1))},
+        {"AnnotationXValue", Variant(100.0)},
+        {"AnnotationYValue", Variant(10.0)},
+        {"MarkNum", Variant(std::int32_t(1))},
+        {"MarkScaleID", Variant(std::int32_t(1))},
+        {"MarkXValue", Variant(10.0)},
+        {"MarkYValue", Variant(100.0)},
+        {"MarkPictureFile", Variant(png)},
+        {"LegendNum", Variant(std::int32_t(2))},
+        {"LegendID", Variant(std::int32_t(1))},
+        {"LegendText", Variant(QStringLiteral("图例"))},
+        {"LegendTextFontID", Variant(std::int32_t(2))},
+        {"LegendPictureFile", Variant(png)},
         {"CaptionNum", Variant(std::int32_t(2))},
         {"CaptionID", Variant(std::int32_t(1))},
         {"CaptionText", Variant(QStringLiteral("温度"))},
@@ -215,6 +231,9 @@ TEST_F(TrendLibraryTest, AChartOffItsDefaultsSurvivesWriteReadAndApply) {
     EXPECT_EQ(e.Fonts.at(2).Size, 12);
     EXPECT_EQ(e.Vars.at(3).ScaleID, 1);
     EXPECT_EQ(e.YBands.at(1).ScaleID, 1);
+    EXPECT_EQ(e.Marks.at(0).YValue, 100.0);
+    EXPECT_EQ(e.Annotations.at(1).XValue, 100.0);
+    EXPECT_EQ(e.Legends.at(1).Text, QStringLiteral("图例"));
 
     WriteAll(lib, header() + bytes);
     Chart fresh;
@@ -225,11 +244,15 @@ TEST_F(TrendLibraryTest, AChartOffItsDefaultsSurvivesWriteReadAndApply) {
     EXPECT_EQ(fresh.trend->XMax, 3.0); // stored as its logarithm
     EXPECT_EQ(fresh.get("GridMove").toBoolean(), VariantFalse);
     EXPECT_NE(fresh.trend->Tracks.at(1).PictureImage, nullptr);
+    EXPECT_NE(fresh.trend->Marks.at(0).PictureImage, nullptr);
+    EXPECT_NE(fresh.trend->Legends.at(1).PictureImage, nullptr);
+    EXPECT_EQ(fresh.trend->Marks.at(0).YValue, 2.0); // converted once, on its log scale
     EXPECT_EQ(fresh.get("TrackID").toLong(), 0);
     EXPECT_EQ(fresh.get("VarLatestBufIndex").toLong(), 0);
     double x = 0, y = -1;
     fresh.trend->GetXYValueFromBuf(0, 1, x, y);
     EXPECT_EQ(y, 0.0); // the samples are gone
+    EXPECT_EQ(fresh.get("AutoRedraw").toBoolean(), VariantTrue);
     EXPECT_EQ(fresh.entry(QStringLiteral("图表"), QStringLiteral("中文备注")), bytes);
 }
 
