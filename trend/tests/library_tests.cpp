@@ -278,7 +278,11 @@ TEST_F(TrendLibraryTest, LoadFromLibraryCodes) {
     EXPECT_TRUE(c.site.changes().isEmpty());
     EXPECT_EQ(LibraryNotes(), QString());
 
+    QStringList events;
+    c.trend->advise(
+        [&](std::int32_t, const QString& name, std::span<Variant*>) { events << name; });
     EXPECT_EQ(c.trend->LoadFromLibrary(QStringLiteral("a")), 1);
+    EXPECT_EQ(events, QStringList{QStringLiteral("Resize")});
     EXPECT_EQ(c.get("GridStyle").toLong(), 5);
     EXPECT_EQ(LibraryNotes(), QStringLiteral("notes a"));
     EXPECT_EQ(c.site.changes(), QStringList{QString()}); // one report without a name
