@@ -45,6 +45,7 @@ template <class Host, class R> struct ItemList {
     std::int16_t bagCountDefault = 1; // the count key's default (an Integer)
     FileTest fileTest = FileTest::Regular;
     bool pictureSetterQuiet = false; // the picture setter swallows an error of its redraw
+    bool selectorReports = true;     // the selector setter reports its change
     void (*showFailure)(const std::exception&) = &ShowErrorMessage;
     const Schema<Host, R>* schema = nullptr;
     std::function<R(Host&)> makeDefault;    // a new item
@@ -159,13 +160,14 @@ template <class Host, class R> void PutCount(Host& h, const ItemList<Host, R>& L
     }
 }
 
-// The selector setter: 0..count - 1 of a list that is not empty; reports, never redraws.
+// The selector setter: 0..count - 1 of a list that is not empty; reports (unless the list says
+// not), never redraws.
 template <class Host, class R>
 void PutSelector(Host& h, const ItemList<Host, R>& L, std::int32_t v) {
     const std::int32_t count = h.*L.count;
     if (count < 1 || v < 0 || v > count - 1) return;
     h.*L.selector = v;
-    h.PropertyChanged(L.selectorName);
+    if (L.selectorReports) h.PropertyChanged(L.selectorName);
 }
 
 // ---- per-item setters ---------------------------------------------------------------------------

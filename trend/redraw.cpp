@@ -43,7 +43,7 @@ void Trend::RedrawAll() {
         if (CaptionNum > 0) GuardedStep([&] { DrawCaptions(g); });
         GuardedStep([&] { SaveStaticLayer(); });
         GuardedStep([&] { DrawDynamicLayer(g); });
-        // The cursor is drawn here once it is part of this build.
+        if (CursorMode > 0) GuardedStep([&] { DrawCursor(g); });
         if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
         GuardedStep([this] { Refresh(); });
     });
@@ -61,6 +61,7 @@ void Trend::vgkRedrawDynamic() {
                 BitBlt(Image(), 0, 0, SurfaceWidth(), SurfaceHeight(), *StaticLayerDC, 0, 0);
         });
         GuardedStep([&] { DrawDynamicLayer(g); });
+        if (CursorMode > 0) GuardedStep([&] { DrawCursor(g); });
         if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
         GuardedStep([this] { Refresh(); });
     });
@@ -75,7 +76,7 @@ void Trend::DrawStaticTracks(Graphics& g) {
         if (TrackBorder == 1) DrawTrackFrame(g, t);
     }
     DrawScaleLabels(*this, g);
-    // The scale sliders follow here once they are part of this build.
+    DrawScaleSliders(g);
 }
 
 void Trend::DrawTrackFaces(Graphics& g) {
@@ -107,10 +108,10 @@ void Trend::DrawDynamicLayer(Graphics& g) {
     if (!gridMove && IsTrue(XLabel)) GuardedStep([&] { DrawXLabels(*this, g); });
     if (!gridFore) GuardedStep([&] { DrawCurves(*this, g); });
     if (MarkNum > 0) GuardedStep([&] { DrawMarks(*this, g); });
-    // The x slider comes here once it is part of this build.
+    if (IsTrue(XSliderVisible)) GuardedStep([&] { DrawXSlider(g); });
     if (DigitalStyle > 0) GuardedStep([&] { DrawDigitalValues(*this, g); });
     if (AnnotationNum > 0) GuardedStep([&] { DrawAnnotations(*this, g); });
-    // The cursor background follows once it is part of this build.
+    if (CursorMode > 0) GuardedStep([&] { SaveCursorBackground(); });
 }
 
 void Trend::FillTrackFace(Graphics& g, std::int32_t track) {

@@ -51,6 +51,22 @@ enum TrendEventId : std::int32_t {
     EventMouseUp = 18,
 };
 
+// The values of Trend::DragKind: the drag that the last press started.
+enum TrendDragKind : std::int32_t {
+    NoDrag = -1,
+    XSliderStart = 1,      // a handle of the x slider, at the track's start side
+    XSliderEnd = 2,        // the other x slider handle
+    ScaleSliderHandle = 3, // a handle of a scale slider
+    TrackSeparator = 4,    // the gap between two tracks
+    DataCursor = 5,        // the data cursor, left button inside a track
+    XSliderBody = 6,       // the x slider between its handles
+    ScaleSliderBody = 7,   // a scale slider between its handles
+    PanDrag = 8,           // another button than the left one inside a track
+};
+
+// The shapes of a slider handle (DrawSliderHandle).
+enum SliderHandleShape : std::int32_t { PointUp = 0, PointDown = 1, PointLeft = 2, PointRight = 3 };
+
 // The first property id; property n of the interface has the id PropertyIdBase + n.
 inline constexpr std::int32_t PropertyIdBase = 0x68030000;
 inline constexpr std::int32_t PropertyCount = 281;
@@ -428,6 +444,74 @@ public:
     void RaiseCursorChange(double& X);
     void RaiseTrackResize();
     void RaisePan();
+
+    // ---- mouse and keyboard (trend/input.cpp) ----
+    // The surface's handlers. MouseDown and MouseMove run each statement on its own (a failing
+    // one is passed over); KeyDown moves the data cursor in CursorMode 2 and raises KeyDown last.
+    // Interaction writes the stored values directly: nothing is reported to the container.
+    void Click() override;
+    void DblClick() override;
+    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override;
+    void KeyPress(std::int16_t& KeyAscii) override;
+    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override;
+    void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
+    // Point hit tests over the rectangles of the last layout or drawing, edges included: the
+    // last item holding the point wins; -1 when none does.
+    std::int32_t TrackAtPoint(float X, float Y) const;
+    std::int32_t ScaleAtPoint(float X, float Y) const;
+    std::int32_t CaptionAtPoint(float X, float Y) const;
+    std::int32_t AnnotationAtPoint(float X, float Y) const;
+    std::int32_t MarkAtPoint(float X, float Y) const;
+    std::int32_t LegendAtPoint(float X, float Y) const;
+    // The pointer for a move without a button: what a press there would drag.
+    void HoverTest(float X, float Y);
+    // MousePointer 99 with the pointer picture of the kind, or the default pointer.
+    void SetHoverCursor(std::int32_t kind);
+    // The pointer pictures of the library, 32 x 32 in two colours with their hot spots (ids 2 to
+    // 6); nullptr for any other id.
+    static std::shared_ptr<StdPicture> HoverCursorPicture(std::int32_t id);
+
+    // ---- sliders and panning (trend/sliders.cpp) ----
+    std::int32_t XSliderBodyAtPoint(float X, float Y) const; // 1 or -1
+    std::int32_t ScaleSliderBodyAtPoint(float X, float Y);   // the scale, also kept in DragScale
+    // 1 when a scale slider handle holds the point (DragHandleScale and DragHandleIsMin say
+    // which), else 0.
+    std::int32_t ScaleSliderHandleAtPoint(float X, float Y);
+    // The pointer's offset from the handle that marks the displayed maximum, at the start of a
+    // body or pan drag: part 0 the x slider's (PanOffset), part 1 scale s's (ScalePanOffset).
+    void BeginPanDrag(std::int32_t s, std::int32_t X, std::int32_t Y, std::int32_t part);
+    void DragXSliderStart(float X, float Y);
+    void DragXSliderEnd(float X, float Y);
+    void DragXSliderBody(float X, float Y);
+    void DragPan(float X, float Y);
+    void DragScaleSliderBody(float X, float Y);
+    void DragScaleSliderHandle(float X, float Y);
+    void DrawXSlider(Graphics& g);
+    void DrawScaleSliders(Graphics& g);
+    void DrawScaleSlider(Graphics& g, std::int32_t s);
+    static void DrawSliderHandle(Graphics& g, std::int32_t shape, const RectI& r);
+
+    // ---- data cursor (trend/cursor.cpp) ----
+    // The unrounded pixel of an x value (axis units) along the x axis of a track rectangle, and
+    // the x value of a pixel, in the scroll or the sweep display.
+    double CursorPixelOfX(const RectI& plot, double x) const;
+    double CursorXOfPixel(const RectI& plot, double p) const;
+    void DragCursor(float X, float Y);
+    void SetCursorFromPoint(float X, float Y);
+    void DrawCursor(Graphics& g);
+    void DrawCursorAndWindow(Graphics& g, std::int32_t dragging);
+    QString CursorValueText(std::int32_t s, std::int32_t X, std::int32_t Y);
+    void SaveCursorBackground();
+    // Puts the cached picture back and draws only the cursor (and the glass effect) over it.
+    void RedrawCursorOnly();
+
+    // ---- track sizing (trend/track_sizing.cpp) ----
+    // The gap under the point (1 to TrackNum - 1), 0 when none; also written to separator.
+    std::int32_t SeparatorAtPoint(float X, float Y, std::int32_t& separator) const;
+    // One step of the drag of gap DragSeparator: left button its two tracks, right button all.
+    void DragTrackSeparator(std::int16_t Button, float X, float Y);
 
     // ======== State, in declaration order ========
     // 1. The frame part (Frame), the caption and font lists and the library description are

@@ -61,44 +61,44 @@ void TypeCase(Chart& c, std::int32_t type, std::int32_t orientation, std::int32_
 
 TEST(TrendPixelGuard, ChartsKeepTheirExactPixels) {
     const Case cases[] = {
-        {"line h0", [](Chart& c) { TypeCase(c, 0, 0, 0); }, 0xad0ba52582697df4ull},
-        {"line h1", [](Chart& c) { TypeCase(c, 0, 0, 1); }, 0x6d3da76b57098fccull},
-        {"line v0", [](Chart& c) { TypeCase(c, 0, 1, 0); }, 0x328ccf5d4d270bcull},
-        {"line v1", [](Chart& c) { TypeCase(c, 0, 1, 1); }, 0xaae8f24ac5c9422cull},
-        {"step h1", [](Chart& c) { TypeCase(c, 1, 0, 1); }, 0x92103d28f20ac2cull},
-        {"step v0", [](Chart& c) { TypeCase(c, 1, 1, 0); }, 0x5c3e95e9dc4550dull},
-        {"logic h0", [](Chart& c) { TypeCase(c, 2, 0, 0); }, 0xad7183e89a31da23ull},
-        {"logic v1", [](Chart& c) { TypeCase(c, 2, 1, 1); }, 0x2675e69219ede476ull},
-        {"bar h0", [](Chart& c) { TypeCase(c, 3, 0, 0); }, 0xf7727f03fe0fe30aull},
-        {"bar v1", [](Chart& c) { TypeCase(c, 3, 1, 1); }, 0xf7339848d62367efull},
-        {"candle h1", [](Chart& c) { TypeCase(c, 4, 0, 1); }, 0xabbe92a2f6731013ull},
-        {"candle v0", [](Chart& c) { TypeCase(c, 4, 1, 0); }, 0x54a5a16f627246fcull},
+        {"line h0", [](Chart& c) { TypeCase(c, 0, 0, 0); }, 0x5bd172209908670aull},
+        {"line h1", [](Chart& c) { TypeCase(c, 0, 0, 1); }, 0x93e8196f7b713d29ull},
+        {"line v0", [](Chart& c) { TypeCase(c, 0, 1, 0); }, 0x53e8f7e99ec7d31ull},
+        {"line v1", [](Chart& c) { TypeCase(c, 0, 1, 1); }, 0xc6d4852acf12e1daull},
+        {"step h1", [](Chart& c) { TypeCase(c, 1, 0, 1); }, 0xa7c09c8b318de011ull},
+        {"step v0", [](Chart& c) { TypeCase(c, 1, 1, 0); }, 0xd95c518878894e78ull},
+        {"logic h0", [](Chart& c) { TypeCase(c, 2, 0, 0); }, 0x97710c341899b2e1ull},
+        {"logic v1", [](Chart& c) { TypeCase(c, 2, 1, 1); }, 0x3d519e61aee97f64ull},
+        {"bar h0", [](Chart& c) { TypeCase(c, 3, 0, 0); }, 0xa87d44577569c04ull},
+        {"bar v1", [](Chart& c) { TypeCase(c, 3, 1, 1); }, 0xe6b65a659679abbdull},
+        {"candle h1", [](Chart& c) { TypeCase(c, 4, 0, 1); }, 0x85ea2637084b6dceull},
+        {"candle v0", [](Chart& c) { TypeCase(c, 4, 1, 0); }, 0x16d4da82fea2d881ull},
         {"inverted scale with bands h",
          [](Chart& c) {
              TypeCase(c, 0, 0, 0);
              c->Scales[0].Invert = VariantTrue;
              Bands(c);
          },
-         0x1b432f03dd6510a2ull},
+         0xb46157bc8ff02204ull},
         {"bands v1",
          [](Chart& c) {
              TypeCase(c, 1, 1, 1);
              Bands(c);
          },
-         0x286c2efc6a31c39cull},
+         0x251ad106a30b9b32ull},
         {"inverted scale with bands v0",
          [](Chart& c) {
              TypeCase(c, 0, 1, 0);
              c->Scales[0].Invert = VariantTrue;
              Bands(c);
          },
-         0xb246c3fdf26ca7a6ull},
+         0xf98b34df5cd5a6full},
         {"log x axis",
          [](Chart& c) {
              Prepare(c, 0, 0);
              testing::LogXAxis(c);
          },
-         0x71590b8e4dced73aull},
+         0xdff72434b8387626ull},
         {"log x axis reversed, vertical",
          [](Chart& c) {
              Prepare(c, 1, 1);
@@ -112,7 +112,7 @@ TEST(TrendPixelGuard, ChartsKeepTheirExactPixels) {
              for (int i = 1; i <= 1000; i += 9)
                  c->AddXY(0, i, std::sin(i / 40.0) * 6);
          },
-         0x2860b8e311262f0full},
+         0x7847736d71465ce9ull},
         {"log y scale",
          [](Chart& c) {
              Prepare(c, 0, 0);
@@ -125,7 +125,7 @@ TEST(TrendPixelGuard, ChartsKeepTheirExactPixels) {
              for (int i = 0; i <= 100; i += 3)
                  c->AddXY(0, i, std::pow(10.0, i / 33.0));
          },
-         0x8d83e1bd05cecd44ull},
+         0x2a4b1f8076ae8457ull},
         {"log y scale inverted, vertical",
          [](Chart& c) {
              Prepare(c, 1, 0);
@@ -137,13 +137,13 @@ TEST(TrendPixelGuard, ChartsKeepTheirExactPixels) {
              for (int i = 0; i <= 100; i += 3)
                  c->AddXY(0, i, std::pow(10.0, i / 40.0));
          },
-         0xde6c533245ee2af0ull},
+         0x1c4da040e22639f0ull},
         {"sweep",
          [](Chart& c) {
              Prepare(c, 0, 0);
              testing::SweepDisplay(c);
          },
-         0x87a12ab3b4624f1dull},
+         0x3e2d980b5ca0914cull},
     };
     for (const Case& k : cases) {
         Chart c;
