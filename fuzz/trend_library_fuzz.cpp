@@ -15,22 +15,10 @@
 
 #include <memory>
 
-namespace {
-
 using namespace vgk;
 
-class SilentUi : public UiServices {
-public:
-    int messageBox(const QString&, int, const QString&) override { return vbOK; }
-    bool chooseColor(const ColorDialogRequest&, std::uint32_t*) override { return false; }
-    bool chooseFile(const FileDialogRequest&, QString*) override { return false; }
-    bool chooseFont(const FontDialogRequest&, FontDialogResult*) override { return false; }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static SilentUi ui;
+    static fuzz::SilentUi ui;
     SetUiServices(&ui);
     static QTemporaryDir dir;
     SetLibraryFolder(dir.path());
