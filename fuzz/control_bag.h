@@ -14,16 +14,6 @@
 
 namespace vgk::fuzz {
 
-// Message boxes and dialogs answered at once, as if the user closed them with the first button
-// or Cancel: a load never waits on a real dialog.
-class SilentUi : public UiServices {
-public:
-    int messageBox(const QString&, int, const QString&) override { return vbOK; }
-    bool chooseColor(const ColorDialogRequest&, std::uint32_t*) override { return false; }
-    bool chooseFile(const FileDialogRequest&, QString*) override { return false; }
-    bool chooseFont(const FontDialogRequest&, FontDialogResult*) override { return false; }
-};
-
 // One control on its own site, loaded from a bag as the host does it.
 template <class C> struct HostedControl {
     test::RecordingSite site;

@@ -10,7 +10,8 @@ namespace vgk {
 
 static_assert(std::endian::native == std::endian::little, "the library codec writes host order");
 
-// ---- writer --------------------------------------------------------------------------------------
+// ---- writer
+// --------------------------------------------------------------------------------------
 
 void LibraryWriter::put(const void* p, std::size_t n) {
     bytes_.append(static_cast<const char*>(p), qsizetype(n));
@@ -42,7 +43,8 @@ void LibraryWriter::ListHeader(std::size_t count) {
     Int32(0);
 }
 
-// ---- reader --------------------------------------------------------------------------------------
+// ---- reader
+// --------------------------------------------------------------------------------------
 
 const char* LibraryReader::take(std::size_t n) {
     if (n > left()) throw LibraryFormatError("an entry ends early");
@@ -107,7 +109,8 @@ std::size_t LibraryReader::ListCount(std::size_t limit, std::size_t minElementBy
     return n;
 }
 
-// ---- values read by name -------------------------------------------------------------------------
+// ---- values read by name
+// -------------------------------------------------------------------------
 
 void FieldFromProperty(const Variant& v, schema::Stored stored, std::int16_t& field) {
     field = stored == schema::Stored::Boolean ? v.toBoolean() : CInt(v);
@@ -125,7 +128,8 @@ void FieldFromProperty(const Variant& v, schema::Stored, QString& field) {
     field = v.toString();
 }
 
-// ---- fonts ---------------------------------------------------------------------------------------
+// ---- fonts
+// ---------------------------------------------------------------------------------------
 
 void WriteFontRecord(LibraryWriter& w, const LibraryFontRecord& f) {
     w.Boolean(f.Bold);
@@ -177,7 +181,8 @@ std::shared_ptr<StdFont> FontFromRecord(const LibraryFontRecord& f) {
     return font;
 }
 
-// ---- captions ------------------------------------------------------------------------------------
+// ---- captions
+// ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -217,8 +222,8 @@ const CaptionSchema& CaptionRows() {
         Field("CaptionWidth"), Field("CaptionHeight"), Field("CaptionStyle"),                      \
         Field("CaptionShadowWidth"), Field("CaptionBackFillStartColor"),                           \
         Field("CaptionBackFillEndColor"), Field("CaptionBackGradientMode"),                        \
-        Field("CaptionBackShadowWidth"), Field("CaptionBorderColor"),                              \
-        Field("CaptionBorderWidth"), Field("CaptionBorderStyle")
+        Field("CaptionBackShadowWidth"), Field("CaptionBorderColor"), Field("CaptionBorderWidth"), \
+        Field("CaptionBorderStyle")
 
 } // namespace
 

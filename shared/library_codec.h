@@ -117,7 +117,8 @@ std::vector<T> ReadLibraryList(LibraryReader& r, std::size_t limit, std::size_t 
     return items;
 }
 
-// ---- records described by a schema ---------------------------------------------------------------
+// ---- records described by a schema
+// ---------------------------------------------------------------
 
 // One field of a record's stored form: a schema row by its name, or bytes written as zeros (the
 // run-time fields) and skipped on reading.
@@ -195,14 +196,20 @@ public:
 
 private:
     template <class T> static std::size_t FixedBytes(T R::*) {
-        if constexpr (std::is_same_v<T, std::int16_t>) return 2;
-        else if constexpr (std::is_same_v<T, std::int32_t>) return 4;
-        else if constexpr (std::is_same_v<T, double>) return 8;
-        else return 2;
+        if constexpr (std::is_same_v<T, std::int16_t>)
+            return 2;
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return 4;
+        else if constexpr (std::is_same_v<T, double>)
+            return 8;
+        else
+            return 2;
     }
     static void WriteField(LibraryWriter& w, const RowT& row, const std::int16_t& v) {
-        if (row.stored == schema::Stored::Boolean) w.Boolean(v);
-        else w.Int16(v);
+        if (row.stored == schema::Stored::Boolean)
+            w.Boolean(v);
+        else
+            w.Int16(v);
     }
     static void WriteField(LibraryWriter& w, const RowT&, const std::int32_t& v) { w.Int32(v); }
     static void WriteField(LibraryWriter& w, const RowT&, const double& v) { w.Double(v); }
@@ -247,7 +254,8 @@ bool FieldsAccepted(const StoredLayout<Host, R>& layout, const Host& host, const
     return ok;
 }
 
-// ---- the font entry ------------------------------------------------------------------------------
+// ---- the font entry
+// ------------------------------------------------------------------------------
 
 // One font of a control's font list as a library stores it (14 bytes + the face name).
 struct LibraryFontRecord {

@@ -196,8 +196,7 @@ LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
         return l;
     }
     std::vector<LibraryEntryBytes> entries;
-    l.status = ScanEntries(file, kind, entries,
-                           [&](const QString& d) { return d == description; });
+    l.status = ScanEntries(file, kind, entries, [&](const QString& d) { return d == description; });
     if (l.status == LibraryStatus::Ok && !entries.empty() &&
         entries.back().description == description) {
         l.found = true;
@@ -212,7 +211,8 @@ bool LibraryFileExists(const QString& path) {
 }
 
 bool SameFile(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (::stat(Native(a).constData(), &sa) != 0) return false;
     if (::stat(Native(b).constData(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -240,7 +240,8 @@ LibraryWriteResult ReplaceLibraryFile(const QString& path, const QString& tempFi
     QString temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + QLatin1Char('/') + tempFileName + (attempt == 0 ? QString() : UniqueSuffix());
+        temp =
+            folder + QLatin1Char('/') + tempFileName + (attempt == 0 ? QString() : UniqueSuffix());
         fd = ::open(Native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     0666);
         if (fd < 0 && errno != EEXIST) return fail(errno);
@@ -278,7 +279,7 @@ QByteArray JoinLibrary(const QByteArray& header, const std::vector<LibraryEntryB
 
 QString LibraryFolder() {
     if (!FolderOverride().isEmpty()) return FolderOverride();
-    Dl_info info {};
+    Dl_info info{};
     if (::dladdr(reinterpret_cast<void*>(&LibraryFolder), &info) != 0 && info.dli_fname)
         return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
     return QStringLiteral(".");

@@ -27,10 +27,11 @@ namespace vgk {
 
 // What a control's library is.
 struct LibraryKind {
-    QString headerText;       // e.g. "VELORIX Trend ActiveX Library File, Ver 6.0"
-    QString fileName;         // "Trend.vgk"
-    QString tempFileName;     // "~Trend.tmp"
-    QString filterDescription; // the file dialogs' filter text, e.g. "VGK ActiveX Config File(*.vgk)"
+    QString headerText;   // e.g. "VELORIX Trend ActiveX Library File, Ver 6.0"
+    QString fileName;     // "Trend.vgk"
+    QString tempFileName; // "~Trend.tmp"
+    QString
+        filterDescription; // the file dialogs' filter text, e.g. "VGK ActiveX Config File(*.vgk)"
     // Decodes one entry from the reader's position (leaving it after the entry) and returns its
     // Description; throws LibraryFormatError on bytes that are no entry.
     std::function<QString(LibraryReader&)> scanEntry;
@@ -101,7 +102,8 @@ LibraryWriteResult ReplaceLibraryFile(const QString& path, const QString& tempFi
 // The whole bytes of a library: header, then the entries in order.
 QByteArray JoinLibrary(const QByteArray& header, const std::vector<LibraryEntryBytes>& entries);
 
-// ---- where the library lies ----------------------------------------------------------------------
+// ---- where the library lies
+// ----------------------------------------------------------------------
 
 // The folder of the control library this code is built into (found from the code's own address;
 // a test executable that links the code statically gets its own folder), unless
@@ -112,12 +114,14 @@ void SetLibraryFolder(const QString& folder);
 // The folder, "/" and the name.
 QString LibraryPathOf(const QString& fileName);
 
-// ---- the library notes ---------------------------------------------------------------------------
+// ---- the library notes
+// ---------------------------------------------------------------------------
 
 // The Notes of the entry a control of this library last applied on this thread (empty at start).
 QString& LibraryNotes();
 
-// ---- a failure point for tests -------------------------------------------------------------------
+// ---- a failure point for tests
+// -------------------------------------------------------------------
 
 // Called by ReplaceLibraryFile after the temporary file is complete and closed, just before the
 // rename (nullptr: nothing). For tests that end the process there.

@@ -87,7 +87,8 @@ void LibraryPage::Terminate() {
     dialog_.reset();
 }
 
-// ---- messages ------------------------------------------------------------------------------------
+// ---- messages
+// ------------------------------------------------------------------------------------
 
 void LibraryPage::ShowUnrecognised(const QString& path) {
     MsgBox(QStringLiteral("Can not recognise file format ") + path, OkCritical, Error);
@@ -147,7 +148,8 @@ bool LibraryPage::ReadForChange(LibraryContents& c, bool zeroBytesIsEmpty) {
     return false;
 }
 
-// ---- the routines --------------------------------------------------------------------------------
+// ---- the routines
+// --------------------------------------------------------------------------------
 
 void LibraryPage::LoadLibraryList(const QString& fileName) {
     const LibraryContents c = ReadLibrary(fileName, kind_);
@@ -174,8 +176,7 @@ void LibraryPage::ApplySelectedEntry() {
     if (text.isEmpty()) return;
     Variant args[] = {Variant(text)};
     try {
-        SelectedControls(0).invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method,
-                                         args);
+        SelectedControls(0).invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method, args);
     } catch (const AutomationError&) {
         // The result of the apply is not examined.
     }
@@ -191,8 +192,8 @@ void LibraryPage::AddLibraryEntry() {
         LibraryContents c;
         if (!ReadForChange(c, true)) return;
         c.entries.push_back({entry, description});
-        const LibraryWriteResult r =
-            ReplaceLibraryFile(LibraryFileName, kind_.tempFileName, JoinLibrary(c.header, c.entries));
+        const LibraryWriteResult r = ReplaceLibraryFile(LibraryFileName, kind_.tempFileName,
+                                                        JoinLibrary(c.header, c.entries));
         if (!r.ok) {
             ShowWriteFailure(r);
             return;
@@ -316,8 +317,8 @@ bool LibraryPage::WriteLibraryFile(const QString& fileName, const QByteArray& en
                OkCritical, Error);
         return false;
     }
-    const LibraryWriteResult r = ReplaceLibraryFile(fileName, kind_.tempFileName,
-                                                    kind_.header() + entry);
+    const LibraryWriteResult r =
+        ReplaceLibraryFile(fileName, kind_.tempFileName, kind_.header() + entry);
     if (!r.ok) ShowWriteFailure(r);
     return r.ok;
 }

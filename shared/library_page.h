@@ -66,8 +66,7 @@ public:
 
 protected:
     // The first selected control's settings as one entry with these Notes and Description.
-    virtual QByteArray BuildLibraryEntryBytes(const QString& notes,
-                                              const QString& description) = 0;
+    virtual QByteArray BuildLibraryEntryBytes(const QString& notes, const QString& description) = 0;
     // Sets the two paths and lists the library. A derived page whose constructor has set up
     // what BuildLibraryEntryBytes needs calls nothing more.
     void Initialize() override;

@@ -5,6 +5,7 @@
 #include "shared/page_caption.h"
 #include "shared/page_font.h"
 #include "trend/pages/chart_pages.h"
+#include "trend/page_library.h"
 #include "trend/trend.h"
 
 VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::trend::Trend>(),
@@ -20,4 +21,5 @@ VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::trend::Trend>(),
                     vgk::ClassEntry::of<vgk::trend::pageCursor>(),
                     vgk::ClassEntry::of<vgk::trend::pageLegend>(),
                     vgk::ClassEntry::of<vgk::trend::pageMark>(),
-                    vgk::ClassEntry::of<vgk::trend::pageAnnotation>())
+                    vgk::ClassEntry::of<vgk::trend::pageAnnotation>(),
+                    vgk::ClassEntry::of<vgk::trend::pageLibrary>())

@@ -388,8 +388,9 @@ public:
     // ---- frame, fonts and captions ----
     // Their members, accessors, drawing steps and the standard events' raisers come from
     // FramedControl (shared/framed_control.h); the Trend supplies what differs.
-    // Applies the style-library entry with this description; 1 when one was applied. This build
-    // has no style library yet: nothing is applied and the result is 0.
+    // Applies the first entry of Trend.vgk with this description (trend/library_apply.cpp): 1
+    // applied; 0 no library, or an entry that does not read or would not apply whole (then
+    // nothing is changed); -1 not a Trend library; -2 no entry of that description.
     std::int32_t LoadFromLibrary(const QString& description);
     // Every font index of the elements in the order ResetFontRefs visits them: the captions',
     // the scale labels', the annotations', the legends', the variables' digital values',

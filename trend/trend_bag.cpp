@@ -14,72 +14,67 @@
 
 namespace vgk::trend {
 
-namespace {
-
-using ChartSchema = schema::Schema<Trend, Trend>;
-
-// The chart settings, stored as the control holds them (x values in axis units).
+// The chart settings, stored as the control holds them (x values in axis units), with their
+// setters' rules (the bag reads and writes them without the rules).
 const ChartSchema& ChartSettings() {
     static const ChartSchema s = [] {
         using T = Trend;
         ChartSchema s;
-        s.Long("Orientation", &T::Orientation, 0);
-        s.Long("Direction", &T::Direction, 0);
-        s.Double("AreaLeft", &T::AreaLeft, 0.11);
-        s.Double("AreaRight", &T::AreaRight, 0.95);
-        s.Double("AreaTop", &T::AreaTop, 0.08);
-        s.Double("AreaBottom", &T::AreaBottom, 0.89);
-        s.Long("BufferSize", &T::BufferSize, 1000);
-        s.Long("XDataType", &T::XDataType, 0);
+        s.Long("Orientation", &T::Orientation, 0).range(0, 1);
+        s.Long("Direction", &T::Direction, 0).range(0, 1);
+        s.Double("AreaLeft", &T::AreaLeft, 0.11).fraction();
+        s.Double("AreaRight", &T::AreaRight, 0.95).fraction();
+        s.Double("AreaTop", &T::AreaTop, 0.08).fraction();
+        s.Double("AreaBottom", &T::AreaBottom, 0.89).fraction();
+        s.Long("BufferSize", &T::BufferSize, 1000).range(1, 2147483647);
+        s.Long("XDataType", &T::XDataType, 0).range(0, 1);
         s.Double("XMax", &T::XMax, 40);
         s.Double("XMin", &T::XMin, 0);
         s.Double("XDisplayMax", &T::XDisplayMax, 40);
         s.Double("XDisplayMin", &T::XDisplayMin, 0);
-        s.Long("XMajorTicNum", &T::XMajorTicNum, 5);
-        s.Long("XMinorTicNum", &T::XMinorTicNum, 4);
+        s.Long("XMajorTicNum", &T::XMajorTicNum, 5).range(2, 100);
+        s.Long("XMinorTicNum", &T::XMinorTicNum, 4).range(0, 100);
         s.Color("XLabelColor", &T::XLabelColor, 0xFF0000FF);
         s.Boolean("XLabel", &T::XLabel, true);
-        s.Long("XLabelAlign", &T::XLabelAlign, 2);
-        s.Long("XLabelOffset", &T::XLabelOffset, 0);
+        s.Long("XLabelAlign", &T::XLabelAlign, 2).range(0, 2);
+        s.Long("XLabelOffset", &T::XLabelOffset, 0).offset(1000);
         s.String("XLabelFormat", &T::XLabelFormat, QStringLiteral("##0"));
-        s.Long("XFontID", &T::XFontID, 0);
-        s.Long("MajorTicLen", &T::MajorTicLen, 7);
-        s.Long("MinorTicLen", &T::MinorTicLen, 4);
+        s.Long("XFontID", &T::XFontID, 0).indexInto(&T::FontNum);
+        s.Long("MajorTicLen", &T::MajorTicLen, 7).range(1, 100);
+        s.Long("MinorTicLen", &T::MinorTicLen, 4).range(1, 100);
         s.Boolean("XGridVisible", &T::XGridVisible, true);
-        s.Long("GridStyle", &T::GridStyle, 2);
+        s.Long("GridStyle", &T::GridStyle, 2).range(0, 5);
         s.Color("GridColorARGB", &T::GridColorARGB, 0xFFD3D3D3);
         s.Boolean("GridMove", &T::GridMove, true);
         s.Boolean("GridFore", &T::GridFore, false);
-        s.Long("DisplayMode", &T::DisplayMode, 0);
+        s.Long("DisplayMode", &T::DisplayMode, 0).range(0, 1);
         s.Color("SweepLineColorARGB", &T::SweepLineColorARGB, 0xFF000000);
-        s.Long("SweepLineWidth", &T::SweepLineWidth, 1);
-        s.Long("DigitalStyle", &T::DigitalStyle, 0);
-        s.Long("DigitalDecimals", &T::DigitalDecimals, 1);
+        s.Long("SweepLineWidth", &T::SweepLineWidth, 1).range(1, 10);
+        s.Long("DigitalStyle", &T::DigitalStyle, 0).range(0, 1);
+        s.Long("DigitalDecimals", &T::DigitalDecimals, 1).range(0, 10);
         s.Boolean("EnableTrackSizing", &T::EnableTrackSizing, true);
         s.Boolean("EnablePanning", &T::EnablePanning, true);
         s.Boolean("XSliderVisible", &T::XSliderVisible, true);
         s.Boolean("StatEnabled", &T::StatEnabled, false);
-        s.Long("CursorMode", &T::CursorMode, 0);
+        s.Long("CursorMode", &T::CursorMode, 0).range(0, 2);
         s.Color("CursorColorARGB", &T::CursorColorARGB, 0xFF000000);
-        s.Long("CursorWidth", &T::CursorWidth, 2);
-        s.Long("CursorStyle", &T::CursorStyle, 0);
+        s.Long("CursorWidth", &T::CursorWidth, 2).range(1, 4);
+        s.Long("CursorStyle", &T::CursorStyle, 0).range(0, 4);
         s.String("CursorWindowText", &T::CursorWindowText, QStringLiteral("X:  Y:"));
-        s.Long("CursorWindowTextFontID", &T::CursorWindowTextFontID, 0);
+        s.Long("CursorWindowTextFontID", &T::CursorWindowTextFontID, 0).indexInto(&T::FontNum);
         s.Color("CursorWindowTextColor", &T::CursorWindowTextColor, 0xFF000000);
         s.Color("CursorWindowBackFillStartColor", &T::CursorWindowBackFillStartColor, 0xFFFFFFE0);
         s.Color("CursorWindowBackFillEndColor", &T::CursorWindowBackFillEndColor, 0xFF000000);
-        s.Long("CursorWindowBackGradientMode", &T::CursorWindowBackGradientMode, 0);
+        s.Long("CursorWindowBackGradientMode", &T::CursorWindowBackGradientMode, 0).range(0, 7);
         s.Color("CursorWindowBorderColor", &T::CursorWindowBorderColor, 0xFF000000);
-        s.Long("CursorWindowBorderWidth", &T::CursorWindowBorderWidth, 1);
-        s.Long("CursorWindowShadowWidth", &T::CursorWindowShadowWidth, 1);
-        s.Double("TrackSeparation", &T::TrackSeparation, 0.1);
-        s.Long("TrackBorder", &T::TrackBorder, 1);
+        s.Long("CursorWindowBorderWidth", &T::CursorWindowBorderWidth, 1).range(0, 10);
+        s.Long("CursorWindowShadowWidth", &T::CursorWindowShadowWidth, 1).range(0, 10);
+        s.Double("TrackSeparation", &T::TrackSeparation, 0.1).range(0, 0.25);
+        s.Long("TrackBorder", &T::TrackBorder, 1).range(0, 1);
         return s;
     }();
     return s;
 }
-
-} // namespace
 
 void Trend::WriteProperties(PropertyBag& bag) {
     Host h = frameHost();

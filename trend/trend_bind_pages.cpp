@@ -9,6 +9,9 @@ void BindPageMembers(TrendBuilder& b) {
         ShowAbout();
         return Variant();
     });
+    BindMethod(b, QStringLiteral("LoadFromLibrary"), [](Trend& t, DispCall& c) {
+        return Variant(t.LoadFromLibrary(c[0].toString()));
+    });
 }
 
 } // namespace vgk::trend

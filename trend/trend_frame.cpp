@@ -1,13 +1,9 @@
 // The Trend's own part of its frame, font list and captions: the font indexes its elements hold
-// and its style library.
+// (its style library is library_apply.cpp).
 #include "trend/trend.h"
 #include "trend/trend_lists.h"
 
 namespace vgk::trend {
-
-std::int32_t Trend::LoadFromLibrary(const QString&) {
-    return 0;
-}
 
 void Trend::VisitFontRefs(const std::function<void(std::int32_t&)>& visit) {
     VisitCaptionFontRefs(visit);

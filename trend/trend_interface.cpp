@@ -470,8 +470,9 @@ const ClassIdentity& Trend::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Trend");
         id.eventInterfaceId = QUuid(QStringLiteral("{266DE24B-F717-4C34-A30D-BAED4C58F108}"));
         id.description = QStringLiteral("vgk Trend Chart Control 7.0");
-        // Tab order: pageVGK, pageBackGround, the chart pages, pageCaption, pageFont.
+        // Tab order: pageVGK, pageLibrary, pageBackGround, the chart pages, pageCaption, pageFont.
         id.propertyPages = {QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}")),
+                            QUuid(QStringLiteral("{D3441077-4DA5-4DFC-B7E1-DFB8937F404E}")),
                             QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}"))};
         for (PageIdentityOf page : ChartPageIdentities())
             id.propertyPages.push_back(page().classId);

@@ -16,6 +16,11 @@ const schema::ItemList<Trend, LegendRecord>& LegendList();
 const schema::ItemList<Trend, MarkRecord>& MarkList();
 const schema::ItemList<Trend, AnnotationRecord>& AnnotationList();
 
+// The chart settings in the bag's key order (trend_bag.cpp), which is also their order in a
+// style-library entry, with their setters' rules.
+using ChartSchema = schema::Schema<Trend, Trend>;
+const ChartSchema& ChartSettings();
+
 // Binds the counts, selectors and schema rows of the eight lists.
 void BindListMembers(TrendBuilder& b);
 

@@ -5,6 +5,7 @@
 #include "shared/dialogs.h"
 #include "shared/library_codec.h"
 #include "shared/library_file.h"
+#include "shared/library_frame.h"
 #include "shared/library_page.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
@@ -41,7 +42,8 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// ---- the toy entry --------------------------------------------------------------------------------
+// ---- the toy entry
+// --------------------------------------------------------------------------------
 
 struct ToyEntry {
     std::int32_t Value = 0;
@@ -92,7 +94,8 @@ ToyEntry Toy(const char* description, std::int32_t value = 0) {
     return e;
 }
 
-// ---- codec -----------------------------------------------------------------------------------------
+// ---- codec
+// -----------------------------------------------------------------------------------------
 
 TEST(LibraryCodec, FieldEncodings) {
     struct Case {
@@ -107,7 +110,10 @@ TEST(LibraryCodec, FieldEncodings) {
         {"Int32", [](LibraryWriter& w) { w.Int32(1000); }, "e8030000"},
         {"colour", [](LibraryWriter& w) { w.Int32(std::int32_t(0xFF0000FFu)); }, "ff0000ff"},
         {"Double", [](LibraryWriter& w) { w.Double(40.0); }, "0000000000004440"},
-        {"RectI", [](LibraryWriter& w) { w.Rect({1, 2, 3, -1}); },
+        {"RectI",
+         [](LibraryWriter& w) {
+             w.Rect({1, 2, 3, -1});
+         },
          "010000000200000003000000ffffffff"},
         {"Text", [](LibraryWriter& w) { w.Text(QStringLiteral("13")); }, "02003133"},
         {"Chinese text", [](LibraryWriter& w) { w.Text(QStringLiteral("温度")); }, "0400cec2b6c8"},
@@ -148,8 +154,8 @@ TEST(LibraryCodec, LongTextsAreCutAtACharacterBoundary) {
         QString text;
         int bytes;
     } cases[] = {
-        {chinese, 65534},                         // the next character would pass 65,535
-        {QStringLiteral("a") + chinese, 65535},   // exactly the limit
+        {chinese, 65534},                          // the next character would pass 65,535
+        {QStringLiteral("a") + chinese, 65535},    // exactly the limit
         {QString(70000, QLatin1Char('x')), 65535}, // single bytes
     };
     for (const Case& c : cases) {
@@ -190,15 +196,15 @@ TEST(LibraryCodec, HostileFramingFailsBeforeAllocating) {
     // Any lower bound is read; the first element is item 0.
     const QByteArray bounded = Hex("01000200000005000000") + Hex("0100000002000000");
     LibraryReader bound(bounded);
-    const auto items = ReadLibraryList<std::int32_t>(bound, 10, 4,
-                                                     [](LibraryReader& r) { return r.Int32(); });
+    const auto items =
+        ReadLibraryList<std::int32_t>(bound, 10, 4, [](LibraryReader& r) { return r.Int32(); });
     EXPECT_EQ(items, (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST(LibraryCodec, AnsiBytesThatAreNoCharacterReadAsQuestionMarks) {
     EXPECT_EQ(AnsiToText(Hex("cec2b6c8")), QStringLiteral("温度"));
-    EXPECT_EQ(AnsiToText(Hex("41ce")), QStringLiteral("A?"));     // lead byte at the end
-    EXPECT_EQ(AnsiToText(Hex("41ff42")), QStringLiteral("A?B"));  // no character
+    EXPECT_EQ(AnsiToText(Hex("41ce")), QStringLiteral("A?"));    // lead byte at the end
+    EXPECT_EQ(AnsiToText(Hex("41ff42")), QStringLiteral("A?B")); // no character
 }
 
 TEST(LibraryCodec, FontRecordsRoundSizesHalfEvenAndApplyEveryValue) {
@@ -259,7 +265,30 @@ TEST(LibraryCodec, CaptionLayoutsAndTheirRules) {
     EXPECT_FALSE(FieldsAccepted(CaptionLayout(CaptionForm::Plain), limits, c));
 }
 
-// ---- the container ---------------------------------------------------------------------------------
+TEST(LibraryCodec, FrameValuesTakeTheirFileFormAndTheFrameRules) {
+    const auto& layout = FrameValuesLayout();
+    EXPECT_EQ(layout.minBytes(), 78u);
+    LibraryFrameValues v;
+    v.Enabled = VariantTrue;
+    v.BackColor = 0x00C0C0C0;
+    v.InLineStyle = 2;
+    v.OutLineStyle = 1;
+    v.Effect = 1;
+    v.BackPictureFile = QStringLiteral("a.png");
+    LibraryWriter w;
+    layout.Write(w, v);
+    EXPECT_EQ(w.bytes().left(11).toHex(), QByteArray("ffff0000c0c0c000050061"));
+    EXPECT_TRUE(FieldsAccepted(layout, LibraryNoLimits{}, v));
+    for (auto bad : {&LibraryFrameValues::InLineStyle, &LibraryFrameValues::Effect,
+                     &LibraryFrameValues::BackGradientMode}) {
+        LibraryFrameValues b = v;
+        b.*bad = 9;
+        EXPECT_FALSE(FieldsAccepted(layout, LibraryNoLimits{}, b));
+    }
+}
+
+// ---- the container
+// ---------------------------------------------------------------------------------
 
 TEST(LibraryFile, HeaderAndReading) {
     TempDir dir;
@@ -369,18 +398,21 @@ TEST(LibraryFile, AFailedReplaceReportsThePathAndReason) {
     // A directory in the library's place: the rename fails, the temporary file is removed.
     QDir(dir.path()).mkdir(QStringLiteral("Toy.vgk"));
     QDir(dir.file(QStringLiteral("Toy.vgk"))).mkdir(QStringLiteral("inside"));
-    EXPECT_FALSE(ReplaceLibraryFile(dir.file(QStringLiteral("Toy.vgk")), QStringLiteral("~Toy.tmp"),
-                                    "x")
-                     .ok);
+    EXPECT_FALSE(
+        ReplaceLibraryFile(dir.file(QStringLiteral("Toy.vgk")), QStringLiteral("~Toy.tmp"), "x")
+            .ok);
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("~Toy.tmp"))));
 }
 
 TEST(LibraryFileDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWhole) {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    TempDir dir;
-    const QString lib = dir.file(QStringLiteral("Toy.vgk"));
+    // The child process runs this test again from the start: both use the parent's folder.
+    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
+    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-library-death-") +
+                           QString::number(child ? ::getppid() : ::getpid());
+    QDir().mkpath(folder);
+    const QString lib = folder + QStringLiteral("/Toy.vgk");
     const QByteArray before = ToyLibrary({Toy("a"), Toy("b")});
-    WriteAll(lib, before);
+    if (!child) WriteAll(lib, before);
     EXPECT_EXIT(
         {
             SetBeforeLibraryRenameHook([] { ::_exit(7); });
@@ -388,9 +420,10 @@ TEST(LibraryFileDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWhole) {
         },
         ::testing::ExitedWithCode(7), "");
     EXPECT_EQ(ReadAll(lib), before);
-    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("~Toy.tmp")))); // left by the ended process
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/~Toy.tmp"))); // left by the ended process
     ASSERT_TRUE(ReplaceLibraryFile(lib, QStringLiteral("~Toy.tmp"), ToyLibrary({Toy("b")})).ok);
     EXPECT_EQ(ReadAll(lib), ToyLibrary({Toy("b")}));
+    QDir(folder).removeRecursively();
 }
 
 TEST(LibraryFile, FolderIsTheModulesUnlessChosen) {
@@ -401,7 +434,8 @@ TEST(LibraryFile, FolderIsTheModulesUnlessChosen) {
     SetLibraryFolder(QString());
 }
 
-// ---- the page --------------------------------------------------------------------------------------
+// ---- the page
+// --------------------------------------------------------------------------------------
 
 class ToyPage : public LibraryPage {
 public:
@@ -471,7 +505,7 @@ TEST_F(LibraryPageTest, FormAndListing) {
 
     // Unreadable libraries: one message, nothing listed.
     for (const QByteArray& bad : {LibraryHeaderBytes(QStringLiteral("VELORIX Meter ActiveX "
-                                                                     "Library File, Ver 6.0")),
+                                                                    "Library File, Ver 6.0")),
                                   ToyLibrary({Toy("a")}).chopped(1)}) {
         WriteAll(lib, bad);
         ui.clear();
@@ -555,7 +589,8 @@ TEST_F(LibraryPageTest, ModifyAsksThenReplacesInPlaceKeepingTheOtherBytes) {
     ui.answer(vbYes);
     p->cmdModify.put_Value(true);
     EXPECT_EQ(ReadAll(lib), ToyLibrary({Toy("a")}) + foreign + EncodeToy(Toy("C2", 9)));
-    EXPECT_EQ(items(*p), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("C2")}));
+    EXPECT_EQ(items(*p),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("C2")}));
     EXPECT_EQ(p->lstLibrary.get_ListIndex(), 2);
 
     // Another item's description is refused after the question; the own one is accepted.
@@ -620,15 +655,15 @@ TEST_F(LibraryPageTest, ImportAppendsEveryEntryAndRefusesItselfAndForeignFiles) 
 
     // The library itself, by a link and by a "./" spelling.
     const QString link = dir.file(QStringLiteral("link.vgk"));
-    ASSERT_EQ(::symlink(QFile::encodeName(lib).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(lib).constData(), QFile::encodeName(link).constData()),
+              0);
     for (const QString& self : {link, dir.path() + QStringLiteral("/./Toy.vgk")}) {
         ui.answerOpen(self);
         p->cmdImport.put_Value(true);
         expectBox(QStringLiteral("The library can not import itself!"), 16, "Error");
     }
-    EXPECT_EQ(ui.lastDialog().filter,
-              QStringLiteral("VGK ActiveX Config File(*.vgk)") + QChar(0) +
-                  QStringLiteral("*.vgk") + QChar(0) + QChar(0));
+    EXPECT_EQ(ui.lastDialog().filter, QStringLiteral("VGK ActiveX Config File(*.vgk)") + QChar(0) +
+                                          QStringLiteral("*.vgk") + QChar(0) + QChar(0));
     EXPECT_EQ(ui.lastDialog().defaultExt, QStringLiteral("vgk"));
 
     // A foreign header, a malformed entry: the message names the source; nothing is written.
@@ -649,7 +684,8 @@ TEST_F(LibraryPageTest, ImportAppendsEveryEntryAndRefusesItselfAndForeignFiles) 
     p->ImportLibraryFile(other);
     EXPECT_EQ(ui.count(), 0u);
     EXPECT_EQ(ReadAll(lib), ToyLibrary({Toy("a"), Toy("a", 1), Toy("b")}));
-    EXPECT_EQ(items(*p), (QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(items(*p),
+              (QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(p->lstLibrary.get_ListIndex(), 0);
 }
 

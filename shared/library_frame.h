@@ -1,0 +1,49 @@
+// The frame part that opens the entry of every drawn control's style library (fields 1 to 22):
+// the control surface's Enabled, MousePointer and BackColor, then the frame values, in file order.
+#pragma once
+
+#include "shared/frame.h"
+#include "shared/library_codec.h"
+
+namespace vgk {
+
+struct LibraryFrameValues {
+    std::int16_t Enabled = VariantFalse;
+    std::int16_t MousePointer = 0;
+    std::int32_t BackColor = 0; // OLE colour
+    QString BackPictureFile;
+    std::int16_t BackTransparent = VariantFalse;
+    std::int16_t AutoRedraw = VariantFalse;
+    ArgbColor BackFillStartColor = 0;
+    ArgbColor BackFillEndColor = 0;
+    std::int32_t BackGradientMode = 0;
+    ArgbColor BorderColor = 0;
+    ArgbColor BorderLight = 0;
+    ArgbColor BorderShadow = 0;
+    std::int32_t BorderWidth = 0;
+    std::int32_t InLineStyle = 0;
+    std::int32_t InLineWidth = 0;
+    std::int32_t OutLineStyle = 0;
+    std::int32_t OutLineWidth = 0;
+    std::int32_t BorderGradientMode = 0;
+    std::int32_t BorderShape = 0;
+    std::int32_t BorderMode = 0;
+    std::int32_t GraphicSmooth = 0;
+    std::int32_t Effect = 0;
+};
+
+// No rule of the frame refers to a count.
+struct LibraryNoLimits {};
+
+// The 22 fields (78 bytes + the picture path), named by their properties, with the frame
+// setters' rules: the snapshot reads them by these names (SnapshotFields), an apply checks them
+// (FieldsAccepted) before it changes anything.
+const StoredLayout<LibraryNoLimits, LibraryFrameValues>& FrameValuesLayout();
+
+// Applies the frame part of an entry: Enabled, MousePointer and BackColor straight to the control
+// surface (no redraw, no report); AutoRedraw stored; BackPictureFile through its setter (a
+// missing file shows "<path> does not exist" and keeps the old picture); the other values stored
+// without setters.
+void ApplyLibraryFrameValues(FrameHost& c, const LibraryFrameValues& v);
+
+} // namespace vgk

@@ -1,0 +1,161 @@
+// LoadFromLibrary: finds an entry of Trend.vgk by its description and makes the chart take it
+// whole. The entry is decoded and checked in full before anything changes, so a malformed or
+// unsuitable entry leaves the chart as it was; then the steps run in their fixed order (later
+// steps depend on values set by earlier ones).
+#include "platform/forms/msgbox.h"
+#include "shared/gdip.h"
+#include "shared/item_list.h" // NormalFileExists
+#include "shared/library_file.h"
+#include "shared/picture_budget.h"
+#include "trend/library_entry.h"
+#include "trend/props_chart.h"
+#include "trend/trend.h"
+#include "trend/trend_lists.h"
+
+#include <type_traits>
+
+namespace vgk::trend {
+
+namespace {
+
+// A stored setting into its member, without the setter (XFontID from its text).
+void StoreSetting(Trend& t, const schema::Row<Trend, Trend>& row, const Variant& v) {
+    std::visit(
+        [&](auto mp) {
+            using T = std::decay_t<decltype(t.*mp)>;
+            if constexpr (std::is_same_v<T, std::int16_t>) {
+                t.*mp = row.stored == schema::Stored::Boolean ? v.toBoolean() : v.toInteger();
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                t.*mp = row.name == QLatin1String("XFontID") ? v.toString().toInt() : v.toLong();
+            } else if constexpr (std::is_same_v<T, double>) {
+                t.*mp = v.toDouble();
+            } else {
+                t.*mp = v.toString();
+            }
+        },
+        row.field);
+}
+
+template <class R>
+void TakeList(std::int32_t& count, std::vector<R>& items, std::int32_t n,
+              const std::vector<R>& stored) {
+    count = n;
+    items.assign(stored.begin(), stored.begin() + n);
+}
+
+// The pictures of a list's items from their stored paths, as an item's picture setter loads a
+// newly set path (the Trend's file test), without its redraw and report: a path naming no file
+// shows "<path> does not exist" and leaves the item without picture.
+template <class R> void LoadPictures(Trend& t, std::vector<R>& items) {
+    for (R& item : items) {
+        item.PictureImage.reset();
+        QString& path = item.PictureFile;
+        if (path.isEmpty()) continue;
+        if (!schema::NormalFileExists(path)) {
+            MsgBox(path + QStringLiteral(" does not exist"), vbOKOnly);
+            path.clear();
+            continue;
+        }
+        if (GdiPlusToken() > 0)
+            item.PictureImage = LoadControlPicture(
+                path, [&t](const PictureVisitor& visit) { t.VisitPictures(visit); });
+    }
+}
+
+void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
+    // 1. Every selector to 0.
+    t.TrackID = t.ScaleID = t.VarID = t.YBandID = t.XBandID = 0;
+    t.AnnotationID = t.LegendID = t.MarkID = t.CaptionID = t.FontID = 0;
+    // 2-5. The frame: surface values, AutoRedraw, the background picture through its setter, the
+    // rest stored.
+    auto host = t.frameHost();
+    ApplyLibraryFrameValues(host, e.Frame);
+    // 5-7. The chart settings stored directly, the x values in the linear form first; CursorMode
+    // through its setter (it makes or frees the cursor cache).
+    const auto& rows = ChartSettings().rows();
+    std::int32_t xDataType = 0;
+    std::int32_t cursorMode = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        if (row.name == QLatin1String("XDataType")) {
+            xDataType = e.Settings[i].toLong();
+            t.XDataType = 0;
+        } else if (row.name == QLatin1String("CursorMode")) {
+            cursorMode = e.Settings[i].toLong();
+        } else {
+            StoreSetting(t, row, e.Settings[i]);
+        }
+    }
+    t.XLogMemo.clear();
+    t.ScaleLogMemo.clear();
+    PutCursorMode(t, cursorMode);
+
+    // 8. The lists, in this order, each item with its picture. The data-type setters below run
+    // without their redraw: a drawing of the half-applied chart (the new lists over the old
+    // fonts) would repair the font indexes past the old font count to 0. Step 11 draws it whole.
+    const std::int16_t autoRedraw = t.Frame.AutoRedraw;
+    t.Frame.AutoRedraw = VariantFalse;
+    TakeList(t.TrackNum, t.Tracks, e.TrackNum, e.Tracks);
+    LoadPictures(t, t.Tracks);
+    TakeList(t.VarNum, t.Vars, e.VarNum, e.Vars);
+    TakeList(t.AnnotationNum, t.Annotations, e.AnnotationNum, e.Annotations);
+    TakeList(t.LegendNum, t.Legends, e.LegendNum, e.Legends);
+    LoadPictures(t, t.Legends);
+    TakeList(t.MarkNum, t.Marks, e.MarkNum, e.Marks);
+    LoadPictures(t, t.Marks);
+    TakeList(t.YBandNum, t.YBands, e.YBandNum, e.YBands);
+    LoadPictures(t, t.YBands);
+    TakeList(t.XBandNum, t.XBands, e.XBandNum, e.XBands);
+    LoadPictures(t, t.XBands);
+    // Scales linear first, then each switched through its setter, which converts the scale and
+    // the items on it once.
+    TakeList(t.ScaleNum, t.Scales, e.ScaleNum, e.Scales);
+    for (ScaleRecord& s : t.Scales)
+        s.DataType = 0;
+    for (std::int32_t i = 0; i < t.ScaleNum; ++i) {
+        t.ScaleID = i;
+        t.put_ScaleDataType(e.Scales[std::size_t(i)].DataType);
+    }
+    t.ScaleID = 0;
+    t.put_XDataType(xDataType);
+    TakeList(t.CaptionNum, t.Captions, e.CaptionNum, e.Captions);
+    t.FontNum = e.FontNum;
+    t.Fonts.clear();
+    for (std::int32_t j = 0; j < e.FontNum; ++j)
+        t.Fonts.push_back(FontFromRecord(e.Fonts[std::size_t(j)]));
+    t.Frame.AutoRedraw = autoRedraw;
+    // 9-12. The notes, an empty sample store, the resize handling, one report of every property.
+    LibraryNotes() = e.Notes;
+    t.ClearAllBuf();
+    t.Resize();
+    t.PropertyChanged();
+}
+
+} // namespace
+
+std::int32_t Trend::LoadFromLibrary(const QString& description) {
+    const LibraryLookup found = FindLibraryEntry(LibraryPathOf(TrendLibraryKind().fileName),
+                                                 TrendLibraryKind(), description);
+    switch (found.status) {
+    case LibraryStatus::Missing:
+    case LibraryStatus::IoError:
+    case LibraryStatus::BadEntry:
+        return 0;
+    case LibraryStatus::BadHeader:
+        return -1;
+    case LibraryStatus::Ok:
+        break;
+    }
+    if (!found.found) return -2;
+    try {
+        LibraryReader r(found.entry);
+        const TrendLibraryEntry e = DecodeTrendEntry(r);
+        if (!TrendEntryApplicable(*this, e)) return 0;
+        ApplyEntry(*this, e);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace vgk::trend

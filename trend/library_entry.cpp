@@ -1,0 +1,427 @@
+#include "trend/library_entry.h"
+
+#include "trend/trend.h"
+#include "trend/trend_lists.h"
+
+#include <type_traits>
+
+namespace vgk::trend {
+
+namespace {
+
+using schema::Schema;
+using schema::Stored;
+using SettingRow = schema::Row<Trend, Trend>;
+
+// The bytes of Reserved3 to Reserved8.
+constexpr std::size_t ReservedBytes = 2 + 2 + 4 + 4 + 8 + 8;
+
+bool IsXFontID(const SettingRow& row) {
+    return row.name == QLatin1String("XFontID");
+}
+
+// ---- the element layouts -----------------------------------------------------------------------
+
+// ---- the settings ------------------------------------------------------------------------------
+
+template <class T>
+using FieldType = std::decay_t<decltype(std::declval<Trend&>().*std::declval<T>())>;
+
+void WriteSetting(LibraryWriter& w, const SettingRow& row, const Variant& v) {
+    if (IsXFontID(row)) return w.Text(v.toString());
+    std::visit(
+        [&](auto mp) {
+            using T = FieldType<decltype(mp)>;
+            if constexpr (std::is_same_v<T, std::int16_t>) {
+                if (row.stored == Stored::Boolean)
+                    w.Boolean(v.toBoolean());
+                else
+                    w.Int16(v.toInteger());
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                w.Int32(v.toLong());
+            } else if constexpr (std::is_same_v<T, double>) {
+                w.Double(v.toDouble());
+            } else {
+                w.Text(v.toString());
+            }
+        },
+        row.field);
+}
+
+Variant ReadSetting(LibraryReader& r, const SettingRow& row) {
+    if (IsXFontID(row)) return Variant(r.Text());
+    return std::visit(
+        [&](auto mp) -> Variant {
+            using T = FieldType<decltype(mp)>;
+            if constexpr (std::is_same_v<T, std::int16_t>) {
+                if (row.stored == Stored::Boolean) return Variant::fromBoolean(r.Boolean());
+                return Variant(r.Int16());
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                return Variant(r.Int32());
+            } else if constexpr (std::is_same_v<T, double>) {
+                return Variant(r.Double());
+            } else {
+                return Variant(r.Text());
+            }
+        },
+        row.field);
+}
+
+Variant SnapSetting(Dispatchable& c, const SettingRow& row) {
+    const Variant v = c.getProperty(row.name);
+    if (IsXFontID(row)) return Variant(QString::number(CLng(v)));
+    return std::visit(
+        [&](auto mp) -> Variant {
+            FieldType<decltype(mp)> field{};
+            FieldFromProperty(v, row.stored, field);
+            if constexpr (std::is_same_v<FieldType<decltype(mp)>, std::int16_t>)
+                if (row.stored == Stored::Boolean)
+                    return Variant::fromBoolean(field ? VariantTrue : VariantFalse);
+            return Variant(field);
+        },
+        row.field);
+}
+
+// ---- lists --------------------------------------------------------------------------------------
+
+template <class R>
+void WriteList(LibraryWriter& w, std::int32_t count, const std::vector<R>& items,
+               const StoredLayout<Trend, R>& layout) {
+    w.Int32(count);
+    WriteLibraryList(w, items, [&](LibraryWriter& out, const R& item) { layout.Write(out, item); });
+}
+
+template <class R>
+void ReadList(LibraryReader& r, std::int32_t& count, std::vector<R>& items, std::int32_t limit,
+              const StoredLayout<Trend, R>& layout) {
+    count = r.Int32();
+    items = ReadLibraryList<R>(r, std::size_t(limit), layout.minBytes(),
+                               [&](LibraryReader& in) { return layout.Read(in); });
+}
+
+template <class R>
+void SnapList(Dispatchable& c, const char* countName, const char* idName,
+              const StoredLayout<Trend, R>& layout, std::int32_t& count, std::vector<R>& items) {
+    count = CLng(c.getProperty(QString::fromLatin1(countName)));
+    items.clear();
+    for (std::int32_t k = 0; k < count; ++k) {
+        c.putProperty(QString::fromLatin1(idName), Variant(k));
+        R item{};
+        SnapshotFields(c, layout, item);
+        items.push_back(std::move(item));
+    }
+}
+
+// The count an index rule refers to, as the entry gives it.
+std::int32_t CountFor(const Trend& t, const TrendLibraryEntry& e, std::int32_t Trend::*count) {
+    if (count == static_cast<std::int32_t Trend::*>(&Trend::FontNum)) return e.FontNum;
+    if (count == &Trend::ScaleNum) return e.ScaleNum;
+    if (count == &Trend::TrackNum) return e.TrackNum;
+    if (count == &Trend::VarNum) return e.VarNum;
+    return t.*count;
+}
+
+template <class Rec>
+bool RowAccepted(const Trend& t, const TrendLibraryEntry& e, const schema::Row<Trend, Rec>& row,
+                 const Rec& record, double v) {
+    if (row.check == schema::Check::ListIndex)
+        return 0 <= v && v <= double(CountFor(t, e, row.count)) - 1;
+    return row.accepts(t, record, v);
+}
+
+template <class R>
+bool ListAccepted(const Trend& t, const TrendLibraryEntry& e, std::int32_t count,
+                  const std::vector<R>& items, std::int32_t lo, std::int32_t hi,
+                  const StoredLayout<Trend, R>& layout) {
+    if (count < lo || count > hi || std::size_t(count) > items.size()) return false;
+    bool ok = true;
+    for (std::int32_t i = 0; i < count && ok; ++i)
+        layout.Walk(items[std::size_t(i)], [&](const schema::Row<Trend, R>& row, const auto& f) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(f)>, QString>)
+                if (!RowAccepted(t, e, row, items[std::size_t(i)], double(f))) ok = false;
+        });
+    return ok;
+}
+
+} // namespace
+
+// ---- layouts ------------------------------------------------------------------------------------
+
+const StoredLayout<Trend, TrackRecord>& TrackLayout() {
+    static const StoredLayout<Trend, TrackRecord> l(
+        *TrackList().schema,
+        {Field("TrackFillStartColor"), Field("TrackFillEndColor"), Field("TrackGradientMode"),
+         Field("TrackPictureFile"), RunTime(4), Field("TrackXTicMode"), Field("TrackXTicColor"),
+         Field("TrackXTicOffset"), Field("TrackXTicLineStyle"), Field("TrackStart"),
+         Field("TrackStop"), RunTime(32)});
+    return l;
+}
+
+const StoredLayout<Trend, ScaleRecord>& ScaleLayout() {
+    static const StoredLayout<Trend, ScaleRecord> l(*ScaleList().schema,
+                                                    {Field("ScaleStart"),
+                                                     Field("ScaleStop"),
+                                                     Field("ScaleDataType"),
+                                                     Field("ScaleMax"),
+                                                     Field("ScaleMin"),
+                                                     Field("ScaleDisplayMax"),
+                                                     Field("ScaleDisplayMin"),
+                                                     Field("ScaleTicColor"),
+                                                     Field("ScaleTicOffset"),
+                                                     Field("ScaleTicMode"),
+                                                     Field("ScaleTicLineStyle"),
+                                                     Field("ScaleLabelColor"),
+                                                     Field("ScaleLabelFontID"),
+                                                     Field("ScaleLabelAlignMode"),
+                                                     Field("ScaleLabelOffset"),
+                                                     Field("ScaleLabelFormat"),
+                                                     Field("ScaleLabelVisible"),
+                                                     Field("ScaleInvert"),
+                                                     Field("ScaleMajorTicNum"),
+                                                     Field("ScaleMinorTicNum"),
+                                                     Field("ScaleTicVisible"),
+                                                     Field("ScaleGridVisible"),
+                                                     Field("ScaleSliderVisible"),
+                                                     Field("ScaleTrackID"),
+                                                     RunTime(48)});
+    return l;
+}
+
+const StoredLayout<Trend, VarRecord>& VarLayout() {
+    static const StoredLayout<Trend, VarRecord> l(
+        *VarList().schema,
+        {Field("VarScaleID"), Field("VarGraphType"), Field("VarAreaFill"),
+         Field("VarSetPointValue"), Field("VarLineColorARGB"), Field("VarLineWidth"),
+         Field("VarVisible"), Field("VarPointSize"), Field("VarPointShape"),
+         Field("VarPointBorderWidth"), Field("VarPointBorderColor"),
+         Field("VarPointFillStartColor"), Field("VarPointFillEndColor"),
+         Field("VarPointGradientMode"), Field("VarPointShadowWidth"), Field("VarDigitalFontID"),
+         Field("VarDigitalX"), Field("VarDigitalY"), Field("VarDigitalColorARGB"),
+         Field("VarDeltaX"), Field("VarLastX"),
+         // statistics, ring position, wrapped flag and their pause copies
+         RunTime(8 * 8 + 4 + 2 + 4 + 2 + 8)});
+    return l;
+}
+
+const StoredLayout<Trend, AnnotationRecord>& AnnotationLayout() {
+    static const StoredLayout<Trend, AnnotationRecord> l(
+        *AnnotationList().schema,
+        {Field("AnnotationText"), Field("AnnotationTextColor"), Field("AnnotationXValue"),
+         Field("AnnotationYValue"), Field("AnnotationScaleID"), Field("AnnotationTextFontID"),
+         Field("AnnotationYAlignMode"), Field("AnnotationXAlignMode"), Field("AnnotationYOffset"),
+         Field("AnnotationXOffset"), Field("AnnotationFillStartColor"),
+         Field("AnnotationFillEndColor"), Field("AnnotationGradientMode"),
+         Field("AnnotationShadowWidth"), Field("AnnotationBorderColor"),
+         Field("AnnotationBorderWidth"), RunTime(16)});
+    return l;
+}
+
+const StoredLayout<Trend, MarkRecord>& MarkLayout() {
+    static const StoredLayout<Trend, MarkRecord> l(
+        *MarkList().schema,
+        {Field("MarkShape"), Field("MarkWidth"), Field("MarkHeight"), Field("MarkXValue"),
+         Field("MarkYValue"), Field("MarkScaleID"), Field("MarkYAlignMode"),
+         Field("MarkXAlignMode"), Field("MarkYOffset"), Field("MarkXOffset"),
+         Field("MarkFillStartColor"), Field("MarkFillEndColor"), Field("MarkGradientMode"),
+         Field("MarkPictureFile"), RunTime(4), Field("MarkBorderColor"), Field("MarkBorderWidth"),
+         Field("MarkShadowWidth"), RunTime(16)});
+    return l;
+}
+
+const StoredLayout<Trend, LegendRecord>& LegendLayout() {
+    static const StoredLayout<Trend, LegendRecord> l(
+        *LegendList().schema,
+        {Field("LegendX"), Field("LegendY"), Field("LegendWidth"), Field("LegendHeight"),
+         Field("LegendFillStartColor"), Field("LegendFillEndColor"), Field("LegendGradientMode"),
+         Field("LegendPictureFile"), RunTime(4), Field("LegendBorderColor"),
+         Field("LegendBorderWidth"), Field("LegendShadowWidth"), Field("LegendText"),
+         Field("LegendTextAlign"), Field("LegendTextFontID"), Field("LegendTextXOffset"),
+         Field("LegendTextYOffset"), Field("LegendTextColor"), RunTime(16)});
+    return l;
+}
+
+const StoredLayout<Trend, YBandRecord>& YBandLayout() {
+    static const StoredLayout<Trend, YBandRecord> l(
+        *YBandList().schema, {Field("YBandStart"), Field("YBandStop"), Field("YBandColor"),
+                              Field("YBandPictureFile"), RunTime(4), Field("YBandScaleID")});
+    return l;
+}
+
+const StoredLayout<Trend, XBandRecord>& XBandLayout() {
+    static const StoredLayout<Trend, XBandRecord> l(
+        *XBandList().schema, {Field("XBandStart"), Field("XBandStop"), Field("XBandColorARGB"),
+                              Field("XBandPictureFile"), RunTime(4)});
+    return l;
+}
+
+// ---- the entry ----------------------------------------------------------------------------------
+
+Variant TrendLibraryEntry::setting(const char* name) const {
+    const auto& rows = ChartSettings().rows();
+    for (std::size_t i = 0; i < rows.size() && i < Settings.size(); ++i)
+        if (rows[i].name == QLatin1String(name)) return Settings[i];
+    return Variant();
+}
+
+const LibraryKind& TrendLibraryKind() {
+    static const LibraryKind kind = [] {
+        LibraryKind k;
+        k.headerText = QStringLiteral("VELORIX Trend ActiveX Library File, Ver 6.0");
+        k.fileName = QStringLiteral("Trend.vgk");
+        k.tempFileName = QStringLiteral("~Trend.tmp");
+        k.filterDescription = QStringLiteral("VGK ActiveX Config File(*.vgk)");
+        k.scanEntry = [](LibraryReader& r) { return DecodeTrendEntry(r).Description; };
+        return k;
+    }();
+    return kind;
+}
+
+QByteArray EncodeTrendEntry(const TrendLibraryEntry& e) {
+    LibraryWriter w;
+    FrameValuesLayout().Write(w, e.Frame);
+    const auto& rows = ChartSettings().rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        WriteSetting(w, rows[i], i < e.Settings.size() ? e.Settings[i] : Variant());
+    WriteList(w, e.TrackNum, e.Tracks, TrackLayout());
+    WriteList(w, e.ScaleNum, e.Scales, ScaleLayout());
+    WriteList(w, e.VarNum, e.Vars, VarLayout());
+    WriteList(w, e.AnnotationNum, e.Annotations, AnnotationLayout());
+    WriteList(w, e.MarkNum, e.Marks, MarkLayout());
+    WriteList(w, e.LegendNum, e.Legends, LegendLayout());
+    WriteList(w, e.YBandNum, e.YBands, YBandLayout());
+    WriteList(w, e.XBandNum, e.XBands, XBandLayout());
+    w.Int32(e.CaptionNum);
+    WriteLibraryList(w, e.Captions, [](LibraryWriter& out, const CaptionRecord& c) {
+        CaptionLayout(CaptionForm::WithHitRect).Write(out, c);
+    });
+    w.Int32(e.FontNum);
+    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
+    w.Text(e.Notes);
+    w.Text(e.Description);
+    w.Text(QString()); // Reserved1
+    w.Text(QString()); // Reserved2
+    w.Zeros(ReservedBytes);
+    return w.take();
+}
+
+TrendLibraryEntry DecodeTrendEntry(LibraryReader& r) {
+    TrendLibraryEntry e;
+    FrameValuesLayout().Read(r, e.Frame);
+    for (const SettingRow& row : ChartSettings().rows())
+        e.Settings.push_back(ReadSetting(r, row));
+    ReadList(r, e.TrackNum, e.Tracks, TrackNumMax, TrackLayout());
+    ReadList(r, e.ScaleNum, e.Scales, ScaleNumMax, ScaleLayout());
+    ReadList(r, e.VarNum, e.Vars, VarNumMax, VarLayout());
+    ReadList(r, e.AnnotationNum, e.Annotations, AnnotationNumMax, AnnotationLayout());
+    ReadList(r, e.MarkNum, e.Marks, MarkNumMax, MarkLayout());
+    ReadList(r, e.LegendNum, e.Legends, LegendNumMax, LegendLayout());
+    ReadList(r, e.YBandNum, e.YBands, YBandNumMax, YBandLayout());
+    ReadList(r, e.XBandNum, e.XBands, XBandNumMax, XBandLayout());
+    const auto& captions = CaptionLayout(CaptionForm::WithHitRect);
+    e.CaptionNum = r.Int32();
+    e.Captions =
+        ReadLibraryList<CaptionRecord>(r, CaptionNumMax, captions.minBytes(),
+                                       [&](LibraryReader& in) { return captions.Read(in); });
+    e.FontNum = r.Int32();
+    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
+                                                 &ReadFontRecord);
+    e.Notes = r.Text();
+    e.Description = r.Text();
+    r.Text(); // Reserved1
+    r.Text(); // Reserved2
+    r.Skip(ReservedBytes);
+    return e;
+}
+
+TrendLibraryEntry BuildTrendLibraryEntry(Dispatchable& c) {
+    static const char* const selectors[] = {"TrackID", "ScaleID",   "VarID",  "YBandID",
+                                            "XBandID", "CaptionID", "FontID", "AnnotationID",
+                                            "MarkID",  "LegendID"};
+    std::vector<Variant> kept;
+    for (const char* s : selectors)
+        kept.push_back(c.getProperty(QString::fromLatin1(s)));
+
+    TrendLibraryEntry e;
+    SnapshotFields(c, FrameValuesLayout(), e.Frame);
+    e.CaptionNum = CLng(c.getProperty(QStringLiteral("CaptionNum")));
+    for (std::int32_t i = 0; i < e.CaptionNum; ++i) {
+        c.putProperty(QStringLiteral("CaptionID"), Variant(i));
+        CaptionRecord caption{};
+        SnapshotFields(c, CaptionLayout(CaptionForm::WithHitRect), caption);
+        e.Captions.push_back(std::move(caption));
+    }
+    e.FontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
+    for (std::int32_t j = 0; j < e.FontNum; ++j) {
+        c.putProperty(QStringLiteral("FontID"), Variant(j));
+        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
+        if (!font) font = StdFont::create();
+        e.Fonts.push_back(FontRecordOf(*font));
+    }
+    for (const SettingRow& row : ChartSettings().rows())
+        e.Settings.push_back(SnapSetting(c, row));
+    SnapList(c, "TrackNum", "TrackID", TrackLayout(), e.TrackNum, e.Tracks);
+    SnapList(c, "ScaleNum", "ScaleID", ScaleLayout(), e.ScaleNum, e.Scales);
+    SnapList(c, "VarNum", "VarID", VarLayout(), e.VarNum, e.Vars);
+    SnapList(c, "XBandNum", "XBandID", XBandLayout(), e.XBandNum, e.XBands);
+    SnapList(c, "YBandNum", "YBandID", YBandLayout(), e.YBandNum, e.YBands);
+    SnapList(c, "AnnotationNum", "AnnotationID", AnnotationLayout(), e.AnnotationNum,
+             e.Annotations);
+    SnapList(c, "LegendNum", "LegendID", LegendLayout(), e.LegendNum, e.Legends);
+    SnapList(c, "MarkNum", "MarkID", MarkLayout(), e.MarkNum, e.Marks);
+
+    for (std::size_t i = 0; i < std::size(selectors); ++i)
+        c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);
+    return e;
+}
+
+bool TrendEntryApplicable(const Trend& t, const TrendLibraryEntry& e) {
+    if (!FieldsAccepted(FrameValuesLayout(), LibraryNoLimits{}, e.Frame)) return false;
+    if (e.FontNum < FontNumMin || e.FontNum > FontNumMax || std::size_t(e.FontNum) > e.Fonts.size())
+        return false;
+    for (std::int32_t j = 0; j < e.FontNum; ++j)
+        if (!FontRecordAccepted(e.Fonts[std::size_t(j)])) return false;
+    if (e.CaptionNum < CaptionNumMin || e.CaptionNum > CaptionNumMax ||
+        std::size_t(e.CaptionNum) > e.Captions.size())
+        return false;
+    const LibraryCaptionLimits captionLimits{e.FontNum};
+    for (std::int32_t i = 0; i < e.CaptionNum; ++i)
+        if (!FieldsAccepted(CaptionLayout(CaptionForm::WithHitRect), captionLimits,
+                            e.Captions[std::size_t(i)]))
+            return false;
+
+    if (!ListAccepted(t, e, e.TrackNum, e.Tracks, TrackNumMin, TrackNumMax, TrackLayout()) ||
+        !ListAccepted(t, e, e.ScaleNum, e.Scales, ScaleNumMin, ScaleNumMax, ScaleLayout()) ||
+        !ListAccepted(t, e, e.VarNum, e.Vars, VarNumMin, VarNumMax, VarLayout()) ||
+        !ListAccepted(t, e, e.AnnotationNum, e.Annotations, AnnotationNumMin, AnnotationNumMax,
+                      AnnotationLayout()) ||
+        !ListAccepted(t, e, e.MarkNum, e.Marks, MarkNumMin, MarkNumMax, MarkLayout()) ||
+        !ListAccepted(t, e, e.LegendNum, e.Legends, LegendNumMin, LegendNumMax, LegendLayout()) ||
+        !ListAccepted(t, e, e.YBandNum, e.YBands, YBandNumMin, YBandNumMax, YBandLayout()) ||
+        !ListAccepted(t, e, e.XBandNum, e.XBands, XBandNumMin, XBandNumMax, XBandLayout()))
+        return false;
+    // The data type of a scale is switched through its setter, which takes 0 and 1.
+    for (std::int32_t i = 0; i < e.ScaleNum; ++i) {
+        const std::int32_t type = e.Scales[std::size_t(i)].DataType;
+        if (type != 0 && type != 1) return false;
+    }
+
+    const auto& rows = ChartSettings().rows();
+    if (e.Settings.size() != rows.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SettingRow& row = rows[i];
+        double v = 0;
+        if (IsXFontID(row)) {
+            bool ok = false;
+            v = e.Settings[i].toString().toInt(&ok);
+            if (!ok) return false;
+        } else if (std::holds_alternative<QString Trend::*>(row.field)) {
+            continue;
+        } else {
+            v = e.Settings[i].toDouble();
+        }
+        if (!RowAccepted(t, e, row, t, v)) return false;
+    }
+    return t.StoreFits(e.setting("BufferSize").toLong(), e.VarNum);
+}
+
+} // namespace vgk::trend

@@ -1,0 +1,20 @@
+// pageLibrary: the Trend's style-library page ("控件库"), the shared library page over Trend.vgk
+// with the Trend's captions and its snapshot of the first selected control.
+#pragma once
+
+#include "platform/control/class_identity.h"
+#include "shared/library_page.h"
+
+namespace vgk::trend {
+
+class pageLibrary : public LibraryPage {
+public:
+    pageLibrary();
+    static const ClassIdentity& classIdentity();
+    QString className() const override { return QStringLiteral("pageLibrary"); }
+
+protected:
+    QByteArray BuildLibraryEntryBytes(const QString& notes, const QString& description) override;
+};
+
+} // namespace vgk::trend
