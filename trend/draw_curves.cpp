@@ -129,34 +129,33 @@ public:
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
     template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
-        if (pts_.empty() || pts_.back() != a) {
-            if (pts_.size() >= 2) flush(pts_);
-            pts_.clear();
-            start(a);
+        if (!open_ || !same(last_, a)) {
+            finish(flush);
+            begin(a);
         }
         add(b);
     }
     template <class Flush> void finish(Flush&& flush) {
+        if (!open_) return;
+        commit();
         if (pts_.size() >= 2) flush(pts_);
         pts_.clear();
+        open_ = false;
     }
 
 private:
+    static bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
     double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
     double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
-    void start(QPointF p) {
-        runStart_ = 0;
-        pts_.push_back(p);
-        first_ = lo_ = hi_ = p;
+    void begin(QPointF p) {
+        first_ = lo_ = hi_ = last_ = p;
         loSeq_ = hiSeq_ = seq_ = 0;
+        open_ = true;
     }
     void add(QPointF p) {
         if (column(p) != column(first_)) {
-            // A new column: p begins its run.
-            runStart_ = pts_.size();
-            pts_.push_back(p);
-            first_ = lo_ = hi_ = p;
-            loSeq_ = hiSeq_ = seq_ = 0;
+            commit();
+            begin(p);
             return;
         }
         ++seq_;
@@ -168,10 +167,13 @@ private:
             hi_ = p;
             hiSeq_ = seq_;
         }
-        pts_.resize(runStart_);
-        auto keep = [&](QPointF q) {
-            if (pts_.empty() || pts_.back() != q) pts_.push_back(q);
-        };
+        last_ = p;
+    }
+    void keep(QPointF q) {
+        if (pts_.empty() || !same(pts_.back(), q)) pts_.push_back(q);
+    }
+    // The run of the current column into the polyline.
+    void commit() {
         keep(first_);
         if (loSeq_ <= hiSeq_) {
             keep(lo_);
@@ -180,13 +182,13 @@ private:
             keep(hi_);
             keep(lo_);
         }
-        keep(p);
+        keep(last_);
     }
 
     bool vertical_;
+    bool open_ = false;
     std::vector<QPointF> pts_;
-    std::size_t runStart_ = 0;
-    QPointF first_, lo_, hi_;
+    QPointF first_, lo_, hi_, last_;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
 
