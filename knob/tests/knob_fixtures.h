@@ -80,9 +80,10 @@ inline void BuildFullKnob(Knob& k) {
     k.Tics[1].LineLength = 5;
     k.Tics[1].LineWidth = 2;
     k.Tics[1].LineRadius = 0.75;
-    k.Tics[1].NumberRotateEnabled = VariantTrue;
-    k.Tics[1].NumberRadius = 0.62;
-    k.Tics[1].NumberFontID = 1;
+    k.Tics[1].Numerical = VariantFalse;
+    k.Tics[0].NumberRotateEnabled = VariantTrue;
+    k.Tics[0].NumberRadius = 0.6;
+    k.Tics[0].NumberFontID = 1;
     k.Tics[1].ShadowWidth = 1;
     k.putProperty(QStringLiteral("CaptionNum"), Variant(std::int32_t(1)));
     k.Captions[0].Text = QStringLiteral("Volume");
