@@ -195,6 +195,22 @@ TEST(KnobDials, TicSetsFollowTheControlsDirectionAndSkipOnlyAnEqualRange) {
     k->Tics[1].LineNum = 6;
     k->Tics[1].MajorNum = 0;
     EXPECT_EQ(MarkAngles(testing::FullTrace(*k)).size(), 1u);
+    // A scale that fails turned (its first turned number names no font) leaves no turn behind:
+    // the caption after it stands upright.
+    k->Tics[1].MajorNum = 2;
+    k->Tics[1].Numerical = VariantTrue;
+    k->Tics[1].NumberRotateEnabled = VariantTrue;
+    k->Tics[1].NumberFontID = 7;
+    k->putProperty(QStringLiteral("CaptionNum"), Variant(std::int32_t(1)));
+    const DrawTrace t = testing::FullTrace(*k);
+    EXPECT_EQ(MarkAngles(t).size(), 1u);
+    bool caption = false;
+    for (const TraceItem& item : t.items)
+        if (item.kind == TraceKind::DrawString && item.text == QStringLiteral("abcdefg")) {
+            caption = true;
+            EXPECT_FALSE(item.world.isRotating());
+        }
+    EXPECT_TRUE(caption);
 }
 
 TEST(KnobPasses, EngineDownRaisesAndTheDynamicPassMatchesTheFullOne) {
