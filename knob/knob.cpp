@@ -69,22 +69,6 @@ void Knob::Terminate() {
     });
 }
 
-void Knob::Click() {
-    RaiseClick();
-}
-void Knob::DblClick() {
-    RaiseDblClick();
-}
-void Knob::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyDown(KeyCode, Shift);
-}
-void Knob::KeyPress(std::int16_t& KeyAscii) {
-    RaiseKeyPress(KeyAscii);
-}
-void Knob::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyUp(KeyCode, Shift);
-}
-
 // ---- passes -----------------------------------------------------------------------------------
 
 void Knob::RedrawAll() {

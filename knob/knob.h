@@ -81,11 +81,6 @@ public:
     void WriteProperties(PropertyBag& bag) override;
     void Resize() override;
     void Terminate() override;
-    void Click() override;
-    void DblClick() override;
-    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override;
-    void KeyPress(std::int16_t& KeyAscii) override;
-    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override;
     // Mouse-down bookkeeping, hover cursor and drag steps with Turn, Change on mouse-up; the
     // mouse event is raised last.
     void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;

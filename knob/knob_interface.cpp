@@ -11,6 +11,7 @@
 #include "shared/about.h"
 #include "shared/discarded.h"
 #include "shared/frame_binding.h"
+#include "shared/framed_slots.h"
 
 #include <QUuid>
 
@@ -27,7 +28,7 @@ constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbO
 
 // Property n has the id PropertyIdBase + n, in rising order; the interface declares them from
 // 0xA4 down to 0x00, then AnnularWidthMode (0xA8). 0xA5 - 0xA7 are the methods' numbers.
-constexpr PropertySlot kProperties[] = {
+constexpr PropertySlot kElementSlots[] = {
     // 0x00 - 0x26: tic sets and annulars
     {"TicShadowWidth", L},
     {"TicBorderColor", L},
@@ -120,58 +121,11 @@ constexpr PropertySlot kProperties[] = {
     {"Min", D},
     {"OriginY", D},
     {"OriginX", D},
-    // 0x59 - 0x73: captions, preset and fonts
-    {"CaptionBorderStyle", L},
-    {"CaptionBorderColor", L},
-    {"CaptionBorderWidth", L},
-    {"CaptionBackShadowWidth", L},
-    {"CaptionBackGradientMode", L},
-    {"CaptionBackFillEndColor", L},
-    {"CaptionBackFillStartColor", L},
-    {"CaptionShadowWidth", L},
-    {"CaptionStyle", L},
-    {"CaptionHeight", L},
-    {"CaptionWidth", L},
-    {"CaptionAlignMode", L},
-    {"CaptionAngle", D},
-    {"CaptionY", D},
-    {"CaptionX", D},
-    {"CaptionFontID", L},
-    {"CaptionColor", L},
-    {"CaptionText", S},
-    {"CaptionID", L},
-    {"CaptionNum", L},
-    {"LibraryDescription", S},
-    {"Image", O, A::ObjectReadOnly, "StdPicture"},
-    {"hDC", L, A::ReadOnly},
-    {"hWnd", L, A::ReadOnly},
-    {"Font", O, A::ObjectRef, "StdFont"},
-    {"FontID", L},
-    {"FontNum", L},
-    // 0x74 - 0x8A: the frame
-    {"BackGradientMode", L},
-    {"BackFillEndColor", L},
-    {"BackFillStartColor", L},
-    {"BackPictureFile", S},
-    {"Effect", L},
-    {"GraphicSmooth", L},
-    {"BackTransparent", B},
-    {"InLineWidth", L},
-    {"OutLineWidth", L},
-    {"InLineStyle", L},
-    {"OutLineStyle", L},
-    {"BorderShadow", L},
-    {"BorderLight", L},
-    {"BorderColor", L},
-    {"BorderWidth", L},
-    {"BorderMode", L},
-    {"BorderShape", L},
-    {"BorderGradientMode", L},
-    {"MousePointer", L, A::ReadWrite, "MousePointerConstants"},
-    {"MouseIcon", O, A::ObjectRef, "StdPicture"},
-    {"Enabled", B},
-    {"BackColor", L, A::ReadWrite, "OLE_COLOR"},
-    {"AutoRedraw", B},
+};
+
+// Then the shared run (shared/framed_slots.h, 0x59 - 0x8A), then the earlier version's
+// properties.
+constexpr PropertySlot kEarlierSlots[] = {
     // 0x8B - 0xA4: the earlier version's properties
     {"MarkPicture", O, A::ObjectRef, "StdPicture"},
     {"MarkStyle", L},
@@ -200,6 +154,7 @@ constexpr PropertySlot kProperties[] = {
     {"FrameLeft", D},
     {"BackPicture", O, A::ObjectRef, "StdPicture"},
 };
+constexpr auto kProperties = JoinSlots(kElementSlots, FramedControlSlots, kEarlierSlots);
 constexpr std::int32_t kLastDeclared = 0xA4;
 constexpr std::int32_t kAnnularWidthMode = 0xA8;
 static_assert(std::size(kProperties) == std::size_t(kLastDeclared + 1));
