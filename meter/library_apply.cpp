@@ -46,28 +46,13 @@ void ApplyEntry(Meter& m, const MeterLibraryEntry& e) {
 } // namespace
 
 std::int32_t Meter::LoadFromLibrary(const QString& description) {
-    const LibraryKind& kind = MeterLibraryKind();
-    const LibraryLookup found = FindLibraryEntry(LibraryPathOf(kind.fileName), kind, description);
-    switch (found.status) {
-    case LibraryStatus::Missing:
-    case LibraryStatus::IoError:
-    case LibraryStatus::BadEntry:
-        return 0;
-    case LibraryStatus::BadHeader:
-        return -1;
-    case LibraryStatus::Ok:
-        break;
-    }
-    if (!found.found) return -2;
-    try {
-        LibraryReader r(found.entry);
+    return LoadLibraryEntry(MeterLibraryKind(), description, [this](QByteArrayView bytes) {
+        LibraryReader r(bytes);
         const MeterLibraryEntry e = DecodeMeterEntry(r);
-        if (!MeterEntryApplicable(*this, e)) return 0;
+        if (!MeterEntryApplicable(*this, e)) return false;
         ApplyEntry(*this, e);
-    } catch (const std::exception&) {
-        return 0;
-    }
-    return 1;
+        return true;
+    });
 }
 
 } // namespace vgk::meter

@@ -107,6 +107,15 @@ std::int16_t ScrollOf(double hundredths) {
     return RoundToInteger(hundredths);
 }
 
+// The alpha a text holds: its number rounded (halves to even); a text that is no number fails.
+// False for a number outside 0 to 255.
+bool AlphaFrom(const QString& text, std::uint8_t& alpha) {
+    const std::int32_t n = CLng(Variant(text));
+    if (n < 0 || n > 255) return false;
+    alpha = std::uint8_t(n);
+    return true;
+}
+
 } // namespace
 
 // ---- field constructors ----------------------------------------------------------------------
@@ -453,7 +462,7 @@ void ChartPage::wire(const Field& f) {
         bar(f.control).Change = [this, field] { spinnerChanged(*field); };
         break;
     case Kind::ColourAlpha:
-        button(f.control).Click = [this, field] { alphaColourClicked(*field); };
+        button(f.control).Click = [this, field] { colourClicked(*field); };
         text(f.partner).Change = [this, field] { alphaTextChanged(*field); };
         bar(f.alphaBar).Change = [this, field] { alphaBarChanged(*field); };
         break;
@@ -669,7 +678,11 @@ void ChartPage::colourClicked(const Field& f) {
     if (!chosen) return;
     steps([&] { face.put_BackColor(dialog_->get_Color()); });
     steps([&] {
-        write(f.property, Variant(std::int32_t(ColorFromOldRGB(255, face.get_BackColor()))));
+        // An alpha editor's colour takes its alpha text, and is only shown without one of 0 to
+        // 255; an opaque button's takes 255.
+        std::uint8_t alpha = 255;
+        if (f.kind == Kind::ColourAlpha && !AlphaFrom(text(f.partner).get_Text(), alpha)) return;
+        write(f.property, Variant(std::int32_t(ColorFromOldRGB(alpha, face.get_BackColor()))));
     });
     steps.finish();
 }
@@ -738,41 +751,6 @@ void ChartPage::spinnerChanged(const Field& f) {
 }
 
 // ---- the colour-and-alpha editor ----------------------------------------------------------------
-
-namespace {
-
-// The alpha a text holds: its number rounded (halves to even); a text that is no number fails.
-// False for a number outside 0 to 255.
-bool AlphaFrom(const QString& text, std::uint8_t& alpha) {
-    const std::int32_t n = CLng(Variant(text));
-    if (n < 0 || n > 255) return false;
-    alpha = std::uint8_t(n);
-    return true;
-}
-
-} // namespace
-
-void ChartPage::alphaColourClicked(const Field& f) {
-    if (!PageReady) return;
-    CommandButton& face = button(f.control);
-    Steps steps(*this, Mode::Continue, false);
-    bool chosen = false;
-    steps([&] {
-        CommonDialog& dlg = commonDialog();
-        dlg.put_Color(face.get_BackColor());
-        chosen = dlg.ShowColor() != 0;
-    });
-    if (!chosen) return;
-    steps([&] { face.put_BackColor(dialog_->get_Color()); });
-    // Without an alpha of 0 to 255 beside it the colour is only shown.
-    steps([&] {
-        std::uint8_t alpha = 0;
-        if (AlphaFrom(text(f.partner).get_Text(), alpha))
-            write(f.property,
-                  Variant(std::int32_t(ColorFromOldRGB(alpha, face.get_BackColor()))));
-    });
-    steps.finish();
-}
 
 void ChartPage::alphaTextChanged(const Field& f) {
     if (!PageReady) return;

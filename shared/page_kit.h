@@ -256,7 +256,6 @@ private:
     void pictureClicked(const Field& f);
     void countChanged(const Field& f);
     void spinnerChanged(const Field& f);
-    void alphaColourClicked(const Field& f);
     void alphaTextChanged(const Field& f);
     void alphaBarChanged(const Field& f);
 

@@ -487,6 +487,35 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
     EXPECT_EQ(ReadAll(out), header() + d.entry(QStringLiteral("exp")));
 }
 
+// Add reads the header again: a file of no bytes takes one first, a wrong one is refused whole.
+// Export onto the missing library's path makes it, its entry listed unselected.
+TEST_F(MeterLibraryPageTest, AddChecksTheHeaderAndExportCanMakeTheLibrary) {
+    test::ScriptedUi ui;
+    Dial d;
+    auto s = sheet(d);
+    pageLibrary& p = page(*s);
+    p.txtDescription.lineEdit()->setText(QStringLiteral("a"));
+    WriteAll(lib, QByteArray());
+    click(p.cmdAdd);
+    EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("a")));
+    const QByteArray trend =
+        LibraryHeaderBytes(QStringLiteral("VELORIX Trend ActiveX Library File, Ver 6.0"));
+    WriteAll(lib, trend);
+    p.txtDescription.lineEdit()->setText(QStringLiteral("b"));
+    ui.answer(vbOK);
+    click(p.cmdAdd);
+    ASSERT_EQ(ui.count(), 1u);
+    EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
+    EXPECT_EQ(ReadAll(lib), trend);
+
+    QFile::remove(lib);
+    ui.answerSave(lib);
+    click(p.cmdExport);
+    EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("b")));
+    EXPECT_EQ(items(p), (QStringList{"a", "b"}));
+    EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0); // the new item is not selected
+}
+
 TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) {
     Dial d;
     WriteAll(lib, header() + d.entry(QStringLiteral("仪表A")) + d.entry(QStringLiteral("压力表")) +
