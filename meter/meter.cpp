@@ -124,22 +124,6 @@ void Meter::Terminate() {
     });
 }
 
-void Meter::Click() {
-    RaiseClick();
-}
-void Meter::DblClick() {
-    RaiseDblClick();
-}
-void Meter::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyDown(KeyCode, Shift);
-}
-void Meter::KeyPress(std::int16_t& KeyAscii) {
-    RaiseKeyPress(KeyAscii);
-}
-void Meter::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyUp(KeyCode, Shift);
-}
-
 // ---- back buffer ------------------------------------------------------------------------------
 
 int Meter::SurfaceWidth() const {

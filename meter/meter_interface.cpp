@@ -9,6 +9,7 @@
 #include "platform/automation/stdpicture.h"
 #include "shared/about.h"
 #include "shared/frame_binding.h"
+#include "shared/framed_slots.h"
 #include "shared/page_caption.h"
 #include "shared/page_font.h"
 
@@ -32,7 +33,7 @@ using Slot = PropertySlot;
 constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbObject;
 
 // Property n is PropertyIdBase + n, in rising order.
-constexpr Slot kProperties[] = {
+constexpr PropertySlot kElementSlots[] = {
     // 0x00 - 0x14: panels
     {"PanelBorderGradientMode", L},
     {"PanelBorderFillEndColor", L},
@@ -139,59 +140,10 @@ constexpr Slot kProperties[] = {
     {"AnnularPanelID", L},
     {"AnnularID", L},
     {"AnnularNum", L},
-    // 0x66 - 0x79: captions
-    {"CaptionBorderStyle", L},
-    {"CaptionBorderColor", L},
-    {"CaptionBorderWidth", L},
-    {"CaptionBackShadowWidth", L},
-    {"CaptionBackGradientMode", L},
-    {"CaptionBackFillEndColor", L},
-    {"CaptionBackFillStartColor", L},
-    {"CaptionShadowWidth", L},
-    {"CaptionStyle", L},
-    {"CaptionHeight", L},
-    {"CaptionWidth", L},
-    {"CaptionAlignMode", L},
-    {"CaptionAngle", D},
-    {"CaptionY", D},
-    {"CaptionX", D},
-    {"CaptionFontID", L},
-    {"CaptionColor", L},
-    {"CaptionText", S},
-    {"CaptionID", L},
-    {"CaptionNum", L},
-    // 0x7A - 0x97: control-wide and frame
-    {"LibraryDescription", S},
-    {"Image", O, Access::ObjectReadOnly, "StdPicture"},
-    {"hDC", L, Access::ReadOnly},
-    {"hWnd", L, Access::ReadOnly},
-    {"Font", O, Access::ObjectRef, "StdFont"},
-    {"FontID", L},
-    {"FontNum", L},
-    {"BackGradientMode", L},
-    {"BackFillEndColor", L},
-    {"BackFillStartColor", L},
-    {"BackPictureFile", S},
-    {"Effect", L},
-    {"GraphicSmooth", L},
-    {"BackTransparent", B},
-    {"InLineWidth", L},
-    {"OutLineWidth", L},
-    {"InLineStyle", L},
-    {"OutLineStyle", L},
-    {"BorderShadow", L},
-    {"BorderLight", L},
-    {"BorderColor", L},
-    {"BorderWidth", L},
-    {"BorderMode", L},
-    {"BorderShape", L},
-    {"BorderGradientMode", L},
-    {"MousePointer", L, Access::ReadWrite, "MousePointerConstants"},
-    {"MouseIcon", O, Access::ObjectRef, "StdPicture"},
-    {"Enabled", B},
-    {"BackColor", L, Access::ReadWrite, "OLE_COLOR"},
-    {"AutoRedraw", B},
-    // 0x98 - 0xAE: the earlier version's properties
+};
+
+// Then the shared run (shared/framed_slots.h), then the earlier version's properties.
+constexpr PropertySlot kEarlierSlots[] = {
     {"AnnularColor", L, Access::ReadWrite, "OLE_COLOR"},
     {"AnnularEndAngle", D},
     {"AnnularInner", D},
@@ -216,6 +168,9 @@ constexpr Slot kProperties[] = {
     {"HandColor", L, Access::ReadWrite, "OLE_COLOR"},
     {"BackPicture", O, Access::ObjectRef, "StdPicture"},
 };
+
+// Property n is PropertyIdBase + n, in rising order.
+constexpr auto kProperties = JoinSlots(kElementSlots, FramedControlSlots, kEarlierSlots);
 constexpr std::int32_t kLastProperty = 0xAE;
 static_assert(std::size(kProperties) == std::size_t(kLastProperty + 1));
 constexpr std::int32_t kAutoResize = 0xB4;
