@@ -41,6 +41,7 @@ std::vector<Field> Fields() {
             .at(120, 0),
         ItemSelector("cmbPanelID", QStringLiteral("索引："), "PanelID", "PanelNum", "Panel")
             .labelWidth(720)
+            .wide(1050)
             .at(120, 1),
         Whole("vscPanelLeft", "txtPanelLeft", "Left：", "PanelLeft", -1000, 0),
         Whole("vscPanelTop", "txtPanelTop", "Top：", "PanelTop", -1000, 1),
@@ -51,6 +52,7 @@ std::vector<Field> Fields() {
         Choice("cmbPanelEffect", QStringLiteral("特效："), "PanelEffect",
                {QStringLiteral("0-无"), QStringLiteral("1-玻璃效果")})
             .labelWidth(450)
+            .wide(1035)
             .at(4250, 2),
         Check("chkPanelVisible", QStringLiteral("可见"), "PanelVisible").at(4250, 3),
         ColourAlpha("PanelFillStartColor", QStringLiteral("起始填充颜色："), true)
@@ -62,21 +64,25 @@ std::vector<Field> Fields() {
         Choice("cmbPanelGradientMode", QStringLiteral("填充方式："), "PanelGradientMode",
                GradientModeTexts())
             .labelWidth(900)
+            .wide(1305)
             .at(3400, 4),
         Picture("cmdPanelPicture", QStringLiteral("图  片"), "PanelPictureFile").at(3700, 5),
         Choice("cmbPanelBorderShape", QStringLiteral("形状："), "PanelBorderShape",
                {QStringLiteral("0-矩形"), QStringLiteral("1-圆形"), QStringLiteral("2-圆角矩形")})
             .labelWidth(900)
+            .wide(1155)
             .in(Border)
             .at(120, 0),
         Choice("cmbPanelBorderMode", QStringLiteral("方式："), "PanelBorderMode",
                {QStringLiteral("0-无"), QStringLiteral("1-简单"), QStringLiteral("2-复合")})
             .labelWidth(900)
+            .wide(1155)
             .in(Border)
             .at(120, 1),
         Choice("cmbPanelBorderGradientMode", QStringLiteral("填充方式："),
                "PanelBorderGradientMode", GradientModeTexts())
             .labelWidth(900)
+            .wide(1155)
             .in(Border)
             .at(120, 2),
         ValueSpinner("vscPanelBorderOuterWidth", "lblPanelBorderOuterWidth",
