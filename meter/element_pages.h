@@ -8,12 +8,12 @@
 
 namespace vgk::meter {
 
-#define VGK_METER_ELEMENT_PAGE(Name)                                                              \
-    class Name : public pages::ChartPage {                                                        \
-    public:                                                                                       \
-        Name();                                                                                   \
-        static const ClassIdentity& classIdentity();                                              \
-        QString className() const override { return QStringLiteral(#Name); }                      \
+#define VGK_METER_ELEMENT_PAGE(Name)                                                               \
+    class Name : public pages::ChartPage {                                                         \
+    public:                                                                                        \
+        Name();                                                                                    \
+        static const ClassIdentity& classIdentity();                                               \
+        QString className() const override { return QStringLiteral(#Name); }                       \
     };
 
 VGK_METER_ELEMENT_PAGE(pagePanel)

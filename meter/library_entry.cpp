@@ -18,61 +18,72 @@ const StoredLayout<LibraryCaptionLimits, CaptionRecord>& Captions() {
 } // namespace
 
 const StoredLayout<Meter, MeterPanelRecord>& PanelLayout() {
-    static const StoredLayout<Meter, MeterPanelRecord> l(
-        *PanelList().schema,
-        {Field("PanelLeft"), Field("PanelTop"), Field("PanelWidth"), Field("PanelHeight"),
-         Field("PanelOriginX"), Field("PanelOriginY"), Field("PanelVisible"), Field("PanelEffect"),
-         Field("PanelFillStartColor"), Field("PanelFillEndColor"), Field("PanelGradientMode"),
-         Field("PanelPictureFile"), RunTime(4), Field("PanelBorderShape"),
-         Field("PanelBorderMode"), Field("PanelBorderOuterWidth"), Field("PanelBorderInnerWidth"),
-         Field("PanelBorderFillStartColor"), Field("PanelBorderFillEndColor"),
-         Field("PanelBorderGradientMode")});
+    static const StoredLayout<Meter, MeterPanelRecord> l(*PanelList().schema,
+                                                         {Field("PanelLeft"),
+                                                          Field("PanelTop"),
+                                                          Field("PanelWidth"),
+                                                          Field("PanelHeight"),
+                                                          Field("PanelOriginX"),
+                                                          Field("PanelOriginY"),
+                                                          Field("PanelVisible"),
+                                                          Field("PanelEffect"),
+                                                          Field("PanelFillStartColor"),
+                                                          Field("PanelFillEndColor"),
+                                                          Field("PanelGradientMode"),
+                                                          Field("PanelPictureFile"),
+                                                          RunTime(4),
+                                                          Field("PanelBorderShape"),
+                                                          Field("PanelBorderMode"),
+                                                          Field("PanelBorderOuterWidth"),
+                                                          Field("PanelBorderInnerWidth"),
+                                                          Field("PanelBorderFillStartColor"),
+                                                          Field("PanelBorderFillEndColor"),
+                                                          Field("PanelBorderGradientMode")});
     return l;
 }
 
 const StoredLayout<Meter, MeterHandRecord>& HandLayout() {
-    static const StoredLayout<Meter, MeterHandRecord> l(
-        *HandList().schema,
-        {Field("HandMin"),
-         Field("HandMax"),
-         Field("HandDirection"),
-         Field("HandStartAngle"),
-         Field("HandSpanAngle"),
-         Field("HandFillStartColor"),
-         Field("HandFillEndColor"),
-         Field("HandGradientMode"),
-         Field("HandBorderColor"),
-         Field("HandBorderWidth"),
-         Field("HandRadius"),
-         Field("HandWidth"),
-         Field("HandShape"),
-         Field("HandMouseControl"),
-         Field("HandDigitalX"),
-         Field("HandDigitalY"),
-         Field("HandDigitalColor"),
-         Field("HandDigitalDecimals"),
-         Field("HandDigitalFontID"),
-         Field("HandDigitalVisible"),
-         Field("HandValue"),
-         Field("HandPanelID"),
-         Field("HandType"),
-         Field("HandMarkShape"),
-         Field("HandMarkLength"),
-         Field("HandPictureFile"),
-         RunTime(4),
-         Field("HandPictureOriginX"),
-         Field("HandPictureOriginY"),
-         Field("HandRotorFillStartColor"),
-         Field("HandRotorFillEndColor"),
-         Field("HandRotorGradientMode"),
-         Field("HandRotorVisible"),
-         Field("HandRotorOnTop"),
-         Field("HandRotorReflectionStyle"),
-         Field("HandRotorWidth"),
-         Field("HandRotorPictureFile"),
-         RunTime(4),
-         Field("HandRotorBorderWidth"),
-         Field("HandShadowWidth")});
+    static const StoredLayout<Meter, MeterHandRecord> l(*HandList().schema,
+                                                        {Field("HandMin"),
+                                                         Field("HandMax"),
+                                                         Field("HandDirection"),
+                                                         Field("HandStartAngle"),
+                                                         Field("HandSpanAngle"),
+                                                         Field("HandFillStartColor"),
+                                                         Field("HandFillEndColor"),
+                                                         Field("HandGradientMode"),
+                                                         Field("HandBorderColor"),
+                                                         Field("HandBorderWidth"),
+                                                         Field("HandRadius"),
+                                                         Field("HandWidth"),
+                                                         Field("HandShape"),
+                                                         Field("HandMouseControl"),
+                                                         Field("HandDigitalX"),
+                                                         Field("HandDigitalY"),
+                                                         Field("HandDigitalColor"),
+                                                         Field("HandDigitalDecimals"),
+                                                         Field("HandDigitalFontID"),
+                                                         Field("HandDigitalVisible"),
+                                                         Field("HandValue"),
+                                                         Field("HandPanelID"),
+                                                         Field("HandType"),
+                                                         Field("HandMarkShape"),
+                                                         Field("HandMarkLength"),
+                                                         Field("HandPictureFile"),
+                                                         RunTime(4),
+                                                         Field("HandPictureOriginX"),
+                                                         Field("HandPictureOriginY"),
+                                                         Field("HandRotorFillStartColor"),
+                                                         Field("HandRotorFillEndColor"),
+                                                         Field("HandRotorGradientMode"),
+                                                         Field("HandRotorVisible"),
+                                                         Field("HandRotorOnTop"),
+                                                         Field("HandRotorReflectionStyle"),
+                                                         Field("HandRotorWidth"),
+                                                         Field("HandRotorPictureFile"),
+                                                         RunTime(4),
+                                                         Field("HandRotorBorderWidth"),
+                                                         Field("HandShadowWidth")});
     return l;
 }
 
@@ -89,14 +100,14 @@ const StoredLayout<Meter, MeterAnnularRecord>& AnnularLayout() {
 const StoredLayout<Meter, MeterTicRecord>& TicLayout() {
     static const StoredLayout<Meter, MeterTicRecord> l(
         *TicList().schema,
-        {Field("TicLineNum"),       Field("TicMajorNum"),       Field("TicMajorVisible"),
-         Field("TicShape"),         Field("TicLineLength"),     Field("TicLineWidth"),
-         Field("TicLineRadius"),    Field("TicFillStartColor"), Field("TicFillEndColor"),
-         Field("TicBorderColor"),   Field("TicBorderWidth"),    Field("TicGradientMode"),
-         Field("TicMaxNumber"),     Field("TicMinNumber"),      Field("TicDirection"),
-         Field("TicNumerical"),     Field("TicNumberRadius"),   Field("TicNumberColor"),
-         Field("TicNumberFontID"),  Field("TicNumberFormat"),   Field("TicNumberRotateEnabled"),
-         Field("TicStartAngle"),    Field("TicSpanAngle"),      Field("TicPanelID"),
+        {Field("TicLineNum"),      Field("TicMajorNum"),       Field("TicMajorVisible"),
+         Field("TicShape"),        Field("TicLineLength"),     Field("TicLineWidth"),
+         Field("TicLineRadius"),   Field("TicFillStartColor"), Field("TicFillEndColor"),
+         Field("TicBorderColor"),  Field("TicBorderWidth"),    Field("TicGradientMode"),
+         Field("TicMaxNumber"),    Field("TicMinNumber"),      Field("TicDirection"),
+         Field("TicNumerical"),    Field("TicNumberRadius"),   Field("TicNumberColor"),
+         Field("TicNumberFontID"), Field("TicNumberFormat"),   Field("TicNumberRotateEnabled"),
+         Field("TicStartAngle"),   Field("TicSpanAngle"),      Field("TicPanelID"),
          Field("TicShadowWidth")});
     return l;
 }
@@ -152,8 +163,8 @@ MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
 }
 
 MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
-    static const char* const selectors[] = {"PanelID",  "HandID",    "AnnularID",
-                                            "TicID",    "CaptionID", "FontID"};
+    static const char* const selectors[] = {"PanelID", "HandID",    "AnnularID",
+                                            "TicID",   "CaptionID", "FontID"};
     std::vector<Variant> kept;
     for (const char* s : selectors)
         kept.push_back(c.getProperty(QString::fromLatin1(s)));
@@ -185,16 +196,8 @@ MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
 
 bool MeterEntryApplicable(const Meter& m, const MeterLibraryEntry& e) {
     if (!FieldsAccepted(ResizingFrameValuesLayout(), LibraryNoLimits{}, e.Frame)) return false;
-    if (e.FontNum < FontNumMin || e.FontNum > FontNumMax || std::size_t(e.FontNum) > e.Fonts.size())
+    if (!FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions, CaptionForm::Plain))
         return false;
-    for (std::int32_t j = 0; j < e.FontNum; ++j)
-        if (!FontRecordAccepted(e.Fonts[std::size_t(j)])) return false;
-    if (e.CaptionNum < CaptionNumMin || e.CaptionNum > CaptionNumMax ||
-        std::size_t(e.CaptionNum) > e.Captions.size())
-        return false;
-    const LibraryCaptionLimits captionLimits{e.FontNum};
-    for (std::int32_t i = 0; i < e.CaptionNum; ++i)
-        if (!FieldsAccepted(Captions(), captionLimits, e.Captions[std::size_t(i)])) return false;
 
     auto countFor = [&](std::int32_t Meter::*count) {
         if (count == &Meter::PanelNum) return e.PanelNum;

@@ -18,8 +18,7 @@ std::vector<Field> Fields() {
             .keepGoing()
             .labelWidth(1000)
             .at(120, 0),
-        ItemSelector("cmbAnnularID", QStringLiteral("索引："), "AnnularID", "AnnularNum",
-                     "Annular")
+        ItemSelector("cmbAnnularID", QStringLiteral("索引："), "AnnularID", "AnnularNum", "Annular")
             .wide(1050)
             .labelWidth(1000)
             .at(120, 1),

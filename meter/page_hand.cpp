@@ -19,10 +19,11 @@ constexpr int FrameLeft = 165;
 constexpr int FrameWidth = 6000;
 
 std::vector<Group> Groups() {
-    return {{HandFrame(0), QStringLiteral("指针类型："), FrameLeft, FrameTopTwips, FrameWidth, 1455},
-            {HandFrame(1), QStringLiteral("指针外观"), FrameLeft, 3660, FrameWidth, 1485},
-            {HandFrame(2), QStringLiteral("指针转轴："), FrameLeft, 5145, FrameWidth, 1800},
-            {HandFrame(3), QStringLiteral("指针数字："), 180, 6945, FrameWidth, 1065}};
+    return {
+        {HandFrame(0), QStringLiteral("指针类型："), FrameLeft, FrameTopTwips, FrameWidth, 1455},
+        {HandFrame(1), QStringLiteral("指针外观"), FrameLeft, 3660, FrameWidth, 1485},
+        {HandFrame(2), QStringLiteral("指针转轴："), FrameLeft, 5145, FrameWidth, 1800},
+        {HandFrame(3), QStringLiteral("指针数字："), 180, 6945, FrameWidth, 1065}};
 }
 
 Field Pair(const char* bar, const char* text, const char* caption, const char* property, int hi,
@@ -37,10 +38,10 @@ Field Fraction(const char* bar, const char* text, const char* caption, const cha
 
 const QStringList& MarkShapes() {
     static const QStringList items{
-        QStringLiteral("0-无"),      QStringLiteral("1-矩形"),    QStringLiteral("2-菱形"),
-        QStringLiteral("3-椭圆形"),  QStringLiteral("4-三角形1"), QStringLiteral("5-三角形2"),
-        QStringLiteral("6-梯形1"),   QStringLiteral("7-梯形2"),   QStringLiteral("8-楔形1"),
-        QStringLiteral("9-楔形2"),   QStringLiteral("10-星形")};
+        QStringLiteral("0-无"),     QStringLiteral("1-矩形"),    QStringLiteral("2-菱形"),
+        QStringLiteral("3-椭圆形"), QStringLiteral("4-三角形1"), QStringLiteral("5-三角形2"),
+        QStringLiteral("6-梯形1"),  QStringLiteral("7-梯形2"),   QStringLiteral("8-楔形1"),
+        QStringLiteral("9-楔形2"),  QStringLiteral("10-星形")};
     return items;
 }
 
@@ -82,7 +83,9 @@ std::vector<Field> Fields() {
         Fraction("vscHandRadius", "txtHandRadius", "半径：", "HandRadius", 500)
             .labelWidth(900)
             .at(3700, 0),
-        Pair("vscHandWidth", "txtHandWidth", "宽度：", "HandWidth", 100).labelWidth(900).at(3700, 1),
+        Pair("vscHandWidth", "txtHandWidth", "宽度：", "HandWidth", 100)
+            .labelWidth(900)
+            .at(3700, 1),
         Pair("vscHandStartAngle", "txtHandStartAngle", "起始角度：", "HandStartAngle", 360)
             .readsReal()
             .labelWidth(900)
@@ -127,13 +130,13 @@ std::vector<Field> Fields() {
             .labelWidth(1000)
             .in(type)
             .at(2300, 0),
-        Pair("vscHandPictureOriginX", "txtHandPictureOriginX", "图片原点X：",
-             "HandPictureOriginX", 100)
+        Pair("vscHandPictureOriginX", "txtHandPictureOriginX", "图片原点X：", "HandPictureOriginX",
+             100)
             .labelWidth(1000)
             .in(type)
             .at(2300, 1),
-        Pair("vscHandPictureOriginY", "txtHandPictureOriginY", "图片原点Y：",
-             "HandPictureOriginY", 100)
+        Pair("vscHandPictureOriginY", "txtHandPictureOriginY", "图片原点Y：", "HandPictureOriginY",
+             100)
             .labelWidth(1000)
             .in(type)
             .at(2300, 2),
@@ -189,8 +192,7 @@ std::vector<Field> Fields() {
             .wide(1100)
             .in(rotor)
             .at(3500, 2),
-        Pair("vscHandRotorWidth", "txtHandRotorWidth", "宽度：", "HandRotorWidth", 100,
-             WholeNumber)
+        Pair("vscHandRotorWidth", "txtHandRotorWidth", "宽度：", "HandRotorWidth", 100, WholeNumber)
             .labelWidth(900)
             .in(rotor)
             .at(3500, 0),

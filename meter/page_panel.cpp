@@ -33,8 +33,8 @@ Field Origin(const char* bar, const char* text, const char* caption, const char*
 
 std::vector<Field> Fields() {
     return {
-        CountSpinner("vscPanelNum", "lblPanelNum", QStringLiteral("数目："), "PanelNum",
-                     "PanelID", "cmbPanelID")
+        CountSpinner("vscPanelNum", "lblPanelNum", QStringLiteral("数目："), "PanelNum", "PanelID",
+                     "cmbPanelID")
             .range(0, 100)
             .keepGoing()
             .labelWidth(720)

@@ -36,8 +36,7 @@ std::vector<Field> Fields() {
             .labelWidth(690)
             .wide(1050)
             .at(120, 1),
-        ReferenceList("cmbTicPanelID", QStringLiteral("表盘："), "TicPanelID", "PanelNum",
-                      "Panel")
+        ReferenceList("cmbTicPanelID", QStringLiteral("表盘："), "TicPanelID", "PanelNum", "Panel")
             .labelWidth(690)
             .wide(1050)
             .at(120, 2),

@@ -75,6 +75,26 @@ bool StoredListAccepted(const Host& h, std::int32_t count, const std::vector<R>&
     return ok;
 }
 
+// Whether a stored font list and caption list apply: FontNum within 1 to 20 and covered by its
+// fonts, each taken by a new font object; CaptionNum within 0 to 1000 and covered by its
+// captions, each within the caption setters' rules against the entry's FontNum.
+inline bool FontsAndCaptionsAccepted(std::int32_t fontNum,
+                                     const std::vector<LibraryFontRecord>& fonts,
+                                     std::int32_t captionNum,
+                                     const std::vector<CaptionRecord>& captions, CaptionForm form) {
+    if (fontNum < FontNumMin || fontNum > FontNumMax || std::size_t(fontNum) > fonts.size())
+        return false;
+    for (std::int32_t j = 0; j < fontNum; ++j)
+        if (!FontRecordAccepted(fonts[std::size_t(j)])) return false;
+    if (captionNum < CaptionNumMin || captionNum > CaptionNumMax ||
+        std::size_t(captionNum) > captions.size())
+        return false;
+    const LibraryCaptionLimits limits{fontNum};
+    for (std::int32_t i = 0; i < captionNum; ++i)
+        if (!FieldsAccepted(CaptionLayout(form), limits, captions[std::size_t(i)])) return false;
+    return true;
+}
+
 // The list takes the first n stored items (an empty list for n below 1), the old items and their
 // pictures dropped. With withPictures, each item in order is selected (the selector stepped) and
 // gets its pictures from its stored paths by the picture setters' rule, without their redraw and

@@ -155,16 +155,18 @@ TEST_F(MeterLibraryTest, ANewMetersEntryHasItsFieldsWhereTheFileFormPutsThem) {
     d.put("HandDigitalDecimals", Variant(std::int32_t(2)));
     const QByteArray e = d.entry(QStringLiteral("仪表A"));
     ASSERT_EQ(e.size(), 592);
-    EXPECT_EQ(At<std::int32_t>(e, 80), 1);                      // PanelNum
+    EXPECT_EQ(At<std::int32_t>(e, 80), 1); // PanelNum
     EXPECT_EQ(e.mid(84, 10).toHex(), QByteArray("01000100000000000000"));
     EXPECT_EQ(At<std::int32_t>(e, 94 + 8), d.meter->Panels[0].Width);
-    EXPECT_EQ(At<double>(e, 192 + 20), 135.0);                  // hand 0's StartAngle
-    EXPECT_EQ(e.mid(288, 3).toHex(), QByteArray("010032"));     // decimals "2"
-    EXPECT_EQ(At<std::int32_t>(e, 373), 0);                     // AnnularNum
+    EXPECT_EQ(At<double>(e, 192 + 20), 135.0);              // hand 0's StartAngle
+    EXPECT_EQ(e.mid(288, 3).toHex(), QByteArray("010032")); // decimals "2"
+    EXPECT_EQ(At<std::int32_t>(e, 373), 0);                 // AnnularNum
     EXPECT_EQ(At<std::int16_t>(e, 377), 0);
-    EXPECT_EQ(At<std::int32_t>(e, 393), 10);                    // tic 0's LineNum
+    EXPECT_EQ(At<std::int32_t>(e, 393), 10);                         // tic 0's LineNum
     EXPECT_EQ(e.mid(393 + 88, 5).toHex(), QByteArray("0300232330")); // "##0"
-    EXPECT_EQ(e.mid(532 + 4, 7), QByteArray("\x05\x00" "Arial", 7));
+    EXPECT_EQ(e.mid(532 + 4, 7), QByteArray("\x05\x00"
+                                            "Arial",
+                                            7));
     EXPECT_EQ(e.mid(553, 7).toHex(), QByteArray("0500d2c7b1ed41"));
     EXPECT_EQ(e.mid(560, 32), QByteArray(32, '\0'));
 
@@ -322,10 +324,9 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
         {"decimals 11",
          entry([](MeterLibraryEntry& e) { e.Hands[0].DigitalDecimals = QStringLiteral("11"); }),
          false},
-        {"hand on panel 1 of 1",
-         entry([](MeterLibraryEntry& e) { e.Hands[0].PanelID = 1; }), false},
-        {"tic font 1 of 1", entry([](MeterLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }),
+        {"hand on panel 1 of 1", entry([](MeterLibraryEntry& e) { e.Hands[0].PanelID = 1; }),
          false},
+        {"tic font 1 of 1", entry([](MeterLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }), false},
         {"MajorNum 10 of 10 lines", entry([](MeterLibraryEntry& e) { e.Tics[0].MajorNum = 10; }),
          false},
         {"FontNum 21", entry([](MeterLibraryEntry& e) {

@@ -30,9 +30,9 @@ using vgk::test::Type;
 namespace {
 
 const ClassEntry& Entry(int i) {
-    static const ClassEntry entries[] = {
-        ClassEntry::of<pagePanel>(), ClassEntry::of<pageTic>(), ClassEntry::of<pageHand>(),
-        ClassEntry::of<pageAnnular>(), ClassEntry::of<meter::pageBackGround>()};
+    static const ClassEntry entries[] = {ClassEntry::of<pagePanel>(), ClassEntry::of<pageTic>(),
+                                         ClassEntry::of<pageHand>(), ClassEntry::of<pageAnnular>(),
+                                         ClassEntry::of<meter::pageBackGround>()};
     return entries[i];
 }
 constexpr int EntryCount = 5;
@@ -66,7 +66,9 @@ protected:
         return *static_cast<P*>(sheet->page(0));
     }
     Variant get(const char* name) { return meter->getProperty(QString::fromLatin1(name)); }
-    void put(const char* name, const Variant& v) { meter->putProperty(QString::fromLatin1(name), v); }
+    void put(const char* name, const Variant& v) {
+        meter->putProperty(QString::fromLatin1(name), v);
+    }
 
     test::ScriptedUi ui;
     test::RecordingSite site;
@@ -102,12 +104,15 @@ TEST(MeterPageTables, EveryFieldNamesAMeterPropertyOfItsType) {
 
 TEST_F(MeterPageTest, TheSheetListsTheMetersPagesInTabOrder) {
     const std::vector<QUuid>& ids = Meter::classIdentity().propertyPages;
-    const std::vector<QUuid> expected{
-        pageVGK::classIdentity().classId,     pageLibrary::classIdentity().classId,
-        meter::pageBackGround::classIdentity().classId, pagePanel::classIdentity().classId,
-        pageTic::classIdentity().classId,     pageHand::classIdentity().classId,
-        pageAnnular::classIdentity().classId, pageCaption::classIdentity().classId,
-        pageFont::classIdentity().classId};
+    const std::vector<QUuid> expected{pageVGK::classIdentity().classId,
+                                      pageLibrary::classIdentity().classId,
+                                      meter::pageBackGround::classIdentity().classId,
+                                      pagePanel::classIdentity().classId,
+                                      pageTic::classIdentity().classId,
+                                      pageHand::classIdentity().classId,
+                                      pageAnnular::classIdentity().classId,
+                                      pageCaption::classIdentity().classId,
+                                      pageFont::classIdentity().classId};
     EXPECT_EQ(ids, expected);
     // The element pages opened together: filling them writes nothing.
     PropertySheet whole({meter}, std::vector<QUuid>(ids.begin() + 2, ids.begin() + 7));
