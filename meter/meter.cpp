@@ -172,11 +172,6 @@ void Meter::DrawDynamicLayer(Graphics& g) {
 
 // ---- methods ----------------------------------------------------------------------------------
 
-std::int32_t Meter::LoadFromLibrary(const QString&) {
-    // The style library comes with its own reader; until then no entry is ever found.
-    return 0;
-}
-
 void Meter::RefreshStatic() {
     MsgBox(QStringLiteral("RefreshStatic method has been replaced with vgkRedraw for this new "
                           "version."),

@@ -2,12 +2,16 @@
 // its fixed order, then bound by name) and the events of __Meter.
 #include "meter/meter.h"
 #include "meter/meter_lists.h"
+#include "meter/element_pages.h"
+#include "meter/page_library.h"
 
 #include "platform/automation/events.h"
 #include "platform/automation/stdpicture.h"
 #include "shared/about.h"
 #include "shared/frame_binding.h"
 #include "shared/framed_slots.h"
+#include "shared/page_caption.h"
+#include "shared/page_font.h"
 
 #include <QUuid>
 
@@ -256,6 +260,15 @@ const ClassIdentity& Meter::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Meter");
         id.eventInterfaceId = QUuid(QStringLiteral("{E15B7F3C-9A2D-4C68-A4E7-0B3D6F8C2A91}"));
         id.description = QStringLiteral("vgk Meter Control 7.0");
+        id.propertyPages = {pageVGK::classIdentity().classId,
+                            pageLibrary::classIdentity().classId,
+                            pageBackGround::classIdentity().classId,
+                            pagePanel::classIdentity().classId,
+                            pageTic::classIdentity().classId,
+                            pageHand::classIdentity().classId,
+                            pageAnnular::classIdentity().classId,
+                            pageCaption::classIdentity().classId,
+                            pageFont::classIdentity().classId};
         return id;
     }();
     return identity;
