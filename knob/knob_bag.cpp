@@ -11,23 +11,12 @@
 
 namespace vgk::knob {
 
-namespace {
+// A count above its list's limit reads as the limit; one below 1 is kept as read and gives no
+// list (no item key is read).
+constexpr auto Above = schema::CountAbove::Cap;
+constexpr auto Below = schema::CountBelow::EmptyList;
 
-// A count below 1 is kept as read and gives no list (no item key is read); a count above the
-// list's limit reads as the limit.
-template <class R>
-void ReadKnobList(const PropertyBag& bag, Knob& k, const schema::ItemList<Knob, R>& L) {
-    std::int32_t n = 0;
-    if (!GuardedStep(
-            [&] { n = bag.ReadProperty(L.countName, Variant(L.bagCountDefault)).toLong(); }))
-        return;
-    if (n < 1) {
-        std::vector<R>().swap(k.*L.items);
-        k.*L.count = n;
-        return;
-    }
-    schema::ReadList(bag, k, L, schema::CountAbove::Cap);
-}
+namespace {
 
 // The picture rows go through their setters, at their place among the keys.
 void ReadSettings(const PropertyBag& bag, Knob& k) {
@@ -95,9 +84,9 @@ void Knob::ReadProperties(PropertyBag& bag) {
     // 6. The settings, the three pictures through their setters.
     ReadSettings(bag, *this);
     // 7-9. The lists from blank records.
-    ReadKnobList(bag, *this, AnnularList());
+    schema::ReadList(bag, *this, AnnularList(), Above, Below);
     bag::ReadCaptions(bag, h);
-    ReadKnobList(bag, *this, TicList());
+    schema::ReadList(bag, *this, TicList(), Above, Below);
     // 10. The full redraw.
     GuardedStep([this] { RedrawAll(); });
 }
