@@ -10,6 +10,7 @@
 #include "platform/automation/stdpicture.h"
 #include "shared/about.h"
 #include "shared/discarded.h"
+#include "shared/discarded_binding.h"
 #include "shared/drawkit.h"
 #include "shared/frame_binding.h"
 
@@ -204,24 +205,11 @@ QStringList Replacements(const char* a, const char* b) {
 // put-by-reference) runs `store` on the call's value and then shows the message when asked to.
 void BindDiscarded(Builder& b, const QString& name, const QStringList& replacements, bool message,
                    std::function<void(Gauge&, const Variant&)> store = {}) {
-    const DispEntry* declared = b.table().findByName(name, DispKind::PropertyGet);
-    Q_ASSERT(declared);
-    const std::int32_t id = declared->id;
-    const VarType type = declared->type;
-    const QString typeName = declared->typeName;
-    const DispKind setKind = b.table().findByName(name, DispKind::PropertyPutRef)
-                                 ? DispKind::PropertyPutRef
-                                 : DispKind::PropertyPut;
-    b.get(
-        id, name, type, [type](Gauge&, DispCall&) { return DiscardedValueOf(type); }, typeName);
-    b.put(
-        id, name, type,
-        [name, replacements, message, store](Gauge& g, DispCall& c) {
-            if (store) store(g, c.value());
+    BindDiscardedProperty<Gauge>(
+        b, name, [name, replacements, message, store](Gauge& g, const Variant& v) {
+            if (store) store(g, v);
             if (message) ShowDiscardedProperty(name, replacements);
-            return Variant();
-        },
-        typeName, setKind);
+        });
 }
 
 void BindDiscardedMembers(Builder& b) {

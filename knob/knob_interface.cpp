@@ -10,6 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "shared/about.h"
 #include "shared/discarded.h"
+#include "shared/discarded_binding.h"
 #include "shared/frame_binding.h"
 #include "shared/framed_slots.h"
 
@@ -228,26 +229,10 @@ constexpr Discarded kDiscarded[] = {
     {"MarkPicture", "MarkPictureFile", nullptr},
 };
 
-// Binds a discarded property: its getter answers the empty value of its type, its put (or
-// put-by-reference) takes the value and shows the message.
+// Binds a discarded property whose put shows `message`.
 void BindDiscarded(Builder& b, const QString& name, const QString& message) {
-    const DispEntry* declared = b.table().findByName(name, DispKind::PropertyGet);
-    Q_ASSERT(declared);
-    const std::int32_t id = declared->id;
-    const VarType type = declared->type;
-    const QString typeName = declared->typeName;
-    const DispKind setKind = b.table().findByName(name, DispKind::PropertyPutRef)
-                                 ? DispKind::PropertyPutRef
-                                 : DispKind::PropertyPut;
-    b.get(
-        id, name, type, [type](Knob&, DispCall&) { return DiscardedValueOf(type); }, typeName);
-    b.put(
-        id, name, type,
-        [message](Knob&, DispCall&) {
-            MsgBox(message, vbOKOnly);
-            return Variant();
-        },
-        typeName, setKind);
+    BindDiscardedProperty<Knob>(b, name,
+                                [message](Knob&, const Variant&) { MsgBox(message, vbOKOnly); });
 }
 
 void BindDiscardedMembers(Builder& b) {

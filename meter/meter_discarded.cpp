@@ -7,6 +7,7 @@
 #include "meter/meter_lists.h"
 
 #include "platform/forms/msgbox.h"
+#include "shared/discarded_binding.h"
 #include "shared/drawkit.h"
 
 #include <QStringList>
@@ -124,28 +125,14 @@ QString DiscardedMeterMessage(const QString& name) {
 void BindDiscardedMembers(DispatchBuilder<Meter>& b) {
     for (const DiscardedProperty& p : kDiscarded) {
         const QString name = QString::fromLatin1(p.name);
-        const DispEntry* declared = b.table().findByName(name, DispKind::PropertyGet);
-        Q_ASSERT(declared && declared->type == p.type);
-        const std::int32_t id = declared->id;
-        const QString typeName = declared->typeName;
-        const VarType type = p.type;
-        b.get(
-            id, name, type,
-            [type](Meter&, DispCall&) {
-                return type == vbDouble ? Variant(0.0) : Variant(std::int32_t(0));
-            },
-            typeName);
+        Q_ASSERT(b.table().findByName(name, DispKind::PropertyGet)->type == p.type);
         const CarryOver carry = p.carry;
         const bool silent = p.ending == Ending::Silent;
-        b.put(
-            id, name, type,
-            [name, carry, silent](Meter& m, DispCall& c) {
-                if (silent) return Variant();
-                if (carry) carry(m, c.value());
-                MsgBox(DiscardedMeterMessage(name), vbOKOnly);
-                return Variant();
-            },
-            typeName, DispKind::PropertyPut);
+        BindDiscardedProperty<Meter>(b, name, [name, carry, silent](Meter& m, const Variant& v) {
+            if (silent) return;
+            if (carry) carry(m, v);
+            MsgBox(DiscardedMeterMessage(name), vbOKOnly);
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "trend/trend_binding.h"
 
 #include "shared/discarded.h"
+#include "shared/discarded_binding.h"
 
 namespace vgk::trend {
 
@@ -60,27 +61,12 @@ constexpr DiscardedProperty kDiscarded[] = {
 void BindDiscardedMembers(TrendBuilder& b) {
     for (const DiscardedProperty& p : kDiscarded) {
         const QString name = QString::fromLatin1(p.name);
-        const DispEntry* declared = b.table().findByName(name, DispKind::PropertyGet);
-        Q_ASSERT(declared && declared->type == p.type);
-        const std::int32_t id = declared->id;
-        const QString typeName = declared->typeName;
-        const DispKind setKind = b.table().findByName(name, DispKind::PropertyPutRef)
-                                     ? DispKind::PropertyPutRef
-                                     : DispKind::PropertyPut;
+        Q_ASSERT(b.table().findByName(name, DispKind::PropertyGet)->type == p.type);
         QStringList replacements{QString::fromLatin1(p.replacement)};
         if (p.alsoReplacement) replacements << QString::fromLatin1(p.alsoReplacement);
-
-        const VarType type = p.type;
-        b.get(
-            id, name, type, [type](Trend&, DispCall&) { return DiscardedValueOf(type); }, typeName);
-        // The value (a picture object too) is only held by the call itself.
-        b.put(
-            id, name, type,
-            [name, replacements](Trend&, DispCall&) {
-                ShowDiscardedProperty(name, replacements);
-                return Variant();
-            },
-            typeName, setKind);
+        BindDiscardedProperty<Trend>(b, name, [name, replacements](Trend&, const Variant&) {
+            ShowDiscardedProperty(name, replacements);
+        });
     }
 }
 
