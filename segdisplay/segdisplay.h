@@ -43,6 +43,8 @@ enum SegDisplayEventId : std::int32_t {
 // Property n of _SegDisplay has the id PropertyIdBase + n.
 inline constexpr std::int32_t PropertyIdBase = 0x68030000;
 
+struct SegDisplayLibraryEntry;
+
 class SegDisplay : public FramedControl<SegDisplay> {
 public:
     SegDisplay();
@@ -118,6 +120,8 @@ public:
 
     // ---- methods of _SegDisplay ----
     std::int32_t LoadFromLibrary(const QString& description);
+    // Applies an entry that was decoded and checked whole (the steps of LoadFromLibrary).
+    void ApplyEntry(SegDisplayLibraryEntry& e);
 
     // ---- clusters ----
     LEDCluster* SelectedCluster();

@@ -139,32 +139,17 @@ bool EntryUsable(SegDisplayLibraryEntry& e) {
 // ---- the control's side -----------------------------------------------------------------------
 
 std::int32_t SegDisplay::LoadFromLibrary(const QString& description) {
-    // No stored entry has an empty description.
-    if (description.isEmpty()) return -2;
-    const LibraryKind& kind = SegDisplayLibraryKind();
-    const LibraryLookup found =
-        FindLibraryEntry(LibraryPathOf(kind.fileName), kind, description);
-    switch (found.status) {
-    case LibraryStatus::Missing:
-        return 0;
-    case LibraryStatus::BadHeader:
-        return -1;
-    case LibraryStatus::Ok:
-        break;
-    default:
-        if (!found.found) return 0;
-    }
-    if (!found.found) return -2;
-    // The entry is decoded and checked whole before anything changes.
-    SegDisplayLibraryEntry e;
-    try {
-        LibraryReader r(found.entry);
-        e = DecodeEntry(r);
-    } catch (const LibraryFormatError&) {
-        return 0;
-    }
-    if (!EntryUsable(e)) return 0;
+    return LoadLibraryEntry(SegDisplayLibraryKind(), description, [this](QByteArrayView bytes) {
+        // The entry is decoded and checked whole before anything changes.
+        LibraryReader r(bytes);
+        SegDisplayLibraryEntry e = DecodeEntry(r);
+        if (!EntryUsable(e)) return false;
+        ApplyEntry(e);
+        return true;
+    });
+}
 
+void SegDisplay::ApplyEntry(SegDisplayLibraryEntry& e) {
     Host h = frameHost();
     CaptionID = 0;
     FontID = 0;
@@ -191,7 +176,6 @@ std::int32_t SegDisplay::LoadFromLibrary(const QString& description) {
     });
     GuardedStep([this] { Resize(); });
     PropertyChanged();
-    return 1;
 }
 
 // ---- the snapshot and the page ----------------------------------------------------------------

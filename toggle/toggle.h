@@ -73,6 +73,8 @@ PointI CaptionOrigin(double w, double h, double fx, double fy, int tw, int th);
 std::vector<std::vector<PointI>> BorderPolygons(double w, double h, int outLine, int border,
                                                 int inLine);
 
+struct ToggleLibraryEntry;
+
 class Toggle : public UserControl, public StandardEventRaisers<Toggle> {
 public:
     Toggle();
@@ -105,6 +107,8 @@ public:
     // ---- methods of _Toggle ----
     void Refresh();
     std::int32_t LoadFromLibrary(const QString& description);
+    // Applies a record that was read and checked whole (the steps of LoadFromLibrary).
+    void ApplyEntry(const ToggleLibraryEntry& e);
 
     // ---- drawing ----
     void RedrawToggle();

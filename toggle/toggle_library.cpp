@@ -138,29 +138,17 @@ const LibraryKind& ToggleLibraryKind() {
 // ---- applying an entry ---------------------------------------------------------------------------
 
 std::int32_t Toggle::LoadFromLibrary(const QString& description) {
-    // No entry carries an empty description: nothing is applied.
-    if (description.isEmpty()) return -2;
-    const LibraryKind& kind = ToggleLibraryKind();
-    const LibraryLookup found = FindLibraryEntry(LibraryPathOf(kind.fileName), kind, description);
-    switch (found.status) {
-    case LibraryStatus::Ok:
-        break;
-    case LibraryStatus::BadHeader:
-        return -1;
-    default:
-        return 0; // no file, or one that cannot be read
-    }
-    if (!found.found) return -2;
-    // The whole record is read and checked before anything of it is applied.
-    ToggleLibraryEntry e;
-    try {
-        LibraryReader r(found.entry);
-        e = ReadToggleEntry(r);
-        if (!r.atEnd()) return 0;
-    } catch (const LibraryFormatError&) {
-        return 0;
-    }
-    if (!IsMousePointer(e.MousePointer)) return 0;
+    return LoadLibraryEntry(ToggleLibraryKind(), description, [this](QByteArrayView bytes) {
+        // The whole record is read and checked before anything of it is applied.
+        LibraryReader r(bytes);
+        ToggleLibraryEntry e = ReadToggleEntry(r);
+        if (!r.atEnd() || !IsMousePointer(e.MousePointer)) return false;
+        ApplyEntry(e);
+        return true;
+    });
+}
+
+void Toggle::ApplyEntry(const ToggleLibraryEntry& e) {
     put_Enabled(e.Enabled != 0);
     put_MousePointer(e.MousePointer);
     std::size_t i = 0;
@@ -173,7 +161,6 @@ std::int32_t Toggle::LoadFromLibrary(const QString& description) {
     GuardedStep([this] { LoadLibraryPictures(); });
     GuardedStep([this] { RedrawToggle(); });
     PropertyChanged();
-    return 1;
 }
 
 } // namespace vgk::toggle

@@ -134,28 +134,13 @@ void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
 } // namespace
 
 std::int32_t Trend::LoadFromLibrary(const QString& description) {
-    const LibraryLookup found = FindLibraryEntry(LibraryPathOf(TrendLibraryKind().fileName),
-                                                 TrendLibraryKind(), description);
-    switch (found.status) {
-    case LibraryStatus::Missing:
-    case LibraryStatus::IoError:
-    case LibraryStatus::BadEntry:
-        return 0;
-    case LibraryStatus::BadHeader:
-        return -1;
-    case LibraryStatus::Ok:
-        break;
-    }
-    if (!found.found) return -2;
-    try {
-        LibraryReader r(found.entry);
+    return LoadLibraryEntry(TrendLibraryKind(), description, [this](QByteArrayView bytes) {
+        LibraryReader r(bytes);
         const TrendLibraryEntry e = DecodeTrendEntry(r);
-        if (!TrendEntryApplicable(*this, e)) return 0;
+        if (!TrendEntryApplicable(*this, e)) return false;
         ApplyEntry(*this, e);
-    } catch (const std::exception&) {
-        return 0;
-    }
-    return 1;
+        return true;
+    });
 }
 
 } // namespace vgk::trend
