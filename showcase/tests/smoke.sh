@@ -7,9 +7,10 @@ shots=$2
 mkdir -p "$shots"
 "$program" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
+# The name is a regular expression.
 find_window() {
     for _ in $(seq 1 100); do
-        id=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
@@ -23,15 +24,15 @@ click_button() {
     xdotool mousemove --window "$win" $(( (645 + 915) / 15 )) $(( (top + height / 2) / 15 )) click 1
 }
 main=$(find_window "控件包简介")
-sleep 0.5
+sleep 2
 shoot "$main" smoke_main
 click_button "$main" 1065 255
-meter=$(find_window "圆形仪表 ActiveX GDI+ 控件演示")
-sleep 0.5
+meter=$(find_window "圆形仪表 ActiveX GDI\\+ 控件演示")
+sleep 2
 shoot "$meter" smoke_meter1
 click_button "$meter" 6840 255
-knob=$(find_window "旋钮 ActiveX GDI+ 控件演示")
-sleep 0.5
+knob=$(find_window "旋钮 ActiveX GDI\\+ 控件演示")
+sleep 2
 shoot "$knob" smoke_knob_a
 sleep 1
 shoot "$knob" smoke_knob_b
@@ -42,10 +43,14 @@ if [ -n "${VGK_REGISTRY:-}" ] && [ -f "$VGK_REGISTRY/ProgID/vgkknob.knob.progid"
         exit 1
     fi
 fi
-xdotool windowclose "$knob" 2>/dev/null || xdotool key --window "$knob" alt+F4
+"$(dirname "$0")/close_window.py" "$knob"
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not end when its window was closed" >&2
+    exit 1
+fi
 trap - EXIT
 wait "$pid"
