@@ -44,6 +44,34 @@ void AddTimer(std::vector<std::unique_ptr<Timer>>& timers, Timer*& slot, int ms,
     slot->Tick = std::move(tick);
 }
 
+// A demonstration with two timers, both stopped by the unload handler.
+class TwoTimerForm : public ShowcaseForm {
+public:
+    TwoTimerForm(Showcase& app, int index, int ms1, int ms2)
+        : ShowcaseForm(app, index, FormCaption(index)) {
+        AddTimer(timers_, Timer1, ms1, [this] { tick1(); });
+        AddTimer(timers_, Timer2, ms2, [this] { tick2(); });
+    }
+    void UnloadHandler() override {
+        Timer1->put_Enabled(false);
+        Timer2->put_Enabled(false);
+    }
+    virtual void tick1() = 0;
+    virtual void tick2() = 0;
+
+protected:
+    Timer* Timer1 = nullptr;
+    Timer* Timer2 = nullptr;
+    std::vector<std::unique_ptr<Timer>> timers_;
+};
+
+// The three clock hands of a meter: seconds, minutes, hours with the minutes' fraction.
+void SetClockHands(const Placed& m, const QTime& t) {
+    SetHand(m, 0, t.second());
+    SetHand(m, 1, t.minute());
+    SetHand(m, 2, (t.hour() % 12) + t.minute() / 60.0);
+}
+
 class PackOverview : public ShowcaseForm {
 public:
     explicit PackOverview(Showcase& app) : ShowcaseForm(app, 0, FormCaption(0)) {
@@ -77,9 +105,9 @@ public:
 
 // ---- frmMeterDemo1
 
-class MeterDemo1 : public ShowcaseForm {
+class MeterDemo1 : public TwoTimerForm {
 public:
-    explicit MeterDemo1(Showcase& app) : ShowcaseForm(app, 2, FormCaption(2)) {
+    explicit MeterDemo1(Showcase& app) : TwoTimerForm(app, 2, 400, 200) {
         m[1] = place("Meter1", kMeter, 345, 4875, 2640, 2625);
         m[2] = place("Meter2", kMeter, 180, 1110, 3090, 3060);
         m[3] = place("Meter3", kMeter, 3510, 1110, 3090, 3060);
@@ -94,8 +122,6 @@ public:
             l->setFont(QStringLiteral("Arial"), 9.75, true);
             l->put_BackStyle(0);
         }
-        AddTimer(timers_, Timer1, 400, [this] { tick1(); });
-        AddTimer(timers_, Timer2, 200, [this] { tick2(); });
     }
     void Load() override {
         a = {10, 1};
@@ -105,11 +131,7 @@ public:
         Timer1->put_Enabled(true);
         Timer2->put_Enabled(true);
     }
-    void UnloadHandler() override {
-        Timer1->put_Enabled(false);
-        Timer2->put_Enabled(false);
-    }
-    void tick1() {
+    void tick1() override {
         SetHand(m[2], 0, double(Rnd()) * 8 + 123);
         SetHand(m[2], 1, double(Rnd()) * 6 / 10 + 5.2);
         m[2].call("vgkRedrawDynamic");
@@ -132,13 +154,9 @@ public:
         m[6].call("vgkRedrawDynamic");
         a.turnAndStep(95, 8);
     }
-    void tick2() {
+    void tick2() override {
         const std::uint32_t t0 = TickCount();
-        const QDateTime now = Now();
-        const QTime t = now.time();
-        SetHand(m[1], 0, t.second());
-        SetHand(m[1], 1, t.minute());
-        SetHand(m[1], 2, (t.hour() % 12) + t.minute() / 60.0);
+        SetClockHands(m[1], Now().time());
         m[1].put("HandID", std::int32_t(3));
         m[1].put("HandValue", m[1].num("HandValue") + 1);
         if (m[1].num("HandValue") >= 10) m[1].put("HandValue", 0.0);
@@ -152,16 +170,13 @@ public:
     Placed m[7];
     Sweep a{10, 1}, b{0, 1};
     std::unique_ptr<Label> lblTickCount, lblMouseControl;
-    Timer* Timer1 = nullptr;
-    Timer* Timer2 = nullptr;
-    std::vector<std::unique_ptr<Timer>> timers_;
 };
 
 // ---- frmMeterDemo2
 
-class MeterDemo2 : public ShowcaseForm {
+class MeterDemo2 : public TwoTimerForm {
 public:
-    explicit MeterDemo2(Showcase& app) : ShowcaseForm(app, 3, FormCaption(3)) {
+    explicit MeterDemo2(Showcase& app) : TwoTimerForm(app, 3, 400, 200) {
         Picture2 = std::make_unique<PictureBox>(picture1(), "Picture2");
         Picture2->Move(90, 975, 3990, 3045);
         Picture2->put_BorderStyle(0);
@@ -172,8 +187,6 @@ public:
         m[4] = place("Meter4", kMeter, 180, 1065, 3795, 2265);
         m[5] = place("Meter5", kMeter, 6705, 5355, 3210, 1725);
         m[6] = place("Meter6", kMeter, 3300, 5400, 3210, 1695);
-        AddTimer(timers_, Timer1, 400, [this] { tick1(); });
-        AddTimer(timers_, Timer2, 200, [this] { tick2(); });
     }
     static QImage HousingPicture() {
         QImage img(266, 203, QImage::Format_ARGB32);
@@ -199,11 +212,7 @@ public:
         Timer1->put_Enabled(true);
         Timer2->put_Enabled(true);
     }
-    void UnloadHandler() override {
-        Timer1->put_Enabled(false);
-        Timer2->put_Enabled(false);
-    }
-    void tick1() {
+    void tick1() override {
         float& base = app_.meterBase;
         SetHand(m[2], 0, double(Rnd()) * 5 / 10 + base);
         SetHand(m[2], 1, double(Rnd()) * 6 / 10 + base);
@@ -223,20 +232,14 @@ public:
         SetHand(m[4], 2, 100 - m[6].num("HandValue"));
         m[4].call("vgkRedrawDynamic");
     }
-    void tick2() {
-        const QTime t = Now().time();
-        SetHand(m[1], 0, t.second());
-        SetHand(m[1], 1, t.minute());
-        SetHand(m[1], 2, (t.hour() % 12) + t.minute() / 60.0);
+    void tick2() override {
+        SetClockHands(m[1], Now().time());
         m[1].call("vgkRedrawDynamic");
     }
 
     Placed m[7];
     Sweep a{10, 1}, b{0, 1};
     std::unique_ptr<PictureBox> Picture2;
-    Timer* Timer1 = nullptr;
-    Timer* Timer2 = nullptr;
-    std::vector<std::unique_ptr<Timer>> timers_;
 };
 
 // ---- frmGaugeDemo1
@@ -340,9 +343,9 @@ public:
 
 // ---- frmSegDisplayDemo
 
-class SegDisplayDemo : public ShowcaseForm {
+class SegDisplayDemo : public TwoTimerForm {
 public:
-    explicit SegDisplayDemo(Showcase& app) : ShowcaseForm(app, 14, FormCaption(14)) {
+    explicit SegDisplayDemo(Showcase& app) : TwoTimerForm(app, 14, 500, 60) {
         s[1] = place("SegDisplay1", kSegDisplay, 240, 240, 5200, 1500);
         s[2] = place("SegDisplay2", kSegDisplay, 5640, 240, 4300, 1500);
         s[3] = place("SegDisplay3", kSegDisplay, 240, 1980, 5200, 1000);
@@ -411,8 +414,6 @@ public:
             s[3].put("LEDClusterID", std::int32_t(0));
             s[3].put("ItalicAngle", std::int32_t(chkItalic->get_Value() == 1 ? 87 : 90));
         };
-        AddTimer(timers_, Timer1, 500, [this] { tick1(); });
-        AddTimer(timers_, Timer2, 60, [this] { tick2(); });
     }
     void moved(ScrollBar& bar, TextBox& box, const char* member) {
         const QString text = QString::number(bar.get_Value() / 100.0, 'f', 2);
@@ -432,11 +433,7 @@ public:
         s[6].put("AutoRedraw", false);
         for (int i = 0; i < 4; ++i) s5[i].put("AutoRedraw", false);
     }
-    void UnloadHandler() override {
-        Timer1->put_Enabled(false);
-        Timer2->put_Enabled(false);
-    }
-    void tick1() {
+    void tick1() override {
         s[4].put("LEDClusterID", std::int32_t(1));
         s[4].put("Value", std::nearbyint(double(Rnd()) * 4 + 218));
         s[4].put("LEDClusterID", std::int32_t(0));
@@ -445,7 +442,7 @@ public:
         s[6].put("Value", double(Rnd()) * 10000 - 5000);
         s[6].call("vgkRedrawDynamic");
     }
-    void tick2() {
+    void tick2() override {
         // 32-bit: the counter and its sums never overflow; it starts again with the four
         // values when the total reaches 999999.
         const std::int32_t n = counter.next();
@@ -466,9 +463,6 @@ public:
     std::unique_ptr<VScrollBar> vscLedX, vscLedY;
     std::unique_ptr<CheckBox> chkBlinkEnabled, chkItalic;
     std::vector<std::unique_ptr<Label>> labels_;
-    Timer* Timer1 = nullptr;
-    Timer* Timer2 = nullptr;
-    std::vector<std::unique_ptr<Timer>> timers_;
 };
 
 // ---- frmKnobDemo

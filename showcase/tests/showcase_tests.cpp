@@ -307,6 +307,21 @@ TEST_F(ShowcaseFixture, FastLoopEndsWhenItsFormIsLeftAndTheFormGoesAfterIt) {
     }
 }
 
+TEST_F(ShowcaseFixture, ClosingTheWindowDuringAFastLoopEndsTheLoopAndTheProgram) {
+    ShowcaseForm* demo = open(7);
+    auto* option = demo->form().widget()->findChildren<QRadioButton*>()[1];
+    int rounds = 0;
+    clock.onDoEvents = [&] {
+        if (++rounds == 3) demo->form().widget()->close();
+    };
+    option->click();
+    clock.onDoEvents = nullptr;
+    EXPECT_EQ(rounds, 3);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(app.current(), nullptr);
+    QCoreApplication::processEvents();
+}
+
 TEST_F(ShowcaseFixture, TrendDemoPrintsOnePageAndSaysWhenThereIsNoPrinter) {
     open(7);
     clock.advance(3000);

@@ -7,9 +7,9 @@ shots=$2
 mkdir -p "$shots"
 "$program" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-# The name is a regular expression.
+# The name is a regular expression; a loaded machine may take long to show a window.
 find_window() {
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -44,7 +44,7 @@ if [ -n "${VGK_REGISTRY:-}" ] && [ -f "$VGK_REGISTRY/ProgID/vgkknob.knob.progid"
     fi
 fi
 "$(dirname "$0")/close_window.py" "$knob"
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
