@@ -61,26 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::shared_ptr<SegDisplay> d = NewControl<SegDisplay>();
     d->setSite(&site);
     fuzz::Try([&] { d->initNew(); });
-    // The load draws through Resize: only with the frame's widths in range (below).
-    const bool widthsInRange = [&] {
-        for (std::int32_t w : {e.BorderWidth, e.InLineWidth, e.OutLineWidth})
-            if (w < 0 || w > 1000) return false;
-        return true;
-    }();
-    if (widthsInRange)
-        fuzz::Try([&] {
-            d->LoadFromLibrary(e.Description.isEmpty() ? QStringLiteral("x") : e.Description);
-        });
-    // The shared frame drawing takes border widths within its setters' range (0 to 1000); wider
-    // stored ones overflow its 32-bit rectangle arithmetic, which is the frame's own matter.
-    const FrameAppearance& f = d->Frame;
-    const bool frameInRange = f.BorderWidth >= 0 && f.BorderWidth <= 1000 &&
-                              f.InLineWidth >= 0 && f.InLineWidth <= 1000 &&
-                              f.OutLineWidth >= 0 && f.OutLineWidth <= 1000;
-    if (frameInRange) {
-        fuzz::Try([&] { d->RedrawAll(); });
-        fuzz::Try([&] { d->RedrawDynamic(); });
-    }
+    fuzz::Try([&] {
+        d->LoadFromLibrary(e.Description.isEmpty() ? QStringLiteral("x") : e.Description);
+    });
+    fuzz::Try([&] { d->RedrawAll(); });
+    fuzz::Try([&] { d->RedrawDynamic(); });
     d->setSite(nullptr);
     return 0;
 }

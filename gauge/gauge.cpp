@@ -101,22 +101,6 @@ void Gauge::Terminate() {
     });
 }
 
-void Gauge::Click() {
-    RaiseClick();
-}
-void Gauge::DblClick() {
-    RaiseDblClick();
-}
-void Gauge::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyDown(KeyCode, Shift);
-}
-void Gauge::KeyPress(std::int16_t& KeyAscii) {
-    RaiseKeyPress(KeyAscii);
-}
-void Gauge::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyUp(KeyCode, Shift);
-}
-
 // ---- passes -----------------------------------------------------------------------------------
 
 void Gauge::RedrawAll() {

@@ -76,11 +76,6 @@ public:
     // Back buffer, full redraw whatever AutoRedraw says, Resize.
     void Resize() override;
     void Terminate() override;
-    void Click() override;
-    void DblClick() override;
-    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override;
-    void KeyPress(std::int16_t& KeyAscii) override;
-    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override;
     // Hit test, hover cursor and slide steps with Slide and Change; the mouse event is raised last.
     void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
     void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;

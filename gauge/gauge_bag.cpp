@@ -10,25 +10,10 @@
 
 namespace vgk::gauge {
 
-namespace {
-
-// A count below 1 is kept as read and gives no list (and no item is read); a count above the
-// list's limit reads as the limit.
-template <class R>
-void ReadGaugeList(const PropertyBag& bag, Gauge& g, const schema::ItemList<Gauge, R>& L) {
-    std::int32_t n = 0;
-    if (!GuardedStep(
-            [&] { n = bag.ReadProperty(L.countName, Variant(L.bagCountDefault)).toLong(); }))
-        return;
-    if (n < 1) {
-        std::vector<R>().swap(g.*L.items);
-        g.*L.count = n;
-        return;
-    }
-    schema::ReadList(bag, g, L, schema::CountAbove::Cap);
-}
-
-} // namespace
+// A count above its list's limit reads as the limit; one below 1 is kept as read and gives no
+// list (no item key is read).
+constexpr auto Above = schema::CountAbove::Cap;
+constexpr auto Below = schema::CountBelow::EmptyList;
 
 void Gauge::WriteProperties(PropertyBag& bag) {
     Host h = frameHost();
@@ -50,12 +35,12 @@ void Gauge::ReadProperties(PropertyBag& bag) {
     bag::ReadFrameValues(bag, h);
     // 3-8. The lists from blank records; band and pointer pictures through their setters, with
     // the selector on each item in turn and 0 afterwards.
-    ReadGaugeList(bag, *this, PanelList());
-    ReadGaugeList(bag, *this, BandList());
+    schema::ReadList(bag, *this, PanelList(), Above, Below);
+    schema::ReadList(bag, *this, BandList(), Above, Below);
     bag::ReadCaptions(bag, h);
     bag::ReadFonts(bag, h);
-    ReadGaugeList(bag, *this, PointerList());
-    ReadGaugeList(bag, *this, TicList());
+    schema::ReadList(bag, *this, PointerList(), Above, Below);
+    schema::ReadList(bag, *this, TicList(), Above, Below);
     // 9. The full redraw.
     GuardedStep([this] { RedrawAll(); });
 }

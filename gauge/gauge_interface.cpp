@@ -5,6 +5,7 @@
 #include "gauge/gauge_lists.h"
 
 #include "platform/automation/dispatch_bind.h"
+#include "shared/framed_slots.h"
 #include "platform/automation/events.h"
 #include "platform/automation/stdpicture.h"
 #include "shared/about.h"
@@ -27,7 +28,7 @@ constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbO
 
 // Property n has the id PropertyIdBase + n, in rising order; the interface declares them from
 // the highest id down.
-constexpr PropertySlot kProperties[] = {
+constexpr PropertySlot kElementSlots[] = {
     // 0x00 - 0x48: the element lists, declared in the order counts and selectors, panels,
     // bands, pointers, tic sets (PanelNum at 0x48 down to TicNumberFormat at 0x00).
     {"TicNumberFormat", S},
@@ -103,59 +104,10 @@ constexpr PropertySlot kProperties[] = {
     {"BandNum", L},
     {"PanelID", L},
     {"PanelNum", L},
-    // 0x49 - 0x63: captions, preset and fonts
-    {"CaptionBorderStyle", L},
-    {"CaptionBorderColor", L},
-    {"CaptionBorderWidth", L},
-    {"CaptionBackShadowWidth", L},
-    {"CaptionBackGradientMode", L},
-    {"CaptionBackFillEndColor", L},
-    {"CaptionBackFillStartColor", L},
-    {"CaptionShadowWidth", L},
-    {"CaptionStyle", L},
-    {"CaptionHeight", L},
-    {"CaptionWidth", L},
-    {"CaptionAlignMode", L},
-    {"CaptionAngle", D},
-    {"CaptionY", D},
-    {"CaptionX", D},
-    {"CaptionFontID", L},
-    {"CaptionColor", L},
-    {"CaptionText", S},
-    {"CaptionID", L},
-    {"CaptionNum", L},
-    {"LibraryDescription", S},
-    {"Image", O, A::ObjectReadOnly, "StdPicture"},
-    {"hDC", L, A::ReadOnly},
-    {"hWnd", L, A::ReadOnly},
-    {"Font", O, A::ObjectRef, "StdFont"},
-    {"FontID", L},
-    {"FontNum", L},
-    // 0x64 - 0x7A: the frame
-    {"BackGradientMode", L},
-    {"BackFillEndColor", L},
-    {"BackFillStartColor", L},
-    {"BackPictureFile", S},
-    {"Effect", L},
-    {"GraphicSmooth", L},
-    {"BackTransparent", B},
-    {"InLineWidth", L},
-    {"OutLineWidth", L},
-    {"InLineStyle", L},
-    {"OutLineStyle", L},
-    {"BorderShadow", L},
-    {"BorderLight", L},
-    {"BorderColor", L},
-    {"BorderWidth", L},
-    {"BorderMode", L},
-    {"BorderShape", L},
-    {"BorderGradientMode", L},
-    {"MousePointer", L, A::ReadWrite, "MousePointerConstants"},
-    {"MouseIcon", O, A::ObjectRef, "StdPicture"},
-    {"Enabled", B},
-    {"BackColor", L, A::ReadWrite, "OLE_COLOR"},
-    {"AutoRedraw", B},
-    // 0x7B - 0x8B: the earlier version's properties
+};
+
+// Then the shared run (shared/framed_slots.h), then the earlier version's properties.
+constexpr PropertySlot kEarlierSlots[] = {
     {"TicEnd", D},
     {"TicLineStyle", L},
     {"TicLineColor", L, A::ReadWrite, "OLE_COLOR"},
@@ -174,6 +126,9 @@ constexpr PropertySlot kProperties[] = {
     {"BandLibrary", L},
     {"BackPicture", O, A::ObjectRef, "StdPicture"},
 };
+
+// Property n is PropertyIdBase + n, in rising order.
+constexpr auto kProperties = JoinSlots(kElementSlots, FramedControlSlots, kEarlierSlots);
 constexpr std::int32_t kLastProperty = 0x8B;
 static_assert(std::size(kProperties) == std::size_t(kLastProperty + 1));
 

@@ -124,22 +124,6 @@ void Meter::Terminate() {
     });
 }
 
-void Meter::Click() {
-    RaiseClick();
-}
-void Meter::DblClick() {
-    RaiseDblClick();
-}
-void Meter::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyDown(KeyCode, Shift);
-}
-void Meter::KeyPress(std::int16_t& KeyAscii) {
-    RaiseKeyPress(KeyAscii);
-}
-void Meter::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyUp(KeyCode, Shift);
-}
-
 // ---- back buffer ------------------------------------------------------------------------------
 
 int Meter::SurfaceWidth() const {
@@ -187,11 +171,6 @@ void Meter::DrawDynamicLayer(Graphics& g) {
 }
 
 // ---- methods ----------------------------------------------------------------------------------
-
-std::int32_t Meter::LoadFromLibrary(const QString&) {
-    // The style library comes with its own reader; until then no entry is ever found.
-    return 0;
-}
 
 void Meter::RefreshStatic() {
     MsgBox(QStringLiteral("RefreshStatic method has been replaced with vgkRedraw for this new "

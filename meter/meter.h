@@ -72,11 +72,6 @@ public:
     // The property bag (meter/meter_bag.cpp).
     void ReadProperties(PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) override;
-    void Click() override;
-    void DblClick() override;
-    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override;
-    void KeyPress(std::int16_t& KeyAscii) override;
-    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override;
     // Hit test, drag steps, hover cursor, Turn and Change; the mouse events are raised last.
     void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
     void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;

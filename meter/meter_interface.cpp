@@ -2,11 +2,16 @@
 // its fixed order, then bound by name) and the events of __Meter.
 #include "meter/meter.h"
 #include "meter/meter_lists.h"
+#include "meter/element_pages.h"
+#include "meter/page_library.h"
 
 #include "platform/automation/events.h"
 #include "platform/automation/stdpicture.h"
 #include "shared/about.h"
 #include "shared/frame_binding.h"
+#include "shared/framed_slots.h"
+#include "shared/page_caption.h"
+#include "shared/page_font.h"
 
 #include <QUuid>
 
@@ -28,7 +33,7 @@ using Slot = PropertySlot;
 constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbObject;
 
 // Property n is PropertyIdBase + n, in rising order.
-constexpr Slot kProperties[] = {
+constexpr PropertySlot kElementSlots[] = {
     // 0x00 - 0x14: panels
     {"PanelBorderGradientMode", L},
     {"PanelBorderFillEndColor", L},
@@ -135,59 +140,10 @@ constexpr Slot kProperties[] = {
     {"AnnularPanelID", L},
     {"AnnularID", L},
     {"AnnularNum", L},
-    // 0x66 - 0x79: captions
-    {"CaptionBorderStyle", L},
-    {"CaptionBorderColor", L},
-    {"CaptionBorderWidth", L},
-    {"CaptionBackShadowWidth", L},
-    {"CaptionBackGradientMode", L},
-    {"CaptionBackFillEndColor", L},
-    {"CaptionBackFillStartColor", L},
-    {"CaptionShadowWidth", L},
-    {"CaptionStyle", L},
-    {"CaptionHeight", L},
-    {"CaptionWidth", L},
-    {"CaptionAlignMode", L},
-    {"CaptionAngle", D},
-    {"CaptionY", D},
-    {"CaptionX", D},
-    {"CaptionFontID", L},
-    {"CaptionColor", L},
-    {"CaptionText", S},
-    {"CaptionID", L},
-    {"CaptionNum", L},
-    // 0x7A - 0x97: control-wide and frame
-    {"LibraryDescription", S},
-    {"Image", O, Access::ObjectReadOnly, "StdPicture"},
-    {"hDC", L, Access::ReadOnly},
-    {"hWnd", L, Access::ReadOnly},
-    {"Font", O, Access::ObjectRef, "StdFont"},
-    {"FontID", L},
-    {"FontNum", L},
-    {"BackGradientMode", L},
-    {"BackFillEndColor", L},
-    {"BackFillStartColor", L},
-    {"BackPictureFile", S},
-    {"Effect", L},
-    {"GraphicSmooth", L},
-    {"BackTransparent", B},
-    {"InLineWidth", L},
-    {"OutLineWidth", L},
-    {"InLineStyle", L},
-    {"OutLineStyle", L},
-    {"BorderShadow", L},
-    {"BorderLight", L},
-    {"BorderColor", L},
-    {"BorderWidth", L},
-    {"BorderMode", L},
-    {"BorderShape", L},
-    {"BorderGradientMode", L},
-    {"MousePointer", L, Access::ReadWrite, "MousePointerConstants"},
-    {"MouseIcon", O, Access::ObjectRef, "StdPicture"},
-    {"Enabled", B},
-    {"BackColor", L, Access::ReadWrite, "OLE_COLOR"},
-    {"AutoRedraw", B},
-    // 0x98 - 0xAE: the earlier version's properties
+};
+
+// Then the shared run (shared/framed_slots.h), then the earlier version's properties.
+constexpr PropertySlot kEarlierSlots[] = {
     {"AnnularColor", L, Access::ReadWrite, "OLE_COLOR"},
     {"AnnularEndAngle", D},
     {"AnnularInner", D},
@@ -212,6 +168,9 @@ constexpr Slot kProperties[] = {
     {"HandColor", L, Access::ReadWrite, "OLE_COLOR"},
     {"BackPicture", O, Access::ObjectRef, "StdPicture"},
 };
+
+// Property n is PropertyIdBase + n, in rising order.
+constexpr auto kProperties = JoinSlots(kElementSlots, FramedControlSlots, kEarlierSlots);
 constexpr std::int32_t kLastProperty = 0xAE;
 static_assert(std::size(kProperties) == std::size_t(kLastProperty + 1));
 constexpr std::int32_t kAutoResize = 0xB4;
@@ -301,6 +260,15 @@ const ClassIdentity& Meter::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Meter");
         id.eventInterfaceId = QUuid(QStringLiteral("{E15B7F3C-9A2D-4C68-A4E7-0B3D6F8C2A91}"));
         id.description = QStringLiteral("vgk Meter Control 7.0");
+        id.propertyPages = {pageVGK::classIdentity().classId,
+                            pageLibrary::classIdentity().classId,
+                            pageBackGround::classIdentity().classId,
+                            pagePanel::classIdentity().classId,
+                            pageTic::classIdentity().classId,
+                            pageHand::classIdentity().classId,
+                            pageAnnular::classIdentity().classId,
+                            pageCaption::classIdentity().classId,
+                            pageFont::classIdentity().classId};
         return id;
     }();
     return identity;

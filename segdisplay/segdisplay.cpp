@@ -103,21 +103,6 @@ void SegDisplay::Terminate() {
     });
 }
 
-void SegDisplay::Click() {
-    RaiseClick();
-}
-void SegDisplay::DblClick() {
-    RaiseDblClick();
-}
-void SegDisplay::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyDown(KeyCode, Shift);
-}
-void SegDisplay::KeyPress(std::int16_t& KeyAscii) {
-    RaiseKeyPress(KeyAscii);
-}
-void SegDisplay::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyUp(KeyCode, Shift);
-}
 void SegDisplay::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) {
     RaiseMouseDown(Button, Shift, X, Y);
 }

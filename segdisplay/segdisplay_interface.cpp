@@ -10,6 +10,7 @@
 #include "shared/discarded.h"
 #include "shared/frame_binding.h"
 #include "platform/automation/dispatch_bind.h"
+#include "shared/framed_slots.h"
 
 #include <QUuid>
 
@@ -27,7 +28,7 @@ using Slot = PropertySlot;
 constexpr VarType L = vbLong, D = vbDouble, S = vbString, B = vbBoolean, O = vbObject;
 
 // Property n is PropertyIdBase + n, in rising order.
-constexpr Slot kProperties[] = {
+constexpr PropertySlot kElementSlots[] = {
     // 0x00 - 0x1B: the LED clusters
     {"AlphaText", S},
     {"Value", D},
@@ -57,64 +58,18 @@ constexpr Slot kProperties[] = {
     {"LedOnColor", L},
     {"LEDClusterID", L},
     {"LEDClusterNum", L},
-    // 0x1C - 0x2F: captions
-    {"CaptionBorderStyle", L},
-    {"CaptionBorderColor", L},
-    {"CaptionBorderWidth", L},
-    {"CaptionBackShadowWidth", L},
-    {"CaptionBackGradientMode", L},
-    {"CaptionBackFillEndColor", L},
-    {"CaptionBackFillStartColor", L},
-    {"CaptionShadowWidth", L},
-    {"CaptionStyle", L},
-    {"CaptionHeight", L},
-    {"CaptionWidth", L},
-    {"CaptionAlignMode", L},
-    {"CaptionAngle", D},
-    {"CaptionY", D},
-    {"CaptionX", D},
-    {"CaptionFontID", L},
-    {"CaptionColor", L},
-    {"CaptionText", S},
-    {"CaptionID", L},
-    {"CaptionNum", L},
-    // 0x30 - 0x4D: control-wide and frame
-    {"LibraryDescription", S},
-    {"Image", O, Access::ObjectReadOnly, "StdPicture"},
-    {"hDC", L, Access::ReadOnly},
-    {"hWnd", L, Access::ReadOnly},
-    {"Font", O, Access::ObjectRef, "StdFont"},
-    {"FontID", L},
-    {"FontNum", L},
-    {"BackGradientMode", L},
-    {"BackFillEndColor", L},
-    {"BackFillStartColor", L},
-    {"BackPictureFile", S},
-    {"Effect", L},
-    {"GraphicSmooth", L},
-    {"BackTransparent", B},
-    {"InLineWidth", L},
-    {"OutLineWidth", L},
-    {"InLineStyle", L},
-    {"OutLineStyle", L},
-    {"BorderShadow", L},
-    {"BorderLight", L},
-    {"BorderColor", L},
-    {"BorderWidth", L},
-    {"BorderMode", L},
-    {"BorderShape", L},
-    {"BorderGradientMode", L},
-    {"MousePointer", L, Access::ReadWrite, "MousePointerConstants"},
-    {"MouseIcon", O, Access::ObjectRef, "StdPicture"},
-    {"Enabled", B},
-    {"BackColor", L, Access::ReadWrite, "OLE_COLOR"},
-    {"AutoRedraw", B},
-    // 0x4E - 0x51: the earlier version's properties
+};
+
+// Then the shared run (shared/framed_slots.h), then the earlier version's properties.
+constexpr PropertySlot kEarlierSlots[] = {
     {"AdjustMode", L},
     {"Italic", B},
     {"PlusMinuMode", L},
     {"BackPicture", O, Access::ObjectRef, "StdPicture"},
 };
+
+// Property n is PropertyIdBase + n, in rising order.
+constexpr auto kProperties = JoinSlots(kElementSlots, FramedControlSlots, kEarlierSlots);
 constexpr std::int32_t kLastProperty = 0x51;
 static_assert(std::size(kProperties) == std::size_t(kLastProperty + 1));
 

@@ -82,18 +82,8 @@ const LibraryKind& SegDisplayLibraryKind() {
 
 QByteArray EncodeEntry(const SegDisplayLibraryEntry& e) {
     LibraryWriter w;
-    w.Boolean(e.Enabled);
-    w.Int16(e.MousePointer);
-    w.Int32(e.BackColor);
-    w.Text(e.BackPictureFile);
-    w.Boolean(e.BackTransparent);
-    w.Boolean(e.AutoRedraw);
-    for (std::int32_t v : {e.BackFillStartColor, e.BackFillEndColor, e.BackGradientMode,
-                           e.BorderColor, e.BorderLight, e.BorderShadow, e.BorderWidth,
-                           e.InLineStyle, e.InLineWidth, e.OutLineStyle, e.OutLineWidth,
-                           e.BorderGradientMode, e.BorderShape, e.BorderMode, e.GraphicSmooth,
-                           e.Effect, e.BlinkRate})
-        w.Int32(v);
+    FrameValuesLayout().Write(w, e.FrameValues);
+    w.Int32(e.BlinkRate);
     // Exactly the counted elements of each list.
     const auto counted = [](const auto& list, std::int32_t count) {
         return std::vector(list.begin(),
@@ -117,18 +107,8 @@ QByteArray EncodeEntry(const SegDisplayLibraryEntry& e) {
 
 SegDisplayLibraryEntry DecodeEntry(LibraryReader& r) {
     SegDisplayLibraryEntry e;
-    e.Enabled = r.Boolean();
-    e.MousePointer = r.Int16();
-    e.BackColor = r.Int32();
-    e.BackPictureFile = r.Text();
-    e.BackTransparent = r.Boolean();
-    e.AutoRedraw = r.Boolean();
-    for (std::int32_t* v : {&e.BackFillStartColor, &e.BackFillEndColor, &e.BackGradientMode,
-                            &e.BorderColor, &e.BorderLight, &e.BorderShadow, &e.BorderWidth,
-                            &e.InLineStyle, &e.InLineWidth, &e.OutLineStyle, &e.OutLineWidth,
-                            &e.BorderGradientMode, &e.BorderShape, &e.BorderMode, &e.GraphicSmooth,
-                            &e.Effect, &e.BlinkRate})
-        *v = r.Int32();
+    FrameValuesLayout().Read(r, e.FrameValues);
+    e.BlinkRate = r.Int32();
     e.LEDClusterNum = r.Int32();
     e.Clusters = ReadLibraryList<LEDCluster>(r, ListLimit, ClusterMinBytes, ReadCluster);
     e.CaptionNum = r.Int32();
@@ -188,28 +168,7 @@ std::int32_t SegDisplay::LoadFromLibrary(const QString& description) {
     Host h = frameHost();
     CaptionID = 0;
     FontID = 0;
-    GuardedStep([&] { UserControl::put_Enabled(e.Enabled != 0); });
-    GuardedStep([&] { UserControl::put_MousePointer(e.MousePointer); });
-    GuardedStep([&] { UserControl::put_BackColor(std::uint32_t(e.BackColor)); });
-    Frame.AutoRedraw = e.AutoRedraw;
-    GuardedStep([&] { frame::put_BackPictureFile(h, e.BackPictureFile); });
-    Frame.BackTransparent = e.BackTransparent;
-    Frame.BackFillStartColor = e.BackFillStartColor;
-    Frame.BackFillEndColor = e.BackFillEndColor;
-    Frame.BackGradientMode = e.BackGradientMode;
-    Frame.BorderColor = e.BorderColor;
-    Frame.BorderLight = e.BorderLight;
-    Frame.BorderShadow = e.BorderShadow;
-    Frame.BorderWidth = e.BorderWidth;
-    Frame.InLineStyle = e.InLineStyle;
-    Frame.InLineWidth = e.InLineWidth;
-    Frame.OutLineStyle = e.OutLineStyle;
-    Frame.OutLineWidth = e.OutLineWidth;
-    Frame.BorderGradientMode = e.BorderGradientMode;
-    Frame.BorderShape = e.BorderShape;
-    Frame.BorderMode = e.BorderMode;
-    Frame.GraphicSmooth = e.GraphicSmooth;
-    Frame.Effect = e.Effect;
+    GuardedStep([&] { ApplyLibraryFrameValues(h, e.FrameValues); });
     timBlink.put_Interval(e.BlinkRate);
     e.Clusters.resize(std::size_t(e.LEDClusterNum));
     Clusters.swap(e.Clusters);
@@ -246,28 +205,7 @@ SegDisplayLibraryEntry SnapshotEntry(Dispatchable& c) {
     const std::int32_t clusterID = get("LEDClusterID").toLong();
     const std::int32_t captionID = get("CaptionID").toLong();
     const std::int32_t fontID = get("FontID").toLong();
-    e.BackColor = get("BackColor").toLong();
-    e.Enabled = get("Enabled").toBoolean();
-    e.MousePointer = get("MousePointer").toInteger();
-    e.AutoRedraw = get("AutoRedraw").toBoolean();
-    e.BackPictureFile = get("BackPictureFile").toString();
-    e.BackTransparent = get("BackTransparent").toBoolean();
-    e.BackFillStartColor = get("BackFillStartColor").toLong();
-    e.BackFillEndColor = get("BackFillEndColor").toLong();
-    e.BackGradientMode = get("BackGradientMode").toLong();
-    e.BorderColor = get("BorderColor").toLong();
-    e.BorderLight = get("BorderLight").toLong();
-    e.BorderShadow = get("BorderShadow").toLong();
-    e.BorderWidth = get("BorderWidth").toLong();
-    e.InLineStyle = get("InLineStyle").toLong();
-    e.InLineWidth = get("InLineWidth").toLong();
-    e.OutLineStyle = get("OutLineStyle").toLong();
-    e.OutLineWidth = get("OutLineWidth").toLong();
-    e.BorderGradientMode = get("BorderGradientMode").toLong();
-    e.BorderShape = get("BorderShape").toLong();
-    e.BorderMode = get("BorderMode").toLong();
-    e.GraphicSmooth = get("GraphicSmooth").toLong();
-    e.Effect = get("Effect").toLong();
+    SnapshotFields(c, FrameValuesLayout(), e.FrameValues);
     e.BlinkRate = get("BlinkRate").toLong();
     e.LEDClusterNum = get("LEDClusterNum").toLong();
     for (std::int32_t i = 0; i < e.LEDClusterNum; ++i) {

@@ -8,6 +8,7 @@
 #include "shared/frame_records.h"
 #include "shared/library_codec.h"
 #include "shared/library_file.h"
+#include "shared/library_frame.h"
 #include "shared/library_page.h"
 
 #include <QByteArray>
@@ -21,28 +22,7 @@ namespace vgk::segdisplay {
 class SegDisplay;
 
 struct SegDisplayLibraryEntry {
-    std::int16_t Enabled = VariantFalse;
-    std::int16_t MousePointer = 0;
-    std::int32_t BackColor = 0; // OLE colour
-    QString BackPictureFile;
-    std::int16_t BackTransparent = VariantFalse;
-    std::int16_t AutoRedraw = VariantFalse;
-    ArgbColor BackFillStartColor = 0;
-    ArgbColor BackFillEndColor = 0;
-    std::int32_t BackGradientMode = 0;
-    ArgbColor BorderColor = 0;
-    ArgbColor BorderLight = 0;
-    ArgbColor BorderShadow = 0;
-    std::int32_t BorderWidth = 0;
-    std::int32_t InLineStyle = 0;
-    std::int32_t InLineWidth = 0;
-    std::int32_t OutLineStyle = 0;
-    std::int32_t OutLineWidth = 0;
-    std::int32_t BorderGradientMode = 0;
-    std::int32_t BorderShape = 0;
-    std::int32_t BorderMode = 0;
-    std::int32_t GraphicSmooth = 0;
-    std::int32_t Effect = 0;
+    LibraryFrameValues FrameValues; // the frame part every entry opens with
     std::int32_t BlinkRate = 0;
     std::int32_t LEDClusterNum = 0;
     std::vector<LEDCluster> Clusters; // stored with empty cell lists

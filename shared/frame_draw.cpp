@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <initializer_list>
 
 namespace vgk {
 
@@ -23,8 +25,28 @@ RectF ToF(const RectI& r) {
     return RectF{float(r.X), float(r.Y), float(r.Width), float(r.Height)};
 }
 
-RectI Inset(const RectI& r, int by) {
-    return RectI{r.X + by, r.Y + by, r.Width - 2 * by, r.Height - 2 * by};
+// The largest width of a frame or panel ring that the pixel arithmetic takes. Setters keep the
+// widths far below it; a stored one beyond it (from a bag or a library) is the run-time Overflow
+// error, which ends only the drawing step, instead of sums that leave 32 bits.
+constexpr std::int64_t MaxRingWidth = std::int64_t(1) << 28;
+
+void RequireRingWidths(std::initializer_list<std::int64_t> widths) {
+    for (std::int64_t w : widths)
+        if (w < -MaxRingWidth || w > MaxRingWidth) RaiseRuntimeError(6);
+}
+
+std::int32_t Checked32(std::int64_t v) {
+    if (v < INT32_MIN || v > INT32_MAX) RaiseRuntimeError(6);
+    return std::int32_t(v);
+}
+
+RectI Inset(const RectI& r, std::int64_t by) {
+    return RectI{Checked32(r.X + by), Checked32(r.Y + by), Checked32(r.Width - 2 * by),
+                 Checked32(r.Height - 2 * by)};
+}
+
+void RequireFrameWidths(const FrameAppearance& f) {
+    RequireRingWidths({f.OutLineWidth, f.InLineWidth, f.BorderWidth});
 }
 
 // The colours and constants of one ring border, as the frame and the panels give them.
@@ -40,6 +62,7 @@ struct RingColors {
 void DrawRings(Graphics& g, std::int32_t mode, std::int32_t shape, const RectI& r0, std::int32_t o,
                std::int32_t i, std::int32_t gradientMode, const RingColors& k,
                std::int32_t radius) {
+    RequireRingWidths({o, i});
     Path* path = PoolPath();
     const bool twoRings = mode != 1 && gradientMode != BandMode;
     RectI r1, r2, r3;
@@ -128,6 +151,7 @@ void FillPolygon(Graphics& g, const std::array<PointI, 6>& points, ArgbColor col
 } // namespace
 
 RectI FaceRect(const FrameAppearance& f, float sw, float sh) {
+    RequireFrameWidths(f);
     std::int32_t t = 0;
     if (f.BorderMode > 0) {
         t = f.OutLineWidth + f.InLineWidth;
@@ -220,6 +244,7 @@ void DrawBorder(Graphics& g, const FrameAppearance& f, float sw, float sh, std::
 }
 
 void FillBevel(Graphics& g, const FrameAppearance& f, float sw, float sh) {
+    RequireFrameWidths(f);
     const std::int32_t o = f.OutLineWidth, i = f.InLineWidth, w = f.BorderWidth;
     const int SW = Px(sw), SH = Px(sh);
     auto X = [sw](double v) { return Px(double(sw) - v); };
@@ -258,6 +283,7 @@ void FillBevel(Graphics& g, const FrameAppearance& f, float sw, float sh) {
 void DrawGlassEffect(Graphics& g, const FrameAppearance& f, float sw, float sh,
                      const FrameDrawStyle& style) {
     if (f.Effect == 1) {
+        RequireFrameWidths(f);
         const int SWi = Px(sw), SHi = Px(sh);
         std::int32_t t = f.OutLineWidth + f.InLineWidth;
         RectI face{0, 0, SWi, SHi};

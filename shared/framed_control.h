@@ -74,6 +74,18 @@ class FramedControl : public UserControl, public StandardEventRaisers<Derived> {
 public:
     using UserControl::UserControl;
 
+    // Clicks and keys pass on to the host as the standard events, with the handler's own
+    // variables; a control with interaction of its own overrides them.
+    void Click() override { this->RaiseClick(); }
+    void DblClick() override { this->RaiseDblClick(); }
+    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override {
+        this->RaiseKeyDown(KeyCode, Shift); // Shift: the handler's copy
+    }
+    void KeyPress(std::int16_t& KeyAscii) override { this->RaiseKeyPress(KeyAscii); }
+    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override {
+        this->RaiseKeyUp(KeyCode, Shift);
+    }
+
     // The adapter through which the shared accessors reach this control.
     using Host = ControlFrameHost<Derived>;
     Host frameHost() { return Host(self()); }

@@ -294,6 +294,9 @@ void WriteList(PropertyBag& bag, const Host& h, const ItemList<Host, R>& L) {
 // What reading does with a count above the list's maxCount: leave the list as it was, or read
 // maxCount items (the keys of later items are not read).
 enum class CountAbove : std::uint8_t { Keep, Cap };
+// What a stored count below 1 does: leaves the list as it was, or empties it and is kept as read
+// (the Gauge's and Knob's rule).
+enum class CountBelow : std::uint8_t { KeepList, EmptyList };
 
 // Reads a list in the same order. The count must convert and lie within the list's bounds
 // (minCount..maxCount; with CountAbove::Cap a larger count reads as maxCount), else the list and
@@ -304,12 +307,17 @@ enum class CountAbove : std::uint8_t { Keep, Cap };
 // with the selector at 0.
 template <class Host, class R>
 void ReadList(const PropertyBag& bag, Host& h, const ItemList<Host, R>& L,
-              CountAbove above = CountAbove::Keep) {
+              CountAbove above = CountAbove::Keep, CountBelow below = CountBelow::KeepList) {
     std::int32_t n = 0;
     if (!GuardedStep(
             [&] { n = bag.ReadProperty(L.countName, Variant(L.bagCountDefault)).toLong(); }))
         return;
     if (above == CountAbove::Cap && n > L.maxCount) n = L.maxCount;
+    if (below == CountBelow::EmptyList && n < 1) {
+        std::vector<R>().swap(h.*L.items);
+        h.*L.count = n;
+        return;
+    }
     if (n < L.minCount || n > L.maxCount) return;
     if (!GuardedStep([&] { std::vector<R>(std::size_t(n)).swap(h.*L.items); })) return;
     h.*L.count = n;

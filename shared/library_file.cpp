@@ -205,6 +205,27 @@ LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
     return l;
 }
 
+std::int32_t LoadLibraryEntry(const LibraryKind& kind, const QString& description,
+                              const std::function<bool(QByteArrayView entry)>& apply) {
+    const LibraryLookup found = FindLibraryEntry(LibraryPathOf(kind.fileName), kind, description);
+    switch (found.status) {
+    case LibraryStatus::Missing:
+    case LibraryStatus::IoError:
+    case LibraryStatus::BadEntry:
+        return 0;
+    case LibraryStatus::BadHeader:
+        return -1;
+    case LibraryStatus::Ok:
+        break;
+    }
+    if (!found.found) return -2;
+    try {
+        return apply(found.entry) ? 1 : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 bool LibraryFileExists(const QString& path) {
     struct stat st {};
     return ::stat(Native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);

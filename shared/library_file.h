@@ -78,6 +78,14 @@ struct LibraryLookup {
 LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
                                const QString& description);
 
+// LoadFromLibrary's outcome for the entry of `description` in the library of `kind` beside the
+// control library: 0 when there is no readable library or an entry before the match is damaged,
+// -1 for another header, -2 when no entry has that description; otherwise apply(entry bytes),
+// which decodes, checks and applies it: 1 when it returned true, 0 when it returned false or
+// threw.
+std::int32_t LoadLibraryEntry(const LibraryKind& kind, const QString& description,
+                              const std::function<bool(QByteArrayView entry)>& apply);
+
 // Whether a regular file (or a link to one) is at the path.
 bool LibraryFileExists(const QString& path);
 

@@ -19,6 +19,7 @@ const FrameSchema& FrameRows() {
         s.String("BackPictureFile", &F::BackPictureFile, QString());
         s.Boolean("BackTransparent", &F::BackTransparent, false);
         s.Boolean("AutoRedraw", &F::AutoRedraw, true);
+        s.Boolean("AutoResize", &F::AutoResize, false);
         s.Color("BackFillStartColor", &F::BackFillStartColor, 0);
         s.Color("BackFillEndColor", &F::BackFillEndColor, 0);
         s.Long("BackGradientMode", &F::BackGradientMode, 0).range(0, 7);
@@ -65,6 +66,23 @@ const StoredLayout<LibraryNoLimits, LibraryFrameValues>& FrameValuesLayout() {
                       Field("BorderShape"),
                       Field("BorderMode"),
                       Field("GraphicSmooth"),
+                      Field("Effect")});
+    return layout;
+}
+
+const StoredLayout<LibraryNoLimits, LibraryFrameValues>& ResizingFrameValuesLayout() {
+    static const StoredLayout<LibraryNoLimits, LibraryFrameValues> layout(
+        FrameRows(), {Field("Enabled"),          Field("MousePointer"),
+                      Field("BackColor"),        Field("BackPictureFile"),
+                      Field("BackTransparent"),  Field("AutoRedraw"),
+                      Field("AutoResize"),       Field("BackFillStartColor"),
+                      Field("BackFillEndColor"), Field("BackGradientMode"),
+                      Field("BorderColor"),      Field("BorderLight"),
+                      Field("BorderShadow"),     Field("BorderWidth"),
+                      Field("InLineStyle"),      Field("InLineWidth"),
+                      Field("OutLineStyle"),     Field("OutLineWidth"),
+                      Field("BorderGradientMode"), Field("BorderShape"),
+                      Field("BorderMode"),       Field("GraphicSmooth"),
                       Field("Effect")});
     return layout;
 }

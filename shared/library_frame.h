@@ -14,6 +14,8 @@ struct LibraryFrameValues {
     QString BackPictureFile;
     std::int16_t BackTransparent = VariantFalse;
     std::int16_t AutoRedraw = VariantFalse;
+    // Only in the entries of controls whose frame resizes its dial (ResizingFrameValuesLayout).
+    std::int16_t AutoResize = VariantFalse;
     ArgbColor BackFillStartColor = 0;
     ArgbColor BackFillEndColor = 0;
     std::int32_t BackGradientMode = 0;
@@ -39,6 +41,8 @@ struct LibraryNoLimits {};
 // setters' rules: the snapshot reads them by these names (SnapshotFields), an apply checks them
 // (FieldsAccepted) before it changes anything.
 const StoredLayout<LibraryNoLimits, LibraryFrameValues>& FrameValuesLayout();
+// The same with AutoResize right after AutoRedraw (23 fields, 80 bytes + the picture path).
+const StoredLayout<LibraryNoLimits, LibraryFrameValues>& ResizingFrameValuesLayout();
 
 // Applies the frame part of an entry: Enabled, MousePointer and BackColor straight to the control
 // surface (no redraw, no report); AutoRedraw stored; BackPictureFile through its setter (a

@@ -1,6 +1,7 @@
 #include "shared/page_kit.h"
 
 #include "platform/automation/errors.h"
+#include "platform/forms/msgbox.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
@@ -106,6 +107,15 @@ std::int16_t ScrollOf(double hundredths) {
     return RoundToInteger(hundredths);
 }
 
+// The alpha a text holds: its number rounded (halves to even); a text that is no number fails.
+// False for a number outside 0 to 255.
+bool AlphaFrom(const QString& text, std::uint8_t& alpha) {
+    const std::int32_t n = CLng(Variant(text));
+    if (n < 0 || n > 255) return false;
+    alpha = std::uint8_t(n);
+    return true;
+}
+
 } // namespace
 
 // ---- field constructors ----------------------------------------------------------------------
@@ -180,6 +190,27 @@ Field FontSpinner(const char* bar, const char* label, const QString& caption,
     return f;
 }
 
+Field ValueSpinner(const char* bar, const char* label, const QString& caption,
+                   const char* property, int lo, int hi) {
+    return FontSpinner(bar, label, caption, property).range(lo, hi).fixed();
+}
+
+Field ColourAlpha(const char* property, const QString& caption, bool guarded) {
+    const QByteArray name(property);
+    Field f = Make(Kind::ColourAlpha, QByteArray("cmd" + name).constData(),
+                   QByteArray("txt" + name + "Alpha").constData(), caption, property);
+    f.alphaBar = QString::fromLatin1("vsc" + name + "Alpha");
+    f.guardedAlpha = guarded;
+    f.lo = 0;
+    f.hi = 255;
+    f.mode = Mode::Continue;
+    return f;
+}
+
+Field NumberField(const char* control, const QString& caption, const char* property) {
+    return Text(control, caption, property, Value::Decimal).muting();
+}
+
 const QStringList& GradientModeTexts() {
     static const QStringList items{
         QStringLiteral("0-无"),           QStringLiteral("1-从左到右"),
@@ -224,6 +255,9 @@ std::vector<PropertyUse> UsesOf(const Field& f) {
     case Kind::PositionPair:
         uses.push_back({f.property, vbDouble});
         break;
+    case Kind::ValuePair:
+        uses.push_back({f.property, f.value == Value::Decimal ? vbDouble : vbLong});
+        break;
     case Kind::Picture:
         uses.push_back({f.property, vbString, false, true});
         break;
@@ -239,8 +273,8 @@ std::vector<PropertyUse> UsesOf(const Field& f) {
             uses.push_back({f.countProperty, vbLong, true, false});
         break;
     case Kind::Choice:
-    case Kind::ValuePair:
     case Kind::Colour:
+    case Kind::ColourAlpha:
         uses.push_back({f.property, vbLong});
         break;
     }
@@ -250,10 +284,12 @@ std::vector<PropertyUse> UsesOf(const Field& f) {
 // ---- the page ----------------------------------------------------------------------------------
 
 ChartPage::ChartPage(const QString& caption, int widthTwips, int heightTwips,
-                     std::vector<Group> groups, std::vector<Field> fields)
+                     std::vector<Group> groups, std::vector<Field> fields, double fontPoints)
     : PropertyPage(caption, widthTwips, heightTwips), groups_(std::move(groups)),
       fields_(std::move(fields)) {
-    widget()->setFont(QFont(QStringLiteral("Arial"), 9));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(fontPoints);
+    widget()->setFont(font);
     for (const Group& g : groups_) {
         Frame& frame = make<Frame>(widget(), g.name);
         frame.put_Caption(g.caption);
@@ -316,7 +352,7 @@ void ChartPage::build(const Field& f) {
     switch (f.kind) {
     case Kind::Text: {
         TextBox& box = make<TextBox>(parent, f.control);
-        box.Move(cx, y, 1200, 285);
+        box.Move(cx, y, f.boxWidth > 0 ? f.boxWidth : 1200, 285);
         box.put_Alignment(f.value == Value::String && !f.centredText ? 0 : 2);
         box.put_Text(f.designText);
         break;
@@ -325,7 +361,7 @@ void ChartPage::build(const Field& f) {
     case Kind::ItemSelector:
     case Kind::ReferenceList: {
         ComboBox& box = make<ComboBox>(parent, f.control);
-        box.Move(cx, y, 1560, 330);
+        box.Move(cx, y, f.boxWidth > 0 ? f.boxWidth : 1560, 330);
         for (const QString& item : f.items)
             box.AddItem(item);
         break;
@@ -374,6 +410,19 @@ void ChartPage::build(const Field& f) {
         verticalBar(f.control, cx + 555);
         break;
     }
+    case Kind::ColourAlpha: {
+        CommandButton& button = make<CommandButton>(parent, f.control);
+        button.Move(cx, y, 375, 330);
+        button.put_Style(1);
+        Label& caption = make<Label>(parent, f.partner + QStringLiteral("Caption"));
+        caption.put_Caption(QStringLiteral("透明值："));
+        caption.Move(cx + 480, y + 45, 720, 225);
+        TextBox& box = make<TextBox>(parent, f.partner);
+        box.Move(cx + 1200, y, 435, 285);
+        box.put_Alignment(2);
+        verticalBar(f.alphaBar, cx + 1635);
+        break;
+    }
     }
 }
 
@@ -411,6 +460,11 @@ void ChartPage::wire(const Field& f) {
         break;
     case Kind::FontSpinner:
         bar(f.control).Change = [this, field] { spinnerChanged(*field); };
+        break;
+    case Kind::ColourAlpha:
+        button(f.control).Click = [this, field] { colourClicked(*field); };
+        text(f.partner).Change = [this, field] { alphaTextChanged(*field); };
+        bar(f.alphaBar).Change = [this, field] { alphaBarChanged(*field); };
         break;
     }
 }
@@ -518,6 +572,17 @@ void ChartPage::loadField(const Field& f) {
     case Kind::ReferenceList:
         LoadStep([&] { fillItems(list(f.control), f); });
         break;
+    case Kind::ColourAlpha: {
+        TextBox& box = text(f.partner);
+        LoadStep([&] {
+            button(f.control).put_BackColor(ARGBToOleColor(ArgbColor(CLng(read(f.property)))));
+        });
+        LoadStep([&] {
+            box.put_Text(QString::number(AlphaOf(ArgbColor(CLng(read(f.property))))));
+        });
+        LoadStep([&] { bar(f.alphaBar).put_Value(CInt(Variant(box.get_Text()))); });
+        break;
+    }
     }
 }
 
@@ -525,7 +590,7 @@ void ChartPage::loadField(const Field& f) {
 
 void ChartPage::textChanged(const Field& f) {
     if (!PageReady) return;
-    Steps steps(*this, f.mode, false);
+    Steps steps(*this, f.mode, f.mutes);
     const QString typed = text(f.control).get_Text();
     steps([&] {
         switch (f.value) {
@@ -591,7 +656,10 @@ void ChartPage::valueBarChanged(const Field& f) {
 void ChartPage::valueTextChanged(const Field& f) {
     if (!PageReady) return;
     Steps steps(*this, Mode::Stop, true);
-    steps([&] { write(f.property, Variant(CLng(Variant(text(f.partner).get_Text())))); });
+    steps([&] {
+        const Variant typed(text(f.partner).get_Text());
+        write(f.property, f.value == Value::Decimal ? Variant(CDbl(typed)) : Variant(CLng(typed)));
+    });
     steps([&] { bar(f.control).put_Value(CLng(read(f.property))); });
     steps.finish();
 }
@@ -610,7 +678,11 @@ void ChartPage::colourClicked(const Field& f) {
     if (!chosen) return;
     steps([&] { face.put_BackColor(dialog_->get_Color()); });
     steps([&] {
-        write(f.property, Variant(std::int32_t(ColorFromOldRGB(255, face.get_BackColor()))));
+        // An alpha editor's colour takes its alpha text, and is only shown without one of 0 to
+        // 255; an opaque button's takes 255.
+        std::uint8_t alpha = 255;
+        if (f.kind == Kind::ColourAlpha && !AlphaFrom(text(f.partner).get_Text(), alpha)) return;
+        write(f.property, Variant(std::int32_t(ColorFromOldRGB(alpha, face.get_BackColor()))));
     });
     steps.finish();
 }
@@ -675,6 +747,39 @@ void ChartPage::spinnerChanged(const Field& f) {
     const int value = spinner.get_Value();
     steps([&] { label(f.partner).put_Caption(Format(value, WholeNumber)); });
     steps([&] { write(f.property, Variant(std::int16_t(value))); });
+    steps.finish();
+}
+
+// ---- the colour-and-alpha editor ----------------------------------------------------------------
+
+void ChartPage::alphaTextChanged(const Field& f) {
+    if (!PageReady) return;
+    Steps steps(*this, Mode::Stop, true);
+    std::uint8_t alpha = 0;
+    bool inRange = false;
+    if (!steps([&] { inRange = AlphaFrom(text(f.partner).get_Text(), alpha); })) return;
+    if (!inRange) {
+        PageReady = true;
+        if (f.guardedAlpha) MsgBox(QStringLiteral("Alpha Value should be 0-255"), vbOKOnly);
+        return;
+    }
+    steps([&] {
+        write(f.property,
+              Variant(std::int32_t(ColorFromOldRGB(alpha, button(f.control).get_BackColor()))));
+    });
+    steps.finish();
+}
+
+void ChartPage::alphaBarChanged(const Field& f) {
+    if (!PageReady) return;
+    Steps steps(*this, Mode::Continue, true);
+    TextBox& box = text(f.partner);
+    steps([&] { box.put_Text(QString::number(bar(f.alphaBar).get_Value())); });
+    steps([&] {
+        const std::uint8_t alpha = std::uint8_t(CLng(Variant(box.get_Text())) & 0xFF);
+        write(f.property,
+              Variant(std::int32_t(ColorFromOldRGB(alpha, button(f.control).get_BackColor()))));
+    });
     steps.finish();
 }
 

@@ -22,6 +22,9 @@
 //   FontSpinner    a vertical bar with a bordered label: an index into the control's fonts, its
 //                  top end FontNum - 1 (or a fixed range, for a plain number spinner); it may
 //                  read FontNum again on every change
+//   ColourAlpha    a graphical colour button with an alpha text and an alpha bar (0 to 255): the
+//                  property gets the button's colour with the alpha; the alpha text either warns
+//                  of a number outside 0 to 255 ("Alpha Value should be 0-255") or ignores it
 //
 // Error modes of a handler: Continue (a failing step is skipped; the ready flag and Changed are
 // still set at the end), Stop (the handler ends at the failing step without marking the page
@@ -60,6 +63,7 @@ enum class Kind : std::uint8_t {
     ItemSelector,
     ReferenceList,
     FontSpinner,
+    ColourAlpha,
 };
 
 // How a text field's text becomes the property value.
@@ -113,6 +117,10 @@ struct Field {
     bool barFromProperty = false; // the loader sets a position bar from the property read again
     bool fixedRange = false;      // a spinner whose range the loader leaves as the form has it
     bool topOnChange = false;     // a font spinner that sets its top end again on every change
+    bool mutes = false;           // a text field whose handler turns the ready flag off
+    bool guardedAlpha = false;    // a colour-and-alpha editor that warns of a bad alpha
+    QString alphaBar;             // a colour-and-alpha editor's alpha bar
+    int boxWidth = 0;             // a text box's or list's width in twips (0: the kind's own)
     QString group;                // the group it stands in (empty: the page itself)
     int left = 120, line = 0;     // its place: twips from the group's (page's) left, line number
     int captionWidth = 1350;
@@ -140,6 +148,10 @@ struct Field {
     Field& barReadsProperty() { barFromProperty = true; return *this; }
     Field& fixed() { fixedRange = true; return *this; }
     Field& rereadsTop() { topOnChange = true; return *this; }
+    Field& muting() { mutes = true; return *this; }
+    Field& wide(int twips) { boxWidth = twips; return *this; }
+    // A value pair whose text is read as a real number.
+    Field& readsReal() { value = Value::Decimal; return *this; }
     Field& onLoaded(std::function<void(ChartPage&)> hook) { loaded = std::move(hook); return *this; }
     Field& onCounted(std::function<void(ChartPage&, std::int32_t)> hook) {
         counted = std::move(hook);
@@ -165,6 +177,15 @@ Field ReferenceList(const char* control, const QString& caption, const char* pro
                     const char* countProperty, const char* itemWord);
 Field FontSpinner(const char* bar, const char* label, const QString& caption,
                   const char* property);
+// A scroll bar with a bordered label showing its value: label and property take the bar's value,
+// nothing is read back (a fixed-range spinner).
+Field ValueSpinner(const char* bar, const char* label, const QString& caption,
+                   const char* property, int lo, int hi);
+// The colour-and-alpha editor of `property`: "cmd" + property, "txt" + property + "Alpha" and
+// "vsc" + property + "Alpha"; a guarded alpha text warns of a number outside 0 to 255.
+Field ColourAlpha(const char* property, const QString& caption, bool guarded);
+// A muting number field: a text box whose number is written as a Double.
+Field NumberField(const char* control, const QString& caption, const char* property);
 
 // The gradient-mode list texts every page shows.
 const QStringList& GradientModeTexts();
@@ -184,7 +205,7 @@ std::vector<PropertyUse> UsesOf(const Field& field);
 class ChartPage : public PropertyPage {
 public:
     ChartPage(const QString& caption, int widthTwips, int heightTwips, std::vector<Group> groups,
-              std::vector<Field> fields);
+              std::vector<Field> fields, double fontPoints = 9);
     ~ChartPage() override;
 
     const std::vector<Field>& fields() const { return fields_; }
@@ -235,6 +256,8 @@ private:
     void pictureClicked(const Field& f);
     void countChanged(const Field& f);
     void spinnerChanged(const Field& f);
+    void alphaTextChanged(const Field& f);
+    void alphaBarChanged(const Field& f);
 
     std::vector<Group> groups_;
     std::vector<Field> fields_;

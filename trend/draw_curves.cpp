@@ -11,11 +11,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
+
+#include <QPointF>
 
 namespace vgk::trend {
 
 namespace {
+
+bool columnPath = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -103,9 +108,89 @@ double Place(const dial::ScaleMap& m, double axis) {
     return m.PositionOfAxis(axis);
 }
 
-int Pixel(double v) {
-    return int(RoundHalfEven(v));
+// Halves to even, in line: adding and taking away 2^52 leaves the nearest whole number under
+// the default rounding mode. Larger magnitudes, infinities and NaN come back as they are.
+inline double RoundEven(double v) {
+    constexpr double Shift = 4503599627370496.0; // 2^52
+    if (!(std::fabs(v) < Shift)) return v;
+    return std::copysign(v >= 0 ? (v + Shift) - Shift : (v - Shift) + Shift, v);
 }
+
+int Pixel(double v) {
+    return int(RoundEven(v));
+}
+
+// A thin solid polyline built a segment at a time. Where the walk stays in one pixel column
+// (one time position) only the column's first, lowest, highest and last points are kept, in the
+// order they came: the kept points span the same pixels along the column as all of them do.
+class ColumnPolyline {
+public:
+    explicit ColumnPolyline(bool vertical) : vertical_(vertical) {}
+
+    // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
+    template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
+        if (!open_ || !same(last_, a)) {
+            finish(flush);
+            begin(a);
+        }
+        add(b);
+    }
+    template <class Flush> void finish(Flush&& flush) {
+        if (!open_) return;
+        commit();
+        if (pts_.size() >= 2) flush(pts_);
+        pts_.clear();
+        open_ = false;
+    }
+
+private:
+    static bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
+    double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
+    double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
+    void begin(QPointF p) {
+        first_ = lo_ = hi_ = last_ = p;
+        loSeq_ = hiSeq_ = seq_ = 0;
+        open_ = true;
+    }
+    void add(QPointF p) {
+        if (column(p) != column(first_)) {
+            commit();
+            begin(p);
+            return;
+        }
+        ++seq_;
+        if (across(p) < across(lo_)) {
+            lo_ = p;
+            loSeq_ = seq_;
+        }
+        if (across(p) > across(hi_)) {
+            hi_ = p;
+            hiSeq_ = seq_;
+        }
+        last_ = p;
+    }
+    void keep(QPointF q) {
+        if (pts_.empty() || !same(pts_.back(), q)) pts_.push_back(q);
+    }
+    // The run of the current column into the polyline.
+    void commit() {
+        keep(first_);
+        if (loSeq_ <= hiSeq_) {
+            keep(lo_);
+            keep(hi_);
+        } else {
+            keep(hi_);
+            keep(lo_);
+        }
+        keep(last_);
+    }
+
+    bool vertical_;
+    bool open_ = false;
+    std::vector<QPointF> pts_;
+    QPointF first_, lo_, hi_, last_;
+    int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
+};
 
 // One variable's drawing against one x window. Time positions (t) run along the x axis and value
 // positions (u) across it; both are whole pixels held in doubles.
@@ -121,8 +206,8 @@ public:
 
 private:
     // The whole-pixel positions of an x value and of a y value (both in axis units).
-    double timePos(double x) const { return RoundHalfEven(Place(time_, x)); }
-    double valuePos(double y) const { return RoundHalfEven(Place(value_, y)); }
+    double timePos(double x) const { return RoundEven(Place(time_, x)); }
+    double valuePos(double y) const { return RoundEven(Place(value_, y)); }
     double logicPos(double rawY) const {
         const double lo = vertical_ ? L_.X : L_.Y;
         const double hi = lo + (vertical_ ? L_.Width : L_.Height);
@@ -152,6 +237,8 @@ private:
     void bar(const VarRecord& r, double tc, double uc);
     void candle(const VarRecord& r, std::int32_t pos, double tc);
     RectI boundedRect(double x0, double y0, double x1, double y1) const;
+    void thinLine(const VarRecord& r, double A0, double A1, std::int32_t first, std::int32_t last,
+                  bool hasBroken);
 
     Trend& t_;
     Graphics& g_;
@@ -221,7 +308,7 @@ void CurveDrawer::areaFill(const VarRecord& r, const std::array<PointD, 4>& quad
 
 void CurveDrawer::bar(const VarRecord& r, double tc, double uc) {
     if (uc == b_) return;
-    const double t0 = RoundHalfEven(tc - r.PointSize / 2.0);
+    const double t0 = RoundEven(tc - r.PointSize / 2.0);
     const PointD c0 = screen(t0, b_), c1 = screen(t0 + r.PointSize, uc);
     const RectI rect = boundedRect(c0.x, c0.y, c1.x, c1.y);
     if (r.PointGradientMode == 0) {
@@ -248,7 +335,7 @@ void CurveDrawer::candle(const VarRecord& r, std::int32_t pos, double tc) {
     const double uHigh = valuePos(yValue(t_.CandleMaxes.at(pos, v_)));
     const double uLow = valuePos(yValue(t_.CandleMins.at(pos, v_)));
     const bool rising = close >= open;
-    const double t0 = RoundHalfEven(tc - r.PointSize / 2.0);
+    const double t0 = RoundEven(tc - r.PointSize / 2.0);
     const double bodyMin = std::min(uClose, uOpen);
     const double length = std::max(std::fabs(uOpen - uClose), 1.0);
     const PointD a = screen(t0, bodyMin), b = screen(t0 + r.PointSize, bodyMin + length);
@@ -261,6 +348,79 @@ void CurveDrawer::candle(const VarRecord& r, std::int32_t pos, double tc) {
     line(pen, screen(tc, uHigh), screen(tc, nearHigh));
     line(pen, screen(tc, nearLow), screen(tc, uLow));
     if (!rising) g_.fillRectangleI(fallBrush_, body);
+}
+
+// A solid opaque line one pixel wide, without marks or area: the same segments as the general
+// walk, stroked as polylines collapsed per pixel column, so a dense chart costs its columns.
+void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_t first,
+                           std::int32_t last, bool hasBroken) {
+    const DoubleMatrix& X = t_.XSamples;
+    const DoubleMatrix& Y = t_.YSamples;
+    const std::span<const double> xs = X.variable(v_), ys = Y.variable(v_);
+    const std::int32_t size = std::int32_t(xs.size());
+    const std::int32_t modulus = t_.RingModulus, buffer = t_.BufferSize;
+    const bool logX = t_.XDataType > 0;
+    // Aliased, a polyline would place some pixels of its slanted segments differently from
+    // separate lines: there the kept points are stroked a segment at a time.
+    const bool joined = g_.antialias();
+    auto flush = [&](const std::vector<QPointF>& pts) {
+        if (joined) {
+            g_.drawLines(linePen_, pts);
+            return;
+        }
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            g_.drawLine(linePen_, PointF{float(pts[i - 1].x()), float(pts[i - 1].y())},
+                        PointF{float(pts[i].x()), float(pts[i].y())});
+    };
+    ColumnPolyline poly(vertical_);
+    bool prevIn = false;
+    double xp = 0, tp = 0, up = 0, rawXp = 0;
+    bool placed = false; // tp and up belong to the previous sample
+    for (std::int32_t k = first; k <= last; ++k) {
+        std::int32_t pos = k + modulus;
+        if (pos > buffer - 1) pos -= buffer;
+        if (pos < 0 || pos >= size) RaiseRuntimeError(9);
+        const double rawX = xs[std::size_t(pos)];
+        const double xc = logX ? t_.ToAxisX(rawX) : rawX;
+        const double yc = ys[std::size_t(pos)];
+        const bool curIn = A0 <= xc && xc <= A1;
+        const bool spans = k > first && ((xp < A0 && xc > A1) || (xp > A1 && xc < A0));
+        if (!prevIn && !curIn && !spans) {
+            xp = xc;
+            rawXp = rawX;
+            prevIn = false;
+            placed = false;
+            continue;
+        }
+        const double tc = timePos(xc);
+        if (k > first && !placed) {
+            tp = timePos(xp);
+        }
+        const double uc = valuePos(yValue(yc));
+        if (k > first && !placed) up = valuePos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
+        if (k == first) {
+            mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0,
+                 screen(tc, uc));
+        } else {
+            const bool broken = hasBroken && t_.IsBrokenPointX(v_, rawXp);
+            if (!broken && (tp != tc || up != uc)) {
+                PointD a = screen(tp, up), b = screen(tc, uc);
+                if (Fits16(a.x) && Fits16(a.y) && Fits16(b.x) && Fits16(b.y)) {
+                    poly.segment(QPointF(a.x, a.y), QPointF(b.x, b.y), flush);
+                } else if (CutSegment(a, b, cut_)) {
+                    poly.segment(QPointF(Pixel(a.x), Pixel(a.y)), QPointF(Pixel(b.x), Pixel(b.y)),
+                                 flush);
+                }
+            }
+        }
+        xp = xc;
+        rawXp = rawX;
+        tp = tc;
+        up = uc;
+        prevIn = curIn;
+        placed = true;
+    }
+    poly.finish(flush);
 }
 
 void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
@@ -349,6 +509,12 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
     auto dot = [&](PointD p) {
         mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0, p);
     };
+
+    if (columnPath && type == GraphType::Line && r.LineWidth == 1 && r.PointShape <= 0 &&
+        r.AreaFill == VariantFalse && (std::uint32_t(r.LineColorARGB) >> 24) == 0xFFu) {
+        thinLine(r, A0, A1, first, last, hasBroken);
+        return;
+    }
 
     for (std::int32_t k = first; k <= last; ++k) {
         const std::int32_t cur = t_.RingPosition(k);
@@ -490,7 +656,7 @@ void DrawCurvesSweep(Trend& t, Graphics& g) {
     double pos = t.Direction == 0 ? origin + along - w / 2.0 : origin + len - along - w / 2.0;
     const double fStart = vertical ? F0.Y : F0.X;
     const double fEnd = fStart + (vertical ? F0.Height : F0.Width) - w;
-    pos = RoundHalfEven(pos);
+    pos = RoundEven(pos);
     if (pos < fStart) pos = fStart;
     if (pos > fEnd) pos = fEnd;
     t.SweepLinePos = Pixel(pos);
@@ -501,6 +667,10 @@ void DrawCurvesSweep(Trend& t, Graphics& g) {
         g.fillRectangleI(brush, vertical ? RectI{F.X, t.SweepLinePos, F.Width, w}
                                          : RectI{t.SweepLinePos, F.Y, w, F.Height});
     }
+}
+
+void SetColumnPath(bool on) {
+    columnPath = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

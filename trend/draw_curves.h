@@ -29,6 +29,11 @@ void DrawCurvesHorizontal(Trend& t, Graphics& g, std::int32_t v, double A0, doub
 void DrawCurvesVertical(Trend& t, Graphics& g, std::int32_t v, double A0, double A1, double R0,
                         double R1);
 
+// Thin solid lines (one pixel wide, opaque, without marks or area) are stroked as polylines
+// collapsed per pixel column; switched off, every segment is stroked on its own, the picture
+// the column path is measured against.
+void SetColumnPath(bool on);
+
 // One marker of a shape (0 none, 1 rectangle, 2 circle, 3 diamond, 4 plus, 5 cross, 6 triangle;
 // others none) in the box of `size` pixels around (x, y): the box starts round(size / 2) before
 // the point. A gradient mode above 0 fills shapes 1, 2, 3 and 6 with the two colours; otherwise

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <QPen>
 #include <QPolygonF>
 #include <QString>
 #include <QTransform>
@@ -389,6 +390,9 @@ private:
     void strokeShape(const Pen* pen, const QPainterPath& shape, struct TraceItem&& item);
     QFont deviceFont(const Font& f) const;
     void traceState(struct TraceItem& item) const;
+    // The painter's transform and pen, set only when they differ from what it already holds.
+    void useTransform(QPainter& p, const QTransform& t);
+    void usePen(QPainter& p, const Pen& pen);
 
     Surface& surface_;
     SmoothingMode smoothing_ = SmoothingMode::Default;
@@ -400,6 +404,14 @@ private:
     QPainterPath clip_; // device pixels (pixel centres at integers), for either kind
     bool hintsDirty_ = true;
     bool clipDirty_ = true;
+    // What this Graphics last gave the painter (valid while the flags say so).
+    QTransform setTransform_;
+    bool transformKnown_ = false;
+    QPen setPen_;
+    ArgbColor penColor_{0};
+    float penWidth_ = -1;
+    DashStyle penDash_ = DashStyle::Solid;
+    bool penKnown_ = false;
 };
 
 } // namespace vgk

@@ -178,15 +178,16 @@ QRegion pixelRegion(const QPainterPath& path, const QRect& limit) {
         mp.fillPath(path, Qt::black);
     }
     QList<QRect> runs;
-    for (int y = 0; y < mask.height(); ++y) {
+    const int w = mask.width(), h = mask.height();
+    for (int y = 0; y < h; ++y) {
         const uchar* row = mask.constScanLine(y);
-        for (int x = 0; x < mask.width();) {
+        for (int x = 0; x < w;) {
             if (!row[x]) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < mask.width() && row[x])
+            while (x < w && row[x])
                 ++x;
             runs.append(QRect(area.x() + start, area.y() + y, x - start, 1));
         }
@@ -194,6 +195,34 @@ QRegion pixelRegion(const QPainterPath& path, const QRect& limit) {
     QRegion r;
     r.setRects(runs.constData(), static_cast<int>(runs.size()));
     return r;
+}
+
+// Element by element, exactly (QPainterPath's own comparison is fuzzy).
+bool samePath(const QPainterPath& a, const QPainterPath& b) {
+    if (a.fillRule() != b.fillRule() || a.elementCount() != b.elementCount()) return false;
+    for (int i = 0, n = a.elementCount(); i < n; ++i) {
+        const QPainterPath::Element ea = a.elementAt(i), eb = b.elementAt(i);
+        if (ea.type != eb.type || ea.x != eb.x || ea.y != eb.y) return false;
+    }
+    return true;
+}
+
+// The last clip region made, kept for the next pass: a control clips every pass to the same
+// outline (a round face) until its face changes.
+QRegion cachedPixelRegion(const QPainterPath& path, const QRect& limit) {
+    struct Last {
+        QPainterPath path;
+        QRect limit;
+        QRegion region;
+        bool valid = false;
+    };
+    thread_local Last last;
+    if (last.valid && last.limit == limit && samePath(last.path, path)) return last.region;
+    last.region = pixelRegion(path, limit);
+    last.path = path;
+    last.limit = limit;
+    last.valid = true;
+    return last.region;
 }
 
 QPaintDevice* metricsFallback() {
@@ -231,7 +260,10 @@ QPainter* Graphics::prepare() {
     bool fresh = false;
     QPainter* p = surface_.painterFor(this, fresh);
     if (!p) return nullptr;
-    if (fresh) hintsDirty_ = clipDirty_ = true;
+    if (fresh) {
+        hintsDirty_ = clipDirty_ = true;
+        transformKnown_ = penKnown_ = false;
+    }
     if (hintsDirty_) {
         p->setRenderHint(QPainter::Antialiasing, antialias());
         p->setRenderHint(QPainter::SmoothPixmapTransform,
@@ -252,6 +284,8 @@ QPainter* Graphics::prepare() {
 
 void Graphics::applyClip(QPainter& p) {
     p.resetTransform();
+    setTransform_ = QTransform();
+    transformKnown_ = true;
     switch (clipKind_) {
     case Clip::None:
         p.setClipping(false);
@@ -263,7 +297,8 @@ void Graphics::applyClip(QPainter& p) {
         const double s = detail::kShiftAliased;
         const QPainterPath shifted = QTransform::fromTranslate(s, s).map(clip_);
         if (surface_.isImage())
-            p.setClipRegion(pixelRegion(shifted, QRect(0, 0, surface_.width(), surface_.height())));
+            p.setClipRegion(
+                cachedPixelRegion(shifted, QRect(0, 0, surface_.width(), surface_.height())));
         else
             p.setClipPath(shifted); // vector devices keep the outline
         break;
@@ -373,7 +408,27 @@ QPainter& Graphics::painter() {
     p->setTransform(shapeTransform());
     // The caller may change anything: set it all again before our next drawing.
     hintsDirty_ = clipDirty_ = true;
+    transformKnown_ = penKnown_ = false;
     return *p;
+}
+
+void Graphics::useTransform(QPainter& p, const QTransform& t) {
+    if (transformKnown_ && setTransform_ == t) return;
+    p.setTransform(t);
+    setTransform_ = t;
+    transformKnown_ = true;
+}
+
+void Graphics::usePen(QPainter& p, const Pen& pen) {
+    if (!penKnown_ || penColor_ != pen.color() || penWidth_ != pen.width() ||
+        penDash_ != pen.dashStyle()) {
+        setPen_ = toQPen(pen);
+        penColor_ = pen.color();
+        penWidth_ = pen.width();
+        penDash_ = pen.dashStyle();
+        penKnown_ = true;
+    }
+    p.setPen(setPen_);
 }
 
 // ---- Trace ----------------------------------------------------------------------------------
@@ -439,13 +494,13 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     const QTransform toDevice = shapeTransform();
     switch (b->kind()) {
     case BrushKind::Solid:
-        p->setTransform(toDevice);
+        useTransform(*p, toDevice);
         p->fillPath(shape, toQColor(static_cast<const SolidBrush*>(b)->color()));
         break;
     case BrushKind::LinearGradient: {
         const auto* lb = static_cast<const LineBrush*>(b);
         if (!lb->valid()) return;
-        p->setTransform(toDevice);
+        useTransform(*p, toDevice);
         p->fillPath(shape, QBrush(linearGradient(*lb)));
         break;
     }
@@ -473,8 +528,9 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
     if (!penUsable(pen)) return;
     QPainter* p = prepare();
     if (!p) return;
-    p->setTransform(shapeTransform());
-    p->strokePath(shape, toQPen(*pen));
+    useTransform(*p, shapeTransform());
+    usePen(*p, *pen);
+    p->strokePath(shape, setPen_);
     if (surface_.trace()) {
         item.geometry = world_.map(shape);
         item.bounds = item.geometry.boundingRect();
@@ -503,8 +559,8 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     QPainter* p = prepare();
     if (!p) return;
     const QLineF line(a.X, a.Y, b.X, b.Y);
-    p->setTransform(shapeTransform());
-    p->setPen(toQPen(*pen));
+    useTransform(*p, shapeTransform());
+    usePen(*p, *pen);
     p->drawLine(line);
     if (surface_.trace()) {
         TraceItem item;
@@ -529,8 +585,8 @@ void Graphics::drawLines(const Pen* pen, std::span<const QPointF> pts) {
     if (!penUsable(pen) || pts.size() < 2) return;
     QPainter* p = prepare();
     if (!p) return;
-    p->setTransform(shapeTransform());
-    p->setPen(toQPen(*pen));
+    useTransform(*p, shapeTransform());
+    usePen(*p, *pen);
     p->drawPolyline(pts.data(), static_cast<int>(std::min<std::size_t>(pts.size(), INT32_MAX)));
     if (surface_.trace()) {
         TraceItem item;
@@ -556,7 +612,7 @@ void Graphics::fillRectangleI(const Brush* b, RectI r) {
         // The common case, without building a path.
         QPainter* p = prepare();
         if (!p) return;
-        p->setTransform(shapeTransform());
+        useTransform(*p, shapeTransform());
         p->fillRect(rect, toQColor(static_cast<const SolidBrush*>(b)->color()));
         if (surface_.trace()) {
             TraceItem item;
@@ -637,7 +693,7 @@ void Graphics::drawImageRectI(const Image* img, RectI r) {
     QPainter* p = prepare();
     if (!p) return;
     // Images cover whole pixels: their corners sit on pixel edges, without the half-pixel shift.
-    p->setTransform(world_);
+    useTransform(*p, world_);
     p->drawImage(toQRectF(r), img->qt());
     if (surface_.trace()) {
         TraceItem item;
@@ -654,7 +710,7 @@ void Graphics::drawImage(const Image* img, float x, float y) {
     if (!img || img->qt().isNull() || !finite(x) || !finite(y)) return;
     QPainter* p = prepare();
     if (!p) return;
-    p->setTransform(world_);
+    useTransform(*p, world_);
     p->drawImage(QPointF(x, y), img->qt());
     if (surface_.trace()) {
         TraceItem item;
@@ -733,8 +789,9 @@ void Graphics::drawString(const QString& text, const Font* font, RectF layout,
     QTextLayout tl(prepareText(text), deviceFont(*font),
                    textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
     const QRectF box = layoutText(tl, layout, format);
-    p->setTransform(world_);
+    useTransform(*p, world_);
     p->setPen(pen);
+    penKnown_ = false;
     if (layout.Width > 0 && layout.Height > 0) {
         // A bounded layout rectangle clips the text.
         p->save();

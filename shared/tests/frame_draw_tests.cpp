@@ -349,3 +349,48 @@ TEST_F(FrameDrawing, APictureReplacesTheFillInsideTheFace) {
 
 } // namespace
 } // namespace vgk
+
+namespace vgk {
+
+// Widths read from a bag or a library are stored as they come: a width whose pixel sums leave 32
+// bits ends the drawing with the Overflow error instead of wrapping.
+TEST(FrameDrawingStoredWidths, WidthsBeyondThePixelRangeAreOverflow) {
+    struct Case {
+        std::int32_t out, in, border, mode, shape, gradient;
+    };
+    const Case cases[] = {
+        {INT32_MAX, 5, 0, 2, 0, 4}, {5, INT32_MAX, 0, 2, 1, 4},  {5, 5, INT32_MAX, 1, 0, 0},
+        {INT32_MIN, 5, 0, 1, 2, 3}, {(1 << 28) + 1, 0, 0, 2, 0, 4}, {5, 5, INT32_MIN, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.out << " " << c.in << " " << c.border);
+        FrameAppearance f;
+        f.OutLineWidth = c.out;
+        f.InLineWidth = c.in;
+        f.BorderWidth = c.border;
+        f.BorderMode = c.mode;
+        f.BorderShape = c.shape;
+        f.BorderGradientMode = c.gradient;
+        f.OutLineStyle = f.InLineStyle = 1;
+        f.Effect = 1;
+        // The panel border takes only the outer and inner widths.
+        const bool panelWidthsFine = c.out == 5 && c.in == 5;
+        Surface surface(120, 80);
+        Graphics g(surface);
+        for (int step = 0; step < 3; ++step) {
+            try {
+                if (step == 0) DrawBackground(g, f, 120, 80, {6, false});
+                if (step == 1) DrawGlassEffect(g, f, 120, 80, {6, false});
+                if (step == 2)
+                    DrawPanelBorder(g, c.mode, c.shape, RectI{10, 10, 100, 60}, c.in, c.out,
+                                    ArgbColor(0xFF000000u), ArgbColor(0xFFFFFFFFu), c.gradient, 6);
+                if (step < 2 || !panelWidthsFine) ADD_FAILURE() << "step " << step << " drew";
+            } catch (const AutomationError& e) {
+                EXPECT_EQ(e.number(), 6) << "step " << step;
+            }
+        }
+        ReleasePooledObjects();
+    }
+}
+
+} // namespace vgk

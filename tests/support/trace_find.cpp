@@ -1,5 +1,7 @@
 #include "tests/support/trace_find.h"
 
+#include <deque>
+
 namespace vgk::test {
 
 DrawTrace TraceOf(Surface& surface, const std::function<void()>& draw) {
@@ -16,9 +18,26 @@ TraceCanvas::TraceCanvas(int w, int h) : surface(w, h) {
 }
 
 std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbColor color) {
+    // A polyline's segments are kept for the life of the test program, so the pointers stay good.
+    static std::deque<TraceItem> segments;
     std::vector<const TraceItem*> out;
-    for (const TraceItem* it : trace.of(TraceKind::DrawLine))
-        if (it->penColor == color) out.push_back(it);
+    for (const TraceItem& it : trace.items) {
+        if (!it.hasPen || it.penColor != color) continue;
+        if (it.kind == TraceKind::DrawLine) {
+            out.push_back(&it);
+        } else if (it.kind == TraceKind::DrawLines) {
+            for (std::size_t i = 1; i < it.points.size(); ++i) {
+                TraceItem seg = it;
+                seg.kind = TraceKind::DrawLine;
+                seg.points = {it.points[i - 1], it.points[i]};
+                seg.geometry = QPainterPath(seg.points[0]);
+                seg.geometry.lineTo(seg.points[1]);
+                seg.bounds = QRectF(seg.points[0], seg.points[1]).normalized();
+                segments.push_back(std::move(seg));
+                out.push_back(&segments.back());
+            }
+        }
+    }
     return out;
 }
 

@@ -28,7 +28,7 @@ struct TraceCanvas {
     Graphics& g() { return *graphics; }
 };
 
-// The lines drawn with a pen of that colour, in drawing order.
+// The lines drawn with a pen of that colour, in drawing order; a polyline gives its segments.
 std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbColor color);
 // Their end points.
 std::vector<std::pair<QPointF, QPointF>> LineEndsOf(const DrawTrace& trace, ArgbColor color);

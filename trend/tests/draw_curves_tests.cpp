@@ -205,3 +205,80 @@ TEST(TrendCurves, LineChartSnapshot) {
 
 } // namespace
 } // namespace vgk::trend
+
+namespace vgk::trend {
+namespace {
+
+// A chart of 20,000 samples of a noisy wave across 400 pixels (about 60 a column), with sparse
+// stretches, a gap beyond the window and a sample far above the scale.
+void DenseChart(Chart& c, std::int32_t smooth, std::int32_t orientation) {
+    testing::StillChart(c, 460, 300, orientation, 0);
+    c->Frame.GraphicSmooth = smooth;
+    c->put_bufferSize(20000);
+    c->Vars[0].LineWidth = 1;
+    c->Vars[0].LineColorARGB = ArgbColor(0xFF1050C0u);
+    c->Vars[0].PointShape = 0;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
+        const double x = i < 15000 ? i * 0.005 : 75 + (i - 15000) * 0.02;
+        double y = 6 * std::sin(x / 7.0) + 3 * noise;
+        if (i == 9000) y = 1e7;
+        c->AddXY(0, x, y);
+    }
+    c->XDisplayMin = 3.3;
+    c->XDisplayMax = 96.7;
+}
+
+QImage DenseImage(std::int32_t smooth, std::int32_t orientation, bool columns) {
+    SetColumnPath(columns);
+    Chart c;
+    DenseChart(c, smooth, orientation);
+    c->RedrawAll();
+    SetColumnPath(true);
+    return c->Image().image().copy();
+}
+
+TEST(TrendCurves, ColumnPathPaintsTheSamePixelsAsEverySegment) {
+    for (std::int32_t orientation : {0, 1}) {
+        const QImage all = DenseImage(0, orientation, false);
+        const QImage columns = DenseImage(0, orientation, true);
+        ASSERT_EQ(all.size(), columns.size());
+        int differ = 0;
+        QString where;
+        for (int y = 0; y < all.height(); ++y)
+            for (int x = 0; x < all.width(); ++x)
+                if (all.pixel(x, y) != columns.pixel(x, y) && ++differ < 12)
+                    where += QString(" %1,%2:%3/%4")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(all.pixel(x, y), 0, 16)
+                                 .arg(columns.pixel(x, y), 0, 16);
+        EXPECT_EQ(differ, 0) << "orientation " << orientation << where.toStdString();
+    }
+}
+
+TEST(TrendCurves, ColumnPathAntialiasedDiffersInEdgeAlphaOnly) {
+    const QImage all = DenseImage(2, 0, false).convertToFormat(QImage::Format_ARGB32);
+    const QImage columns = DenseImage(2, 0, true).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(all.size(), columns.size());
+    const QRgb line = 0xFF1050C0u;
+    int differ = 0, worst = 0, core = 0;
+    for (int y = 0; y < all.height(); ++y)
+        for (int x = 0; x < all.width(); ++x) {
+            const QRgb a = all.pixel(x, y), b = columns.pixel(x, y);
+            if (a == line) ++core;
+            if (a == b) continue;
+            ++differ;
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_GT(core, 10000); // the dense stretch fills its columns
+    // Joins of the collapsed columns shade a few edge pixels a little differently.
+    EXPECT_LT(differ, all.width());
+    EXPECT_LE(worst, 64);
+}
+
+} // namespace
+} // namespace vgk::trend

@@ -135,7 +135,8 @@ TEST(TrendRedraw, TrackFaceFillsTheFrameRectBeforeTheCurves) {
         if (faceAt < 0 && it.kind == TraceKind::FillRect && !it.colors.empty() &&
             it.colors[0] == 0xFF204060u && it.bounds == QRectF(f.X, f.Y, f.Width, f.Height))
             faceAt = std::ptrdiff_t(i);
-        if (it.kind == TraceKind::DrawLine && it.clipped && it.penColor == 0xFF000000u)
+        if ((it.kind == TraceKind::DrawLine || it.kind == TraceKind::DrawLines) && it.clipped &&
+            it.penColor == 0xFF000000u)
             curveAt = std::ptrdiff_t(i);
     }
     EXPECT_GE(faceAt, 0);

@@ -1,0 +1,222 @@
+#include "meter/library_entry.h"
+
+#include "meter/meter.h"
+#include "meter/meter_lists.h"
+#include "shared/library_lists.h"
+
+namespace vgk::meter {
+
+namespace {
+
+// The bytes of Reserved3.
+constexpr std::size_t ReservedBytes = 28;
+
+const StoredLayout<LibraryCaptionLimits, CaptionRecord>& Captions() {
+    return CaptionLayout(CaptionForm::Plain);
+}
+
+} // namespace
+
+const StoredLayout<Meter, MeterPanelRecord>& PanelLayout() {
+    static const StoredLayout<Meter, MeterPanelRecord> l(*PanelList().schema,
+                                                         {Field("PanelLeft"),
+                                                          Field("PanelTop"),
+                                                          Field("PanelWidth"),
+                                                          Field("PanelHeight"),
+                                                          Field("PanelOriginX"),
+                                                          Field("PanelOriginY"),
+                                                          Field("PanelVisible"),
+                                                          Field("PanelEffect"),
+                                                          Field("PanelFillStartColor"),
+                                                          Field("PanelFillEndColor"),
+                                                          Field("PanelGradientMode"),
+                                                          Field("PanelPictureFile"),
+                                                          RunTime(4),
+                                                          Field("PanelBorderShape"),
+                                                          Field("PanelBorderMode"),
+                                                          Field("PanelBorderOuterWidth"),
+                                                          Field("PanelBorderInnerWidth"),
+                                                          Field("PanelBorderFillStartColor"),
+                                                          Field("PanelBorderFillEndColor"),
+                                                          Field("PanelBorderGradientMode")});
+    return l;
+}
+
+const StoredLayout<Meter, MeterHandRecord>& HandLayout() {
+    static const StoredLayout<Meter, MeterHandRecord> l(*HandList().schema,
+                                                        {Field("HandMin"),
+                                                         Field("HandMax"),
+                                                         Field("HandDirection"),
+                                                         Field("HandStartAngle"),
+                                                         Field("HandSpanAngle"),
+                                                         Field("HandFillStartColor"),
+                                                         Field("HandFillEndColor"),
+                                                         Field("HandGradientMode"),
+                                                         Field("HandBorderColor"),
+                                                         Field("HandBorderWidth"),
+                                                         Field("HandRadius"),
+                                                         Field("HandWidth"),
+                                                         Field("HandShape"),
+                                                         Field("HandMouseControl"),
+                                                         Field("HandDigitalX"),
+                                                         Field("HandDigitalY"),
+                                                         Field("HandDigitalColor"),
+                                                         Field("HandDigitalDecimals"),
+                                                         Field("HandDigitalFontID"),
+                                                         Field("HandDigitalVisible"),
+                                                         Field("HandValue"),
+                                                         Field("HandPanelID"),
+                                                         Field("HandType"),
+                                                         Field("HandMarkShape"),
+                                                         Field("HandMarkLength"),
+                                                         Field("HandPictureFile"),
+                                                         RunTime(4),
+                                                         Field("HandPictureOriginX"),
+                                                         Field("HandPictureOriginY"),
+                                                         Field("HandRotorFillStartColor"),
+                                                         Field("HandRotorFillEndColor"),
+                                                         Field("HandRotorGradientMode"),
+                                                         Field("HandRotorVisible"),
+                                                         Field("HandRotorOnTop"),
+                                                         Field("HandRotorReflectionStyle"),
+                                                         Field("HandRotorWidth"),
+                                                         Field("HandRotorPictureFile"),
+                                                         RunTime(4),
+                                                         Field("HandRotorBorderWidth"),
+                                                         Field("HandShadowWidth")});
+    return l;
+}
+
+const StoredLayout<Meter, MeterAnnularRecord>& AnnularLayout() {
+    static const StoredLayout<Meter, MeterAnnularRecord> l(
+        *AnnularList().schema,
+        {Field("AnnularFillStartColor"), Field("AnnularFillEndColor"), Field("AnnularGradientMode"),
+         Field("AnnularStartAngle"), Field("AnnularSpanAngle"), Field("AnnularRadius"),
+         Field("AnnularStartWidth"), Field("AnnularEndWidth"), Field("AnnularBorderColor"),
+         Field("AnnularBorderWidth"), Field("AnnularPanelID"), Field("AnnularShadowWidth")});
+    return l;
+}
+
+const StoredLayout<Meter, MeterTicRecord>& TicLayout() {
+    static const StoredLayout<Meter, MeterTicRecord> l(
+        *TicList().schema,
+        {Field("TicLineNum"),      Field("TicMajorNum"),       Field("TicMajorVisible"),
+         Field("TicShape"),        Field("TicLineLength"),     Field("TicLineWidth"),
+         Field("TicLineRadius"),   Field("TicFillStartColor"), Field("TicFillEndColor"),
+         Field("TicBorderColor"),  Field("TicBorderWidth"),    Field("TicGradientMode"),
+         Field("TicMaxNumber"),    Field("TicMinNumber"),      Field("TicDirection"),
+         Field("TicNumerical"),    Field("TicNumberRadius"),   Field("TicNumberColor"),
+         Field("TicNumberFontID"), Field("TicNumberFormat"),   Field("TicNumberRotateEnabled"),
+         Field("TicStartAngle"),   Field("TicSpanAngle"),      Field("TicPanelID"),
+         Field("TicShadowWidth")});
+    return l;
+}
+
+const LibraryKind& MeterLibraryKind() {
+    static const LibraryKind kind = [] {
+        LibraryKind k;
+        k.headerText = QStringLiteral("VELORIX Meter ActiveX Library File, Ver 6.0");
+        k.fileName = QStringLiteral("Meter.vgk");
+        k.tempFileName = QStringLiteral("~Meter.tmp");
+        k.filterDescription = QStringLiteral("VELORIX ActiveX Library File(*.vgk)");
+        k.scanEntry = [](LibraryReader& r) { return DecodeMeterEntry(r).Description; };
+        return k;
+    }();
+    return kind;
+}
+
+QByteArray EncodeMeterEntry(const MeterLibraryEntry& e) {
+    LibraryWriter w;
+    ResizingFrameValuesLayout().Write(w, e.Frame);
+    WriteCountedList(w, e.PanelNum, e.Panels, PanelLayout());
+    WriteCountedList(w, e.HandNum, e.Hands, HandLayout());
+    WriteCountedList(w, e.AnnularNum, e.Annulars, AnnularLayout());
+    WriteCountedList(w, e.TicNum, e.Tics, TicLayout());
+    WriteCountedList(w, e.CaptionNum, e.Captions, Captions());
+    w.Int32(e.FontNum);
+    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
+    w.Text(e.Notes);
+    w.Text(e.Description);
+    w.Text(QString()); // Reserved1
+    w.Text(QString()); // Reserved2
+    w.Zeros(ReservedBytes);
+    return w.take();
+}
+
+MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
+    MeterLibraryEntry e;
+    ResizingFrameValuesLayout().Read(r, e.Frame);
+    ReadCountedList(r, e.PanelNum, e.Panels, PanelNumMax, PanelLayout());
+    ReadCountedList(r, e.HandNum, e.Hands, HandNumMax, HandLayout());
+    ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
+    ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
+    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, Captions());
+    e.FontNum = r.Int32();
+    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
+                                                 &ReadFontRecord);
+    e.Notes = r.Text();
+    e.Description = r.Text();
+    r.Text(); // Reserved1
+    r.Text(); // Reserved2
+    r.Skip(ReservedBytes);
+    return e;
+}
+
+MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
+    static const char* const selectors[] = {"PanelID", "HandID",    "AnnularID",
+                                            "TicID",   "CaptionID", "FontID"};
+    std::vector<Variant> kept;
+    for (const char* s : selectors)
+        kept.push_back(c.getProperty(QString::fromLatin1(s)));
+
+    MeterLibraryEntry e;
+    SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
+    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
+                 Captions(), e.CaptionNum, e.Captions);
+    e.FontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
+    for (std::int32_t j = 0; j < std::clamp(e.FontNum, 0, FontNumMax); ++j) {
+        c.putProperty(QStringLiteral("FontID"), Variant(j));
+        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
+        if (!font) font = StdFont::create();
+        e.Fonts.push_back(FontRecordOf(*font));
+    }
+    SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
+                 PanelLayout(), e.PanelNum, e.Panels);
+    SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax, HandLayout(),
+                 e.HandNum, e.Hands);
+    SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
+                 AnnularLayout(), e.AnnularNum, e.Annulars);
+    SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
+                 e.TicNum, e.Tics);
+
+    for (std::size_t i = 0; i < std::size(selectors); ++i)
+        c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);
+    return e;
+}
+
+bool MeterEntryApplicable(const Meter& m, const MeterLibraryEntry& e) {
+    if (!FieldsAccepted(ResizingFrameValuesLayout(), LibraryNoLimits{}, e.Frame)) return false;
+    if (!FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions, CaptionForm::Plain))
+        return false;
+
+    auto countFor = [&](std::int32_t Meter::*count) {
+        if (count == &Meter::PanelNum) return e.PanelNum;
+        if (count == static_cast<std::int32_t Meter::*>(&Meter::FontNum)) return e.FontNum;
+        return m.*count;
+    };
+    if (!StoredListAccepted(m, e.PanelNum, e.Panels, 1, PanelNumMax, PanelLayout(), countFor) ||
+        !StoredListAccepted(m, e.HandNum, e.Hands, 1, HandNumMax, HandLayout(), countFor) ||
+        !StoredListAccepted(m, e.AnnularNum, e.Annulars, 0, AnnularNumMax, AnnularLayout(),
+                            countFor) ||
+        !StoredListAccepted(m, e.TicNum, e.Tics, 0, TicNumMax, TicLayout(), countFor))
+        return false;
+    // The decimals are kept as the digits of a whole number 0 to 10.
+    for (std::int32_t i = 0; i < e.HandNum; ++i) {
+        bool ok = false;
+        const int d = e.Hands[std::size_t(i)].DigitalDecimals.toInt(&ok);
+        if (!ok || d < 0 || d > 10) return false;
+    }
+    return true;
+}
+
+} // namespace vgk::meter

@@ -1,0 +1,165 @@
+// pageTic ("刻度"): the tic list's count and selection, then the selected tic set's panel, number
+// range, angles, marks, fill, border and shadow, and its numbers in the frame below.
+#include "meter/element_pages.h"
+
+namespace vgk::meter {
+
+using namespace pages;
+
+namespace {
+
+const QString Numbers = QStringLiteral("fraTicNumber");
+constexpr int Middle = 2500;
+constexpr int Right = 4300;
+
+std::vector<Group> Groups() {
+    return {{Numbers, QStringLiteral("刻度数字："), 270, 3480, 5745, 1065}};
+}
+
+Field WholePair(const char* bar, const char* text, const char* caption, const char* property,
+                int hi) {
+    return ValuePair(bar, text, QString::fromUtf8(caption), property)
+        .range(0, hi)
+        .shown(WholeNumber);
+}
+
+// The loader's order: the steps fill the fields in this order.
+std::vector<Field> Fields() {
+    return {
+        CountSpinner("vscTicNum", "lblTicNum", QStringLiteral("数目："), "TicNum", "TicID",
+                     "cmbTicID")
+            .range(0, 100)
+            .keepGoing()
+            .labelWidth(690)
+            .at(120, 0),
+        ItemSelector("cmbTicID", QStringLiteral("索引："), "TicID", "TicNum", "Tic")
+            .labelWidth(690)
+            .wide(1050)
+            .at(120, 1),
+        ReferenceList("cmbTicPanelID", QStringLiteral("表盘："), "TicPanelID", "PanelNum", "Panel")
+            .labelWidth(690)
+            .wide(1050)
+            .at(120, 2),
+        NumberField("txtTicMaxNumber", QStringLiteral("最大值："), "TicMaxNumber")
+            .shown(WholeNumber)
+            .labelWidth(700)
+            .wide(1140)
+            .at(Middle, 0),
+        NumberField("txtTicMinNumber", QStringLiteral("最小值："), "TicMinNumber")
+            .shown(WholeNumber)
+            .labelWidth(700)
+            .wide(1140)
+            .at(Middle, 1),
+        WholePair("vscTicStartAngle", "txtTicStartAngle", "起始角度：", "TicStartAngle", 360)
+            .readsReal()
+            .labelWidth(900)
+            .at(Right, 0),
+        WholePair("vscTicSpanAngle", "txtTicSpanAngle", "跨越角度：", "TicSpanAngle", 360)
+            .readsReal()
+            .labelWidth(900)
+            .at(Right, 1),
+        ValueSpinner("vscTicLineNum", "lblTicLineNum", QStringLiteral("刻度线数："), "TicLineNum",
+                     0, 360)
+            .keepGoing()
+            .labelWidth(900)
+            .at(Right, 2),
+        Choice("cmbTicDirection", QStringLiteral("方向："), "TicDirection",
+               {QStringLiteral("0-顺时针"), QStringLiteral("1-逆时针")})
+            .keepGoing()
+            .labelWidth(700)
+            .wide(1100)
+            .at(Middle, 2),
+        Choice("cmbTicShape", QStringLiteral("形状："), "TicShape",
+               {QStringLiteral("0-无"), QStringLiteral("1-矩形"), QStringLiteral("2-菱形"),
+                QStringLiteral("3-椭圆形"), QStringLiteral("4-三角形1"),
+                QStringLiteral("5-三角形2"), QStringLiteral("6-梯形1"), QStringLiteral("7-梯形2"),
+                QStringLiteral("8-楔形1"), QStringLiteral("9-楔形2"), QStringLiteral("10-星形")})
+            .keepGoing()
+            .labelWidth(690)
+            .wide(1080)
+            .at(120, 3),
+        PositionPair("hscTicLineRadius", "txtTicLineRadius", QStringLiteral("半径："),
+                     "TicLineRadius")
+            .range(0, 500)
+            .large(10)
+            .across()
+            .labelWidth(500)
+            .at(120, 4),
+        WholePair("vscTicLineWidth", "txtTicLineWidth", "宽度：", "TicLineWidth", 100)
+            .labelWidth(700)
+            .at(Middle, 3),
+        WholePair("vscTicLineLength", "txtTicLineLength", "长度：", "TicLineLength", 100)
+            .labelWidth(700)
+            .at(Middle, 4),
+        WholePair("vscTicMajorNum", "txtTicMajorNum", "主刻度数：", "TicMajorNum", 100)
+            .labelWidth(900)
+            .at(Right, 3),
+        Check("chkTicMajorVisible", QStringLiteral("主刻度可见"), "TicMajorVisible")
+            .keepGoing()
+            .at(Right, 4),
+        ColourAlpha("TicFillStartColor", QStringLiteral("起始填充颜色："), true)
+            .labelWidth(1300)
+            .at(120, 5),
+        ColourAlpha("TicFillEndColor", QStringLiteral("终止填充颜色："), true)
+            .labelWidth(1300)
+            .at(120, 6),
+        Choice("cmbTicGradientMode", QStringLiteral("填充方式："), "TicGradientMode",
+               GradientModeTexts())
+            .labelWidth(900)
+            .wide(1500)
+            .at(3500, 5),
+        Colour("cmdTicBorderColor", QStringLiteral("边框颜色："), "TicBorderColor")
+            .keepGoing()
+            .labelWidth(1300)
+            .at(120, 7),
+        WholePair("vscTicBorderWidth", "txtTicBorderWidth", "边框宽度：", "TicBorderWidth", 100)
+            .labelWidth(900)
+            .at(3500, 7),
+        WholePair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth", 100)
+            .labelWidth(900)
+            .at(3500, 6),
+        FontSpinner("vscTicNumberFontID", "lblTicNumberFontID", QStringLiteral("字体索引："),
+                    "TicNumberFontID")
+            .rereadsTop()
+            .keepGoing()
+            .labelWidth(900)
+            .in(Numbers)
+            .at(1700, 0),
+        PositionPair("vscTicNumberRadius", "txtTicNumberRadius", QStringLiteral("半径："),
+                     "TicNumberRadius")
+            .range(0, 500)
+            .labelWidth(500)
+            .in(Numbers)
+            .at(120, 0),
+        Text("txtTicNumberFormat", QStringLiteral("格式："), "TicNumberFormat", Value::String)
+            .stop()
+            .centred()
+            .labelWidth(900)
+            .wide(780)
+            .in(Numbers)
+            .at(1700, 1),
+        Colour("cmdTicNumberColor", QStringLiteral("颜色："), "TicNumberColor")
+            .keepGoing()
+            .labelWidth(500)
+            .in(Numbers)
+            .at(120, 1),
+        Check("chkTicNumerical", QStringLiteral("可见"), "TicNumerical").in(Numbers).at(3810, 0),
+        Check("chkTicNumberRotateEnabled", QStringLiteral("自动旋转"), "TicNumberRotateEnabled")
+            .in(Numbers)
+            .at(3810, 1),
+    };
+}
+
+} // namespace
+
+pageTic::pageTic()
+    : ChartPage(QStringLiteral("刻度"), ElementPageWidth, ElementPageHeight, Groups(), Fields(),
+                ElementPageFontPoints) {}
+
+const ClassIdentity& pageTic::classIdentity() {
+    static const ClassIdentity id =
+        PageIdentity("pageTic", "{E2A8C5D1-7F3B-4A96-8D20-B6C14E9F7A53}");
+    return id;
+}
+
+} // namespace vgk::meter
