@@ -363,25 +363,23 @@ public:
         label("LEDClusterID:", 6400, 4860);
         cmbLEDClusterID = std::make_unique<ComboBox>(p, "cmbLEDClusterID");
         cmbLEDClusterID->Move(7700, 4860, 1800, 300);
-        label("LedX:", 6400, 5280);
-        txtLedX = std::make_unique<TextBox>(p, "txtLedX");
-        txtLedX->Move(7100, 5280, 800, 285);
-        txtLedX->put_Locked(true);
-        vscLedX = std::make_unique<VScrollBar>(p, "vscLedX");
-        vscLedX->Move(7950, 5280, 255, 900);
-        label("LedY:", 8300, 5280);
-        txtLedY = std::make_unique<TextBox>(p, "txtLedY");
-        txtLedY->Move(8900, 5280, 800, 285);
-        txtLedY->put_Locked(true);
-        vscLedY = std::make_unique<VScrollBar>(p, "vscLedY");
-        vscLedY->Move(9750, 5280, 255, 900);
-        for (ScrollBar* v : {static_cast<ScrollBar*>(vscLedX.get()),
-                             static_cast<ScrollBar*>(vscLedY.get())}) {
-            v->put_Min(100);
-            v->put_Max(-50);
-            v->put_SmallChange(1);
-            v->put_Value(0);
-        }
+        // A position field: its label, locked text box and scroll bar (100 at the top, -50 at
+        // the bottom).
+        auto field = [&](const char* caption, const char* box, const char* bar, int left,
+                         std::unique_ptr<TextBox>& text, std::unique_ptr<VScrollBar>& scroll) {
+            label(caption, left, 5280);
+            text = std::make_unique<TextBox>(p, box);
+            text->Move(left + 700, 5280, 800, 285);
+            text->put_Locked(true);
+            scroll = std::make_unique<VScrollBar>(p, bar);
+            scroll->Move(left + 1550, 5280, 255, 900);
+            scroll->put_Min(100);
+            scroll->put_Max(-50);
+            scroll->put_SmallChange(1);
+            scroll->put_Value(0);
+        };
+        field("LedX:", "txtLedX", "vscLedX", 6400, txtLedX, vscLedX);
+        field("LedY:", "txtLedY", "vscLedY", 8300, txtLedY, vscLedY);
         txtLedX->put_Text("0");
         txtLedY->put_Text("0");
         chkBlinkEnabled = std::make_unique<CheckBox>(p, "chkBlinkEnabled", "BlinkEnabled");

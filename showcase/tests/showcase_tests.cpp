@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -212,6 +214,28 @@ TEST_F(ShowcaseFixture, SegDisplayCountersShowTheTickCountAndItsSum) {
     EXPECT_EQ(total.num("Value"), 3 * 100 + 30);
 }
 
+TEST_F(ShowcaseFixture, SegDisplayPanelFollowsTheChosenClusterAndTypesTheText) {
+    open(14);
+    QWidget* w = app.current()->form().widget();
+    auto* list = w->findChild<QComboBox*>("cmbLEDClusterID");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentIndex(), 0);
+    Placed s1 = app.current()->placed("SegDisplay1");
+    list->setCurrentIndex(1); // as the user picks it
+    emit list->activated(1);
+    EXPECT_EQ(s1.get("LEDClusterID").toLong(), 1);
+    auto* text = w->findChild<QLineEdit*>("txtLedX");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QString::number(s1.num("LedX"), 'f', 2));
+    auto* typed = w->findChild<QLineEdit*>("txtLEDString");
+    ASSERT_NE(typed, nullptr);
+    typed->setText("AB1");
+    Placed s3 = app.current()->placed("SegDisplay3");
+    s3.put("LEDClusterID", std::int32_t(0));
+    EXPECT_EQ(s3.get("AlphaText").toString(), QStringLiteral("AB1"));
+}
+
 TEST_F(ShowcaseFixture, GaugeBatteriesFillAndStop) {
     open(12);
     Placed g6 = app.current()->placed("Gauge6");
@@ -230,21 +254,24 @@ TEST_F(ShowcaseFixture, GaugeBatteriesFillAndStop) {
     EXPECT_NEAR(g6.num("PointerValue"), 1.0, 1e-6);
 }
 
+// A full left click at the centre of a placed control.
+void ClickCentre(QWidget* w) {
+    const QPoint c = w->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, c, w->mapToGlobal(c), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, w->mapToGlobal(c), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
 TEST_F(ShowcaseFixture, TogglePowerSwitchClickSwitchesItsLamp) {
     open(13);
     ShowcaseForm* f = app.current();
     Placed lamp = f->placed("Toggle2(2)");
     ASSERT_TRUE(lamp.valid());
     EXPECT_FALSE(lamp.get("Value").toBool());
-    // A full click on the switch.
-    ControlWidget* sw = f->placed("Toggle3(2)").widget();
-    const QPoint c = sw->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, c, sw->mapToGlobal(c), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, c, sw->mapToGlobal(c), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(sw, &press);
-    QApplication::sendEvent(sw, &release);
+    ClickCentre(f->placed("Toggle3(2)").widget());
     EXPECT_TRUE(f->placed("Toggle3(2)").get("Value").toBool());
     EXPECT_TRUE(lamp.get("Value").toBool());
     EXPECT_FALSE(f->placed("Toggle2(1)").get("Value").toBool());
@@ -360,15 +387,8 @@ TEST_F(ShowcaseFixture, TrendTimeDemoFirstTickAndCursorText) {
     EXPECT_EQ(pause->text(), QStringLiteral("Run"));
     pause->click();
     EXPECT_EQ(pause->text(), QStringLiteral("Pause"));
-    // A press on the chart moves the cursor there.
-    ControlWidget* w = t.widget();
-    const QPoint c = w->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, c, w->mapToGlobal(c), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, c, w->mapToGlobal(c), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
+    // A click on the chart moves the cursor there.
+    ClickCentre(t.widget());
     const QString text = t.get("CursorWindowText").toString();
     EXPECT_TRUE(text.startsWith("X=")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(" , Line1=-4.0 , Line2=45.0")) << text.toStdString();
