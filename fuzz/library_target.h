@@ -60,7 +60,9 @@ int CheckLibraryInput(const std::uint8_t* data, std::size_t size, const LibraryK
     control->setSite(&site);
     Try([&] { control->initNew(); });
     const std::int32_t result = control->LoadFromLibrary(first);
-    if (result != 0 && result != 1) Fail("an entry that decodes was not found");
+    // An empty description finds nothing (-2); any other entry that decodes is found.
+    if (first.isEmpty() ? result != -2 : result != 0 && result != 1)
+        Fail("an entry that decodes was not found");
     Try([&] { control->vgkRedrawDynamic(); });
     Try([&] { snapshot(*control); });
     control->setSite(nullptr);

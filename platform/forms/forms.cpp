@@ -715,11 +715,19 @@ void ScrollBar::put_LargeChange(int value) {
 // ---------------------------------------------------------------------------------------
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(),
-                     [this] { RunUserHandler(Tick); });
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { fire(); });
+    if (SimulatedClock* clock = SimulatedClock::current()) clock->attach(this);
 }
 
-Timer::~Timer() = default;
+Timer::~Timer() {
+    if (sim_) sim_->detach(this);
+}
+
+void Timer::fire() {
+    // A copy: the handler may destroy the timer (its form unloaded from the tick).
+    const std::function<void()> tick = Tick;
+    RunUserHandler(tick);
+}
 
 void Timer::put_Interval(int ms) {
     if (ms < 0 || ms > 65535) RaiseRuntimeError(380);
@@ -733,6 +741,13 @@ void Timer::put_Enabled(bool enabled) {
 }
 
 void Timer::update() {
+    if (sim_) {
+        if (enabled_ && interval_ > 0)
+            sim_->arm(this);
+        else
+            due_ = -1;
+        return;
+    }
     if (enabled_ && interval_ > 0)
         timer_->start(interval_);
     else

@@ -15,6 +15,7 @@
 
 #include "platform/runtime/twips.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -25,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -362,7 +364,10 @@ template <class T> T& ControlArray<T>::operator[](int index) const {
     return *it->second;
 }
 
-// Timer: Interval in milliseconds (0 .. 65535; 0 never fires); fires while Enabled.
+class SimulatedClock;
+
+// Timer: Interval in milliseconds (0 .. 65535; 0 never fires); fires while Enabled. Under a
+// SimulatedClock of the thread, timers made while it is installed fire only as it advances.
 class Timer {
 public:
     Timer();
@@ -379,10 +384,55 @@ public:
     std::function<void()> Tick;
 
 private:
+    friend class SimulatedClock;
     void update();
+    void fire();
     std::unique_ptr<QTimer> timer_;
     int interval_ = 0;
     bool enabled_ = true;
+    SimulatedClock* sim_ = nullptr;
+    std::int64_t due_ = -1; // simulated time of the next tick; -1 when not armed
+    std::uint64_t armed_ = 0; // arming order, which breaks ties between timers due together
+};
+
+// Processes the window messages that are waiting (input, paints, posted events, real timers)
+// and returns; a handler may call it to keep the windows live during a long loop.
+void DoEvents();
+
+// A clock for tests: while one is installed on a thread, the timers made there fire only from
+// advance(), each when its interval has run out, in the order they fall due (ties in the order
+// they were armed); Now, Date and TickCount read the simulated time.
+class SimulatedClock {
+public:
+    explicit SimulatedClock(const QDateTime& start, std::uint32_t startTicks = 0);
+    ~SimulatedClock();
+    SimulatedClock(const SimulatedClock&) = delete;
+    SimulatedClock& operator=(const SimulatedClock&) = delete;
+
+    // Moves the time on by ms milliseconds, firing every timer tick that falls due meanwhile.
+    void advance(std::int64_t ms);
+    // Simulated milliseconds since the start.
+    std::int64_t elapsed() const { return now_; }
+    // Sets the wall clock without moving the timers.
+    void setDateTime(const QDateTime& when);
+    // Moves the time on without firing timers (what a long handler takes).
+    void spend(std::int64_t ms) { now_ += ms; }
+    // Called by each DoEvents while the clock is installed (a test counts rounds with it).
+    std::function<void()> onDoEvents;
+
+    static SimulatedClock* current();
+
+private:
+    friend class Timer;
+    friend void DoEvents();
+    void attach(Timer* timer);
+    void detach(Timer* timer);
+    void arm(Timer* timer);
+    std::vector<Timer*> timers_;
+    std::int64_t now_ = 0;
+    QDateTime start_;
+    std::uint32_t startTicks_ = 0;
+    std::uint64_t nextArm_ = 0;
 };
 
 // A top-level form: a dialog window shown modally or modelessly.

@@ -1,0 +1,64 @@
+// The forms of the Showcase and the pictures the forms hold.
+#pragma once
+
+#include "showcase/showcase.h"
+
+#include <QImage>
+
+class QPrinter;
+
+namespace vgk::showcase {
+
+// The program icon (a blue diamond pattern) and the navigation icons by group 0 .. 7.
+QImage ProgramIcon();
+QImage NavIcon(int group);
+// The labelled introduction pictures: 0 meter, 1 trend, 2 gauge, 3 knob.
+QImage IntroPicture(int which);
+// The overview text of the package.
+QString OverviewText();
+
+// The counting steps of the demonstrations, each for one tick.
+// Meter demo 1, Meter4: counter 1, counter 2 and the main counter.
+void StepMeterCounters(std::int32_t counters[3]);
+// Meter demo 2, Meter2's base: up by 0.1 in single precision, back to 0 at 10.
+float StepMeterBase(float base);
+// The SegDisplay demo's tick counter; `total` is the total the display shows after the tick.
+// It returns true when the total has reached 999999: the counter and the four values start
+// again at 0.
+struct SegCounter {
+    std::int32_t n = 0;
+    std::int32_t next() { return ++n; }
+    bool resetAt(double total) {
+        if (total < 999999) return false;
+        n = 0;
+        return true;
+    }
+};
+// The Knob demo's sweep of Knob7: position and direction.
+struct KnobSweep {
+    std::int32_t p = 0;
+    std::int32_t d = 0;
+    double value(float r) const { return (double(r) - 0.75) * d * 3 + p; }
+    void step() {
+        if (p > 100) d = -1;
+        if (p < 0) d = 1;
+        p += d == 1 ? 1 : -1;
+    }
+};
+
+std::unique_ptr<ShowcaseForm> MakePackOverview(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeIntro(Showcase& app, int index, int picture);
+std::unique_ptr<ShowcaseForm> MakeMeterDemo1(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeMeterDemo2(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeTrendDemo1(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeTrendDemo2(Showcase& app);
+// Prints the chart of the first Trend demo on that printer (false and *error on failure).
+bool PrintTrendDemo(ShowcaseForm& form, QPrinter& printer, QString* error);
+std::unique_ptr<ShowcaseForm> MakeGaugeDemo(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeToggleDemo(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeSegDisplayDemo(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeKnobDemo(Showcase& app);
+// A form whose demonstration is not part of this build: the frame and the navigation only.
+std::unique_ptr<ShowcaseForm> MakePlainForm(Showcase& app, int index);
+
+} // namespace vgk::showcase
