@@ -53,12 +53,13 @@ std::vector<Design> Designs() {
     const char* SD = "vgkSegDisplay.SegDisplay";
     const char* K = "vgkKnob.Knob";
     // frmMeterDemo1
-    d.push_back({"frmMeterDemo1", "Meter1", M,
-                 Cat({{{"BackTransparent", B(true)}, {"HandNum", L(4)}, {"CaptionNum", L(1)},
-                       {"PanelNum", L(2)}},
-                      Hand(0, 0, 60, 270, 360), Hand(1, 0, 60, 270, 360),
-                      Hand(2, 0, 12, 270, 360), Hand(3, 0, 10, 270, 360),
-                      {{"HandPanelID", L(1)}, {"CaptionID", L(0)}, {"CaptionText", S("1")}}})});
+    const std::vector<Put> clock =
+        Cat({{{"BackTransparent", B(true)}, {"HandNum", L(4)}, {"CaptionNum", L(1)},
+              {"PanelNum", L(2)}},
+             Hand(0, 0, 60, 270, 360), Hand(1, 0, 60, 270, 360), Hand(2, 0, 12, 270, 360),
+             Hand(3, 0, 10, 270, 360),
+             {{"HandPanelID", L(1)}, {"CaptionID", L(0)}, {"CaptionText", S("1")}}});
+    d.push_back({"frmMeterDemo1", "Meter1", M, clock});
     d.push_back({"frmMeterDemo1", "Meter2", M,
                  Cat({{{"HandNum", L(2)}, {"CaptionNum", L(2)}}, Hand(0, 0, 160, 225, 270),
                       Hand(1, 0, 11, 225, 270),
@@ -106,6 +107,32 @@ std::vector<Design> Designs() {
         d.push_back({"frmMeterDemo2", name, M,
                      Cat({{{"HandNum", L(1)}}, Hand(0, 0, 100, 150, 240),
                           {{"CaptionText", S(std::string(name) == "Meter6" ? "Alarm" : "")}}})});
+    // frmMeterDemo3: the clock with a small second dial panel (the one its Panel frame edits)
+    // and the date window at the right.
+    d.push_back({"frmMeterDemo3", "Meter1", M,
+                 Cat({clock,
+                      {{"PanelID", L(1)}, {"PanelLeft", L(68)}, {"PanelTop", L(100)},
+                       {"PanelWidth", L(40)}, {"PanelHeight", L(40)}, {"PanelID", L(0)},
+                       {"CaptionX", D(0.75)}, {"CaptionWidth", L(26)},
+                       {"CaptionHeight", L(16)}}})});
+    // frmMeterDemo4: one hand on 0 to 200 with its readout (its picture turns about 48, 52), a
+    // red annular at the top of the scale, a tic set of numbered majors and one of minors, the
+    // dial face half transparent over the background picture.
+    d.push_back({"frmMeterDemo4", "Meter3", M,
+                 Cat({{{"HandNum", L(1)}, {"PanelFillStartColor", L(0x80FFFFFF)},
+                       {"PanelFillEndColor", L(0x8000008B)}},
+                      Hand(0, 0, 200, 135, 270),
+                      {{"HandDigitalVisible", B(true)}, {"HandDigitalDecimals", L(0)},
+                       {"HandPictureOriginX", L(48)}, {"HandPictureOriginY", L(52)},
+                       {"AnnularNum", L(1)}, {"AnnularID", L(0)}, {"AnnularStartAngle", D(351)},
+                       {"AnnularSpanAngle", D(54)}, {"AnnularRadius", D(0.62)},
+                       {"AnnularStartWidth", L(6)}, {"AnnularEndWidth", L(6)},
+                       {"AnnularFillStartColor", L(0xFFFF0000)},
+                       {"AnnularFillEndColor", L(0xFFFF0000)}, {"TicNum", L(2)},
+                       {"TicID", L(0)}, {"TicLineNum", L(10)}, {"TicMajorNum", L(2)},
+                       {"TicMaxNumber", D(200)}, {"TicID", L(1)}, {"TicLineNum", L(40)},
+                       {"TicMajorNum", L(2)}, {"TicLineWidth", L(2)}, {"TicLineLength", L(5)},
+                       {"TicNumerical", B(false)}, {"TicID", L(0)}}})});
     // frmTrendDemo1
     {
         const char* TR = "vgkTrend.Trend";
