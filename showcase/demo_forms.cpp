@@ -554,8 +554,7 @@ std::unique_ptr<ShowcaseForm> Showcase::make(int index) {
     case 1: return MakeIntro(*this, 1, 0);
     case 2: return MakeMeterDemo1(*this);
     case 3: return MakeMeterDemo2(*this);
-    case 4: return MakeMeterDemo3(*this);
-    case 5: return MakeMeterDemo4(*this);
+    case 4: case 5: return MakeMeterPanels(*this, index);
     case 6: return MakeIntro(*this, 6, 1);
     case 7: return MakeTrendDemo1(*this);
     case 8: return MakeTrendDemo2(*this);

@@ -66,9 +66,8 @@ std::unique_ptr<ShowcaseForm> MakePackOverview(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeIntro(Showcase& app, int index, int picture);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo2(Showcase& app);
-// The Meter property panels: frame and caption, hand and scale.
-std::unique_ptr<ShowcaseForm> MakeMeterDemo3(Showcase& app);
-std::unique_ptr<ShowcaseForm> MakeMeterDemo4(Showcase& app);
+// The Meter property panels: index 4 frame, panel and caption; 5 hand, rotor, tic and annular.
+std::unique_ptr<ShowcaseForm> MakeMeterPanels(Showcase& app, int index);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo2(Showcase& app);
 // Prints the chart of the first Trend demo on that printer (false and *error on failure).

@@ -135,6 +135,11 @@ struct FrameSpec {
     std::vector<Row> rows;
 };
 
+FrameSpec MakeFrame(const char* caption, int left, int top, int width, int height, Redraw redraw,
+                    int panel, std::vector<Row> rows) {
+    return {caption, left, top, width, height, redraw, panel, std::move(rows)};
+}
+
 QString Pattern(Scale scale) {
     return scale == Scale::Hundredths ? QStringLiteral("##0.00") : QStringLiteral("##0");
 }
@@ -388,62 +393,42 @@ private:
 
 const std::vector<FrameSpec>& Demo3Frames() {
     static const std::vector<FrameSpec> frames = {
-        {"Background",
-         4710,
-         1155,
-         4425,
-         855,
-         Redraw::Full,
-         -1,
-         {ListRow("Gradient:", "cmbBackGradientMode", "BackGradientMode", GradientModes()),
-          ListRow("Effect:", "cmbEffect", "Effect", Effects())}},
-        {"Border",
-         4710,
-         2145,
-         4425,
-         1635,
-         Redraw::Full,
-         -1,
-         {WidthRow("OutLineWidth:", "lblOutLineWidth", "vscOutLineWidth", "OutLineWidth"),
-          WidthRow("InLineWidth:", "lblInLineWidth", "vscInLineWidth", "InLineWidth"),
-          ListRow("Shape:", "cmbBorderShape", "BorderShape", BorderShapes()),
-          ListRow("Mode:", "cmbBorderMode", "BorderMode", BorderModes()),
-          ListRow("Gradient:", "cmbBorderGradientMode", "BorderGradientMode", GradientModes())}},
-        {"Panel",
-         4710,
-         3930,
-         4425,
-         1605,
-         Redraw::Full,
-         1,
-         {NumberRow("Left:", "txtPanelLeft", "vscPanelLeft", "PanelLeft", Scale::Whole, 1000),
-          NumberRow("Top:", "txtPanelTop", "vscPanelTop", "PanelTop", Scale::Whole, 1000),
-          NumberRow("Width:", "txtPanelWidth", "vscPanelWidth", "PanelWidth", Scale::Whole, 1000),
-          NumberRow("Height:", "txtPanelHeight", "vscPanelHeight", "PanelHeight", Scale::Whole,
-                    1000),
-          CheckRow("Visible", "chkPanelVisible", "PanelVisible"),
-          ListRow("Gradient:", "cmbPanelGradientMode", "PanelGradientMode", GradientModes())}},
-        {"Caption",
-         4695,
-         5685,
-         4425,
-         1590,
-         Redraw::Full,
-         -1,
-         {NumberRow("X:", "txtCaptionX", "hscCaptionX", "CaptionX", Scale::Hundredths, 100),
-          NumberRow("Y:", "txtCaptionY", "hscCaptionY", "CaptionY", Scale::Hundredths, 100),
-          [] {
-              Row r = NumberRow("Angle:", "txtCaptionAngle", "vscCaptionAngle", "CaptionAngle",
-                                Scale::Degrees, 360);
-              r.refuse = true;
-              return r;
-          }(),
-          ListRow("Gradient:", "cmbCaptionBackGradientMode", "CaptionBackGradientMode",
-                  GradientModes()),
-          ListRow("BorderStyle:", "cmbCaptionBorderStyle", "CaptionBorderStyle",
-                  CaptionBorderStyles()),
-          NumberRow("ShadowWidth:", "txtCaptionBackShadowWidth", "vscCaptionBackShadowWidth",
-                    "CaptionBackShadowWidth", Scale::Whole, 100)}},
+        MakeFrame("Background", 4710, 1155, 4425, 855, Redraw::Full, -1,
+                  {ListRow("Gradient:", "cmbBackGradientMode", "BackGradientMode", GradientModes()),
+                   ListRow("Effect:", "cmbEffect", "Effect", Effects())}),
+        MakeFrame(
+            "Border", 4710, 2145, 4425, 1635, Redraw::Full, -1,
+            {WidthRow("OutLineWidth:", "lblOutLineWidth", "vscOutLineWidth", "OutLineWidth"),
+             WidthRow("InLineWidth:", "lblInLineWidth", "vscInLineWidth", "InLineWidth"),
+             ListRow("Shape:", "cmbBorderShape", "BorderShape", BorderShapes()),
+             ListRow("Mode:", "cmbBorderMode", "BorderMode", BorderModes()),
+             ListRow("Gradient:", "cmbBorderGradientMode", "BorderGradientMode", GradientModes())}),
+        MakeFrame(
+            "Panel", 4710, 3930, 4425, 1605, Redraw::Full, 1,
+            {NumberRow("Left:", "txtPanelLeft", "vscPanelLeft", "PanelLeft", Scale::Whole, 1000),
+             NumberRow("Top:", "txtPanelTop", "vscPanelTop", "PanelTop", Scale::Whole, 1000),
+             NumberRow("Width:", "txtPanelWidth", "vscPanelWidth", "PanelWidth", Scale::Whole,
+                       1000),
+             NumberRow("Height:", "txtPanelHeight", "vscPanelHeight", "PanelHeight", Scale::Whole,
+                       1000),
+             CheckRow("Visible", "chkPanelVisible", "PanelVisible"),
+             ListRow("Gradient:", "cmbPanelGradientMode", "PanelGradientMode", GradientModes())}),
+        MakeFrame(
+            "Caption", 4695, 5685, 4425, 1590, Redraw::Full, -1,
+            {NumberRow("X:", "txtCaptionX", "hscCaptionX", "CaptionX", Scale::Hundredths, 100),
+             NumberRow("Y:", "txtCaptionY", "hscCaptionY", "CaptionY", Scale::Hundredths, 100),
+             [] {
+                 Row r = NumberRow("Angle:", "txtCaptionAngle", "vscCaptionAngle", "CaptionAngle",
+                                   Scale::Degrees, 360);
+                 r.refuse = true;
+                 return r;
+             }(),
+             ListRow("Gradient:", "cmbCaptionBackGradientMode", "CaptionBackGradientMode",
+                     GradientModes()),
+             ListRow("BorderStyle:", "cmbCaptionBorderStyle", "CaptionBorderStyle",
+                     CaptionBorderStyles()),
+             NumberRow("ShadowWidth:", "txtCaptionBackShadowWidth", "vscCaptionBackShadowWidth",
+                       "CaptionBackShadowWidth", Scale::Whole, 100)}),
     };
     return frames;
 }
@@ -474,82 +459,59 @@ public:
 
 const std::vector<FrameSpec>& Demo4Frames() {
     static const std::vector<FrameSpec> frames = {
-        {"Hand",
-         4950,
-         570,
-         4425,
-         2385,
-         Redraw::Dynamic,
-         -1,
-         {NumberRow("Radius:", "txtHandRadius", "vscHandRadius", "HandRadius", Scale::Hundredths,
-                    200),
-          [] {
-              Row r = NumberRow("Width:", "txtHandWidth", "vscHandWidth", "HandWidth", Scale::Whole,
-                                100);
-              r.plainText = true;
-              return r;
-          }(),
-          ListRow("MouseControl:", "cmbHandMouseControl", "HandMouseControl", HandMouseControls(),
-                  false),
-          ListRow("Shape:", "cmbHandShape", "HandShape", HandShapes()),
-          ListRow("Gradient:", "cmbHandGradientMode", "HandGradientMode", GradientModes()),
-          ListRow("Type:", "cmbHandType", "HandType", HandTypes()),
-          NumberRow("DigitalX:", "txtHandDigitalX", "vscHandDigitalX", "HandDigitalX",
-                    Scale::Hundredths, 100),
-          NumberRow("DigitalY:", "txtHandDigitalY", "vscHandDigitalY", "HandDigitalY",
-                    Scale::Hundredths, 100),
-          NumberRow("ShadowWidth:", "txtHandShadowWidth", "vscHandShadowWidth", "HandShadowWidth",
-                    Scale::Whole, 100)}},
-        {"Rotor",
-         4935,
-         3090,
-         4440,
-         1065,
-         Redraw::Dynamic,
-         -1,
-         {NumberRow("Width:", "txtHandRotorWidth", "vscHandRotorWidth", "HandRotorWidth",
-                    Scale::Whole, 100),
-          ListRow("Gradient:", "cmbHandRotorGradientMode", "HandRotorGradientMode",
-                  GradientModes()),
-          CheckRow("OnTop", "chkHandRotorOnTop", "HandRotorOnTop"),
-          CheckRow("Visible", "chkHandRotorVisible", "HandRotorVisible")}},
-        {"Tic",
-         4935,
-         4290,
-         4455,
-         1905,
-         Redraw::Full,
-         -1,
-         {ListRow("Shape:", "cmbTicShape", "TicShape", TicShapes()),
-          NumberRow("Radius:", "txtTicLineRadius", "hscTicLineRadius", "TicLineRadius",
-                    Scale::Hundredths, 100),
-          NumberRow("Width:", "txtTicLineWidth", "vscTicLineWidth", "TicLineWidth", Scale::Whole,
-                    100),
-          NumberRow("Length:", "txtTicLineLength", "vscTicLineLength", "TicLineLength",
-                    Scale::Whole, 100),
-          ListRow("Gradient:", "cmbTicGradientMode", "TicGradientMode", GradientModes()),
-          NumberRow("ShadowWidth:", "txtTicShadowWidth", "vscTicShadowWidth", "TicShadowWidth",
-                    Scale::Whole, 100),
-          NumberRow("NumberRadius:", "txtTicNumberRadius", "vscTicNumberRadius", "TicNumberRadius",
-                    Scale::Hundredths, 100),
-          CheckRow("NumberRotateEnabled", "chkTicNumberRotateEnabled", "TicNumberRotateEnabled")}},
-        {"Annular",
-         4920,
-         6345,
-         4470,
-         1560,
-         Redraw::Full,
-         -1,
-         {NumberRow("StartAngle:", "txtAnnularStartAngle", "vscAnnularStartAngle",
-                    "AnnularStartAngle", Scale::Degrees, 360),
-          NumberRow("SpanAngle:", "txtAnnularSpanAngle", "vscAnnularSpanAngle", "AnnularSpanAngle",
-                    Scale::Degrees, 360),
-          NumberRow("StartWidth:", "txtAnnularStartWidth", "vscAnnularStartWidth",
-                    "AnnularStartWidth", Scale::Whole, 100),
-          NumberRow("EndWidth:", "txtAnnularEndWidth", "vscAnnularEndWidth", "AnnularEndWidth",
-                    Scale::Whole, 100),
-          NumberRow("Radius:", "txtAnnularRadius", "hscAnnularRadius", "AnnularRadius",
-                    Scale::Hundredths, 100)}},
+        MakeFrame("Hand", 4950, 570, 4425, 2385, Redraw::Dynamic, -1,
+                  {NumberRow("Radius:", "txtHandRadius", "vscHandRadius", "HandRadius",
+                             Scale::Hundredths, 200),
+                   [] {
+                       Row r = NumberRow("Width:", "txtHandWidth", "vscHandWidth", "HandWidth",
+                                         Scale::Whole, 100);
+                       r.plainText = true;
+                       return r;
+                   }(),
+                   ListRow("MouseControl:", "cmbHandMouseControl", "HandMouseControl",
+                           HandMouseControls(), false),
+                   ListRow("Shape:", "cmbHandShape", "HandShape", HandShapes()),
+                   ListRow("Gradient:", "cmbHandGradientMode", "HandGradientMode", GradientModes()),
+                   ListRow("Type:", "cmbHandType", "HandType", HandTypes()),
+                   NumberRow("DigitalX:", "txtHandDigitalX", "vscHandDigitalX", "HandDigitalX",
+                             Scale::Hundredths, 100),
+                   NumberRow("DigitalY:", "txtHandDigitalY", "vscHandDigitalY", "HandDigitalY",
+                             Scale::Hundredths, 100),
+                   NumberRow("ShadowWidth:", "txtHandShadowWidth", "vscHandShadowWidth",
+                             "HandShadowWidth", Scale::Whole, 100)}),
+        MakeFrame("Rotor", 4935, 3090, 4440, 1065, Redraw::Dynamic, -1,
+                  {NumberRow("Width:", "txtHandRotorWidth", "vscHandRotorWidth", "HandRotorWidth",
+                             Scale::Whole, 100),
+                   ListRow("Gradient:", "cmbHandRotorGradientMode", "HandRotorGradientMode",
+                           GradientModes()),
+                   CheckRow("OnTop", "chkHandRotorOnTop", "HandRotorOnTop"),
+                   CheckRow("Visible", "chkHandRotorVisible", "HandRotorVisible")}),
+        MakeFrame("Tic", 4935, 4290, 4455, 1905, Redraw::Full, -1,
+                  {ListRow("Shape:", "cmbTicShape", "TicShape", TicShapes()),
+                   NumberRow("Radius:", "txtTicLineRadius", "hscTicLineRadius", "TicLineRadius",
+                             Scale::Hundredths, 100),
+                   NumberRow("Width:", "txtTicLineWidth", "vscTicLineWidth", "TicLineWidth",
+                             Scale::Whole, 100),
+                   NumberRow("Length:", "txtTicLineLength", "vscTicLineLength", "TicLineLength",
+                             Scale::Whole, 100),
+                   ListRow("Gradient:", "cmbTicGradientMode", "TicGradientMode", GradientModes()),
+                   NumberRow("ShadowWidth:", "txtTicShadowWidth", "vscTicShadowWidth",
+                             "TicShadowWidth", Scale::Whole, 100),
+                   NumberRow("NumberRadius:", "txtTicNumberRadius", "vscTicNumberRadius",
+                             "TicNumberRadius", Scale::Hundredths, 100),
+                   CheckRow("NumberRotateEnabled", "chkTicNumberRotateEnabled",
+                            "TicNumberRotateEnabled")}),
+        MakeFrame("Annular", 4920, 6345, 4470, 1560, Redraw::Full, -1,
+                  {NumberRow("StartAngle:", "txtAnnularStartAngle", "vscAnnularStartAngle",
+                             "AnnularStartAngle", Scale::Degrees, 360),
+                   NumberRow("SpanAngle:", "txtAnnularSpanAngle", "vscAnnularSpanAngle",
+                             "AnnularSpanAngle", Scale::Degrees, 360),
+                   NumberRow("StartWidth:", "txtAnnularStartWidth", "vscAnnularStartWidth",
+                             "AnnularStartWidth", Scale::Whole, 100),
+                   NumberRow("EndWidth:", "txtAnnularEndWidth", "vscAnnularEndWidth",
+                             "AnnularEndWidth", Scale::Whole, 100),
+                   NumberRow("Radius:", "txtAnnularRadius", "hscAnnularRadius", "AnnularRadius",
+                             Scale::Hundredths, 100)}),
     };
     return frames;
 }
@@ -604,10 +566,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<ShowcaseForm> MakeMeterDemo3(Showcase& app) {
-    return std::make_unique<MeterDemo3>(app);
-}
-std::unique_ptr<ShowcaseForm> MakeMeterDemo4(Showcase& app) {
+std::unique_ptr<ShowcaseForm> MakeMeterPanels(Showcase& app, int index) {
+    if (index == 4) return std::make_unique<MeterDemo3>(app);
     return std::make_unique<MeterDemo4>(app);
 }
 

@@ -4,7 +4,6 @@
 #include "showcase/forms.h"
 #include "showcase/showcase.h"
 
-#include "platform/control/bag_text.h"
 #include "platform/control/user_control.h"
 #include "platform/draw/trace.h"
 #include "platform/forms/msgbox.h"
@@ -25,6 +24,8 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vgk::showcase {
 namespace {
@@ -92,19 +93,27 @@ class MeterPanels : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.allowUnexpected();
-        app.onEnd = [] {};
-        app.start();
+        start(QStringLiteral(SHOWCASE_DATA_DIR));
     }
+    // (Re)starts the program with its data files in `folder`.
+    void start(const QString& folder) {
+        program.reset();
+        program.emplace(folder);
+        program->onEnd = [] {};
+        program->start();
+    }
+    Showcase& app() { return *program; }
+    const Showcase& app() const { return *program; }
     // Clicks the navigation button `index` of the form shown now; the form it opened.
     ShowcaseForm& go(int index) {
-        app.current()->button(index).put_Value(true);
-        return *app.current();
+        app().current()->button(index).put_Value(true);
+        return *app().current();
     }
     QWidget* control(const char* name) const {
-        return app.current()->form().widget()->findChild<QWidget*>(name);
+        return app().current()->form().widget()->findChild<QWidget*>(name);
     }
     Placed meter() const {
-        ShowcaseForm* f = app.current();
+        ShowcaseForm* f = app().current();
         return f->placed(f->ownButton() == kDemo3 ? "Meter1" : "Meter3");
     }
     // A property of the meter; panel >= 0 selects that dial panel first.
@@ -117,20 +126,13 @@ protected:
         return test::TraceOf(meter().control()->Image(), edit);
     }
     void snapshot(const QString& name) const {
-        test::WriteSnapshot(app.current()->form().widget()->grab().toImage(), name);
+        test::WriteSnapshot(app().current()->form().widget()->grab().toImage(), name);
     }
 
     SimulatedClock clock{QDateTime(QDate(2026, 3, 14), QTime(7, 45, 30))};
     test::ScriptedUi ui;
-    Showcase app{QStringLiteral(SHOWCASE_DATA_DIR)};
+    std::optional<Showcase> program;
 };
-
-// The saved properties of a meter.
-QByteArray BagOf(const Placed& m) {
-    PropertyBag bag;
-    m.widget()->saveBag(&bag);
-    return SaveBagText(bag);
-}
 
 TEST_F(MeterPanels, EachFormOpensFromItsButtonWithItsFramesAndRuns) {
     struct Case {
@@ -163,7 +165,7 @@ TEST_F(MeterPanels, EachFormOpensFromItsButtonWithItsFramesAndRuns) {
     }
 }
 
-TEST_F(MeterPanels, FramesAreFilledFromTheMeterWithoutChangingIt) {
+TEST_F(MeterPanels, FramesAreFilledFromTheMeter) {
     struct Case {
         int form;
         const char* control;
@@ -190,19 +192,27 @@ TEST_F(MeterPanels, FramesAreFilledFromTheMeterWithoutChangingIt) {
             SCOPED_TRACE(c.control);
             EXPECT_EQ(Shown(control(c.control)), c.shown);
         }
-        // The meter holds its design and what the load put, nothing of the filling.
-        PropertyBag design;
-        QFile f(QStringLiteral(":/designs/%1/%2.bag")
-                    .arg(FormName(form), form == kDemo3 ? "Meter1" : "Meter3"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(LoadBagText(f.readAll(), &design));
-        ControlWidget fresh;
-        fresh.setGeometry(meter().widget()->geometry());
-        ASSERT_TRUE(fresh.create(QStringLiteral("vgkMeter.Meter"), &design));
-        Placed expected(&fresh);
-        if (form == kDemo3) expected.put("CaptionText", QStringLiteral("14"));
-        expected.put("AutoRedraw", false);
-        EXPECT_EQ(BagOf(meter()), BagOf(expected));
+    }
+}
+
+// The load's filling writes nothing back: the meter reports only what the load puts itself and
+// the panel selector.
+TEST_F(MeterPanels, FillingTheFramesWritesNothingToTheMeter) {
+    for (int form : {kDemo3, kDemo4}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<ShowcaseForm> f = app().make(form);
+        ASSERT_NE(f, nullptr);
+        Placed m = f->placed(form == kDemo3 ? "Meter1" : "Meter3");
+        ASSERT_TRUE(m.valid());
+        QStringList reported;
+        m.widget()->setPropertyChangedHandler([&](const QString& name) {
+            if (name != "PanelID") reported << name;
+        });
+        f->Load();
+        const QStringList expected =
+            form == kDemo3 ? QStringList{"CaptionText", "AutoRedraw"} : QStringList{"AutoRedraw"};
+        EXPECT_EQ(reported, expected);
+        f->UnloadHandler();
     }
 }
 
@@ -258,7 +268,7 @@ TEST_F(MeterPanels, EditingARowChangesTheMeterAndItsPairedControl) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control + (" " + c.arg.toStdString()));
-        if (app.current()->ownButton() != c.form) go(c.form);
+        if (app().current()->ownButton() != c.form) go(c.form);
         Do(control(c.control), c.act, c.arg);
         EXPECT_NEAR(property(c.property, c.panel).toDouble(), c.value, 1e-9);
         if (c.paired) EXPECT_EQ(Shown(control(c.paired)), c.shown);
@@ -292,7 +302,7 @@ TEST_F(MeterPanels, EachFrameRedrawsItsLayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        if (app.current()->ownButton() != c.form) go(c.form);
+        if (app().current()->ownButton() != c.form) go(c.form);
         const DrawTrace t = traceOf([&] { Do(control(c.control), c.act, c.arg); });
         QStringList texts;
         for (const TraceItem* i : t.texts())
@@ -310,8 +320,9 @@ TEST_F(MeterPanels, TheAngleBoxRefusesValuesBeyond360AndReportsWhatIsNotANumber)
     Do(box, Act::Type, "45");
     EXPECT_EQ(property("CaptionAngle").toDouble(), 45);
     EXPECT_EQ(Shown(control("vscCaptionAngle")), "45");
-    // The third key of 400 is refused: the angle keeps 40, the bar too.
-    Do(box, Act::Type, "400");
+    // The third key of 400 is refused: the angle keeps 40, the bar too, nothing is redrawn.
+    Do(box, Act::Type, "40");
+    EXPECT_TRUE(traceOf([&] { qobject_cast<QLineEdit*>(box)->setText("400"); }).items.empty());
     EXPECT_EQ(property("CaptionAngle").toDouble(), 40);
     EXPECT_EQ(Shown(control("vscCaptionAngle")), "40");
     EXPECT_EQ(ui.count(), 0u) << "a refused value shows nothing";
@@ -333,8 +344,8 @@ TEST_F(MeterPanels, ThePictureButtonAlternatesItsCaptionsAndPictures) {
     auto* button = qobject_cast<QPushButton*>(control("btnLoadPng"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Support Transparent Png Picture"));
-    const QString back = app.current()->dataPath("back1.png");
-    const QString needle = app.current()->dataPath("TransNeedle96.png");
+    const QString back = app().current()->dataPath("back1.png");
+    const QString needle = app().current()->dataPath("TransNeedle96.png");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         button->click();
@@ -373,21 +384,15 @@ TEST_F(MeterPanels, ComingBackRunsTheLoadAgainOnANewMeter) {
     EXPECT_EQ(Shown(control("txtPanelWidth")), "40");
 }
 
-TEST(MeterPanelsData, WithoutDataFilesTheFormsOpenAndThePictureButtonReportsEachFile) {
-    SimulatedClock clock(QDateTime(QDate(2026, 3, 14), QTime(7, 45, 30)));
-    test::ScriptedUi ui;
-    ui.allowUnexpected();
+TEST_F(MeterPanels, WithoutDataFilesTheFormsOpenAndThePictureButtonReportsEachFile) {
     test::TempDir empty;
-    Showcase app(empty.path());
-    app.onEnd = [] {};
-    app.start();
+    start(empty.path());
     for (int index : {kDemo3, kDemo4}) {
-        app.current()->button(index).put_Value(true);
-        ASSERT_EQ(app.current()->ownButton(), index);
+        ASSERT_EQ(go(index).ownButton(), index);
         clock.advance(3000);
     }
     EXPECT_EQ(ui.count(), 0u) << "neither load reads a file";
-    auto* button = app.current()->form().widget()->findChild<QPushButton*>("btnLoadPng");
+    auto* button = qobject_cast<QPushButton*>(control("btnLoadPng"));
     ASSERT_NE(button, nullptr);
     button->click();
     QStringList prompts;
