@@ -14,35 +14,28 @@ Field Left(Field f, int line) {
     return f.labelWidth(1000).at(120, line);
 }
 
+// The pair of "Annular" + what in the left column: a whole number, or an angle typed as a real.
+Field Row(const char* what, const char* caption, int hi, int line) {
+    const QByteArray property = QByteArray("Annular") + what;
+    Field f = WholePair(QByteArray("vsc" + property).constData(),
+                        QByteArray("txt" + property).constData(), caption, property.constData(),
+                        0, hi);
+    if (hi == 360) f.readsReal();
+    return Left(f, line);
+}
+
 // The loader's order.
 std::vector<Field> Fields() {
     return {
-        Left(CountSpinner("vscAnnularNum", "lblAnnularNum", QStringLiteral("数目："),
-                          "AnnularNum", "AnnularID", "cmbAnnularID")
-                 .range(0, 100)
-                 .keepGoing(),
-             0),
-        Left(ItemSelector("cmbAnnularID", QStringLiteral("索引："), "AnnularID", "AnnularNum",
-                          "Annular")
-                 .wide(1050),
-             1),
-        Left(WholePair("vscAnnularStartAngle", "txtAnnularStartAngle", "起始角度：",
-                       "AnnularStartAngle", 0, 360)
-                 .readsReal(),
-             2),
-        Left(WholePair("vscAnnularSpanAngle", "txtAnnularSpanAngle", "跨越角度：",
-                       "AnnularSpanAngle", 0, 360)
-                 .readsReal(),
-             3),
-        Left(WholePair("vscAnnularStartWidth", "txtAnnularStartWidth", "起始宽度：",
-                       "AnnularStartWidth", 0, 100),
-             4),
-        Left(WholePair("vscAnnularEndWidth", "txtAnnularEndWidth", "终止宽度：",
-                       "AnnularEndWidth", 0, 100),
-             5),
+        Left(ItemCount("Annular", 100), 0),
+        Left(ItemIndex("Annular").wide(1050), 1),
+        Row("StartAngle", "起始角度：", 360, 2),
+        Row("SpanAngle", "跨越角度：", 360, 3),
+        Row("StartWidth", "起始宽度：", 100, 4),
+        Row("EndWidth", "终止宽度：", 100, 5),
         Left(Choice("cmbAnnularWidthMode", QStringLiteral("宽度模式："), "AnnularWidthMode",
                     {QStringLiteral("0-内缘平行"), QStringLiteral("1-外缘平行")})
-                 .wide(1050),
+                 .wide(1250),
              6),
         KnobColourAlpha("AnnularFillStartColor", "起始填充颜色：").labelWidth(1300).at(Right, 2),
         // The end colour's alpha text refuses a bad number silently.
@@ -62,12 +55,8 @@ std::vector<Field> Fields() {
             .at(Right, 5),
         Left(Colour("cmdAnnularBorderColor", QStringLiteral("边框颜色："), "AnnularBorderColor"),
              7),
-        Left(WholePair("vscAnnularBorderWidth", "txtAnnularBorderWidth", "边框宽度：",
-                       "AnnularBorderWidth", 0, 10),
-             8),
-        Left(WholePair("vscAnnularShadowWidth", "txtAnnularShadowWidth", "阴影深度：",
-                       "AnnularShadowWidth", 0, 10),
-             9),
+        Row("BorderWidth", "边框宽度：", 10, 8),
+        Row("ShadowWidth", "阴影深度：", 10, 9),
     };
 }
 

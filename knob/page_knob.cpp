@@ -18,67 +18,76 @@ std::vector<Group> Groups() {
             {Rotor, QStringLiteral("转轴："), 120, 2070, 6060, 2310}};
 }
 
-Field Fill(const char* property, const char* caption, const QString& group, int line) {
-    return KnobColourAlpha(property, caption).labelWidth(1080).in(group).at(120, line);
+// A name made of a prefix, the part ("Knob", "Rotor") and a suffix.
+QByteArray Named(const char* prefix, const char* part, const char* suffix) {
+    return QByteArray(prefix) + part + suffix;
 }
 
-Field Mode(const char* list, const char* property, const QString& group) {
-    return Choice(list, QStringLiteral("填充方式："), property, GradientModeTexts())
-        .labelWidth(1080)
-        .wide(1425)
-        .in(group)
-        .at(120, 2);
-}
-
-Field Width(const char* bar, const char* text, const char* caption, const char* property,
-            int hi, const QString& group, int line) {
-    return WholePair(bar, text, caption, property, 0, hi).labelWidth(900).in(group).at(Right, line);
-}
-
-Field Border(const char* button, const char* property, const QString& group) {
-    return Colour(button, QStringLiteral("边框颜色："), property)
-        .labelWidth(900)
-        .in(group)
-        .at(Right, 0);
+// What the body and the rotor have alike, in the loader's order: the fills with their alpha,
+// the fill mode, the shadow, the border colour (always opaque) and the border width.
+std::vector<Field> Painted(const char* part, const char* borderColour, const QString& group) {
+    const auto pair = [&](const char* what, const char* caption, int line) {
+        return WholePair(Named("vsc", part, what).constData(), Named("txt", part, what).constData(),
+                         caption, Named("", part, what).constData(), 0, 10)
+            .labelWidth(900)
+            .in(group)
+            .at(Right, line);
+    };
+    return {
+        KnobColourAlpha(Named("", part, "FillStartColor").constData(), "起始填充色：")
+            .labelWidth(1080)
+            .in(group)
+            .at(120, 0),
+        KnobColourAlpha(Named("", part, "FillEndColor").constData(), "终止填充色：")
+            .labelWidth(1080)
+            .in(group)
+            .at(120, 1),
+        Choice(Named("cmb", part, "GradientMode").constData(), QStringLiteral("填充方式："),
+               Named("", part, "GradientMode").constData(), GradientModeTexts())
+            .labelWidth(1080)
+            .wide(1425)
+            .in(group)
+            .at(120, 2),
+        pair("ShadowWidth", "阴影深度：", 2),
+        Colour(Named("cmd", borderColour, "").constData(), QStringLiteral("边框颜色："),
+               borderColour)
+            .labelWidth(900)
+            .in(group)
+            .at(Right, 0),
+        pair("BorderWidth", "边框宽度：", 1),
+    };
 }
 
 // The loader's order; the picture buttons show nothing.
 std::vector<Field> Fields() {
-    return {
-        Fill("KnobFillStartColor", "起始填充色：", Body, 0),
-        Fill("KnobFillEndColor", "终止填充色：", Body, 1),
-        Mode("cmbKnobGradientMode", "KnobGradientMode", Body),
-        Width("vscKnobShadowWidth", "txtKnobShadowWidth", "阴影深度：", "KnobShadowWidth", 10,
-              Body, 2),
-        Border("cmdKnobBorderColorARGB", "KnobBorderColorARGB", Body),
-        Width("vscKnobBorderWidth", "txtKnobBorderWidth", "边框宽度：", "KnobBorderWidth", 10,
-              Body, 1),
+    std::vector<Field> fields = Painted("Knob", "KnobBorderColorARGB", Body);
+    fields.push_back(
         Check("chkKnobGradientRotated", QStringLiteral("填充旋转"), "KnobGradientRotated")
             .in(Body)
-            .at(Right, 3),
-        Picture("cmdKnobPicture", QStringLiteral("图 片..."), "KnobPictureFile")
-            .in(Body)
-            .at(120, 3),
-        Fill("RotorFillStartColor", "起始填充色：", Rotor, 0),
-        Fill("RotorFillEndColor", "终止填充色：", Rotor, 1),
-        Mode("cmbRotorGradientMode", "RotorGradientMode", Rotor),
-        Width("vscRotorShadowWidth", "txtRotorShadowWidth", "阴影深度：", "RotorShadowWidth", 10,
-              Rotor, 2),
-        Border("cmdRotorBorderColor", "RotorBorderColor", Rotor),
-        Width("vscRotorBorderWidth", "txtRotorBorderWidth", "边框宽度：", "RotorBorderWidth", 10,
-              Rotor, 1),
-        Check("chkRotorVisible", QStringLiteral("可见"), "RotorVisible").in(Rotor).at(Right, 4),
-        Width("vscRotorWidth", "txtRotorWidth", "宽度：", "RotorWidth", 1000, Rotor, 3),
-        Choice("cmbRotorReflectionStyle", QStringLiteral("反射效果："), "RotorReflectionStyle",
-               {QStringLiteral("0-无"), QStringLiteral("1-单边"), QStringLiteral("2-双边")})
-            .labelWidth(1080)
-            .wide(1425)
-            .in(Rotor)
-            .at(120, 4),
-        Picture("cmdRotorPicture", QStringLiteral("图 片..."), "RotorPictureFile")
-            .in(Rotor)
-            .at(120, 3),
-    };
+            .at(Right, 3));
+    fields.push_back(Picture("cmdKnobPicture", QStringLiteral("图 片..."), "KnobPictureFile")
+                         .in(Body)
+                         .at(120, 3));
+    for (Field& f : Painted("Rotor", "RotorBorderColor", Rotor))
+        fields.push_back(std::move(f));
+    fields.push_back(
+        Check("chkRotorVisible", QStringLiteral("可见"), "RotorVisible").in(Rotor).at(Right, 4));
+    fields.push_back(WholePair("vscRotorWidth", "txtRotorWidth", "宽度：", "RotorWidth", 0, 1000)
+                         .labelWidth(900)
+                         .in(Rotor)
+                         .at(Right, 3));
+    fields.push_back(Choice("cmbRotorReflectionStyle", QStringLiteral("反射效果："),
+                            "RotorReflectionStyle",
+                            {QStringLiteral("0-无"), QStringLiteral("1-单边"),
+                             QStringLiteral("2-双边")})
+                         .labelWidth(1080)
+                         .wide(1425)
+                         .in(Rotor)
+                         .at(120, 4));
+    fields.push_back(Picture("cmdRotorPicture", QStringLiteral("图 片..."), "RotorPictureFile")
+                         .in(Rotor)
+                         .at(120, 3));
+    return fields;
 }
 
 } // namespace

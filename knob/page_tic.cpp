@@ -2,6 +2,7 @@
 // angles, line count, direction, shape, line radius and size, major tics, fills, border and
 // shadow, and its numbers in the frame "刻度数字：".
 #include "knob/knob_pages.h"
+#include "shared/tic_page_fields.h"
 
 namespace vgk::knob {
 
@@ -9,50 +10,45 @@ using namespace pages;
 
 namespace {
 
+// The frame of the numbers' fields, and the columns' left edges.
 const QString Numbers = QStringLiteral("fraHandOtherSets");
-constexpr int Middle = 2500;
-constexpr int Right = 4300;
-
-std::vector<Group> Groups() {
-    return {{Numbers, QStringLiteral("刻度数字："), 120, 3300, 6060, 1140}};
-}
+constexpr int Middle = 2600, Right = 4300;
 
 Field Line(const char* bar, const char* text, const char* caption, const char* property,
            int left, int line) {
-    return WholePair(bar, text, caption, property, 0, 100).labelWidth(900).at(left, line);
+    return WholePair(bar, text, caption, property, 0, 100)
+        .labelWidth(left == Middle ? 600 : 900)
+        .at(left, line);
+}
+
+// A number at an end of the scale, shown whole.
+Field Bound(const char* control, const char* caption, const char* property, int line) {
+    return NumberField(control, QString::fromUtf8(caption), property)
+        .shown(WholeNumber)
+        .labelWidth(700)
+        .wide(900)
+        .at(Middle, line);
+}
+
+// An angle of the scale in the right column: whole degrees on the bar, any fraction typed.
+Field Angle(const char* property, const char* caption, int line) {
+    const QByteArray name(property);
+    return WholePair(QByteArray("vsc" + name).constData(), QByteArray("txt" + name).constData(),
+                     caption, property, 0, 360)
+        .readsReal()
+        .labelWidth(900)
+        .at(Right, line);
 }
 
 // The loader's order.
 std::vector<Field> Fields() {
-    return {
-        CountSpinner("vscTicNum", "lblTicNum", QStringLiteral("数目："), "TicNum", "TicID",
-                     "cmbTicID")
-            .range(0, 100)
-            .keepGoing()
-            .labelWidth(690)
-            .at(120, 0),
-        ItemSelector("cmbTicID", QStringLiteral("索引："), "TicID", "TicNum", "Tic")
-            .labelWidth(690)
-            .wide(1050)
-            .at(120, 1),
-        NumberField("txtTicMaxNumber", QStringLiteral("最大值："), "TicMaxNumber")
-            .shown(WholeNumber)
-            .labelWidth(700)
-            .wide(1000)
-            .at(Middle, 0),
-        NumberField("txtTicMinNumber", QStringLiteral("最小值："), "TicMinNumber")
-            .shown(WholeNumber)
-            .labelWidth(700)
-            .wide(1000)
-            .at(Middle, 1),
-        WholePair("vscTicStartAngle", "txtTicStartAngle", "起始角度：", "TicStartAngle", 0, 360)
-            .readsReal()
-            .labelWidth(900)
-            .at(Right, 0),
-        WholePair("vscTicSpanAngle", "txtTicSpanAngle", "跨越角度：", "TicSpanAngle", 0, 360)
-            .readsReal()
-            .labelWidth(900)
-            .at(Right, 1),
+    std::vector<Field> fields{
+        ItemCount("Tic", 100).labelWidth(690).at(120, 0),
+        ItemIndex("Tic").labelWidth(690).wide(1050).at(120, 1),
+        Bound("txtTicMaxNumber", "最大值：", "TicMaxNumber", 0),
+        Bound("txtTicMinNumber", "最小值：", "TicMinNumber", 1),
+        Angle("TicStartAngle", "起始角度：", 0),
+        Angle("TicSpanAngle", "跨越角度：", 1),
         ValueSpinner("vscTicLineNum", "lblTicLineNum", QStringLiteral("刻度线数："), "TicLineNum",
                      0, 360)
             .keepGoing()
@@ -82,47 +78,24 @@ std::vector<Field> Fields() {
         Choice("cmbTicGradientMode", QStringLiteral("填充方式："), "TicGradientMode",
                GradientModeTexts())
             .labelWidth(900)
-            .wide(1500)
+            .wide(1700)
             .at(3500, 5),
         Colour("cmdTicBorderColor", QStringLiteral("边框颜色："), "TicBorderColor")
             .labelWidth(1300)
             .at(120, 7),
         Line("vscTicBorderWidth", "txtTicBorderWidth", "边框宽度：", "TicBorderWidth", 3500, 7),
         Line("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth", 3500, 6),
-        FontSpinner("vscTicNumberFontID", "lblTicNumberFontID", QStringLiteral("字体索引："),
-                    "TicNumberFontID")
-            .rereadsTop()
-            .keepGoing()
-            .labelWidth(900)
-            .in(Numbers)
-            .at(Middle - 120, 0),
-        HundredthsPair("vscTicNumberRadius", "txtTicNumberRadius", "半径：", "TicNumberRadius", 0,
-                       500)
-            .labelWidth(690)
-            .in(Numbers)
-            .at(120, 0),
-        Text("txtTicNumberFormat", QStringLiteral("格式："), "TicNumberFormat", Value::String)
-            .stop()
-            .centred()
-            .labelWidth(900)
-            .wide(810)
-            .in(Numbers)
-            .at(Middle - 120, 1),
-        Colour("cmdTicNumberColor", QStringLiteral("颜色："), "TicNumberColor")
-            .labelWidth(690)
-            .in(Numbers)
-            .at(120, 1),
-        Check("chkTicNumerical", QStringLiteral("可见"), "TicNumerical").in(Numbers).at(Right, 0),
-        Check("chkTicNumberRotateEnabled", QStringLiteral("自动旋转"), "TicNumberRotateEnabled")
-            .in(Numbers)
-            .at(Right, 1),
     };
+    for (Field& f : TicNumberFields(Numbers, {690, 2500, 810, Right, true}))
+        fields.push_back(std::move(f));
+    return fields;
 }
 
 } // namespace
 
 pageTic::pageTic()
-    : ChartPage(QStringLiteral("刻度"), EditingPageWidth, EditingPageHeight, Groups(), Fields(),
+    : ChartPage(QStringLiteral("刻度"), EditingPageWidth, EditingPageHeight,
+                {{Numbers, QStringLiteral("刻度数字："), 120, 3300, 6060, 1140}}, Fields(),
                 EditingPageFontPoints) {}
 
 const ClassIdentity& pageTic::classIdentity() {

@@ -199,6 +199,23 @@ Field FontSpinner(const char* bar, const char* label, const QString& caption,
     return f;
 }
 
+Field ItemCount(const char* item, int hi) {
+    const QByteArray name(item);
+    return CountSpinner(QByteArray("vsc" + name + "Num").constData(),
+                        QByteArray("lbl" + name + "Num").constData(), QStringLiteral("数目："),
+                        QByteArray(name + "Num").constData(), QByteArray(name + "ID").constData(),
+                        QByteArray("cmb" + name + "ID").constData())
+        .range(0, hi)
+        .keepGoing();
+}
+
+Field ItemIndex(const char* item) {
+    const QByteArray name(item);
+    return ItemSelector(QByteArray("cmb" + name + "ID").constData(), QStringLiteral("索引："),
+                        QByteArray(name + "ID").constData(), QByteArray(name + "Num").constData(),
+                        item);
+}
+
 Field ValueSpinner(const char* bar, const char* label, const QString& caption,
                    const char* property, int lo, int hi) {
     return FontSpinner(bar, label, caption, property).range(lo, hi).fixed();

@@ -190,6 +190,11 @@ Field ReferenceList(const char* control, const QString& caption, const char* pro
                     const char* countProperty, const char* itemWord);
 Field FontSpinner(const char* bar, const char* label, const QString& caption,
                   const char* property);
+// The count spinner and the item selector of the list of `item` under the usual names:
+// "vsc<item>Num" with "lbl<item>Num" ("数目：", 0 to hi) on <item>Num, refilling "cmb<item>ID"
+// ("索引：", items "<item>0" ...) on <item>ID; the count's steps keep going past a failure.
+Field ItemCount(const char* item, int hi);
+Field ItemIndex(const char* item);
 // A scroll bar with a bordered label showing its value: label and property take the bar's value,
 // nothing is read back (a fixed-range spinner).
 Field ValueSpinner(const char* bar, const char* label, const QString& caption,

@@ -8,6 +8,7 @@
 #include "platform/host/property_sheet.h"
 #include "platform/runtime/convert.h"
 #include "shared/drawkit.h"
+#include "shared/tests/element_page_support.h"
 #include "shared/tests/page_test_support.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
@@ -28,24 +29,14 @@ using vgk::test::Type;
 
 namespace {
 
-const ClassEntry& Entry(int i) {
-    static const ClassEntry entries[] = {ClassEntry::of<pageGeneral>(), ClassEntry::of<pageKnob>(),
-                                         ClassEntry::of<pageMark>(), ClassEntry::of<pageTic>(),
-                                         ClassEntry::of<pageAnnular>()};
-    return entries[i];
-}
-constexpr int EntryCount = 5;
+const ClassEntry Entries[] = {ClassEntry::of<pageGeneral>(), ClassEntry::of<pageKnob>(),
+                              ClassEntry::of<pageMark>(), ClassEntry::of<pageTic>(),
+                              ClassEntry::of<pageAnnular>()};
 
 class KnobPageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        for (int i = 0; i < EntryCount; ++i)
-            RegisterPropertyPageClass(Entry(i));
-    }
-    static void TearDownTestSuite() {
-        for (int i = 0; i < EntryCount; ++i)
-            UnregisterPropertyPageClass(Entry(i).identity().classId);
-    }
+    static void SetUpTestSuite() { test::RegisterPages(Entries); }
+    static void TearDownTestSuite() { test::UnregisterPages(Entries); }
     void SetUp() override {
         knob = NewControl<Knob>();
         knob->setSite(&site);
@@ -57,14 +48,7 @@ protected:
         sheet.reset();
         knob->setSite(nullptr);
     }
-    template <class P> P& Open() {
-        sheet.reset();
-        sheet = std::make_unique<PropertySheet>(std::vector<std::shared_ptr<Dispatchable>>{knob},
-                                                std::vector<QUuid>{P::classIdentity().classId});
-        EXPECT_EQ(sheet->pageCount(), 1) << sheet->errors().join("; ").toStdString();
-        site.clear();
-        return *static_cast<P*>(sheet->page(0));
-    }
+    template <class P> P& Open() { return test::OpenPage<P>(sheet, knob, site); }
     Variant get(const char* name) { return knob->getProperty(QString::fromLatin1(name)); }
     std::uint32_t colour(const char* name) { return std::uint32_t(CLng(get(name))); }
     void put(const char* name, const Variant& v) {
@@ -81,29 +65,15 @@ protected:
 } // namespace
 
 TEST(KnobPageTables, EveryFieldNamesAKnobPropertyOfItsType) {
-    const DispatchTable& table = Knob::Table();
     std::vector<std::unique_ptr<pages::ChartPage>> all;
     all.push_back(std::make_unique<pageGeneral>());
     all.push_back(std::make_unique<pageKnob>());
     all.push_back(std::make_unique<pageMark>());
     all.push_back(std::make_unique<pageTic>());
     all.push_back(std::make_unique<pageAnnular>());
-    for (const auto& page : all) {
+    for (const auto& page : all)
         EXPECT_EQ(page->widget()->font().pointSizeF(), 8.25);
-        for (const pages::Field& f : page->fields()) {
-            for (const pages::PropertyUse& use : pages::UsesOf(f)) {
-                SCOPED_TRACE((page->className() + " " + f.control + " " + use.name).toStdString());
-                const auto info = table.property(use.name);
-                ASSERT_TRUE(info.has_value());
-                EXPECT_EQ(info->type, use.type);
-                if (use.read) EXPECT_TRUE(info->canGet);
-                if (use.write) EXPECT_TRUE(info->canPut);
-            }
-            EXPECT_NE(page->find(f.control), nullptr) << f.control.toStdString();
-            if (!f.partner.isEmpty()) EXPECT_NE(page->find(f.partner), nullptr);
-            if (!f.alphaBar.isEmpty()) EXPECT_NE(page->find(f.alphaBar), nullptr);
-        }
-    }
+    test::ExpectFieldsNameProperties(Knob::Table(), all);
 }
 
 TEST(KnobPageTables, IdentitiesAndTheHostedKnobsSheetInTabOrder) {
@@ -159,8 +129,8 @@ TEST(KnobPageTables, IdentitiesAndTheHostedKnobsSheetInTabOrder) {
 
 TEST_F(KnobPageTest, OpeningTheFivePagesTogetherWritesNothing) {
     std::vector<QUuid> ids;
-    for (int i = 0; i < EntryCount; ++i)
-        ids.push_back(Entry(i).identity().classId);
+    for (const ClassEntry& e : Entries)
+        ids.push_back(e.identity().classId);
     PropertySheet whole({knob}, ids);
     ASSERT_EQ(whole.pageCount(), 5) << whole.errors().join("; ").toStdString();
     EXPECT_TRUE(site.changes().isEmpty()) << site.changes().join(",").toStdString();
