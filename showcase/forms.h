@@ -52,6 +52,8 @@ std::unique_ptr<ShowcaseForm> MakeMeterDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo2(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo2(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeTrendDemo3(Showcase& app);
+std::unique_ptr<ShowcaseForm> MakeTrendDemo4(Showcase& app);
 // Prints the chart of the first Trend demo on that printer (false and *error on failure).
 bool PrintTrendDemo(ShowcaseForm& form, QPrinter& printer, QString* error);
 std::unique_ptr<ShowcaseForm> MakeGaugeDemo(Showcase& app);
