@@ -138,16 +138,7 @@ public:
         t.call("vgkRedraw");
     }
 
-    void ResetChart() {
-        t.put("AutoRedraw", false);
-        t.put("XMin", 0.0);
-        t.put("XMax", 50.0);
-        t.call("SetXDisplay", {0.0, 50.0});
-        for (int i = 0; i < 2; ++i) {
-            t.put("VarID", Long(i));
-            t.put("VarLastX", -1.0);
-        }
-    }
+    void ResetChart() { RestartTrendChart(t, 50, 2); }
 
     // Hides the designed marks and annotation until data are loaded.
     void ClearMarks() {
@@ -227,20 +218,12 @@ public:
                        vbOKOnly);
         };
         cmdAddXBand->Click = [this] {
-            addBand("XBand", "One xband has beed added for this demo.",
-                    {{"XBandNum", Long(1)},
-                     {"XBandID", Long(0)},
-                     {"XBandColorARGB", Long(0xFFFF0000)},
-                     {"XBandStart", 1.0},
-                     {"XBandStop", 10.0}});
+            addBand("XBand", "XBandID", "XBandColorARGB", 0xFFFF0000,
+                    "One xband has beed added for this demo.");
         };
         cmdAddYBand->Click = [this] {
-            addBand("YBand", "One yband has beed added for this demo.",
-                    {{"YBandNum", Long(1)},
-                     {"YBandScaleID", Long(0)},
-                     {"YBandColor", Long(0xFF00FF00)},
-                     {"YBandStart", 1.0},
-                     {"YBandStop", 10.0}});
+            addBand("YBand", "YBandScaleID", "YBandColor", 0xFF00FF00,
+                    "One yband has beed added for this demo.");
         };
         cmdRemoveXBand->Click = [this] { removeBand("XBandNum"); };
         cmdRemoveYBand->Click = [this] { removeBand("YBandNum"); };
@@ -343,17 +326,17 @@ public:
         t.call("vgkRedrawDynamic");
     }
 
-    struct Setting {
-        const char* member;
-        Variant value;
-    };
-    // Adds the one band of its kind, or says that it is there already.
-    void addBand(const char* kind, const char* refusal, std::initializer_list<Setting> settings) {
-        if (t.num(QString::fromLatin1(kind) + QStringLiteral("Num")) != 0) {
+    // Adds the one band of its kind (x or y) from 1 to 10, or says that it is there already.
+    void addBand(const QString& kind, const char* second, const char* colour, std::uint32_t argb,
+                 const char* refusal) {
+        if (t.num(kind + QStringLiteral("Num")) != 0) {
             MsgBox(QString::fromLatin1(refusal), vbOKOnly);
         } else {
-            for (const Setting& s : settings)
-                t.put(s.member, s.value);
+            t.put(kind + QStringLiteral("Num"), Long(1));
+            t.put(second, Long(0));
+            t.put(colour, Long(argb));
+            t.put(kind + QStringLiteral("Start"), 1.0);
+            t.put(kind + QStringLiteral("Stop"), 10.0);
         }
         t.call("vgkRedraw");
     }
@@ -375,10 +358,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<ShowcaseForm> MakeTrendDemo3(Showcase& app) {
-    return std::make_unique<TrendDemo3>(app);
-}
-std::unique_ptr<ShowcaseForm> MakeTrendDemo4(Showcase& app) {
+std::unique_ptr<ShowcaseForm> MakeTrendDataDemo(Showcase& app, int index) {
+    if (index == 9) return std::make_unique<TrendDemo3>(app);
     return std::make_unique<TrendDemo4>(app);
 }
 

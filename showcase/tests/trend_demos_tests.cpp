@@ -55,6 +55,18 @@ void Key(QWidget* w, int key) {
     QApplication::sendEvent(w, &up);
 }
 
+// The candle of variable 0 at buffer index `index` (1 the oldest): x, date, open, close, high,
+// low; false when there is none.
+bool CandleAt(const Placed& t, int index, std::array<Variant, 8>& out) {
+    out = {std::int32_t(0), std::int32_t(index), 0.0, Variant::fromDate(0), 0.0, 0.0, 0.0, 0.0};
+    return t.callRef("GetCandleXYValueFromBuf", out).toLong() == 1;
+}
+// An empty store still answers for its first place, with a candle of date 0.
+bool HasCandles(const Placed& t) {
+    std::array<Variant, 8> first;
+    return CandleAt(t, 1, first) && first[3].toDate() != 0;
+}
+
 // The program from its start form, over a simulated clock; every message box is recorded.
 class TrendDemos : public ::testing::Test {
 protected:
@@ -88,6 +100,16 @@ protected:
         return out;
     }
     QImage picture() const { return app.current()->form().widget()->grab().toImage(); }
+    // The candle demo as its load leaves it: no data, marks and annotation hidden, only
+    // "LoadData" enabled.
+    void expectEmptyCandleChart() {
+        EXPECT_TRUE(widget<QPushButton>("cmdLoadCandleData")->isEnabled());
+        EXPECT_FALSE(widget<QPushButton>("cmdClear")->isEnabled());
+        EXPECT_FALSE(HasCandles(chart()));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(item("MarkID", i, "MarkShape").toLong(), 0) << i;
+        EXPECT_EQ(item("AnnotationID", 0, "AnnotationText").toString(), QString());
+    }
     Variant item(const char* selector, int id, const char* member) const {
         chart().put(selector, std::int32_t(id));
         return chart().get(member);
@@ -98,18 +120,6 @@ protected:
     Showcase app;
     bool ended = false;
 };
-
-// The candle of variable 0 at buffer index `index` (1 the oldest): x, date, open, close, high,
-// low; false when there is none.
-bool CandleAt(const Placed& t, int index, std::array<Variant, 8>& out) {
-    out = {std::int32_t(0), std::int32_t(index), 0.0, Variant::fromDate(0), 0.0, 0.0, 0.0, 0.0};
-    return t.callRef("GetCandleXYValueFromBuf", out).toLong() == 1;
-}
-// An empty store still answers for its first place, with a candle of date 0.
-bool HasCandles(const Placed& t) {
-    std::array<Variant, 8> first;
-    return CandleAt(t, 1, first) && first[3].toDate() != 0;
-}
 
 TEST_F(TrendDemos, BothDemosOpenEmptyAndMoveWhenTheirDataIsLoaded) {
     struct Case {
@@ -142,12 +152,7 @@ TEST_F(TrendDemos, CandlesMarksAndAnnotationComeWithLoadAndGoWithClear) {
     auto* load = widget<QPushButton>("cmdLoadCandleData");
     auto* clear = widget<QPushButton>("cmdClear");
     ASSERT_TRUE(load && clear);
-    EXPECT_TRUE(load->isEnabled());
-    EXPECT_FALSE(clear->isEnabled());
-    EXPECT_FALSE(HasCandles(t));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(item("MarkID", i, "MarkShape").toLong(), 0) << i;
-    EXPECT_EQ(item("AnnotationID", 0, "AnnotationText").toString(), QString());
+    expectEmptyCandleChart();
 
     load->click();
     std::array<Variant, 8> candle;
@@ -186,12 +191,7 @@ TEST_F(TrendDemos, CandlesMarksAndAnnotationComeWithLoadAndGoWithClear) {
     EXPECT_EQ(t.num("AnnotationYOffset"), -3);
 
     clear->click();
-    EXPECT_TRUE(load->isEnabled());
-    EXPECT_FALSE(clear->isEnabled());
-    EXPECT_FALSE(HasCandles(t));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(item("MarkID", i, "MarkShape").toLong(), 0) << i;
-    EXPECT_EQ(item("AnnotationID", 0, "AnnotationText").toString(), QString());
+    expectEmptyCandleChart();
 
     // Loaded again: the same chart, the candles again at x 0 to 40.
     load->click();
@@ -286,10 +286,7 @@ TEST_F(TrendDemos, ComingBackRunsTheLoadAgain) {
     click("cmdLoadLogData");
     EXPECT_EQ(chart().num("AnnotationNum"), 9);
     open(9);
-    EXPECT_FALSE(HasCandles(chart()));
-    EXPECT_TRUE(widget<QPushButton>("cmdLoadCandleData")->isEnabled());
-    EXPECT_FALSE(widget<QPushButton>("cmdClear")->isEnabled());
-    EXPECT_EQ(item("MarkID", 2, "MarkShape").toLong(), 0);
+    expectEmptyCandleChart();
     open(10);
     EXPECT_EQ(chart().num("AnnotationNum"), 0);
     EXPECT_EQ(widget<QLineEdit>("txtVarPointShadowWidth")->text(), QStringLiteral("2"));
