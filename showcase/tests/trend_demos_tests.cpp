@@ -250,8 +250,12 @@ TEST_F(TrendDemos, DoubleClicksOnCaptionAnnotationAndMarksSayWhatWasHit) {
 }
 
 TEST_F(TrendDemos, AClickInATrackSelectsItsScaleAndTheCursorShowsTheCandleDate) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // A locale whose short date is not the ISO form, for the length of the test.
+    struct GermanDates {
+        QLocale before;
+        GermanDates() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~GermanDates() { QLocale::setDefault(before); }
+    } german;
     open(9);
     click("cmdLoadCandleData");
     Placed t = chart();
@@ -276,7 +280,6 @@ TEST_F(TrendDemos, AClickInATrackSelectsItsScaleAndTheCursorShowsTheCandleDate) 
         Key(w, Qt::Key_Right);
     EXPECT_EQ(t.get("CursorWindowText").toString(),
               QLocale().toString(QDate(2012, 1, 30), QLocale::ShortFormat));
-    QLocale::setDefault(before);
 }
 
 TEST_F(TrendDemos, ComingBackRunsTheLoadAgain) {
@@ -315,6 +318,11 @@ TEST_F(TrendDemos, LogPointsCarryTheirValuesReadBackAsAnnotations) {
     args = {std::int32_t(0), std::int32_t(9), 0.0, 0.0};
     ASSERT_EQ(t.callRef("GetXYValueFromBuf", args).toLong(), 1);
     EXPECT_EQ(args[3].toDouble(), 80);
+
+    // Removal goes from the last annotation: the first eight stay as they were.
+    click("cmdRemoveAnnotation");
+    EXPECT_EQ(t.num("AnnotationNum"), 8);
+    EXPECT_EQ(item("AnnotationID", 7, "AnnotationText").toString(), texts[7]);
 }
 
 TEST_F(TrendDemos, BandAndAnnotationButtonsRefuseWithTheirMessages) {
@@ -344,6 +352,8 @@ TEST_F(TrendDemos, BandAndAnnotationButtonsRefuseWithTheirMessages) {
         for (const QString& b : c.presses)
             click(b.toLatin1().constData());
         EXPECT_EQ(prompts(), c.expected);
+        for (const auto& call : ui.calls())
+            EXPECT_EQ(call.style, vbOKOnly);
     }
     // The bands stand where they were put, in plain units on the logarithmic axes.
     Placed t = chart();
