@@ -173,13 +173,7 @@ MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
     SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
     SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
                  Captions(), e.CaptionNum, e.Captions);
-    e.FontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
-    for (std::int32_t j = 0; j < std::clamp(e.FontNum, 0, FontNumMax); ++j) {
-        c.putProperty(QStringLiteral("FontID"), Variant(j));
-        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
-        if (!font) font = StdFont::create();
-        e.Fonts.push_back(FontRecordOf(*font));
-    }
+    SnapshotFontList(c, e.FontNum, e.Fonts);
     SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
                  PanelLayout(), e.PanelNum, e.Panels);
     SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax, HandLayout(),

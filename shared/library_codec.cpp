@@ -75,6 +75,12 @@ double LibraryReader::Double() {
     return v;
 }
 
+std::uint64_t LibraryReader::Bits64() {
+    std::uint64_t v;
+    std::memcpy(&v, take(8), 8);
+    return v;
+}
+
 RectI LibraryReader::Rect() {
     RectI r;
     r.X = Int32();

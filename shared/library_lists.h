@@ -51,6 +51,21 @@ void SnapshotList(Dispatchable& c, const QString& countName, const QString& sele
     }
 }
 
+// FontNum read by name, then each font: its index written to FontID, its values read from the
+// Font object (a count outside 0..20 reads as many as the limit allows; no font object reads as
+// a new one).
+inline void SnapshotFontList(Dispatchable& c, std::int32_t& fontNum,
+                             std::vector<LibraryFontRecord>& fonts) {
+    fontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
+    fonts.clear();
+    for (std::int32_t j = 0; j < std::clamp(fontNum, 0, FontNumMax); ++j) {
+        c.putProperty(QStringLiteral("FontID"), Variant(j));
+        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
+        if (!font) font = StdFont::create();
+        fonts.push_back(FontRecordOf(*font));
+    }
+}
+
 // Whether a stored list applies: its count within lo..hi and covered by its elements, every
 // number field of the first `count` within its row's rule; an index rule is checked against
 // countFor(row.count), the count the entry itself gives for that list.
