@@ -42,12 +42,7 @@ void ApplyEntry(Knob& k, const KnobLibraryEntry& e) {
     });
     // The lists made anew (a count of 0 leaves its list empty), the fonts as new objects.
     TakeStoredList(k, AnnularList(), e.AnnularNum, e.Annulars, false);
-    k.CaptionNum = e.CaptionNum;
-    k.Captions.assign(e.Captions.begin(), e.Captions.begin() + e.CaptionNum);
-    k.FontNum = e.FontNum;
-    k.Fonts.clear();
-    for (std::int32_t j = 0; j < e.FontNum; ++j)
-        k.Fonts.push_back(FontFromRecord(e.Fonts[std::size_t(j)]));
+    TakeStoredCaptionsAndFonts(k, e.CaptionNum, e.Captions, e.FontNum, e.Fonts);
     TakeStoredList(k, TicList(), e.TicNum, e.Tics, false);
     // The notes, one full redraw, one report of every property.
     LibraryNotes() = e.Notes;
@@ -58,13 +53,9 @@ void ApplyEntry(Knob& k, const KnobLibraryEntry& e) {
 } // namespace
 
 std::int32_t Knob::LoadFromLibrary(const QString& description) {
-    return LoadLibraryEntry(KnobLibraryKind(), description, [this](QByteArrayView bytes) {
-        LibraryReader r(bytes);
-        const KnobLibraryEntry e = DecodeKnobEntry(r);
-        if (!KnobEntryApplicable(e)) return false;
-        ApplyEntry(*this, e);
-        return true;
-    });
+    return LoadDecodedLibraryEntry(KnobLibraryKind(), description, &DecodeKnobEntry,
+                                   &KnobEntryApplicable,
+                                   [this](const KnobLibraryEntry& e) { ApplyEntry(*this, e); });
 }
 
 } // namespace vgk::knob

@@ -42,71 +42,28 @@ template <class T> const T* Setting(const KnobLibraryEntry& e, const char* name)
 
 } // namespace
 
+// The settings, the annulars and the tic sets are stored in their records' field order.
 const StoredLayout<Knob, Knob>& KnobSettingsLayout() {
-    static const StoredLayout<Knob, Knob> l(
-        KnobSettings(),
-        {Field("OriginX"),             Field("OriginY"),
-         Field("Max"),                 Field("Min"),
-         Field("Direction"),           Field("StartAngle"),
-         Field("ValuePerTurn"),        Field("Value"),
-         Field("MouseControl"),        Field("SnapEnabled"),
-         Field("SnapValue"),           Field("DigitalX"),
-         Field("DigitalY"),            Field("DigitalFontID"),
-         Field("DigitalColorARGB"),    Field("DigitalVisible"),
-         Field("DigitalDecimals"),     Field("MarkRadius"),
-         Field("MarkWidth"),           Field("MarkHeight"),
-         Field("MarkShape"),           Field("MarkFillStartColor"),
-         Field("MarkFillEndColor"),    Field("MarkGradientMode"),
-         Field("MarkGradientRotated"), Field("MarkBorderColor"),
-         Field("MarkBorderWidth"),     Field("MarkShadowWidth"),
-         Field("MarkPictureFile"),     Field("KnobShape"),
-         Field("KnobWidth"),           Field("KnobHeight"),
-         Field("KnobFillStartColor"),  Field("KnobFillEndColor"),
-         Field("KnobGradientMode"),    Field("KnobGradientRotated"),
-         Field("KnobBorderColorARGB"), Field("KnobBorderWidth"),
-         Field("KnobShadowWidth"),     Field("KnobPictureFile"),
-         Field("RotorFillStartColor"), Field("RotorFillEndColor"),
-         Field("RotorGradientMode"),   Field("RotorBorderColor"),
-         Field("RotorBorderWidth"),    Field("RotorShadowWidth"),
-         Field("RotorPictureFile"),    Field("RotorVisible"),
-         Field("RotorReflectionStyle"), Field("RotorWidth")});
+    static const StoredLayout<Knob, Knob> l(KnobSettings(), schema::Order::RecordFields);
     return l;
 }
 
 const StoredLayout<Knob, KnobAnnularRecord>& AnnularLayout() {
-    static const StoredLayout<Knob, KnobAnnularRecord> l(
-        *AnnularList().schema,
-        {Field("AnnularFillStartColor"), Field("AnnularFillEndColor"), Field("AnnularGradientMode"),
-         Field("AnnularStartAngle"), Field("AnnularSpanAngle"), Field("AnnularRadius"),
-         Field("AnnularStartWidth"), Field("AnnularEndWidth"), Field("AnnularWidthMode"),
-         Field("AnnularBorderColor"), Field("AnnularBorderWidth"), Field("AnnularShadowWidth")});
+    static const StoredLayout<Knob, KnobAnnularRecord> l(*AnnularList().schema,
+                                                         schema::Order::RecordFields);
     return l;
 }
 
 const StoredLayout<Knob, KnobTicRecord>& TicLayout() {
-    static const StoredLayout<Knob, KnobTicRecord> l(
-        *TicList().schema,
-        {Field("TicLineNum"),      Field("TicMajorNum"),       Field("TicMajorVisible"),
-         Field("TicShape"),        Field("TicLineLength"),     Field("TicLineWidth"),
-         Field("TicLineRadius"),   Field("TicFillStartColor"), Field("TicFillEndColor"),
-         Field("TicBorderColor"),  Field("TicBorderWidth"),    Field("TicGradientMode"),
-         Field("TicMaxNumber"),    Field("TicMinNumber"),      Field("TicDirection"),
-         Field("TicNumerical"),    Field("TicNumberRadius"),   Field("TicNumberColor"),
-         Field("TicNumberFontID"), Field("TicNumberFormat"),   Field("TicNumberRotateEnabled"),
-         Field("TicStartAngle"),   Field("TicSpanAngle"),      Field("TicShadowWidth")});
+    static const StoredLayout<Knob, KnobTicRecord> l(*TicList().schema,
+                                                     schema::Order::RecordFields);
     return l;
 }
 
 const LibraryKind& KnobLibraryKind() {
-    static const LibraryKind kind = [] {
-        LibraryKind k;
-        k.headerText = QStringLiteral("VELORIX Knob ActiveX Library File, Ver 6.0");
-        k.fileName = QStringLiteral("Knob.vgk");
-        k.tempFileName = QStringLiteral("~Knob.tmp");
-        k.filterDescription = QStringLiteral("VELORIX ActiveX Library File(*.vgk)");
-        k.scanEntry = [](LibraryReader& r) { return DecodeKnobEntry(r).Description; };
-        return k;
-    }();
+    static const LibraryKind kind =
+        VelorixLibraryKind(QStringLiteral("Knob"), QStringLiteral("VELORIX ActiveX Library File(*.vgk)"),
+                           [](LibraryReader& r) { return DecodeKnobEntry(r).Description; });
     return kind;
 }
 
@@ -116,19 +73,10 @@ QByteArray EncodeKnobEntry(const KnobLibraryEntry& e) {
     WriteStoredValues(w, KnobSettingsLayout(), e.Settings);
     WriteCountedList(w, e.AnnularNum, e.Annulars, AnnularLayout());
     WriteCountedList(w, e.TicNum, e.Tics, TicLayout());
-    WriteCountedList(w, e.CaptionNum, e.Captions, Captions());
-    w.Int32(e.FontNum);
-    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
-    w.Text(e.Notes);
-    w.Text(e.Description);
+    WriteLibraryEntryEnd(w, e, CaptionForm::Plain);
     w.Text(e.Reserved1);
     w.Text(e.Reserved2);
-    w.Int16(e.Reserved3);
-    w.Int16(e.Reserved4);
-    w.Int32(e.Reserved5);
-    w.Int32(e.Reserved6);
-    w.Bits64(e.Reserved7);
-    w.Bits64(e.Reserved8);
+    w.Raw(QByteArrayView(e.ReservedBits.data(), qsizetype(e.ReservedBits.size())));
     return w.take();
 }
 
@@ -138,20 +86,11 @@ KnobLibraryEntry DecodeKnobEntry(LibraryReader& r) {
     e.Settings = ReadStoredValues(r, KnobSettingsLayout());
     ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
     ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
-    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, Captions());
-    e.FontNum = r.Int32();
-    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
-                                                 &ReadFontRecord);
-    e.Notes = r.Text();
-    e.Description = r.Text();
+    ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
     e.Reserved1 = r.Text();
     e.Reserved2 = r.Text();
-    e.Reserved3 = r.Int16();
-    e.Reserved4 = r.Int16();
-    e.Reserved5 = r.Int32();
-    e.Reserved6 = r.Int32();
-    e.Reserved7 = r.Bits64();
-    e.Reserved8 = r.Bits64();
+    const QByteArrayView bits = r.Bytes(e.ReservedBits.size());
+    std::copy(bits.begin(), bits.end(), e.ReservedBits.begin());
     return e;
 }
 

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace vgk::knob {
@@ -25,25 +26,17 @@ class Knob;
 struct KnobLibraryEntry {
     LibraryFrameValues Frame;          // 1-22
     std::vector<StoredValue> Settings; // 23-72, one per field of KnobSettingsLayout()
-    std::int32_t AnnularNum = 0;
+    // Each count stands before its list in the file.
+    std::int32_t AnnularNum = 0, TicNum = 0, CaptionNum = 0, FontNum = 0;
     std::vector<KnobAnnularRecord> Annulars;
-    std::int32_t TicNum = 0;
     std::vector<KnobTicRecord> Tics;
-    std::int32_t CaptionNum = 0;
     std::vector<CaptionRecord> Captions;
-    std::int32_t FontNum = 0;
     std::vector<LibraryFontRecord> Fonts;
-    QString Notes;
-    QString Description;
-    // Read and written with the entry, set by nothing.
-    QString Reserved1;
-    QString Reserved2;
-    std::int16_t Reserved3 = 0;
-    std::int16_t Reserved4 = 0;
-    std::int32_t Reserved5 = 0;
-    std::int32_t Reserved6 = 0;
-    std::uint64_t Reserved7 = 0;
-    std::uint64_t Reserved8 = 0;
+    QString Notes, Description;
+    // Read and written with the entry, set by nothing: two texts, then Reserved3 ... Reserved8
+    // (16, 16, 32, 32, 64 and 64 bits) as the bytes they are.
+    QString Reserved1, Reserved2;
+    std::array<char, 28> ReservedBits{};
 };
 
 // Knob.vgk: "VELORIX Knob ActiveX Library File, Ver 6.0", "~Knob.tmp",

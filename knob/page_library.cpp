@@ -1,21 +1,15 @@
 #include "knob/page_library.h"
 
+#include "shared/page_kit.h"
+
 namespace vgk::knob {
 
 namespace {
 
 // A page 4830 twips high; the buttons at 210, 4170, 825 x 315.
 LibraryPageForm KnobLibraryPageForm() {
-    return {4830,
-            {210, 270},
-            {2580, 270},
-            {210, 510, 2295, 330},
-            {210, 900, 2295, 3210},
-            {2550, 510, 3555, 3600},
-            210,
-            4170,
-            825,
-            315};
+    return {4830, {210, 270}, {2580, 270}, {210, 510, 2295, 330}, {210, 900, 2295, 3210},
+            {2550, 510, 3555, 3600}, 210, 4170, 825, 315};
 }
 
 } // namespace
@@ -25,13 +19,9 @@ pageLibrary::pageLibrary()
 
 const ClassIdentity& pageLibrary::classIdentity() {
     static const ClassIdentity identity = [] {
-        ClassIdentity id;
-        id.kind = ClassKind::PropertyPage;
-        id.className = QStringLiteral("pageLibrary");
-        id.classId = QUuid(QStringLiteral("{174C970E-5276-11D4-A9AE-A0317DBC0479}"));
+        ClassIdentity id = pages::PageIdentity("pageLibrary", "{174C970E-5276-11D4-A9AE-A0317DBC0479}");
         id.defaultInterfaceName = QStringLiteral("_pageLibrary");
         id.defaultInterfaceId = QUuid(QStringLiteral("{A9524D11-AFBA-4A7B-A89D-AC93E6A2154F}"));
-        id.description = QStringLiteral("vgk Knob library page");
         return id;
     }();
     return identity;

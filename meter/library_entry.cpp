@@ -132,11 +132,7 @@ QByteArray EncodeMeterEntry(const MeterLibraryEntry& e) {
     WriteCountedList(w, e.HandNum, e.Hands, HandLayout());
     WriteCountedList(w, e.AnnularNum, e.Annulars, AnnularLayout());
     WriteCountedList(w, e.TicNum, e.Tics, TicLayout());
-    WriteCountedList(w, e.CaptionNum, e.Captions, Captions());
-    w.Int32(e.FontNum);
-    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
-    w.Text(e.Notes);
-    w.Text(e.Description);
+    WriteLibraryEntryEnd(w, e, CaptionForm::Plain);
     w.Text(QString()); // Reserved1
     w.Text(QString()); // Reserved2
     w.Zeros(ReservedBytes);
@@ -150,12 +146,7 @@ MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
     ReadCountedList(r, e.HandNum, e.Hands, HandNumMax, HandLayout());
     ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
     ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
-    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, Captions());
-    e.FontNum = r.Int32();
-    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
-                                                 &ReadFontRecord);
-    e.Notes = r.Text();
-    e.Description = r.Text();
+    ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
     r.Text(); // Reserved1
     r.Text(); // Reserved2
     r.Skip(ReservedBytes);

@@ -75,10 +75,8 @@ double LibraryReader::Double() {
     return v;
 }
 
-std::uint64_t LibraryReader::Bits64() {
-    std::uint64_t v;
-    std::memcpy(&v, take(8), 8);
-    return v;
+QByteArrayView LibraryReader::Bytes(std::size_t n) {
+    return QByteArrayView(take(n), qsizetype(n));
 }
 
 RectI LibraryReader::Rect() {

@@ -55,8 +55,6 @@ public:
     void Boolean(std::int16_t v) { Int16(v != 0 ? std::int16_t(-1) : std::int16_t(0)); }
     void Int32(std::int32_t v) { put(&v, 4); }
     void Double(double v) { put(&v, 8); }
-    // 64 bits kept as they are (reserved fields).
-    void Bits64(std::uint64_t v) { put(&v, 8); }
     void Rect(const RectI& r);
     void Text(const QString& text);
     // n bytes of 0 (run-time and reserved fields).
@@ -82,7 +80,8 @@ public:
     std::int16_t Boolean();
     std::int32_t Int32();
     double Double();
-    std::uint64_t Bits64();
+    // The next n bytes as they are.
+    QByteArrayView Bytes(std::size_t n);
     RectI Rect();
     QString Text();
     void Skip(std::size_t n);
@@ -157,9 +156,13 @@ public:
             }
             const RowT* row = s.find(QString::fromLatin1(it.name));
             if (!row) throw std::logic_error("a stored field without a schema row");
-            items_.push_back({row, 0});
-            minBytes_ += std::visit([](auto mp) { return FixedBytes(mp); }, row->field);
+            add(row);
         }
+    }
+    // Every row of the schema, in that order (a record stored in its field order, no gaps).
+    StoredLayout(const schema::Schema<Host, R>& s, schema::Order order) {
+        for (const RowT* row : s.ordered(order))
+            add(row);
     }
 
     const std::vector<Item>& items() const noexcept { return items_; }
@@ -215,6 +218,10 @@ public:
     }
 
 private:
+    void add(const RowT* row) {
+        items_.push_back({row, 0});
+        minBytes_ += std::visit([](auto mp) { return FixedBytes(mp); }, row->field);
+    }
     template <class T> static std::size_t FixedBytes(T R::*) {
         if constexpr (std::is_same_v<T, std::int16_t>)
             return 2;

@@ -66,6 +66,39 @@ inline void SnapshotFontList(Dispatchable& c, std::int32_t& fontNum,
     }
 }
 
+// The end every dial control's entry shares: CaptionNum and the captions, FontNum and the fonts,
+// Notes and Description (the entry's members of those names).
+template <class Entry>
+void WriteLibraryEntryEnd(LibraryWriter& w, const Entry& e, CaptionForm form) {
+    WriteCountedList(w, e.CaptionNum, e.Captions, CaptionLayout(form));
+    w.Int32(e.FontNum);
+    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
+    w.Text(e.Notes);
+    w.Text(e.Description);
+}
+template <class Entry> void ReadLibraryEntryEnd(LibraryReader& r, Entry& e, CaptionForm form) {
+    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, CaptionLayout(form));
+    e.FontNum = r.Int32();
+    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
+                                                 &ReadFontRecord);
+    e.Notes = r.Text();
+    e.Description = r.Text();
+}
+
+// The control's captions and fonts become the first counts of those stored (checked before),
+// each font a new object.
+template <class Host>
+void TakeStoredCaptionsAndFonts(Host& h, std::int32_t captionNum,
+                                const std::vector<CaptionRecord>& captions, std::int32_t fontNum,
+                                const std::vector<LibraryFontRecord>& fonts) {
+    h.CaptionNum = captionNum;
+    h.Captions.assign(captions.begin(), captions.begin() + std::max(captionNum, 0));
+    h.FontNum = fontNum;
+    h.Fonts.clear();
+    for (std::int32_t j = 0; j < fontNum; ++j)
+        h.Fonts.push_back(FontFromRecord(fonts[std::size_t(j)]));
+}
+
 // Whether a stored list applies: its count within lo..hi and covered by its elements, every
 // number field of the first `count` within its row's rule; an index rule is checked against
 // countFor(row.count), the count the entry itself gives for that list.

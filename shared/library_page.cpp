@@ -33,16 +33,8 @@ LibraryPageCaptions StandardLibraryPageCaptions() {
 }
 
 LibraryPageForm TrendLibraryPageForm() {
-    return {4500,
-            {210, 315},
-            {2580, 300},
-            {210, 585, 2295, 330},
-            {210, 975, 2295, 2985},
-            {2550, 585, 3555, 3375},
-            195,
-            4080,
-            825,
-            330};
+    return {4500, {210, 315}, {2580, 300}, {210, 585, 2295, 330}, {210, 975, 2295, 2985},
+            {2550, 585, 3555, 3375}, 195, 4080, 825, 330};
 }
 
 LibraryPage::LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions,

@@ -10,6 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -34,52 +35,18 @@
 
 using namespace vgk;
 using namespace vgk::knob;
+using vgk::test::At;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template <class T> T At(const QByteArray& b, int offset) {
-    T v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
-
 // A Knob with a recording container, as a host holds it.
-struct Host {
-    Host() {
-        knob = NewControl<Knob>();
-        knob->setExtent(200, 200);
-        knob->setSite(&site);
-        knob->initNew();
+struct Host : test::LibraryHost<Knob, KnobLibraryEntry> {
+    Host() : LibraryHost(&BuildKnobLibraryEntry, &EncodeKnobEntry) {
         knob->Fonts[0]->put_Name(QStringLiteral("Arial"));
-        site.clear();
     }
-    ~Host() { knob->setSite(nullptr); }
-    void put(const char* name, const Variant& v) {
-        knob->putProperty(QString::fromLatin1(name), v);
-    }
-    Variant get(const char* name) { return knob->getProperty(QString::fromLatin1(name)); }
-    KnobLibraryEntry snapshot(const QString& description, const QString& notes = QString()) {
-        KnobLibraryEntry e = BuildKnobLibraryEntry(*knob);
-        e.Description = description;
-        e.Notes = notes;
-        return e;
-    }
-    QByteArray entry(const QString& description, const QString& notes = QString()) {
-        return EncodeKnobEntry(snapshot(description, notes));
-    }
-    test::RecordingSite site;
-    std::shared_ptr<Knob> knob;
+    std::shared_ptr<Knob>& knob = control;
 };
 
 KnobLibraryEntry Decode(const QByteArray& bytes) {
@@ -96,15 +63,6 @@ int Clears(const DrawTrace& t) {
 // A library folder of its own for each test.
 class KnobLibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetLibraryFolder(dir.path());
-        lib = dir.file(QStringLiteral("Knob.vgk"));
-        LibraryNotes().clear();
-    }
-    void TearDown() override {
-        SetLibraryFolder(QString());
-        SetBeforeLibraryRenameHook(nullptr);
-    }
     QByteArray header() const { return KnobLibraryKind().header(); }
     QString png(const char* name) {
         const QString path = dir.file(QString::fromLatin1(name));
@@ -112,8 +70,9 @@ protected:
         return path;
     }
 
-    test::TempDir dir;
-    QString lib;
+    test::TestLibraryFolder folder{QStringLiteral("Knob.vgk")};
+    const test::TempDir& dir = folder.dir;
+    const QString& lib = folder.lib;
 };
 
 // A knob off its defaults in the frame, the settings, every picture and every list.
@@ -214,12 +173,10 @@ TEST_F(KnobLibraryTest, DressedEntriesRoundTripByteForByteAndThroughAKnob) {
         plain.push_back(EncodeKnobEntry(e));
         e.Reserved1 = QStringLiteral("保留");
         e.Reserved2 = QStringLiteral("r2");
-        e.Reserved3 = -3;
-        e.Reserved4 = 4;
-        e.Reserved5 = -5;
-        e.Reserved6 = 0x7FFFFFFF;
-        e.Reserved7 = 0xFFF4000000000001ull; // a signalling NaN's bits stay as they are
-        e.Reserved8 = 8;
+        // Reserved3 ... Reserved8, Reserved7 the bits of a signalling NaN.
+        const QByteArray bits =
+            QByteArray::fromHex("fdff0400fbffffffffffff7f010000000000f4ff0800000000000000");
+        std::copy(bits.begin(), bits.end(), e.ReservedBits.begin());
         all += EncodeKnobEntry(e);
     }
     LibraryReader r(all);
@@ -442,38 +399,14 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
 
 class KnobLibraryPageTest : public KnobLibraryTest {
 protected:
-    void SetUp() override {
-        KnobLibraryTest::SetUp();
-        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
+    static std::unique_ptr<PropertySheet> sheet(Host& h) {
+        return test::OpenPageSheet<pageLibrary>(h.knob);
     }
-    void TearDown() override {
-        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
-        KnobLibraryTest::TearDown();
-    }
-    std::unique_ptr<PropertySheet> sheet(Host& h) {
-        auto s = std::make_unique<PropertySheet>(
-            std::vector<std::shared_ptr<Dispatchable>>{h.knob},
-            std::vector<QUuid>{pageLibrary::classIdentity().classId});
-        s->show();
-        QApplication::setActiveWindow(s.get());
-        return s;
-    }
-    static pageLibrary& page(PropertySheet& s) { return *static_cast<pageLibrary*>(s.page(0)); }
-    static QStringList items(pageLibrary& p) {
-        QStringList out;
-        for (int i = 0; i < p.lstLibrary.get_ListCount(); ++i)
-            out << p.lstLibrary.List(i);
-        return out;
-    }
-    static void click(CommandButton& b) { b.button()->click(); }
+    static pageLibrary& page(PropertySheet& s) { return test::PageOf<pageLibrary>(s); }
     static void describe(pageLibrary& p, const QString& text) {
         p.txtDescription.lineEdit()->setText(text);
     }
-    static void doubleClick(pageLibrary& p, int row) {
-        QListWidget* list = p.lstLibrary.list();
-        list->setCurrentRow(row);
-        emit list->itemDoubleClicked(list->item(row));
-    }
+    test::RegisteredPage<pageLibrary> registered;
 };
 
 TEST_F(KnobLibraryPageTest, TheFormAndAddToAMissingLibrary) {
@@ -498,7 +431,7 @@ TEST_F(KnobLibraryPageTest, TheFormAndAddToAMissingLibrary) {
 
     // Empty description: the warning, the focus to the box.
     ui.answer(vbOK);
-    click(p.cmdAdd);
+    test::Click(p.cmdAdd);
     ASSERT_EQ(ui.count(), 1u);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("The description field can not be empty!"));
     EXPECT_EQ(ui.last().title, QStringLiteral("Warning"));
@@ -509,44 +442,44 @@ TEST_F(KnobLibraryPageTest, TheFormAndAddToAMissingLibrary) {
     describe(p, QStringLiteral("旋钮A"));
     p.txtNotes.textEdit()->setPlainText(QStringLiteral("备注"));
     ui.answer(vbNo);
-    click(p.cmdAdd);
+    test::Click(p.cmdAdd);
     EXPECT_EQ(ui.last().prompt,
               lib + QStringLiteral(" does not exist \rAre you sure to create it?"));
     EXPECT_EQ(ui.last().title, QStringLiteral("Create?"));
     EXPECT_EQ(ui.last().style, vbYesNo | vbQuestion);
     EXPECT_FALSE(QFile::exists(lib));
-    EXPECT_TRUE(items(p).isEmpty());
+    EXPECT_TRUE(test::LibraryItems(p).isEmpty());
     ui.answer(vbYes);
-    click(p.cmdAdd);
+    test::Click(p.cmdAdd);
     EXPECT_EQ(ReadAll(lib), header() + h.entry(QStringLiteral("旋钮A"), QStringLiteral("备注")));
-    EXPECT_EQ(items(p), QStringList{QStringLiteral("旋钮A")});
+    EXPECT_EQ(test::LibraryItems(p), QStringList{QStringLiteral("旋钮A")});
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), -1);
 
     // A duplicate refused with the focus to the box; a name differing in case is new and
     // selected when the library existed.
     p.txtNotes.textEdit()->setFocus();
     ui.answer(vbOK);
-    click(p.cmdAdd);
+    test::Click(p.cmdAdd);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("The description already exist!"));
     EXPECT_EQ(QApplication::focusWidget(), p.txtDescription.lineEdit());
     describe(p, QStringLiteral("旋钮a"));
     const std::size_t boxes = ui.count();
-    click(p.cmdAdd);
+    test::Click(p.cmdAdd);
     EXPECT_EQ(ui.count(), boxes);
-    EXPECT_EQ(items(p), (QStringList{QStringLiteral("旋钮A"), QStringLiteral("旋钮a")}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{QStringLiteral("旋钮A"), QStringLiteral("旋钮a")}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 1);
 
     // Add checks the header: a file of no bytes takes one, a foreign one is refused whole.
     WriteAll(lib, QByteArray());
     describe(p, QStringLiteral("b"));
-    click(p.cmdAdd);
+    test::Click(p.cmdAdd);
     EXPECT_EQ(ReadAll(lib), header() + h.entry(QStringLiteral("b"), QStringLiteral("备注")));
     const QByteArray gauge =
         LibraryHeaderBytes(QStringLiteral("VELORIX Gauge ActiveX Library File, Ver 6.0"));
     WriteAll(lib, gauge);
     describe(p, QStringLiteral("c"));
     ui.answer(vbOK);
-    click(p.cmdAdd);
+    test::Click(p.cmdAdd);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
     EXPECT_EQ(ui.last().title, QStringLiteral("Error"));
     EXPECT_EQ(ReadAll(lib), gauge);
@@ -566,15 +499,15 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     WriteAll(stale, "stale");
     auto s = sheet(h);
     pageLibrary& p = page(*s);
-    EXPECT_EQ(items(p), (QStringList{"一", "二", "三"}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"一", "二", "三"}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0);
     EXPECT_TRUE(p.txtDescription.get_Text().isEmpty());
 
     // Modify and Delete with no selection: nothing asked or done.
     p.lstLibrary.put_ListIndex(-1);
     describe(p, QStringLiteral("x"));
-    click(p.cmdModify);
-    click(p.cmdDelete);
+    test::Click(p.cmdModify);
+    test::Click(p.cmdDelete);
     EXPECT_EQ(ui.count(), 0u);
     EXPECT_EQ(ReadAll(lib), header() + one + two + three);
 
@@ -583,7 +516,7 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     describe(p, QStringLiteral("三"));
     ui.answer(vbYes);
     ui.answer(vbOK);
-    click(p.cmdModify);
+    test::Click(p.cmdModify);
     ASSERT_EQ(ui.count(), 2u);
     EXPECT_EQ(ui.calls()[0].prompt, QStringLiteral("Are you sure to modify 一 ?"));
     EXPECT_EQ(ui.calls()[0].title, QStringLiteral("Modify?"));
@@ -592,25 +525,25 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     h.put("BorderWidth", Variant(std::int32_t(2)));
     describe(p, QStringLiteral("一"));
     ui.answer(vbYes);
-    click(p.cmdModify);
+    test::Click(p.cmdModify);
     const QByteArray oneNew = h.entry(QStringLiteral("一"));
     EXPECT_EQ(ReadAll(lib), header() + oneNew + two + three);
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0);
     EXPECT_EQ(ReadAll(stale), QByteArray("stale"));
 
     // Double-click applies the entry and shows its notes.
-    doubleClick(p, 1);
+    test::DoubleClickItem(p, 1);
     EXPECT_EQ(h.get("BorderWidth").toLong(), 5);
     EXPECT_EQ(p.txtDescription.get_Text(), QStringLiteral("二"));
     EXPECT_EQ(p.txtNotes.get_Text(), QStringLiteral("第二"));
 
     // Delete of the middle of three.
     ui.answer(vbYes);
-    click(p.cmdDelete);
+    test::Click(p.cmdDelete);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Are you sure to delete 二 ?"));
     EXPECT_EQ(ui.last().title, QStringLiteral("Delete?"));
     EXPECT_EQ(ReadAll(lib), header() + oneNew + three);
-    EXPECT_EQ(items(p), (QStringList{"一", "三"}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"一", "三"}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), -1);
     EXPECT_TRUE(p.txtDescription.get_Text().isEmpty());
     EXPECT_TRUE(p.txtNotes.get_Text().isEmpty());
@@ -629,7 +562,7 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
         }
         ui.answerOpen(self);
         ui.answer(vbOK);
-        click(p.cmdImport);
+        test::Click(p.cmdImport);
         EXPECT_EQ(ui.last().prompt, QStringLiteral("The library can not import itself!"));
         EXPECT_EQ(ui.lastDialog().filter.section(QChar(0), 0, 1),
                   QStringLiteral("VELORIX ActiveX Library File(*.vgk)") + QChar(0) +
@@ -640,23 +573,23 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     const QString other = dir.file(QStringLiteral("other.vgk"));
     WriteAll(other, header() + three + two);
     ui.answerOpen(other);
-    click(p.cmdImport);
-    EXPECT_EQ(items(p), (QStringList{"一", "三", "三", "二"}));
+    test::Click(p.cmdImport);
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"一", "三", "三", "二"}));
     EXPECT_EQ(ReadAll(lib), header() + oneNew + three + three + two);
     const QByteArray gauge =
         LibraryHeaderBytes(QStringLiteral("VELORIX Gauge ActiveX Library File, Ver 6.0"));
     WriteAll(other, gauge + three);
     ui.answerOpen(other);
     ui.answer(vbOK);
-    click(p.cmdImport);
+    test::Click(p.cmdImport);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + other);
-    EXPECT_EQ(items(p).size(), 4);
+    EXPECT_EQ(test::LibraryItems(p).size(), 4);
 
     // Export: empty description refused; onto the library through the link refused; elsewhere
     // a file of the header and one entry.
     describe(p, QString());
     ui.answer(vbOK);
-    click(p.cmdExport);
+    test::Click(p.cmdExport);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("The description field can not be empty!"));
     Host fresh;
     auto s2 = sheet(fresh);
@@ -664,24 +597,24 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     describe(p2, QStringLiteral("旋钮A"));
     ui.answerSave(link);
     ui.answer(vbOK);
-    click(p2.cmdExport);
+    test::Click(p2.cmdExport);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
                                     QStringLiteral("\rPlease select another file name!"));
     const QString out = dir.file(QStringLiteral("out.vgk"));
     WriteAll(out, QByteArray(2000, 'z'));
     ui.answerSave(out);
-    click(p2.cmdExport);
+    test::Click(p2.cmdExport);
     const QByteArray exported = ReadAll(out);
     EXPECT_EQ(exported.size(), 601);
     EXPECT_EQ(exported, header() + fresh.entry(QStringLiteral("旋钮A")));
-    EXPECT_EQ(items(p2).size(), 4); // the list is not the exported file's
+    EXPECT_EQ(test::LibraryItems(p2).size(), 4); // the list is not the exported file's
 
     // Export onto the missing library's own path makes it, its entry listed unselected.
     QFile::remove(lib);
     ui.answerSave(lib);
-    click(p2.cmdExport);
+    test::Click(p2.cmdExport);
     EXPECT_EQ(ReadAll(lib), exported);
-    EXPECT_EQ(items(p2).last(), QStringLiteral("旋钮A"));
+    EXPECT_EQ(test::LibraryItems(p2).last(), QStringLiteral("旋钮A"));
     EXPECT_EQ(p2.lstLibrary.get_ListIndex(), 0);
 }
 
@@ -691,7 +624,7 @@ TEST_F(KnobLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) {
                       h.entry(QStringLiteral("Gain 增益")));
     auto s = sheet(h);
     pageLibrary& p = page(*s);
-    EXPECT_EQ(items(p), (QStringList{"旋钮A", "音量旋钮", "Gain 增益"}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"旋钮A", "音量旋钮", "Gain 增益"}));
     p.txtDescription.lineEdit()->setText(QStringLiteral("旋钮A"));
     p.txtNotes.textEdit()->setPlainText(QStringLiteral("灰色齿轮旋钮，刻度 0 到 100"));
     const QImage shot = p.widget()->grab().toImage();
@@ -699,23 +632,19 @@ TEST_F(KnobLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) {
 }
 
 TEST(KnobLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDeleteWorks) {
-    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-knob-library-death-") +
-                           QString::number(child ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
+    const bool child = test::InDeathTestChild();
+    const QString folder = test::DeathTestFolder(QStringLiteral("vgk-knob-library-death-"));
     SetLibraryFolder(folder);
     const QString lib = folder + QStringLiteral("/Knob.vgk");
     {
         Host h;
-        const QByteArray a = h.entry(QStringLiteral("a"));
         const QByteArray b = h.entry(QStringLiteral("b"));
-        const QByteArray before = KnobLibraryKind().header() + a + b;
+        const QByteArray before = KnobLibraryKind().header() + h.entry(QStringLiteral("a")) + b;
         if (!child) WriteAll(lib, before);
         test::ScriptedUi ui;
-        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
-        PropertySheet s(std::vector<std::shared_ptr<Dispatchable>>{h.knob},
-                        std::vector<QUuid>{pageLibrary::classIdentity().classId});
-        auto& p = *static_cast<pageLibrary*>(s.page(0));
+        test::RegisteredPage<pageLibrary> registered;
+        auto s = test::OpenPageSheet<pageLibrary>(h.knob);
+        pageLibrary& p = test::PageOf<pageLibrary>(*s);
         ui.answer(vbYes);
         EXPECT_EXIT(
             {
@@ -727,8 +656,7 @@ TEST(KnobLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDe
         ui.answer(vbYes);
         p.DeleteLibraryEntry(0);
         EXPECT_EQ(ReadAll(lib), KnobLibraryKind().header() + b);
-        EXPECT_EQ(p.lstLibrary.get_ListCount(), 1);
-        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
+        EXPECT_EQ(test::LibraryItems(p), QStringList{QStringLiteral("b")});
     }
     SetLibraryFolder(QString());
     QDir(folder).removeRecursively();

@@ -8,6 +8,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -30,51 +31,18 @@
 
 using namespace vgk;
 using namespace vgk::meter;
+using vgk::test::At;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template <class T> T At(const QByteArray& b, int offset) {
-    T v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
-
 // A Meter with a recording container, as a host holds it.
-struct Dial {
-    Dial() {
-        meter = NewControl<Meter>();
-        meter->setSite(&site);
-        meter->initNew();
+struct Dial : test::LibraryHost<Meter, MeterLibraryEntry> {
+    Dial() : LibraryHost(&BuildMeterLibraryEntry, &EncodeMeterEntry) {
         meter->Fonts[0]->put_Name(QStringLiteral("Arial"));
-        site.clear();
     }
-    ~Dial() { meter->setSite(nullptr); }
-    void put(const char* name, const Variant& v) {
-        meter->putProperty(QString::fromLatin1(name), v);
-    }
-    Variant get(const char* name) { return meter->getProperty(QString::fromLatin1(name)); }
-    MeterLibraryEntry snapshot(const QString& description, const QString& notes = QString()) {
-        MeterLibraryEntry e = BuildMeterLibraryEntry(*meter);
-        e.Description = description;
-        e.Notes = notes;
-        return e;
-    }
-    QByteArray entry(const QString& description, const QString& notes = QString()) {
-        return EncodeMeterEntry(snapshot(description, notes));
-    }
-    test::RecordingSite site;
-    std::shared_ptr<Meter> meter;
+    std::shared_ptr<Meter>& meter = control;
 };
 
 MeterLibraryEntry Decode(const QByteArray& bytes) {
@@ -529,10 +497,8 @@ TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextModifyWorks) {
-    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-meter-library-death-") +
-                           QString::number(child ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
+    const bool child = test::InDeathTestChild();
+    const QString folder = test::DeathTestFolder(QStringLiteral("vgk-meter-library-death-"));
     SetLibraryFolder(folder);
     const QString lib = folder + QStringLiteral("/Meter.vgk");
     {

@@ -5,6 +5,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -30,47 +31,16 @@
 
 using namespace vgk;
 using namespace vgk::trend;
+using vgk::test::At;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template <class T> T At(const QByteArray& b, int offset) {
-    T v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
-
 // A Trend with a recording container, as a host holds it.
-struct Chart {
-    Chart() {
-        trend = NewControl<Trend>();
-        trend->setSite(&site);
-        trend->initNew();
-        site.clear();
-    }
-    ~Chart() { trend->setSite(nullptr); }
-    void put(const char* name, const Variant& v) {
-        trend->putProperty(QString::fromLatin1(name), v);
-    }
-    Variant get(const char* name) { return trend->getProperty(QString::fromLatin1(name)); }
-    QByteArray entry(const QString& description, const QString& notes = QString()) {
-        TrendLibraryEntry e = BuildTrendLibraryEntry(*trend);
-        e.Description = description;
-        e.Notes = notes;
-        return EncodeTrendEntry(e);
-    }
-    test::RecordingSite site;
-    std::shared_ptr<Trend> trend;
+struct Chart : test::LibraryHost<Trend, TrendLibraryEntry> {
+    Chart() : LibraryHost(&BuildTrendLibraryEntry, &EncodeTrendEntry) {}
+    std::shared_ptr<Trend>& trend = control;
 };
 
 // A library folder of its own for each test.
@@ -561,10 +531,8 @@ TEST_F(TrendLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDeleteWorks) {
-    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-trend-library-death-") +
-                           QString::number(child ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
+    const bool child = test::InDeathTestChild();
+    const QString folder = test::DeathTestFolder(QStringLiteral("vgk-trend-library-death-"));
     SetLibraryFolder(folder);
     const QString lib = folder + QStringLiteral("/Trend.vgk");
     Chart c;

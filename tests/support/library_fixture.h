@@ -1,0 +1,151 @@
+// For the tests of a style library and its page: a library folder of the test's own, the bytes
+// of a file, a field at an offset, and a library page in a shown property sheet on a control.
+#pragma once
+
+#include "platform/automation/dispatch.h"
+#include "platform/control/property_page.h"
+#include "platform/control/user_control.h"
+#include "platform/forms/forms.h"
+#include "platform/host/property_sheet.h"
+#include "shared/library_file.h"
+#include "shared/library_page.h"
+#include "tests/support/tempdir.h"
+#include "tests/support/test_site.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace vgk::test {
+
+// The control library's folder moved to a temporary one for the object's life; no notes and no
+// failure point at the start, none left at the end.
+struct TestLibraryFolder {
+    explicit TestLibraryFolder(const QString& fileName) : lib(dir.file(fileName)) {
+        SetLibraryFolder(dir.path());
+        LibraryNotes().clear();
+    }
+    ~TestLibraryFolder() {
+        SetLibraryFolder(QString());
+        SetBeforeLibraryRenameHook(nullptr);
+    }
+    TempDir dir;
+    QString lib; // the library's path in it
+};
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The value of type T stored at the offset.
+template <class T> T At(const QByteArray& b, int offset) {
+    T v;
+    std::memcpy(&v, b.constData() + offset, sizeof v);
+    return v;
+}
+
+// Whether this process is the child a death test forked.
+inline bool InDeathTestChild() {
+    return !GTEST_FLAG_GET(internal_run_death_test).empty();
+}
+
+// A folder the parent and the child of a death test share: the stem and the parent's id.
+inline QString DeathTestFolder(const QString& stem) {
+    const QString folder = QDir::tempPath() + QStringLiteral("/") + stem +
+                           QString::number(InDeathTestChild() ? ::getppid() : ::getpid());
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// A control on a recording container, as a host holds it, and the
+// library entry of its settings (by `build` and `encode`) with a description and notes.
+template <class Control, class Entry> struct LibraryHost {
+    using Build = Entry (*)(Dispatchable&);
+    using Encode = QByteArray (*)(const Entry&);
+    LibraryHost(Build build, Encode encode) : build_(build), encode_(encode) {
+        control = NewControl<Control>();
+        control->setSite(&site);
+        control->initNew();
+        site.clear();
+    }
+    ~LibraryHost() { control->setSite(nullptr); }
+    void put(const char* name, const Variant& v) {
+        control->putProperty(QString::fromLatin1(name), v);
+    }
+    Variant get(const char* name) { return control->getProperty(QString::fromLatin1(name)); }
+    Entry snapshot(const QString& description, const QString& notes = QString()) {
+        Entry e = build_(*control);
+        e.Description = description;
+        e.Notes = notes;
+        return e;
+    }
+    QByteArray entry(const QString& description, const QString& notes = QString()) {
+        return encode_(snapshot(description, notes));
+    }
+
+    RecordingSite site;
+    std::shared_ptr<Control> control;
+
+private:
+    Build build_;
+    Encode encode_;
+};
+
+// A page class registered while the object lives.
+template <class Page> struct RegisteredPage {
+    RegisteredPage() { RegisterPropertyPageClass(ClassEntry::of<Page>()); }
+    ~RegisteredPage() { UnregisterPropertyPageClass(Page::classIdentity().classId); }
+    RegisteredPage(const RegisteredPage&) = delete;
+    RegisteredPage& operator=(const RegisteredPage&) = delete;
+};
+
+// A shown, active property sheet of one registered page class on one control, and its page.
+template <class Page>
+std::unique_ptr<PropertySheet> OpenPageSheet(const std::shared_ptr<Dispatchable>& control) {
+    auto s = std::make_unique<PropertySheet>(std::vector<std::shared_ptr<Dispatchable>>{control},
+                                             std::vector<QUuid>{Page::classIdentity().classId});
+    s->show();
+    QApplication::setActiveWindow(s.get());
+    return s;
+}
+template <class Page> Page& PageOf(PropertySheet& s) {
+    return *static_cast<Page*>(s.page(0));
+}
+
+inline QStringList LibraryItems(LibraryPage& p) {
+    QStringList out;
+    for (int i = 0; i < p.lstLibrary.get_ListCount(); ++i)
+        out << p.lstLibrary.List(i);
+    return out;
+}
+
+inline void Click(CommandButton& b) {
+    b.button()->click();
+}
+
+// The user's double-click on an item of the list.
+inline void DoubleClickItem(LibraryPage& p, int row) {
+    QListWidget* list = p.lstLibrary.list();
+    list->setCurrentRow(row);
+    emit list->itemDoubleClicked(list->item(row));
+}
+
+} // namespace vgk::test
