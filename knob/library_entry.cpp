@@ -5,15 +5,10 @@
 #include "platform/control/constants.h"
 #include "shared/library_lists.h"
 
-#include <iterator>
 
 namespace vgk::knob {
 
 namespace {
-
-const StoredLayout<LibraryCaptionLimits, CaptionRecord>& Captions() {
-    return CaptionLayout(CaptionForm::Plain);
-}
 
 // The frame fields the snapshot reads first, in this order; the others follow in file order.
 const char* const FrameFirst[] = {"BackColor",       "Enabled",        "MousePointer",
@@ -95,23 +90,15 @@ KnobLibraryEntry DecodeKnobEntry(LibraryReader& r) {
 }
 
 void BuildKnobLibraryEntry(Dispatchable& c, KnobLibraryEntry& e) {
-    static const char* const selectors[] = {"AnnularID", "TicID", "CaptionID", "FontID"};
-    std::vector<Variant> kept;
-    for (const char* s : selectors)
-        kept.push_back(c.getProperty(QString::fromLatin1(s)));
-
-    SnapshotFrame(c, e.Frame);
-    e.Settings = SnapshotStoredValues(c, KnobSettingsLayout());
-    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
-                 Captions(), e.CaptionNum, e.Captions);
-    SnapshotFontList(c, e.FontNum, e.Fonts);
-    SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
-                 AnnularLayout(), e.AnnularNum, e.Annulars);
-    SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
-                 e.TicNum, e.Tics);
-
-    for (std::size_t i = 0; i < std::size(selectors); ++i)
-        c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);
+    KeepingSelectors(c, {"AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
+        SnapshotFrame(c, e.Frame);
+        e.Settings = SnapshotStoredValues(c, KnobSettingsLayout());
+        SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
+                     AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
+                     e.TicNum, e.Tics);
+    });
 }
 
 KnobLibraryEntry BuildKnobLibraryEntry(Dispatchable& c) {

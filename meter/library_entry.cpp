@@ -11,10 +11,6 @@ namespace {
 // The bytes of Reserved3.
 constexpr std::size_t ReservedBytes = 28;
 
-const StoredLayout<LibraryCaptionLimits, CaptionRecord>& Captions() {
-    return CaptionLayout(CaptionForm::Plain);
-}
-
 } // namespace
 
 const StoredLayout<Meter, MeterPanelRecord>& PanelLayout() {
@@ -154,28 +150,19 @@ MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
 }
 
 MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
-    static const char* const selectors[] = {"PanelID", "HandID",    "AnnularID",
-                                            "TicID",   "CaptionID", "FontID"};
-    std::vector<Variant> kept;
-    for (const char* s : selectors)
-        kept.push_back(c.getProperty(QString::fromLatin1(s)));
-
     MeterLibraryEntry e;
-    SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
-    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
-                 Captions(), e.CaptionNum, e.Captions);
-    SnapshotFontList(c, e.FontNum, e.Fonts);
-    SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
-                 PanelLayout(), e.PanelNum, e.Panels);
-    SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax, HandLayout(),
-                 e.HandNum, e.Hands);
-    SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
-                 AnnularLayout(), e.AnnularNum, e.Annulars);
-    SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
-                 e.TicNum, e.Tics);
-
-    for (std::size_t i = 0; i < std::size(selectors); ++i)
-        c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);
+    KeepingSelectors(c, {"PanelID", "HandID", "AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
+        SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
+        SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
+                     PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax,
+                     HandLayout(), e.HandNum, e.Hands);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
+                     AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
+                     e.TicNum, e.Tics);
+    });
     return e;
 }
 

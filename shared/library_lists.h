@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 #include <vector>
 
@@ -97,6 +98,26 @@ void TakeStoredCaptionsAndFonts(Host& h, std::int32_t captionNum,
     h.Fonts.clear();
     for (std::int32_t j = 0; j < fontNum; ++j)
         h.Fonts.push_back(FontFromRecord(fonts[std::size_t(j)]));
+}
+
+// CaptionNum and the captions, FontNum and the fonts of an entry (its members of those names),
+// each list walked by its selector.
+template <class Entry> void SnapshotCaptionsAndFonts(Dispatchable& c, Entry& e, CaptionForm form) {
+    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
+                 CaptionLayout(form), e.CaptionNum, e.Captions);
+    SnapshotFontList(c, e.FontNum, e.Fonts);
+}
+
+// Runs snapshot() between reading the named selectors and writing them back, in that order.
+template <class F>
+void KeepingSelectors(Dispatchable& c, std::initializer_list<const char*> selectors, F&& snapshot) {
+    std::vector<Variant> kept;
+    for (const char* s : selectors)
+        kept.push_back(c.getProperty(QString::fromLatin1(s)));
+    snapshot();
+    std::size_t i = 0;
+    for (const char* s : selectors)
+        c.putProperty(QString::fromLatin1(s), kept[i++]);
 }
 
 // Whether a stored list applies: its count within lo..hi and covered by its elements, every

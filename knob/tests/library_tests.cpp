@@ -35,9 +35,6 @@
 
 using namespace vgk;
 using namespace vgk::knob;
-using vgk::test::At;
-using vgk::test::ReadAll;
-using vgk::test::WriteAll;
 
 namespace {
 
@@ -50,8 +47,7 @@ struct Host : test::LibraryHost<Knob, KnobLibraryEntry> {
 };
 
 KnobLibraryEntry Decode(const QByteArray& bytes) {
-    LibraryReader r(bytes);
-    return DecodeKnobEntry(r);
+    return test::DecodeEntryBytes(bytes, &DecodeKnobEntry);
 }
 
 // The clears of one full redraw, the measure of how many ran.
@@ -129,13 +125,13 @@ TEST_F(KnobLibraryTest, ANewKnobsEntryHasItsFieldsWhereTheFileFormPutsThem) {
     const QByteArray e = h.entry(QStringLiteral("旋钮A"));
     ASSERT_EQ(e.size(), 521);
     EXPECT_EQ(e.left(8).toHex(), QByteArray("ffff00000f000080"));
-    EXPECT_EQ(At<std::int32_t>(e, 306), 0); // AnnularNum
+    EXPECT_EQ(test::At<std::int32_t>(e, 306), 0); // AnnularNum
     EXPECT_EQ(e.mid(310, 2).toHex(), QByteArray("0000"));
-    EXPECT_EQ(At<std::int32_t>(e, 312), 1); // TicNum
+    EXPECT_EQ(test::At<std::int32_t>(e, 312), 1); // TicNum
     EXPECT_EQ(e.mid(316, 10).toHex(), QByteArray("01000100000000000000"));
-    EXPECT_EQ(At<std::int32_t>(e, 326), 10); // tic 0's LineNum
+    EXPECT_EQ(test::At<std::int32_t>(e, 326), 10); // tic 0's LineNum
     EXPECT_EQ(e.mid(414, 5).toHex(), QByteArray("0300232330"));
-    EXPECT_EQ(At<std::int32_t>(e, 447), 1); // FontNum
+    EXPECT_EQ(test::At<std::int32_t>(e, 447), 1); // FontNum
     EXPECT_EQ(e.mid(465, 7), QByteArray("\x05\x00"
                                         "Arial",
                                         7));
@@ -156,7 +152,7 @@ TEST_F(KnobLibraryTest, ANewKnobsEntryHasItsFieldsWhereTheFileFormPutsThem) {
     KnobLibraryEntry big = Decode(e);
     big.Notes = QString(70000, QLatin1Char('x'));
     const QByteArray cut = EncodeKnobEntry(big);
-    EXPECT_EQ(At<std::uint16_t>(cut, 480), 0xFFFF);
+    EXPECT_EQ(test::At<std::uint16_t>(cut, 480), 0xFFFF);
     EXPECT_EQ(Decode(cut).Notes.size(), 65535);
 }
 
@@ -188,7 +184,7 @@ TEST_F(KnobLibraryTest, DressedEntriesRoundTripByteForByteAndThroughAKnob) {
 
     // Each applied to a new knob snapshots to the same bytes; the snapshot keeps the selectors
     // and the font size is whole points.
-    WriteAll(lib, header() + plain[0] + plain[1]);
+    test::WriteAll(lib, header() + plain[0] + plain[1]);
     for (int i = 0; i < 2; ++i) {
         Host fresh;
         const KnobLibraryEntry e = Decode(plain[std::size_t(i)]);
@@ -223,11 +219,11 @@ TEST_F(KnobLibraryTest, LoadFromLibraryCodesAndTheApply) {
     Host h;
     const std::int32_t borderWidth = h.knob->Frame.BorderWidth;
     EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("旋钮A")), 0); // no file
-    WriteAll(lib, LibraryHeaderBytes(QStringLiteral("VELORIX Gauge ActiveX Library File, Ver 6.0")));
+    test::WriteAll(lib, LibraryHeaderBytes(QStringLiteral("VELORIX Gauge ActiveX Library File, Ver 6.0")));
     EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("旋钮A")), -1);
-    WriteAll(lib, header());
+    test::WriteAll(lib, header());
     EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("旋钮A")), -2);
-    WriteAll(lib, header() + a + a2);
+    test::WriteAll(lib, header() + a + a2);
     EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("旋钮a")), -2);
     EXPECT_EQ(h.get("BorderWidth").toLong(), borderWidth);
     EXPECT_TRUE(h.site.changes().isEmpty());
@@ -277,7 +273,7 @@ TEST_F(KnobLibraryTest, LoadFromLibraryCodesAndTheApply) {
     odd.Annulars.clear();
     std::get<double>(odd.Settings[7]) = 500;  // Value past Max
     std::get<double>(odd.Settings[0]) = 1.5;  // OriginX
-    WriteAll(lib, header() + EncodeKnobEntry(odd));
+    test::WriteAll(lib, header() + EncodeKnobEntry(odd));
     EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("odd")), 1);
     EXPECT_EQ(h.knob->Value, 500.0);
     EXPECT_EQ(h.knob->OriginX, 1.5);
@@ -289,7 +285,7 @@ TEST_F(KnobLibraryTest, LoadFromLibraryCodesAndTheApply) {
     const QString lost = png("gone.png");
     gone.put("RotorPictureFile", Variant(lost));
     gone.put("BorderWidth", Variant(std::int32_t(9)));
-    WriteAll(lib, header() + gone.entry(QStringLiteral("pic")));
+    test::WriteAll(lib, header() + gone.entry(QStringLiteral("pic")));
     QFile::remove(lost);
     ui.answer(vbOK);
     const QString rotorBefore = h.knob->RotorPictureFile;
@@ -300,7 +296,7 @@ TEST_F(KnobLibraryTest, LoadFromLibraryCodesAndTheApply) {
     EXPECT_EQ(h.knob->RotorPictureFile, rotorBefore);
 
     // LibraryDescription stores, loads, ignores the result and reports.
-    WriteAll(lib, header() + a);
+    test::WriteAll(lib, header() + a);
     h.site.clear();
     h.put("LibraryDescription", Variant(QStringLiteral("旋钮A")));
     EXPECT_EQ(h.get("BorderWidth").toLong(), 7);
@@ -363,7 +359,7 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
         {"MousePointer 50", patched(2, "3200"), false},
     };
     for (const Case& k : cases) {
-        WriteAll(lib, header() + k.bytes);
+        test::WriteAll(lib, header() + k.bytes);
         Host h;
         h.put("BorderWidth", Variant(std::int32_t(4)));
         h.put("AnnularNum", Variant(std::int32_t(2)));
@@ -374,7 +370,7 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
         EXPECT_EQ(h.get("FontNum").toLong(), 1) << k.what;
         EXPECT_TRUE(h.site.changes().isEmpty()) << k.what;
         EXPECT_EQ(ui.count(), 0u) << k.what;
-        EXPECT_EQ(ReadAll(lib), header() + k.bytes) << k.what;
+        EXPECT_EQ(test::ReadAll(lib), header() + k.bytes) << k.what;
         if (!k.framing) continue;
         ui.answer(vbOK);
         pageLibrary page;
@@ -451,7 +447,7 @@ TEST_F(KnobLibraryPageTest, TheFormAndAddToAMissingLibrary) {
     EXPECT_TRUE(test::LibraryItems(p).isEmpty());
     ui.answer(vbYes);
     test::Click(p.cmdAdd);
-    EXPECT_EQ(ReadAll(lib), header() + h.entry(QStringLiteral("旋钮A"), QStringLiteral("备注")));
+    EXPECT_EQ(test::ReadAll(lib), header() + h.entry(QStringLiteral("旋钮A"), QStringLiteral("备注")));
     EXPECT_EQ(test::LibraryItems(p), QStringList{QStringLiteral("旋钮A")});
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), -1);
 
@@ -470,19 +466,19 @@ TEST_F(KnobLibraryPageTest, TheFormAndAddToAMissingLibrary) {
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 1);
 
     // Add checks the header: a file of no bytes takes one, a foreign one is refused whole.
-    WriteAll(lib, QByteArray());
+    test::WriteAll(lib, QByteArray());
     describe(p, QStringLiteral("b"));
     test::Click(p.cmdAdd);
-    EXPECT_EQ(ReadAll(lib), header() + h.entry(QStringLiteral("b"), QStringLiteral("备注")));
+    EXPECT_EQ(test::ReadAll(lib), header() + h.entry(QStringLiteral("b"), QStringLiteral("备注")));
     const QByteArray gauge =
         LibraryHeaderBytes(QStringLiteral("VELORIX Gauge ActiveX Library File, Ver 6.0"));
-    WriteAll(lib, gauge);
+    test::WriteAll(lib, gauge);
     describe(p, QStringLiteral("c"));
     ui.answer(vbOK);
     test::Click(p.cmdAdd);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
     EXPECT_EQ(ui.last().title, QStringLiteral("Error"));
-    EXPECT_EQ(ReadAll(lib), gauge);
+    EXPECT_EQ(test::ReadAll(lib), gauge);
 }
 
 TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
@@ -493,10 +489,10 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     const QByteArray two = h.entry(QStringLiteral("二"), QStringLiteral("第二"));
     h.put("BorderWidth", Variant(std::int32_t(6)));
     const QByteArray three = h.entry(QStringLiteral("三"));
-    WriteAll(lib, header() + one + two + three);
+    test::WriteAll(lib, header() + one + two + three);
     // A stale temporary file and a link in its name are passed over, never followed or reused.
     const QString stale = dir.file(QStringLiteral("~Knob.tmp"));
-    WriteAll(stale, "stale");
+    test::WriteAll(stale, "stale");
     auto s = sheet(h);
     pageLibrary& p = page(*s);
     EXPECT_EQ(test::LibraryItems(p), (QStringList{"一", "二", "三"}));
@@ -509,7 +505,7 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     test::Click(p.cmdModify);
     test::Click(p.cmdDelete);
     EXPECT_EQ(ui.count(), 0u);
-    EXPECT_EQ(ReadAll(lib), header() + one + two + three);
+    EXPECT_EQ(test::ReadAll(lib), header() + one + two + three);
 
     // Modify onto another listed name: asked first, then refused.
     p.lstLibrary.put_ListIndex(0);
@@ -527,9 +523,9 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     ui.answer(vbYes);
     test::Click(p.cmdModify);
     const QByteArray oneNew = h.entry(QStringLiteral("一"));
-    EXPECT_EQ(ReadAll(lib), header() + oneNew + two + three);
+    EXPECT_EQ(test::ReadAll(lib), header() + oneNew + two + three);
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0);
-    EXPECT_EQ(ReadAll(stale), QByteArray("stale"));
+    EXPECT_EQ(test::ReadAll(stale), QByteArray("stale"));
 
     // Double-click applies the entry and shows its notes.
     test::DoubleClickItem(p, 1);
@@ -542,7 +538,7 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     test::Click(p.cmdDelete);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Are you sure to delete 二 ?"));
     EXPECT_EQ(ui.last().title, QStringLiteral("Delete?"));
-    EXPECT_EQ(ReadAll(lib), header() + oneNew + three);
+    EXPECT_EQ(test::ReadAll(lib), header() + oneNew + three);
     EXPECT_EQ(test::LibraryItems(p), (QStringList{"一", "三"}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), -1);
     EXPECT_TRUE(p.txtDescription.get_Text().isEmpty());
@@ -571,14 +567,14 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     }
     ::unlink(QFile::encodeName(hard).constData());
     const QString other = dir.file(QStringLiteral("other.vgk"));
-    WriteAll(other, header() + three + two);
+    test::WriteAll(other, header() + three + two);
     ui.answerOpen(other);
     test::Click(p.cmdImport);
     EXPECT_EQ(test::LibraryItems(p), (QStringList{"一", "三", "三", "二"}));
-    EXPECT_EQ(ReadAll(lib), header() + oneNew + three + three + two);
+    EXPECT_EQ(test::ReadAll(lib), header() + oneNew + three + three + two);
     const QByteArray gauge =
         LibraryHeaderBytes(QStringLiteral("VELORIX Gauge ActiveX Library File, Ver 6.0"));
-    WriteAll(other, gauge + three);
+    test::WriteAll(other, gauge + three);
     ui.answerOpen(other);
     ui.answer(vbOK);
     test::Click(p.cmdImport);
@@ -601,10 +597,10 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
                                     QStringLiteral("\rPlease select another file name!"));
     const QString out = dir.file(QStringLiteral("out.vgk"));
-    WriteAll(out, QByteArray(2000, 'z'));
+    test::WriteAll(out, QByteArray(2000, 'z'));
     ui.answerSave(out);
     test::Click(p2.cmdExport);
-    const QByteArray exported = ReadAll(out);
+    const QByteArray exported = test::ReadAll(out);
     EXPECT_EQ(exported.size(), 601);
     EXPECT_EQ(exported, header() + fresh.entry(QStringLiteral("旋钮A")));
     EXPECT_EQ(test::LibraryItems(p2).size(), 4); // the list is not the exported file's
@@ -613,14 +609,14 @@ TEST_F(KnobLibraryPageTest, ModifyDeleteImportExportAndTheDoubleClick) {
     QFile::remove(lib);
     ui.answerSave(lib);
     test::Click(p2.cmdExport);
-    EXPECT_EQ(ReadAll(lib), exported);
+    EXPECT_EQ(test::ReadAll(lib), exported);
     EXPECT_EQ(test::LibraryItems(p2).last(), QStringLiteral("旋钮A"));
     EXPECT_EQ(p2.lstLibrary.get_ListIndex(), 0);
 }
 
 TEST_F(KnobLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) {
     Host h;
-    WriteAll(lib, header() + h.entry(QStringLiteral("旋钮A")) + h.entry(QStringLiteral("音量旋钮")) +
+    test::WriteAll(lib, header() + h.entry(QStringLiteral("旋钮A")) + h.entry(QStringLiteral("音量旋钮")) +
                       h.entry(QStringLiteral("Gain 增益")));
     auto s = sheet(h);
     pageLibrary& p = page(*s);
@@ -632,15 +628,15 @@ TEST_F(KnobLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) {
 }
 
 TEST(KnobLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDeleteWorks) {
-    const bool child = test::InDeathTestChild();
-    const QString folder = test::DeathTestFolder(QStringLiteral("vgk-knob-library-death-"));
-    SetLibraryFolder(folder);
-    const QString lib = folder + QStringLiteral("/Knob.vgk");
+    const test::DeathTestLibraryFolder death(QStringLiteral("vgk-knob-library-death-"),
+                                             QStringLiteral("Knob.vgk"));
+    const bool child = death.child;
+    const QString& lib = death.lib;
     {
         Host h;
         const QByteArray b = h.entry(QStringLiteral("b"));
         const QByteArray before = KnobLibraryKind().header() + h.entry(QStringLiteral("a")) + b;
-        if (!child) WriteAll(lib, before);
+        if (!child) test::WriteAll(lib, before);
         test::ScriptedUi ui;
         test::RegisteredPage<pageLibrary> registered;
         auto s = test::OpenPageSheet<pageLibrary>(h.knob);
@@ -652,14 +648,12 @@ TEST(KnobLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDe
                 p.DeleteLibraryEntry(0);
             },
             ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(ReadAll(lib), before);
+        EXPECT_EQ(test::ReadAll(lib), before);
         ui.answer(vbYes);
         p.DeleteLibraryEntry(0);
-        EXPECT_EQ(ReadAll(lib), KnobLibraryKind().header() + b);
+        EXPECT_EQ(test::ReadAll(lib), KnobLibraryKind().header() + b);
         EXPECT_EQ(test::LibraryItems(p), QStringList{QStringLiteral("b")});
     }
-    SetLibraryFolder(QString());
-    QDir(folder).removeRecursively();
 }
 
 } // namespace

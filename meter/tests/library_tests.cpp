@@ -497,10 +497,10 @@ TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextModifyWorks) {
-    const bool child = test::InDeathTestChild();
-    const QString folder = test::DeathTestFolder(QStringLiteral("vgk-meter-library-death-"));
-    SetLibraryFolder(folder);
-    const QString lib = folder + QStringLiteral("/Meter.vgk");
+    const test::DeathTestLibraryFolder death(QStringLiteral("vgk-meter-library-death-"),
+                                             QStringLiteral("Meter.vgk"));
+    const bool child = death.child;
+    const QString& lib = death.lib;
     {
         Dial d;
         const QByteArray before = MeterLibraryKind().header() + d.entry(QStringLiteral("a")) +
@@ -526,8 +526,6 @@ TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextM
                                     d.entry(QStringLiteral("b")));
         UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
     }
-    SetLibraryFolder(QString());
-    QDir(folder).removeRecursively();
 }
 
 } // namespace

@@ -62,17 +62,30 @@ template <class T> T At(const QByteArray& b, int offset) {
     return v;
 }
 
-// Whether this process is the child a death test forked.
-inline bool InDeathTestChild() {
-    return !GTEST_FLAG_GET(internal_run_death_test).empty();
-}
+// The library folder of a death test, which the parent and the forked child share (named by
+// the parent's id): made and chosen at the start, removed by the parent at the end.
+struct DeathTestLibraryFolder {
+    DeathTestLibraryFolder(const QString& stem, const QString& fileName)
+        : child(!GTEST_FLAG_GET(internal_run_death_test).empty()),
+          folder(QDir::tempPath() + QStringLiteral("/") + stem +
+                 QString::number(child ? ::getppid() : ::getpid())),
+          lib(folder + QStringLiteral("/") + fileName) {
+        QDir().mkpath(folder);
+        SetLibraryFolder(folder);
+    }
+    ~DeathTestLibraryFolder() {
+        SetLibraryFolder(QString());
+        if (!child) QDir(folder).removeRecursively();
+    }
+    bool child;
+    QString folder;
+    QString lib;
+};
 
-// A folder the parent and the child of a death test share: the stem and the parent's id.
-inline QString DeathTestFolder(const QString& stem) {
-    const QString folder = QDir::tempPath() + QStringLiteral("/") + stem +
-                           QString::number(InDeathTestChild() ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
-    return folder;
+// An entry decoded from its bytes.
+template <class Entry> Entry DecodeEntryBytes(const QByteArray& bytes, Entry (*decode)(LibraryReader&)) {
+    LibraryReader r(bytes);
+    return decode(r);
 }
 
 // A control on a recording container, as a host holds it, and the

@@ -531,10 +531,10 @@ TEST_F(TrendLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDeleteWorks) {
-    const bool child = test::InDeathTestChild();
-    const QString folder = test::DeathTestFolder(QStringLiteral("vgk-trend-library-death-"));
-    SetLibraryFolder(folder);
-    const QString lib = folder + QStringLiteral("/Trend.vgk");
+    const test::DeathTestLibraryFolder death(QStringLiteral("vgk-trend-library-death-"),
+                                             QStringLiteral("Trend.vgk"));
+    const bool child = death.child;
+    const QString& lib = death.lib;
     Chart c;
     const QByteArray before =
         TrendLibraryKind().header() + c.entry(QStringLiteral("a")) + c.entry(QStringLiteral("b"));
@@ -556,8 +556,6 @@ TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextD
         p.DeleteLibraryEntry(0);
         EXPECT_EQ(ReadAll(lib), TrendLibraryKind().header() + c.entry(QStringLiteral("b")));
     }
-    SetLibraryFolder(QString());
-    QDir(folder).removeRecursively();
 }
 
 } // namespace
