@@ -309,25 +309,16 @@ TEST_F(KnobLibraryTest, LoadFromLibraryCodesAndTheApply) {
 // Hostile entries: each fails whole, the knob untouched and no box; the framing faults are
 // refused by the page's listing too, the file unchanged.
 TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Host source;
     const QByteArray good = source.entry(QStringLiteral("h"));
     ASSERT_EQ(good.size(), 517);
-    auto patched = [&](int at, const QByteArray& hex) {
-        QByteArray b = good;
-        b.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
-        return b;
-    };
+    auto patched = [&](int at, const char* hex) { return test::Patched(good, at, hex); };
     auto entry = [&](auto change) {
         KnobLibraryEntry e = source.snapshot(QStringLiteral("h"));
         change(e);
         return EncodeKnobEntry(e);
     };
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool framing;
-    } cases[] = {
+    const std::vector<test::HostileEntry> cases = {
         {"Description count FFFF, 20 bytes left",
          good.left(482) + QByteArray::fromHex("ffff") + QByteArray(20, 'x'), true},
         {"tic element count 2^31 - 1", patched(318, "ffffff7f"), true},
@@ -358,37 +349,17 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
         {"tic font 1 of 1", entry([](KnobLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }), false},
         {"MousePointer 50", patched(2, "3200"), false},
     };
-    for (const Case& k : cases) {
-        test::WriteAll(lib, header() + k.bytes);
+    test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
         Host h;
         h.put("BorderWidth", Variant(std::int32_t(4)));
         h.put("AnnularNum", Variant(std::int32_t(2)));
         h.site.clear();
-        EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("h")), 0) << k.what;
-        EXPECT_EQ(h.get("BorderWidth").toLong(), 4) << k.what;
-        EXPECT_EQ(h.get("AnnularNum").toLong(), 2) << k.what;
-        EXPECT_EQ(h.get("FontNum").toLong(), 1) << k.what;
-        EXPECT_TRUE(h.site.changes().isEmpty()) << k.what;
-        EXPECT_EQ(ui.count(), 0u) << k.what;
-        EXPECT_EQ(test::ReadAll(lib), header() + k.bytes) << k.what;
-        if (!k.framing) continue;
-        ui.answer(vbOK);
-        pageLibrary page;
-        page.LoadLibraryList(lib);
-        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
-        ASSERT_EQ(ui.count(), 1u) << k.what;
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
-        ui.clear();
-    }
-
-    // A FIFO in the library's place: 0 at once, nothing waits for a writer.
-    QFile::remove(lib);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(lib).constData(), 0600), 0);
-    Host h;
-    EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("h")), 0);
-    pageLibrary page;
-    page.LoadLibraryList(lib);
-    EXPECT_EQ(page.lstLibrary.get_ListCount(), 0);
+        EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_EQ(h.get("BorderWidth").toLong(), 4) << what;
+        EXPECT_EQ(h.get("AnnularNum").toLong(), 2) << what;
+        EXPECT_EQ(h.get("FontNum").toLong(), 1) << what;
+        EXPECT_TRUE(h.site.changes().isEmpty()) << what;
+    });
 }
 
 // ---- the page -----------------------------------------------------------------------------------
@@ -642,13 +613,7 @@ TEST(KnobLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDe
         auto s = test::OpenPageSheet<pageLibrary>(h.knob);
         pageLibrary& p = test::PageOf<pageLibrary>(*s);
         ui.answer(vbYes);
-        EXPECT_EXIT(
-            {
-                SetBeforeLibraryRenameHook([] { ::_exit(9); });
-                p.DeleteLibraryEntry(0);
-            },
-            ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(test::ReadAll(lib), before);
+        test::ExpectEndBeforeRenameKeeps(lib, before, [&] { p.DeleteLibraryEntry(0); });
         ui.answer(vbYes);
         p.DeleteLibraryEntry(0);
         EXPECT_EQ(test::ReadAll(lib), KnobLibraryKind().header() + b);

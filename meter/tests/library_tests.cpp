@@ -255,26 +255,17 @@ TEST_F(MeterLibraryTest, LoadFromLibraryCodesAndTheApply) {
 // Hostile entries: each fails whole, the meter untouched and no box; the framing faults are
 // refused by the page's listing too, the file unchanged.
 TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Dial source;
     source.put("HandDigitalDecimals", Variant(std::int32_t(2)));
     const QByteArray good = source.entry(QStringLiteral("h"));
     ASSERT_EQ(good.size(), 588);
-    auto patched = [&](int at, const QByteArray& hex) {
-        QByteArray b = good;
-        b.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
-        return b;
-    };
+    auto patched = [&](int at, const char* hex) { return test::Patched(good, at, hex); };
     auto entry = [&](auto change) {
         MeterLibraryEntry e = source.snapshot(QStringLiteral("h"));
         change(e);
         return EncodeMeterEntry(e);
     };
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool framing;
-    } cases[] = {
+    const std::vector<test::HostileEntry> cases = {
         {"Description count FFFF past the end", good.left(553) + QByteArray::fromHex("ffff41"),
          true},
         {"hand count 2^31 - 1", patched(184, "ffffff7f"), true},
@@ -303,36 +294,16 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
          }),
          true},
     };
-    for (const Case& k : cases) {
-        WriteAll(lib, header() + k.bytes);
+    test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
         Dial d;
         d.put("BorderWidth", Variant(std::int32_t(4)));
         d.put("HandNum", Variant(std::int32_t(2)));
         d.site.clear();
-        EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0) << k.what;
-        EXPECT_EQ(d.get("BorderWidth").toLong(), 4) << k.what;
-        EXPECT_EQ(d.get("HandNum").toLong(), 2) << k.what;
-        EXPECT_TRUE(d.site.changes().isEmpty()) << k.what;
-        EXPECT_EQ(ui.count(), 0u) << k.what;
-        if (!k.framing) continue;
-        ui.answer(vbOK);
-        pageLibrary page;
-        page.LoadLibraryList(lib);
-        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
-        ASSERT_EQ(ui.count(), 1u) << k.what;
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
-        EXPECT_EQ(ReadAll(lib), header() + k.bytes) << k.what;
-        ui.clear();
-    }
-
-    // A FIFO in the library's place: 0 at once, nothing waits for a writer.
-    QFile::remove(lib);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(lib).constData(), 0600), 0);
-    Dial d;
-    EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0);
-    pageLibrary page;
-    page.LoadLibraryList(lib);
-    EXPECT_EQ(page.lstLibrary.get_ListCount(), 0);
+        EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_EQ(d.get("BorderWidth").toLong(), 4) << what;
+        EXPECT_EQ(d.get("HandNum").toLong(), 2) << what;
+        EXPECT_TRUE(d.site.changes().isEmpty()) << what;
+    });
 }
 
 // ---- the page -----------------------------------------------------------------------------------
@@ -513,13 +484,7 @@ TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextM
         auto& p = *static_cast<pageLibrary*>(s.page(0));
         p.txtDescription.lineEdit()->setText(QStringLiteral("c"));
         ui.answer(vbYes);
-        EXPECT_EXIT(
-            {
-                SetBeforeLibraryRenameHook([] { ::_exit(9); });
-                p.ModifyLibraryEntry(0);
-            },
-            ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(ReadAll(lib), before);
+        test::ExpectEndBeforeRenameKeeps(lib, before, [&] { p.ModifyLibraryEntry(0); });
         ui.answer(vbYes);
         p.ModifyLibraryEntry(0);
         EXPECT_EQ(ReadAll(lib), MeterLibraryKind().header() + d.entry(QStringLiteral("c")) +

@@ -6,9 +6,11 @@
 #include "platform/control/property_page.h"
 #include "platform/control/user_control.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
 #include "shared/library_page.h"
+#include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -159,6 +163,64 @@ inline void DoubleClickItem(LibraryPage& p, int row) {
     QListWidget* list = p.lstLibrary.list();
     list->setCurrentRow(row);
     emit list->itemDoubleClicked(list->item(row));
+}
+
+// The end of the process (code 9) between the close and the rename of a library change: the
+// change made in a forked child must end so, and the library then still holds `before`.
+inline void ExpectEndBeforeRenameKeeps(const QString& lib, const QByteArray& before,
+                                       const std::function<void()>& change) {
+    EXPECT_EXIT(
+        {
+            SetBeforeLibraryRenameHook([] { ::_exit(9); });
+            change();
+        },
+        ::testing::ExitedWithCode(9), "");
+    EXPECT_EQ(ReadAll(lib), before);
+}
+
+// A hostile entry: its bytes, and whether the file's framing is at fault (so that reading the
+// library whole refuses it too) rather than only the values.
+struct HostileEntry {
+    const char* what;
+    QByteArray bytes;
+    bool framing;
+};
+
+// The bytes with `hex` written over them at the offset.
+inline QByteArray Patched(QByteArray bytes, int at, const QByteArray& hex) {
+    bytes.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
+    return bytes;
+}
+
+// Each entry alone after the header in the library: load(what) makes a control, loads the entry
+// and checks the control's own refusal; no box may show and the file stays as it was; a framing
+// fault also leaves the page's listing empty with "Can not recognise file format " & path. Then
+// a FIFO in the library's place: load again, and the listing is empty at once.
+template <class Page>
+void ExpectHostileEntriesRefused(const QString& lib, const QByteArray& header,
+                                 const std::vector<HostileEntry>& cases,
+                                 const std::function<void(const char* what)>& load) {
+    ScriptedUi ui;
+    for (const HostileEntry& k : cases) {
+        WriteAll(lib, header + k.bytes);
+        load(k.what);
+        EXPECT_EQ(ui.count(), 0u) << k.what;
+        EXPECT_EQ(ReadAll(lib), header + k.bytes) << k.what;
+        if (!k.framing) continue;
+        ui.answer(vbOK);
+        Page page;
+        page.LoadLibraryList(lib);
+        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
+        ASSERT_EQ(ui.count(), 1u) << k.what;
+        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
+        ui.clear();
+    }
+    QFile::remove(lib);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lib).constData(), 0600), 0);
+    load("a FIFO");
+    Page page;
+    page.LoadLibraryList(lib);
+    EXPECT_EQ(page.lstLibrary.get_ListCount(), 0);
 }
 
 } // namespace vgk::test

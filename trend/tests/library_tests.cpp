@@ -546,13 +546,7 @@ TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextD
         p.LibraryFileName = lib;
         p.lstLibrary.put_ListIndex(0);
         ui.answer(vbYes);
-        EXPECT_EXIT(
-            {
-                SetBeforeLibraryRenameHook([] { ::_exit(9); });
-                p.DeleteLibraryEntry(0);
-            },
-            ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(ReadAll(lib), before);
+        test::ExpectEndBeforeRenameKeeps(lib, before, [&] { p.DeleteLibraryEntry(0); });
         p.DeleteLibraryEntry(0);
         EXPECT_EQ(ReadAll(lib), TrendLibraryKind().header() + c.entry(QStringLiteral("b")));
     }
