@@ -40,9 +40,7 @@ namespace {
 
 // A Knob with a recording container, as a host holds it.
 struct Host : test::LibraryHost<Knob, KnobLibraryEntry> {
-    Host() : LibraryHost(&BuildKnobLibraryEntry, &EncodeKnobEntry) {
-        knob->Fonts[0]->put_Name(QStringLiteral("Arial"));
-    }
+    Host() : LibraryHost(&BuildKnobLibraryEntry, &EncodeKnobEntry, QStringLiteral("Arial")) {}
     std::shared_ptr<Knob>& knob = control;
 };
 

@@ -39,9 +39,7 @@ namespace {
 
 // A Meter with a recording container, as a host holds it.
 struct Dial : test::LibraryHost<Meter, MeterLibraryEntry> {
-    Dial() : LibraryHost(&BuildMeterLibraryEntry, &EncodeMeterEntry) {
-        meter->Fonts[0]->put_Name(QStringLiteral("Arial"));
-    }
+    Dial() : LibraryHost(&BuildMeterLibraryEntry, &EncodeMeterEntry, QStringLiteral("Arial")) {}
     std::shared_ptr<Meter>& meter = control;
 };
 

@@ -92,15 +92,19 @@ template <class Entry> Entry DecodeEntryBytes(const QByteArray& bytes, Entry (*d
     return decode(r);
 }
 
-// A control on a recording container, as a host holds it, and the
-// library entry of its settings (by `build` and `encode`) with a description and notes.
+// A control on a recording container, as a host holds it (its first font renamed when a name
+// is given), and the library entry of its settings (by `build` and `encode`) with a description
+// and notes.
 template <class Control, class Entry> struct LibraryHost {
     using Build = Entry (*)(Dispatchable&);
     using Encode = QByteArray (*)(const Entry&);
-    LibraryHost(Build build, Encode encode) : build_(build), encode_(encode) {
+    LibraryHost(Build build, Encode encode, const QString& firstFont = QString())
+        : build_(build), encode_(encode) {
         control = NewControl<Control>();
         control->setSite(&site);
         control->initNew();
+        if constexpr (requires { control->Fonts[0]->put_Name(firstFont); })
+            if (!firstFont.isEmpty()) control->Fonts[0]->put_Name(firstFont);
         site.clear();
     }
     ~LibraryHost() { control->setSite(nullptr); }

@@ -283,31 +283,22 @@ TEST_F(TrendLibraryTest, LoadFromLibraryCodes) {
 }
 
 // Hostile entries: each fails whole, the chart untouched and no box; the framing faults are
-// refused by the page's listing too, the file unchanged.
+// refused by the page's listing too, the file unchanged; a FIFO is no library.
 TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Chart source;
     const QByteArray good = source.entry(QStringLiteral("h"));
     // Where the variable list starts: after the tracks (one, no path) and the scales (one,
     // "##0.0").
     const int vars = 306 + 4 + (10 + 82) + 4 + (10 + 156 + 5) + 4;
     ASSERT_EQ(At<std::int16_t>(good, vars), 1);
-    auto patched = [&](int at, const QByteArray& hex) {
-        QByteArray b = good;
-        b.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
-        return b;
-    };
+    auto patched = [&](int at, const char* hex) { return test::Patched(good, at, hex); };
     auto entry = [&](auto change) {
         TrendLibraryEntry e = BuildTrendLibraryEntry(*source.trend);
         e.Description = QStringLiteral("h");
         change(e);
         return EncodeTrendEntry(e);
     };
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool framing;
-    } cases[] = {
+    const std::vector<test::HostileEntry> cases = {
         {"Vars count FFFFFFFF", patched(vars + 2, "ffffffff"), true},
         {"text length FFFF with 10 bytes left",
          good.left(good.size() - 30) + QByteArray::fromHex("ffff") + QByteArray(10, 'a'), true},
@@ -332,30 +323,19 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
     };
     ASSERT_EQ(ChartSettings().rows()[19].name, QStringLiteral("XFontID"));
     ASSERT_EQ(ChartSettings().rows()[6].name, QStringLiteral("BufferSize"));
-    for (const Case& k : cases) {
-        WriteAll(lib, header() + k.bytes);
+    test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
         Chart c;
         c.put("GridStyle", Variant(std::int32_t(4)));
         c.trend->AddY(0, 7.0);
         c.site.clear();
-        EXPECT_EQ(c.trend->LoadFromLibrary(QStringLiteral("h")), 0) << k.what;
-        EXPECT_EQ(c.get("GridStyle").toLong(), 4) << k.what;
-        EXPECT_EQ(c.get("bufferSize").toLong(), 1000) << k.what;
+        EXPECT_EQ(c.trend->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_EQ(c.get("GridStyle").toLong(), 4) << what;
+        EXPECT_EQ(c.get("bufferSize").toLong(), 1000) << what;
         double x = 0, y = 0;
-        EXPECT_EQ(c.trend->GetXYValueFromBuf(0, 1, x, y), 1) << k.what;
-        EXPECT_EQ(y, 7.0) << k.what;
-        EXPECT_TRUE(c.site.changes().isEmpty()) << k.what;
-        EXPECT_EQ(ui.count(), 0u) << k.what;
-        if (!k.framing) continue;
-        ui.answer(vbOK);
-        pageLibrary page;
-        page.LoadLibraryList(lib);
-        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
-        ASSERT_EQ(ui.count(), 1u) << k.what;
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
-        EXPECT_EQ(ReadAll(lib), header() + k.bytes) << k.what;
-        ui.clear();
-    }
+        EXPECT_EQ(c.trend->GetXYValueFromBuf(0, 1, x, y), 1) << what;
+        EXPECT_EQ(y, 7.0) << what;
+        EXPECT_TRUE(c.site.changes().isEmpty()) << what;
+    });
 }
 
 // ---- the page -----------------------------------------------------------------------------------
