@@ -4,6 +4,7 @@
 #include "knob/knob.h"
 #include "knob/library_entry.h"
 #include "knob/page_library.h"
+#include "platform/control/create_object.h"
 #include "platform/control/property_page.h"
 #include "platform/control/user_control.h"
 #include "platform/draw/trace.h"
@@ -373,6 +374,28 @@ protected:
     }
     test::RegisteredPage<pageLibrary> registered;
 };
+
+// The control library lists the library page second and serves it to a sheet opened from the
+// registry entry.
+TEST(KnobLibraryRegistration, TheKnobLibraryServesItsLibraryPageSecond) {
+    const Registry registry = Registry::standard();
+    const auto entry = registry.find(QStringLiteral("vgkKnob.Knob"));
+    if (!entry) GTEST_SKIP() << "the Knob library is not registered in the build tree";
+    ASSERT_GE(entry->propertyPages.size(), 2u);
+    EXPECT_EQ(entry->propertyPages[1], pageLibrary::classIdentity().classId);
+    test::ScriptedUi ui;
+    test::RecordingSite site;
+    std::shared_ptr<UserControl> knob = CreateControl(QStringLiteral("vgkKnob.Knob"));
+    knob->setSite(&site);
+    knob->initNew();
+    {
+        PropertySheet sheet({knob}, {pageLibrary::classIdentity().classId}, registry);
+        EXPECT_TRUE(sheet.errors().isEmpty()) << sheet.errors().join("; ").toStdString();
+        ASSERT_EQ(sheet.pageCount(), 1);
+        EXPECT_EQ(sheet.tabCaption(0), QStringLiteral("控件库"));
+    }
+    knob->setSite(nullptr);
+}
 
 TEST_F(KnobLibraryPageTest, TheFormAndAddToAMissingLibrary) {
     test::ScriptedUi ui;
