@@ -270,9 +270,10 @@ const ClassIdentity& Knob::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Knob");
         id.eventInterfaceId = QUuid(QStringLiteral("{D14F7B25-9C60-4E83-B2A7-5E3C08F16D94}"));
         id.description = QStringLiteral("vgk Knob Control 7.0");
-        // The pages in their tab order: pageVGK, pageBackGround, the editing pages, pageCaption,
-        // pageFont.
+        // The pages in their tab order: pageVGK, pageLibrary, pageBackGround, the editing pages,
+        // pageCaption, pageFont.
         id.propertyPages = {QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}")),
+                            QUuid(QStringLiteral("{174C970E-5276-11D4-A9AE-A0317DBC0479}")),
                             QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}")),
                             pageGeneral::classIdentity().classId,
                             pageKnob::classIdentity().classId,

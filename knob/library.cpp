@@ -2,12 +2,14 @@
 #include "platform/control/library.h"
 #include "knob/knob.h"
 #include "knob/knob_pages.h"
+#include "knob/page_library.h"
 #include "shared/about.h"
 #include "shared/page_background.h"
 #include "shared/page_caption.h"
 #include "shared/page_font.h"
 
 VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<vgk::knob::Knob>(), vgk::ClassEntry::of<vgk::pageVGK>(),
+                    vgk::ClassEntry::of<vgk::knob::pageLibrary>(),
                     vgk::ClassEntry::of<vgk::pageBackGround>(),
                     vgk::ClassEntry::of<vgk::knob::pageGeneral>(),
                     vgk::ClassEntry::of<vgk::knob::pageKnob>(),

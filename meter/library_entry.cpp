@@ -11,10 +11,6 @@ namespace {
 // The bytes of Reserved3.
 constexpr std::size_t ReservedBytes = 28;
 
-const StoredLayout<LibraryCaptionLimits, CaptionRecord>& Captions() {
-    return CaptionLayout(CaptionForm::Plain);
-}
-
 } // namespace
 
 const StoredLayout<Meter, MeterPanelRecord>& PanelLayout() {
@@ -132,11 +128,7 @@ QByteArray EncodeMeterEntry(const MeterLibraryEntry& e) {
     WriteCountedList(w, e.HandNum, e.Hands, HandLayout());
     WriteCountedList(w, e.AnnularNum, e.Annulars, AnnularLayout());
     WriteCountedList(w, e.TicNum, e.Tics, TicLayout());
-    WriteCountedList(w, e.CaptionNum, e.Captions, Captions());
-    w.Int32(e.FontNum);
-    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
-    w.Text(e.Notes);
-    w.Text(e.Description);
+    WriteLibraryEntryEnd(w, e, CaptionForm::Plain);
     w.Text(QString()); // Reserved1
     w.Text(QString()); // Reserved2
     w.Zeros(ReservedBytes);
@@ -150,12 +142,7 @@ MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
     ReadCountedList(r, e.HandNum, e.Hands, HandNumMax, HandLayout());
     ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
     ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
-    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, Captions());
-    e.FontNum = r.Int32();
-    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
-                                                 &ReadFontRecord);
-    e.Notes = r.Text();
-    e.Description = r.Text();
+    ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
     r.Text(); // Reserved1
     r.Text(); // Reserved2
     r.Skip(ReservedBytes);
@@ -163,34 +150,19 @@ MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
 }
 
 MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
-    static const char* const selectors[] = {"PanelID", "HandID",    "AnnularID",
-                                            "TicID",   "CaptionID", "FontID"};
-    std::vector<Variant> kept;
-    for (const char* s : selectors)
-        kept.push_back(c.getProperty(QString::fromLatin1(s)));
-
     MeterLibraryEntry e;
-    SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
-    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
-                 Captions(), e.CaptionNum, e.Captions);
-    e.FontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
-    for (std::int32_t j = 0; j < std::clamp(e.FontNum, 0, FontNumMax); ++j) {
-        c.putProperty(QStringLiteral("FontID"), Variant(j));
-        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
-        if (!font) font = StdFont::create();
-        e.Fonts.push_back(FontRecordOf(*font));
-    }
-    SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
-                 PanelLayout(), e.PanelNum, e.Panels);
-    SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax, HandLayout(),
-                 e.HandNum, e.Hands);
-    SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
-                 AnnularLayout(), e.AnnularNum, e.Annulars);
-    SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
-                 e.TicNum, e.Tics);
-
-    for (std::size_t i = 0; i < std::size(selectors); ++i)
-        c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);
+    KeepingSelectors(c, {"PanelID", "HandID", "AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
+        SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
+        SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
+                     PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax,
+                     HandLayout(), e.HandNum, e.Hands);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
+                     AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
+                     e.TicNum, e.Tics);
+    });
     return e;
 }
 

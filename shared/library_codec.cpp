@@ -75,6 +75,10 @@ double LibraryReader::Double() {
     return v;
 }
 
+QByteArrayView LibraryReader::Bytes(std::size_t n) {
+    return QByteArrayView(take(n), qsizetype(n));
+}
+
 RectI LibraryReader::Rect() {
     RectI r;
     r.X = Int32();

@@ -147,6 +147,13 @@ QByteArray LibraryHeaderBytes(const QString& text) {
     return h;
 }
 
+LibraryKind VelorixLibraryKind(const QString& control, const QString& filterDescription,
+                               std::function<QString(LibraryReader&)> scanEntry) {
+    return {QStringLiteral("VELORIX ") + control + QStringLiteral(" ActiveX Library File, Ver 6.0"),
+            control + QStringLiteral(".vgk"), QStringLiteral("~") + control + QStringLiteral(".tmp"),
+            filterDescription, std::move(scanEntry)};
+}
+
 QByteArray LibraryKind::header() const {
     return LibraryHeaderBytes(headerText);
 }

@@ -40,6 +40,11 @@ struct LibraryKind {
     QByteArray header() const;
 };
 
+// The library of a control named `control`: "VELORIX <control> ActiveX Library File, Ver 6.0",
+// "<control>.vgk", "~<control>.tmp".
+LibraryKind VelorixLibraryKind(const QString& control, const QString& filterDescription,
+                               std::function<QString(LibraryReader&)> scanEntry);
+
 // The header text in the ANSI code page, filled with spaces (or cut) to 80 bytes.
 QByteArray LibraryHeaderBytes(const QString& text);
 inline constexpr int LibraryHeaderBytesCount = 80;
@@ -86,6 +91,20 @@ LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
 // threw.
 std::int32_t LoadLibraryEntry(const LibraryKind& kind, const QString& description,
                               const std::function<bool(QByteArrayView entry)>& apply);
+
+// LoadLibraryEntry of an entry type: the entry decoded whole (decode(reader) -> Entry), then
+// applied (apply(entry)) only when accepted(entry) passes it; 0 when it does not.
+template <class Decode, class Accept, class Apply>
+std::int32_t LoadDecodedLibraryEntry(const LibraryKind& kind, const QString& description,
+                                     Decode&& decode, Accept&& accepted, Apply&& apply) {
+    return LoadLibraryEntry(kind, description, [&](QByteArrayView bytes) {
+        LibraryReader r(bytes);
+        const auto e = decode(r);
+        if (!accepted(e)) return false;
+        apply(e);
+        return true;
+    });
+}
 
 // Whether a regular file (or a link to one) is at the path.
 bool LibraryFileExists(const QString& path);

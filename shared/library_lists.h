@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
 #include <vector>
 
@@ -49,6 +50,74 @@ void SnapshotList(Dispatchable& c, const QString& countName, const QString& sele
         SnapshotFields(c, layout, item);
         items.push_back(std::move(item));
     }
+}
+
+// FontNum read by name, then each font: its index written to FontID, its values read from the
+// Font object (a count outside 0..20 reads as many as the limit allows; no font object reads as
+// a new one).
+inline void SnapshotFontList(Dispatchable& c, std::int32_t& fontNum,
+                             std::vector<LibraryFontRecord>& fonts) {
+    fontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
+    fonts.clear();
+    for (std::int32_t j = 0; j < std::clamp(fontNum, 0, FontNumMax); ++j) {
+        c.putProperty(QStringLiteral("FontID"), Variant(j));
+        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
+        if (!font) font = StdFont::create();
+        fonts.push_back(FontRecordOf(*font));
+    }
+}
+
+// The end every dial control's entry shares: CaptionNum and the captions, FontNum and the fonts,
+// Notes and Description (the entry's members of those names).
+template <class Entry>
+void WriteLibraryEntryEnd(LibraryWriter& w, const Entry& e, CaptionForm form) {
+    WriteCountedList(w, e.CaptionNum, e.Captions, CaptionLayout(form));
+    w.Int32(e.FontNum);
+    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
+    w.Text(e.Notes);
+    w.Text(e.Description);
+}
+template <class Entry> void ReadLibraryEntryEnd(LibraryReader& r, Entry& e, CaptionForm form) {
+    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, CaptionLayout(form));
+    e.FontNum = r.Int32();
+    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
+                                                 &ReadFontRecord);
+    e.Notes = r.Text();
+    e.Description = r.Text();
+}
+
+// The control's captions and fonts become the first counts of those stored (checked before),
+// each font a new object.
+template <class Host>
+void TakeStoredCaptionsAndFonts(Host& h, std::int32_t captionNum,
+                                const std::vector<CaptionRecord>& captions, std::int32_t fontNum,
+                                const std::vector<LibraryFontRecord>& fonts) {
+    h.CaptionNum = captionNum;
+    h.Captions.assign(captions.begin(), captions.begin() + std::max(captionNum, 0));
+    h.FontNum = fontNum;
+    h.Fonts.clear();
+    for (std::int32_t j = 0; j < fontNum; ++j)
+        h.Fonts.push_back(FontFromRecord(fonts[std::size_t(j)]));
+}
+
+// CaptionNum and the captions, FontNum and the fonts of an entry (its members of those names),
+// each list walked by its selector.
+template <class Entry> void SnapshotCaptionsAndFonts(Dispatchable& c, Entry& e, CaptionForm form) {
+    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
+                 CaptionLayout(form), e.CaptionNum, e.Captions);
+    SnapshotFontList(c, e.FontNum, e.Fonts);
+}
+
+// Runs snapshot() between reading the named selectors and writing them back, in that order.
+template <class F>
+void KeepingSelectors(Dispatchable& c, std::initializer_list<const char*> selectors, F&& snapshot) {
+    std::vector<Variant> kept;
+    for (const char* s : selectors)
+        kept.push_back(c.getProperty(QString::fromLatin1(s)));
+    snapshot();
+    std::size_t i = 0;
+    for (const char* s : selectors)
+        c.putProperty(QString::fromLatin1(s), kept[i++]);
 }
 
 // Whether a stored list applies: its count within lo..hi and covered by its elements, every

@@ -31,9 +31,20 @@ LibraryPageCaptions TrendLibraryPageCaptions();
 // "增 加", "修 改", "删 除", "导 出", "导 入".
 LibraryPageCaptions StandardLibraryPageCaptions();
 
+// The places of the page's controls in twips (left, top, width, height) and the page's height.
+struct LibraryPageForm {
+    int pageHeight;
+    int descriptionLabel[2], notesLabel[2]; // left, top (the labels size themselves)
+    int description[4], list[4], notes[4];
+    int buttonLeft, buttonTop, buttonWidth, buttonHeight; // five buttons, 840 apart
+};
+// The Trend's form: a page 4500 twips high, the buttons at 195, 4080, 825 x 330.
+LibraryPageForm TrendLibraryPageForm();
+
 class LibraryPage : public PropertyPage {
 public:
-    LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions);
+    LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions,
+                const LibraryPageForm& form = TrendLibraryPageForm());
     ~LibraryPage() override;
 
     ControlArray<Label> Label1{QStringLiteral("Label1")};

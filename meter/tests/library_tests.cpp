@@ -8,6 +8,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -30,51 +31,16 @@
 
 using namespace vgk;
 using namespace vgk::meter;
+using vgk::test::At;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template <class T> T At(const QByteArray& b, int offset) {
-    T v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
-
 // A Meter with a recording container, as a host holds it.
-struct Dial {
-    Dial() {
-        meter = NewControl<Meter>();
-        meter->setSite(&site);
-        meter->initNew();
-        meter->Fonts[0]->put_Name(QStringLiteral("Arial"));
-        site.clear();
-    }
-    ~Dial() { meter->setSite(nullptr); }
-    void put(const char* name, const Variant& v) {
-        meter->putProperty(QString::fromLatin1(name), v);
-    }
-    Variant get(const char* name) { return meter->getProperty(QString::fromLatin1(name)); }
-    MeterLibraryEntry snapshot(const QString& description, const QString& notes = QString()) {
-        MeterLibraryEntry e = BuildMeterLibraryEntry(*meter);
-        e.Description = description;
-        e.Notes = notes;
-        return e;
-    }
-    QByteArray entry(const QString& description, const QString& notes = QString()) {
-        return EncodeMeterEntry(snapshot(description, notes));
-    }
-    test::RecordingSite site;
-    std::shared_ptr<Meter> meter;
+struct Dial : test::LibraryHost<Meter, MeterLibraryEntry> {
+    Dial() : LibraryHost(&BuildMeterLibraryEntry, &EncodeMeterEntry, QStringLiteral("Arial")) {}
+    std::shared_ptr<Meter>& meter = control;
 };
 
 MeterLibraryEntry Decode(const QByteArray& bytes) {
@@ -287,26 +253,17 @@ TEST_F(MeterLibraryTest, LoadFromLibraryCodesAndTheApply) {
 // Hostile entries: each fails whole, the meter untouched and no box; the framing faults are
 // refused by the page's listing too, the file unchanged.
 TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Dial source;
     source.put("HandDigitalDecimals", Variant(std::int32_t(2)));
     const QByteArray good = source.entry(QStringLiteral("h"));
     ASSERT_EQ(good.size(), 588);
-    auto patched = [&](int at, const QByteArray& hex) {
-        QByteArray b = good;
-        b.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
-        return b;
-    };
+    auto patched = [&](int at, const char* hex) { return test::Patched(good, at, hex); };
     auto entry = [&](auto change) {
         MeterLibraryEntry e = source.snapshot(QStringLiteral("h"));
         change(e);
         return EncodeMeterEntry(e);
     };
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool framing;
-    } cases[] = {
+    const std::vector<test::HostileEntry> cases = {
         {"Description count FFFF past the end", good.left(553) + QByteArray::fromHex("ffff41"),
          true},
         {"hand count 2^31 - 1", patched(184, "ffffff7f"), true},
@@ -335,36 +292,16 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
          }),
          true},
     };
-    for (const Case& k : cases) {
-        WriteAll(lib, header() + k.bytes);
+    test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
         Dial d;
         d.put("BorderWidth", Variant(std::int32_t(4)));
         d.put("HandNum", Variant(std::int32_t(2)));
         d.site.clear();
-        EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0) << k.what;
-        EXPECT_EQ(d.get("BorderWidth").toLong(), 4) << k.what;
-        EXPECT_EQ(d.get("HandNum").toLong(), 2) << k.what;
-        EXPECT_TRUE(d.site.changes().isEmpty()) << k.what;
-        EXPECT_EQ(ui.count(), 0u) << k.what;
-        if (!k.framing) continue;
-        ui.answer(vbOK);
-        pageLibrary page;
-        page.LoadLibraryList(lib);
-        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
-        ASSERT_EQ(ui.count(), 1u) << k.what;
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
-        EXPECT_EQ(ReadAll(lib), header() + k.bytes) << k.what;
-        ui.clear();
-    }
-
-    // A FIFO in the library's place: 0 at once, nothing waits for a writer.
-    QFile::remove(lib);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(lib).constData(), 0600), 0);
-    Dial d;
-    EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0);
-    pageLibrary page;
-    page.LoadLibraryList(lib);
-    EXPECT_EQ(page.lstLibrary.get_ListCount(), 0);
+        EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_EQ(d.get("BorderWidth").toLong(), 4) << what;
+        EXPECT_EQ(d.get("HandNum").toLong(), 2) << what;
+        EXPECT_TRUE(d.site.changes().isEmpty()) << what;
+    });
 }
 
 // ---- the page -----------------------------------------------------------------------------------
@@ -529,12 +466,10 @@ TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextModifyWorks) {
-    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-meter-library-death-") +
-                           QString::number(child ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
-    SetLibraryFolder(folder);
-    const QString lib = folder + QStringLiteral("/Meter.vgk");
+    const test::DeathTestLibraryFolder death(QStringLiteral("vgk-meter-library-death-"),
+                                             QStringLiteral("Meter.vgk"));
+    const bool child = death.child;
+    const QString& lib = death.lib;
     {
         Dial d;
         const QByteArray before = MeterLibraryKind().header() + d.entry(QStringLiteral("a")) +
@@ -547,21 +482,13 @@ TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextM
         auto& p = *static_cast<pageLibrary*>(s.page(0));
         p.txtDescription.lineEdit()->setText(QStringLiteral("c"));
         ui.answer(vbYes);
-        EXPECT_EXIT(
-            {
-                SetBeforeLibraryRenameHook([] { ::_exit(9); });
-                p.ModifyLibraryEntry(0);
-            },
-            ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(ReadAll(lib), before);
+        test::ExpectEndBeforeRenameKeeps(lib, before, [&] { p.ModifyLibraryEntry(0); });
         ui.answer(vbYes);
         p.ModifyLibraryEntry(0);
         EXPECT_EQ(ReadAll(lib), MeterLibraryKind().header() + d.entry(QStringLiteral("c")) +
                                     d.entry(QStringLiteral("b")));
         UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
     }
-    SetLibraryFolder(QString());
-    QDir(folder).removeRecursively();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -30,47 +31,16 @@
 
 using namespace vgk;
 using namespace vgk::trend;
+using vgk::test::At;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template <class T> T At(const QByteArray& b, int offset) {
-    T v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
-
 // A Trend with a recording container, as a host holds it.
-struct Chart {
-    Chart() {
-        trend = NewControl<Trend>();
-        trend->setSite(&site);
-        trend->initNew();
-        site.clear();
-    }
-    ~Chart() { trend->setSite(nullptr); }
-    void put(const char* name, const Variant& v) {
-        trend->putProperty(QString::fromLatin1(name), v);
-    }
-    Variant get(const char* name) { return trend->getProperty(QString::fromLatin1(name)); }
-    QByteArray entry(const QString& description, const QString& notes = QString()) {
-        TrendLibraryEntry e = BuildTrendLibraryEntry(*trend);
-        e.Description = description;
-        e.Notes = notes;
-        return EncodeTrendEntry(e);
-    }
-    test::RecordingSite site;
-    std::shared_ptr<Trend> trend;
+struct Chart : test::LibraryHost<Trend, TrendLibraryEntry> {
+    Chart() : LibraryHost(&BuildTrendLibraryEntry, &EncodeTrendEntry) {}
+    std::shared_ptr<Trend>& trend = control;
 };
 
 // A library folder of its own for each test.
@@ -313,31 +283,22 @@ TEST_F(TrendLibraryTest, LoadFromLibraryCodes) {
 }
 
 // Hostile entries: each fails whole, the chart untouched and no box; the framing faults are
-// refused by the page's listing too, the file unchanged.
+// refused by the page's listing too, the file unchanged; a FIFO is no library.
 TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Chart source;
     const QByteArray good = source.entry(QStringLiteral("h"));
     // Where the variable list starts: after the tracks (one, no path) and the scales (one,
     // "##0.0").
     const int vars = 306 + 4 + (10 + 82) + 4 + (10 + 156 + 5) + 4;
     ASSERT_EQ(At<std::int16_t>(good, vars), 1);
-    auto patched = [&](int at, const QByteArray& hex) {
-        QByteArray b = good;
-        b.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
-        return b;
-    };
+    auto patched = [&](int at, const char* hex) { return test::Patched(good, at, hex); };
     auto entry = [&](auto change) {
         TrendLibraryEntry e = BuildTrendLibraryEntry(*source.trend);
         e.Description = QStringLiteral("h");
         change(e);
         return EncodeTrendEntry(e);
     };
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool framing;
-    } cases[] = {
+    const std::vector<test::HostileEntry> cases = {
         {"Vars count FFFFFFFF", patched(vars + 2, "ffffffff"), true},
         {"text length FFFF with 10 bytes left",
          good.left(good.size() - 30) + QByteArray::fromHex("ffff") + QByteArray(10, 'a'), true},
@@ -362,30 +323,19 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
     };
     ASSERT_EQ(ChartSettings().rows()[19].name, QStringLiteral("XFontID"));
     ASSERT_EQ(ChartSettings().rows()[6].name, QStringLiteral("BufferSize"));
-    for (const Case& k : cases) {
-        WriteAll(lib, header() + k.bytes);
+    test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
         Chart c;
         c.put("GridStyle", Variant(std::int32_t(4)));
         c.trend->AddY(0, 7.0);
         c.site.clear();
-        EXPECT_EQ(c.trend->LoadFromLibrary(QStringLiteral("h")), 0) << k.what;
-        EXPECT_EQ(c.get("GridStyle").toLong(), 4) << k.what;
-        EXPECT_EQ(c.get("bufferSize").toLong(), 1000) << k.what;
+        EXPECT_EQ(c.trend->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_EQ(c.get("GridStyle").toLong(), 4) << what;
+        EXPECT_EQ(c.get("bufferSize").toLong(), 1000) << what;
         double x = 0, y = 0;
-        EXPECT_EQ(c.trend->GetXYValueFromBuf(0, 1, x, y), 1) << k.what;
-        EXPECT_EQ(y, 7.0) << k.what;
-        EXPECT_TRUE(c.site.changes().isEmpty()) << k.what;
-        EXPECT_EQ(ui.count(), 0u) << k.what;
-        if (!k.framing) continue;
-        ui.answer(vbOK);
-        pageLibrary page;
-        page.LoadLibraryList(lib);
-        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
-        ASSERT_EQ(ui.count(), 1u) << k.what;
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
-        EXPECT_EQ(ReadAll(lib), header() + k.bytes) << k.what;
-        ui.clear();
-    }
+        EXPECT_EQ(c.trend->GetXYValueFromBuf(0, 1, x, y), 1) << what;
+        EXPECT_EQ(y, 7.0) << what;
+        EXPECT_TRUE(c.site.changes().isEmpty()) << what;
+    });
 }
 
 // ---- the page -----------------------------------------------------------------------------------
@@ -561,12 +511,10 @@ TEST_F(TrendLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDeleteWorks) {
-    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-trend-library-death-") +
-                           QString::number(child ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
-    SetLibraryFolder(folder);
-    const QString lib = folder + QStringLiteral("/Trend.vgk");
+    const test::DeathTestLibraryFolder death(QStringLiteral("vgk-trend-library-death-"),
+                                             QStringLiteral("Trend.vgk"));
+    const bool child = death.child;
+    const QString& lib = death.lib;
     Chart c;
     const QByteArray before =
         TrendLibraryKind().header() + c.entry(QStringLiteral("a")) + c.entry(QStringLiteral("b"));
@@ -578,18 +526,10 @@ TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextD
         p.LibraryFileName = lib;
         p.lstLibrary.put_ListIndex(0);
         ui.answer(vbYes);
-        EXPECT_EXIT(
-            {
-                SetBeforeLibraryRenameHook([] { ::_exit(9); });
-                p.DeleteLibraryEntry(0);
-            },
-            ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(ReadAll(lib), before);
+        test::ExpectEndBeforeRenameKeeps(lib, before, [&] { p.DeleteLibraryEntry(0); });
         p.DeleteLibraryEntry(0);
         EXPECT_EQ(ReadAll(lib), TrendLibraryKind().header() + c.entry(QStringLiteral("b")));
     }
-    SetLibraryFolder(QString());
-    QDir(folder).removeRecursively();
 }
 
 } // namespace
