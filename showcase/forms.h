@@ -66,7 +66,8 @@ std::unique_ptr<ShowcaseForm> MakePackOverview(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeIntro(Showcase& app, int index, int picture);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo2(Showcase& app);
-// The Meter property panels: index 4 frame, panel and caption; 5 hand, rotor, tic and annular.
+// The Meter property panels: index 4 frame, panel and caption; 5 hand, rotor, tic and annular;
+// nullptr for other indexes.
 std::unique_ptr<ShowcaseForm> MakeMeterPanels(Showcase& app, int index);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo2(Showcase& app);

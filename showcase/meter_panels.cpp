@@ -567,8 +567,14 @@ public:
 } // namespace
 
 std::unique_ptr<ShowcaseForm> MakeMeterPanels(Showcase& app, int index) {
-    if (index == 4) return std::make_unique<MeterDemo3>(app);
-    return std::make_unique<MeterDemo4>(app);
+    switch (index) {
+    case 4:
+        return std::make_unique<MeterDemo3>(app);
+    case 5:
+        return std::make_unique<MeterDemo4>(app);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace vgk::showcase
