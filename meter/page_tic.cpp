@@ -26,20 +26,6 @@ Field WholePair(const char* bar, const char* text, const char* caption, const ch
 // The loader's order: the steps fill the fields in this order.
 std::vector<Field> Fields() {
     return {
-        CountSpinner("vscTicNum", "lblTicNum", QStringLiteral("数目："), "TicNum", "TicID",
-                     "cmbTicID")
-            .range(0, 100)
-            .keepGoing()
-            .labelWidth(690)
-            .at(120, 0),
-        ItemSelector("cmbTicID", QStringLiteral("索引："), "TicID", "TicNum", "Tic")
-            .labelWidth(690)
-            .wide(1050)
-            .at(120, 1),
-        ReferenceList("cmbTicPanelID", QStringLiteral("表盘："), "TicPanelID", "PanelNum", "Panel")
-            .labelWidth(690)
-            .wide(1050)
-            .at(120, 2),
         NumberField("txtTicMaxNumber", QStringLiteral("最大值："), "TicMaxNumber")
             .shown(WholeNumber)
             .labelWidth(700)
@@ -153,8 +139,8 @@ std::vector<Field> Fields() {
 } // namespace
 
 pageTic::pageTic()
-    : ChartPage(QStringLiteral("刻度"), ElementPageWidth, ElementPageHeight, Groups(), Fields(),
-                ElementPageFontPoints) {}
+    : ElementPage(QStringLiteral("刻度"), ElementHead("Tic", 690, QStringLiteral("表盘：")),
+                  Groups(), Fields()) {}
 
 const ClassIdentity& pageTic::classIdentity() {
     static const ClassIdentity id =

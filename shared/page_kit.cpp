@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <iterator>
+
 namespace vgk::pages {
 
 namespace {
@@ -211,6 +213,40 @@ Field NumberField(const char* control, const QString& caption, const char* prope
     return Text(control, caption, property, Value::Decimal).muting();
 }
 
+std::vector<Field> ElementHead(const char* item, int labelWidth, const QString& panelCaption) {
+    const QByteArray word(item);
+    const QByteArray count = word + "Num", id = word + "ID", panel = word + "PanelID";
+    const QByteArray spinner = "vsc" + count, label = "lbl" + count, selector = "cmb" + id,
+                     panels = "cmb" + panel;
+    std::vector<Field> head{
+        CountSpinner(spinner.constData(), label.constData(), QStringLiteral("数目："),
+                     count.constData(), id.constData(), selector.constData())
+            .range(0, 100)
+            .keepGoing()
+            .labelWidth(labelWidth)
+            .at(120, 0),
+        ItemSelector(selector.constData(), QStringLiteral("索引："), id.constData(),
+                     count.constData(), item)
+            .labelWidth(labelWidth)
+            .wide(1050)
+            .at(120, 1)};
+    if (!panelCaption.isEmpty())
+        head.push_back(ReferenceList(panels.constData(), panelCaption, panel.constData(),
+                                     "PanelNum", "Panel")
+                           .labelWidth(labelWidth)
+                           .wide(1050)
+                           .at(120, 2));
+    return head;
+}
+
+namespace {
+std::vector<Field> Joined(std::vector<Field> head, std::vector<Field> fields) {
+    head.insert(head.end(), std::make_move_iterator(fields.begin()),
+                std::make_move_iterator(fields.end()));
+    return head;
+}
+} // namespace
+
 const QStringList& GradientModeTexts() {
     static const QStringList items{
         QStringLiteral("0-无"),           QStringLiteral("1-从左到右"),
@@ -302,6 +338,11 @@ ChartPage::ChartPage(const QString& caption, int widthTwips, int heightTwips,
 }
 
 ChartPage::~ChartPage() = default;
+
+ElementPage::ElementPage(const QString& caption, std::vector<Field> head, std::vector<Group> groups,
+                         std::vector<Field> fields)
+    : ChartPage(caption, ElementPageWidth, ElementPageHeight, std::move(groups),
+                Joined(std::move(head), std::move(fields)), ElementPageFontPoints) {}
 
 template <class T> T& ChartPage::make(QWidget* parent, const QString& name) {
     auto owned = std::make_unique<T>(parent, name);
@@ -399,7 +440,7 @@ void ChartPage::build(const Field& f) {
         button.put_Caption(f.caption);
         button.put_Style(1);
         button.setFont(QStringLiteral("Arial"), 8.25, true);
-        button.Move(x, y, 1200, 330);
+        button.Move(x, y, f.boxWidth > 0 ? f.boxWidth : 1200, 330);
         break;
     }
     case Kind::CountSpinner:
@@ -614,6 +655,7 @@ void ChartPage::listClicked(const Field& f) {
     ComboBox& box = list(f.control);
     steps([&] { write(f.property, Variant(std::int16_t(box.get_ListIndex() + f.offset))); });
     if (f.kind != Kind::Choice) steps([&] { Load(); });
+    if (f.picked) steps([&] { f.picked(*this); });
     steps.finish();
 }
 

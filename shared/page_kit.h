@@ -120,14 +120,15 @@ struct Field {
     bool mutes = false;           // a text field whose handler turns the ready flag off
     bool guardedAlpha = false;    // a colour-and-alpha editor that warns of a bad alpha
     QString alphaBar;             // a colour-and-alpha editor's alpha bar
-    int boxWidth = 0;             // a text box's or list's width in twips (0: the kind's own)
+    int boxWidth = 0; // a text box's, list's or picture button's width in twips (0: the kind's own)
     QString group;                // the group it stands in (empty: the page itself)
     int left = 120, line = 0;     // its place: twips from the group's (page's) left, line number
     int captionWidth = 1350;
-    // Hooks: after the field's loader step (a step of its own), and after a count spinner has
-    // set its selector on a count above 0.
+    // Hooks: after the field's loader step (a step of its own), after a count spinner has set
+    // its selector on a count above 0, and after a choice list has written the picked position.
     std::function<void(ChartPage&)> loaded;
     std::function<void(ChartPage&, std::int32_t count)> counted;
+    std::function<void(ChartPage&)> picked;
 
     // ---- chained settings ----
     Field& stop() { mode = Mode::Stop; return *this; }
@@ -157,6 +158,7 @@ struct Field {
         counted = std::move(hook);
         return *this;
     }
+    Field& onPicked(std::function<void(ChartPage&)> hook) { picked = std::move(hook); return *this; }
 };
 
 // ---- the field constructors of the page tables ----
@@ -186,6 +188,13 @@ Field ValueSpinner(const char* bar, const char* label, const QString& caption,
 Field ColourAlpha(const char* property, const QString& caption, bool guarded);
 // A muting number field: a text box whose number is written as a Double.
 Field NumberField(const char* control, const QString& caption, const char* property);
+
+// The rows every element page opens with, one under the other at the page's left with captions
+// `labelWidth` wide: the count spinner "vsc<Item>Num" with its label "lbl<Item>Num" over
+// "<Item>Num" (0 to 100, a failing step skipped), the index list "cmb<Item>ID" over "<Item>ID"
+// (items "<Item>0", ...) and, given a caption for it, the panel list "cmb<Item>PanelID" over
+// "<Item>PanelID".
+std::vector<Field> ElementHead(const char* item, int labelWidth, const QString& panelCaption);
 
 // The gradient-mode list texts every page shows.
 const QStringList& GradientModeTexts();
@@ -268,6 +277,28 @@ private:
 
 // The class identity of a page class: its name and class id.
 ClassIdentity PageIdentity(const char* className, const char* classId);
+
+// The element pages of the dial controls (Meter, Gauge): 6300 x 4830 twips in Arial 8.25.
+inline constexpr int ElementPageWidth = 6300;
+inline constexpr int ElementPageHeight = 4830;
+inline constexpr double ElementPageFontPoints = 8.25;
+
+// An element page: its head (ElementHead), then its own fields, loaded in that order.
+class ElementPage : public ChartPage {
+public:
+    ElementPage(const QString& caption, std::vector<Field> head, std::vector<Group> groups,
+                std::vector<Field> fields);
+};
+
+// Declares the element page class `Name`: its constructor builds its field table, its class
+// identity is its own.
+#define VGK_ELEMENT_PAGE(Name)                                                                     \
+    class Name : public ::vgk::pages::ElementPage {                                                \
+    public:                                                                                        \
+        Name();                                                                                    \
+        static const ::vgk::ClassIdentity& classIdentity();                                        \
+        QString className() const override { return QStringLiteral(#Name); }                       \
+    };
 
 } // namespace pages
 } // namespace vgk

@@ -5,15 +5,13 @@
 #include "meter/element_pages.h"
 #include "meter/meter.h"
 #include "meter/page_library.h"
-#include "platform/host/property_sheet.h"
 #include "platform/runtime/convert.h"
 #include "shared/about.h"
 #include "shared/page_caption.h"
 #include "shared/page_font.h"
+#include "shared/tests/page_sheet_fixture.h"
 #include "shared/tests/page_test_support.h"
-#include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
-#include "tests/support/test_site.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,77 +27,22 @@ using vgk::test::Type;
 
 namespace {
 
-const ClassEntry& Entry(int i) {
-    static const ClassEntry entries[] = {ClassEntry::of<pagePanel>(), ClassEntry::of<pageTic>(),
-                                         ClassEntry::of<pageHand>(), ClassEntry::of<pageAnnular>(),
-                                         ClassEntry::of<meter::pageBackGround>()};
-    return entries[i];
-}
-constexpr int EntryCount = 5;
-
-class MeterPageTest : public ::testing::Test {
+class MeterPageTest : public test::PageSheetTest<Meter, pagePanel, pageTic, pageHand, pageAnnular,
+                                                 meter::pageBackGround> {
 protected:
-    static void SetUpTestSuite() {
-        for (int i = 0; i < EntryCount; ++i)
-            RegisterPropertyPageClass(Entry(i));
-    }
-    static void TearDownTestSuite() {
-        for (int i = 0; i < EntryCount; ++i)
-            UnregisterPropertyPageClass(Entry(i).identity().classId);
-    }
-    void SetUp() override {
-        meter = NewControl<Meter>();
-        meter->setSite(&site);
-        meter->initNew();
-        site.clear();
-    }
-    void TearDown() override {
-        sheet.reset();
-        meter->setSite(nullptr);
-    }
-    template <class P> P& Open() {
-        sheet.reset();
-        sheet = std::make_unique<PropertySheet>(std::vector<std::shared_ptr<Dispatchable>>{meter},
-                                                std::vector<QUuid>{P::classIdentity().classId});
-        EXPECT_EQ(sheet->pageCount(), 1) << sheet->errors().join("; ").toStdString();
-        site.clear();
-        return *static_cast<P*>(sheet->page(0));
-    }
-    Variant get(const char* name) { return meter->getProperty(QString::fromLatin1(name)); }
-    void put(const char* name, const Variant& v) {
-        meter->putProperty(QString::fromLatin1(name), v);
-    }
-
-    test::ScriptedUi ui;
-    test::RecordingSite site;
-    std::shared_ptr<Meter> meter;
-    std::unique_ptr<PropertySheet> sheet;
+    std::shared_ptr<Meter>& meter = control;
 };
 
 } // namespace
 
 TEST(MeterPageTables, EveryFieldNamesAMeterPropertyOfItsType) {
-    const DispatchTable& table = Meter::Table();
     std::vector<std::unique_ptr<pages::ChartPage>> all;
     all.push_back(std::make_unique<pagePanel>());
     all.push_back(std::make_unique<pageTic>());
     all.push_back(std::make_unique<pageHand>());
     all.push_back(std::make_unique<pageAnnular>());
-    for (const auto& page : all) {
-        for (const pages::Field& f : page->fields()) {
-            for (const pages::PropertyUse& use : pages::UsesOf(f)) {
-                SCOPED_TRACE((page->className() + " " + f.control + " " + use.name).toStdString());
-                const auto info = table.property(use.name);
-                ASSERT_TRUE(info.has_value());
-                EXPECT_EQ(info->type, use.type);
-                if (use.read) EXPECT_TRUE(info->canGet);
-                if (use.write) EXPECT_TRUE(info->canPut);
-            }
-            EXPECT_NE(page->find(f.control), nullptr) << f.control.toStdString();
-            if (!f.partner.isEmpty()) EXPECT_NE(page->find(f.partner), nullptr);
-            if (!f.alphaBar.isEmpty()) EXPECT_NE(page->find(f.alphaBar), nullptr);
-        }
-    }
+    for (const auto& page : all)
+        test::ExpectFieldsBound(Meter::Table(), *page);
 }
 
 TEST_F(MeterPageTest, TheSheetListsTheMetersPagesInTabOrder) {
