@@ -15,17 +15,12 @@ constexpr int MiddleLabel = 845;
 
 Field Across(const char* bar, const char* text, const char* caption, const char* property,
              int line) {
-    return PositionPair(bar, text, QString::fromUtf8(caption), property)
-        .range(0, 100)
-        .labelWidth(MiddleLabel)
-        .at(Middle, line);
+    return FractionPair(bar, text, caption, property).labelWidth(MiddleLabel).at(Middle, line);
 }
 
 Field Width(const char* bar, const char* text, const char* caption, const char* property,
             int line) {
-    return ValuePair(bar, text, QString::fromUtf8(caption), property)
-        .range(0, 10)
-        .shown(WholeNumber)
+    return WholeNumberPair(bar, text, caption, property, 10, WholeNumber)
         .labelWidth(1155)
         .at(120, line);
 }
@@ -73,14 +68,8 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pageBand::pageBand()
-    : ElementPage(QStringLiteral("区域"), ElementHead("Band", 1170, QStringLiteral("表盘索引：")),
-                  {}, Fields()) {}
-
-const ClassIdentity& pageBand::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pageBand", "{E74BBC6D-0139-483D-99AD-971DCBAC8099}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pageBand, QStringLiteral("区域"),
+                        ElementHead("Band", 1170, QStringLiteral("表盘索引：")), {}, Fields(),
+                        "{E74BBC6D-0139-483D-99AD-971DCBAC8099}")
 
 } // namespace vgk::gauge

@@ -15,8 +15,7 @@ constexpr int RightLabel = 865;
 
 Field Place(const char* bar, const char* text, const char* caption, const char* property,
             int line) {
-    return PositionPair(bar, text, QString::fromUtf8(caption), property)
-        .range(0, 100)
+    return FractionPair(bar, text, caption, property)
         .large(10)
         .across()
         .labelWidth(RightLabel)
@@ -53,13 +52,7 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pagePanel::pagePanel()
-    : ElementPage(QStringLiteral("表盘"), ElementHead("Panel", 915, QString()), {}, Fields()) {}
-
-const ClassIdentity& pagePanel::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pagePanel", "{B3D29E79-45E6-48E3-AE8B-976D4CFC3D29}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pagePanel, QStringLiteral("表盘"), ElementHead("Panel", 915, QString()), {},
+                        Fields(), "{B3D29E79-45E6-48E3-AE8B-976D4CFC3D29}")
 
 } // namespace vgk::gauge

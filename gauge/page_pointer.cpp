@@ -22,17 +22,8 @@ std::vector<Group> Groups() {
     return {{Digital, QStringLiteral("数字："), 120, 3240, 6060, 1110}};
 }
 
-Field Across(const char* bar, const char* text, const char* caption, const char* property) {
-    return PositionPair(bar, text, QString::fromUtf8(caption), property).range(0, 100);
-}
-
 Field Number(const char* control, const char* caption, const char* property) {
     return NumberField(control, QString::fromUtf8(caption), property).shown(pages::Fraction);
-}
-
-Field WholePair(const char* bar, const char* text, const char* caption, const char* property,
-                const QString& format) {
-    return ValuePair(bar, text, QString::fromUtf8(caption), property).range(0, 100).shown(format);
 }
 
 // The enabled texts and the shape list of the type the type list shows (item 0 a value pointer,
@@ -55,10 +46,10 @@ void FillPointerShapeList(ChartPage& page) {
 // The loader's order: the steps fill the fields in this order.
 std::vector<Field> Fields() {
     return {
-        Across("vscPointerInner", "txtPointerInner", "内边界：", "PointerInner")
+        FractionPair("vscPointerInner", "txtPointerInner", "内边界：", "PointerInner")
             .labelWidth(MiddleLabel)
             .at(Middle, 0),
-        Across("vscPointerOuter", "txtPointerOuter", "外边界：", "PointerOuter")
+        FractionPair("vscPointerOuter", "txtPointerOuter", "外边界：", "PointerOuter")
             .labelWidth(MiddleLabel)
             .at(Middle, 1),
         Number("txtPointerStart", "起始值：", "PointerStart")
@@ -70,7 +61,8 @@ std::vector<Field> Fields() {
             .wide(720)
             .at(Middle, 3),
         // The width shown as the plain number.
-        WholePair("vscPointerWidth", "txtPointerWidth", "宽度：", "PointerWidth", QString())
+        WholeNumberPair("vscPointerWidth", "txtPointerWidth", "宽度：", "PointerWidth", 100,
+                        QString())
             .labelWidth(RightLabel)
             .at(Right, 0),
         Number("txtPointerValue", "数值：", "PointerValue")
@@ -107,12 +99,12 @@ std::vector<Field> Fields() {
             .keepGoing()
             .labelWidth(RightLabel)
             .at(Right, 7),
-        WholePair("vscPointerBorderWidth", "txtPointerBorderWidth", "边框宽度：",
-                  "PointerBorderWidth", WholeNumber)
+        WholeNumberPair("vscPointerBorderWidth", "txtPointerBorderWidth", "边框宽度：",
+                        "PointerBorderWidth", 100, WholeNumber)
             .labelWidth(RightLabel)
             .at(Right, 6),
-        WholePair("vscPointerShadowWidth", "txtPointerShadowWidth", "阴影深度：",
-                  "PointerShadowWidth", WholeNumber)
+        WholeNumberPair("vscPointerShadowWidth", "txtPointerShadowWidth", "阴影深度：",
+                        "PointerShadowWidth", 100, WholeNumber)
             .labelWidth(RightLabel)
             .at(Right, 5),
         // The digital readout.
@@ -130,11 +122,11 @@ std::vector<Field> Fields() {
             .wide(1050)
             .in(Digital)
             .at(120, 1),
-        Across("vscPointerDigitalX", "txtPointerDigitalX", "X：", "PointerDigitalX")
+        FractionPair("vscPointerDigitalX", "txtPointerDigitalX", "X：", "PointerDigitalX")
             .labelWidth(300)
             .in(Digital)
             .at(1900, 0),
-        Across("vscPointerDigitalY", "txtPointerDigitalY", "Y：", "PointerDigitalY")
+        FractionPair("vscPointerDigitalY", "txtPointerDigitalY", "Y：", "PointerDigitalY")
             .labelWidth(300)
             .in(Digital)
             .at(1900, 1),
@@ -159,14 +151,8 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pagePointer::pagePointer()
-    : ElementPage(QStringLiteral("指针"), ElementHead("Pointer", 720, QStringLiteral("表盘：")),
-                  Groups(), Fields()) {}
-
-const ClassIdentity& pagePointer::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pagePointer", "{37644E8D-FB7E-4622-B180-34DBA20DC974}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pagePointer, QStringLiteral("指针"),
+                        ElementHead("Pointer", 720, QStringLiteral("表盘：")), Groups(), Fields(),
+                        "{37644E8D-FB7E-4622-B180-34DBA20DC974}")
 
 } // namespace vgk::gauge

@@ -31,19 +31,12 @@ Field Number(const char* control, const char* caption, const char* property, int
 }
 
 Field WholePair(const char* bar, const char* text, const char* caption, const char* property) {
-    return ValuePair(bar, text, QString::fromUtf8(caption), property)
-        .range(0, 100)
-        .shown(WholeNumber)
-        .keepGoing();
-}
-
-Field Across(const char* bar, const char* text, const char* caption, const char* property) {
-    return PositionPair(bar, text, QString::fromUtf8(caption), property).range(0, 100);
+    return WholeNumberPair(bar, text, caption, property, 100, WholeNumber).keepGoing();
 }
 
 // The loader's order: the steps fill the fields in this order.
 std::vector<Field> Fields() {
-    return {
+    std::vector<Field> fields{
         Number("txtTicMaxNumber", "最大值：", "TicMaxNumber", Middle, MiddleLabel, 0),
         Number("txtTicMinNumber", "最小值：", "TicMinNumber", Middle, MiddleLabel, 1),
         Number("txtTicStart", "起始值：", "TicStart", Right, 700, 0),
@@ -61,11 +54,11 @@ std::vector<Field> Fields() {
         WholePair("vscTicLineWidth", "txtTicLineWidth", "宽度：", "TicLineWidth")
             .labelWidth(690)
             .at(120, 4),
-        Across("vscTicLineInner", "txtTicLineInner", "内边界：", "TicLineInner")
+        FractionPair("vscTicLineInner", "txtTicLineInner", "内边界：", "TicLineInner")
             .stop()
             .labelWidth(MiddleLabel)
             .at(Middle, 3),
-        Across("vscTicLineOuter", "txtTicLineOuter", "外边界：", "TicLineOuter")
+        FractionPair("vscTicLineOuter", "txtTicLineOuter", "外边界：", "TicLineOuter")
             .stop()
             .labelWidth(MiddleLabel)
             .at(Middle, 4),
@@ -96,44 +89,19 @@ std::vector<Field> Fields() {
         WholePair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth")
             .labelWidth(850)
             .at(Lower, 6),
-        FontSpinner("vscTicNumberFontID", "lblTicNumberFontID", QStringLiteral("字体索引："),
-                    "TicNumberFontID")
-            .rereadsTop()
-            .keepGoing()
-            .labelWidth(850)
-            .in(Numbers)
-            .at(1775, 0),
-        Across("vscTicNumberPosition", "txtTicNumberPosition", "位置：", "TicNumberPosition")
-            .keepGoing()
-            .labelWidth(495)
-            .in(Numbers)
-            .at(135, 0),
-        Text("txtTicNumberFormat", QStringLiteral("格式："), "TicNumberFormat", Value::String)
-            .stop()
-            .centred()
-            .labelWidth(850)
-            .wide(780)
-            .in(Numbers)
-            .at(1775, 1),
-        Colour("cmdTicNumberColor", QStringLiteral("颜色："), "TicNumberColor")
-            .keepGoing()
-            .labelWidth(495)
-            .in(Numbers)
-            .at(135, 1),
-        Check("chkTicNumerical", QStringLiteral("可见"), "TicNumerical").in(Numbers).at(3810, 0),
     };
+    AddTicNumberFields(
+        fields, Numbers,
+        FractionPair("vscTicNumberPosition", "txtTicNumberPosition", "位置：", "TicNumberPosition")
+            .keepGoing(),
+        135, 495, 1775, 850, 3810);
+    return fields;
 }
 
 } // namespace
 
-pageTic::pageTic()
-    : ElementPage(QStringLiteral("刻度"), ElementHead("Tic", 690, QStringLiteral("表盘：")),
-                  Groups(), Fields()) {}
-
-const ClassIdentity& pageTic::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pageTic", "{3F704B27-DA39-45B6-891B-5024DDB2F9A2}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pageTic, QStringLiteral("刻度"),
+                        ElementHead("Tic", 690, QStringLiteral("表盘：")), Groups(), Fields(),
+                        "{3F704B27-DA39-45B6-891B-5024DDB2F9A2}")
 
 } // namespace vgk::gauge

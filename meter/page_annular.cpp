@@ -77,14 +77,8 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pageAnnular::pageAnnular()
-    : ElementPage(QStringLiteral("弧形区域"),
-                  ElementHead("Annular", 1000, QStringLiteral("表盘索引：")), {}, Fields()) {}
-
-const ClassIdentity& pageAnnular::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pageAnnular", "{5B7E0C21-6A4F-4C8D-9E13-2F8A6D4B7C90}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pageAnnular, QStringLiteral("弧形区域"),
+                        ElementHead("Annular", 1000, QStringLiteral("表盘索引：")), {}, Fields(),
+                        "{5B7E0C21-6A4F-4C8D-9E13-2F8A6D4B7C90}")
 
 } // namespace vgk::meter

@@ -102,14 +102,7 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pagePanel::pagePanel()
-    : ElementPage(QStringLiteral("表盘"), ElementHead("Panel", 720, QString()), Groups(),
-                  Fields()) {}
-
-const ClassIdentity& pagePanel::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pagePanel", "{9C4D2A7E-3B81-4F56-A0E9-71D5C8B2F364}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pagePanel, QStringLiteral("表盘"), ElementHead("Panel", 720, QString()),
+                        Groups(), Fields(), "{9C4D2A7E-3B81-4F56-A0E9-71D5C8B2F364}")
 
 } // namespace vgk::meter

@@ -25,7 +25,7 @@ Field WholePair(const char* bar, const char* text, const char* caption, const ch
 
 // The loader's order: the steps fill the fields in this order.
 std::vector<Field> Fields() {
-    return {
+    std::vector<Field> fields{
         NumberField("txtTicMaxNumber", QStringLiteral("最大值："), "TicMaxNumber")
             .shown(WholeNumber)
             .labelWidth(700)
@@ -104,48 +104,23 @@ std::vector<Field> Fields() {
         WholePair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth", 100)
             .labelWidth(900)
             .at(3500, 6),
-        FontSpinner("vscTicNumberFontID", "lblTicNumberFontID", QStringLiteral("字体索引："),
-                    "TicNumberFontID")
-            .rereadsTop()
-            .keepGoing()
-            .labelWidth(900)
-            .in(Numbers)
-            .at(1700, 0),
-        PositionPair("vscTicNumberRadius", "txtTicNumberRadius", QStringLiteral("半径："),
-                     "TicNumberRadius")
-            .range(0, 500)
-            .labelWidth(500)
-            .in(Numbers)
-            .at(120, 0),
-        Text("txtTicNumberFormat", QStringLiteral("格式："), "TicNumberFormat", Value::String)
-            .stop()
-            .centred()
-            .labelWidth(900)
-            .wide(780)
-            .in(Numbers)
-            .at(1700, 1),
-        Colour("cmdTicNumberColor", QStringLiteral("颜色："), "TicNumberColor")
-            .keepGoing()
-            .labelWidth(500)
-            .in(Numbers)
-            .at(120, 1),
-        Check("chkTicNumerical", QStringLiteral("可见"), "TicNumerical").in(Numbers).at(3810, 0),
+    };
+    AddTicNumberFields(fields, Numbers,
+                       PositionPair("vscTicNumberRadius", "txtTicNumberRadius",
+                                    QStringLiteral("半径："), "TicNumberRadius")
+                           .range(0, 500),
+                       120, 500, 1700, 900, 3810);
+    fields.push_back(
         Check("chkTicNumberRotateEnabled", QStringLiteral("自动旋转"), "TicNumberRotateEnabled")
             .in(Numbers)
-            .at(3810, 1),
-    };
+            .at(3810, 1));
+    return fields;
 }
 
 } // namespace
 
-pageTic::pageTic()
-    : ElementPage(QStringLiteral("刻度"), ElementHead("Tic", 690, QStringLiteral("表盘：")),
-                  Groups(), Fields()) {}
-
-const ClassIdentity& pageTic::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pageTic", "{E2A8C5D1-7F3B-4A96-8D20-B6C14E9F7A53}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pageTic, QStringLiteral("刻度"),
+                        ElementHead("Tic", 690, QStringLiteral("表盘：")), Groups(), Fields(),
+                        "{E2A8C5D1-7F3B-4A96-8D20-B6C14E9F7A53}")
 
 } // namespace vgk::meter

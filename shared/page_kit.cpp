@@ -239,6 +239,44 @@ std::vector<Field> ElementHead(const char* item, int labelWidth, const QString& 
     return head;
 }
 
+Field FractionPair(const char* bar, const char* text, const char* caption, const char* property) {
+    return PositionPair(bar, text, QString::fromUtf8(caption), property).range(0, 100);
+}
+
+Field WholeNumberPair(const char* bar, const char* text, const char* caption,
+                      const char* property, int hi, const QString& pattern) {
+    return ValuePair(bar, text, QString::fromUtf8(caption), property).range(0, hi).shown(pattern);
+}
+
+void AddTicNumberFields(std::vector<Field>& fields, const QString& frame, Field place, int left,
+                        int leftLabel, int right, int rightLabel, int check) {
+    Field rows[] = {
+        FontSpinner("vscTicNumberFontID", "lblTicNumberFontID", QStringLiteral("字体索引："),
+                    "TicNumberFontID")
+            .rereadsTop()
+            .keepGoing()
+            .labelWidth(rightLabel)
+            .in(frame)
+            .at(right, 0),
+        place.labelWidth(leftLabel).in(frame).at(left, 0),
+        Text("txtTicNumberFormat", QStringLiteral("格式："), "TicNumberFormat", Value::String)
+            .stop()
+            .centred()
+            .labelWidth(rightLabel)
+            .wide(780)
+            .in(frame)
+            .at(right, 1),
+        Colour("cmdTicNumberColor", QStringLiteral("颜色："), "TicNumberColor")
+            .keepGoing()
+            .labelWidth(leftLabel)
+            .in(frame)
+            .at(left, 1),
+        Check("chkTicNumerical", QStringLiteral("可见"), "TicNumerical").in(frame).at(check, 0),
+    };
+    for (Field& f : rows)
+        fields.push_back(std::move(f));
+}
+
 namespace {
 std::vector<Field> Joined(std::vector<Field> head, std::vector<Field> fields) {
     head.insert(head.end(), std::make_move_iterator(fields.begin()),

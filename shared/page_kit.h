@@ -196,6 +196,21 @@ Field NumberField(const char* control, const QString& caption, const char* prope
 // "<Item>PanelID".
 std::vector<Field> ElementHead(const char* item, int labelWidth, const QString& panelCaption);
 
+// A pair in hundredths on a bar of 0 to 100 (0.00 to 1.00), its caption in UTF-8.
+Field FractionPair(const char* bar, const char* text, const char* caption, const char* property);
+// A whole-number pair on a bar of 0 to `hi`, its caption in UTF-8, its text loaded with
+// `pattern` (empty: the plain number).
+Field WholeNumberPair(const char* bar, const char* text, const char* caption,
+                      const char* property, int hi, const QString& pattern);
+// Adds to `fields` the numbers of a tic set in the frame `frame`: the font spinner
+// "vscTicNumberFontID", then
+// `place` (where the numbers stand), the format text "txtTicNumberFormat", the colour button
+// "cmdTicNumberColor" and the check box "chkTicNumerical"; the place and the colour at `left`
+// with captions `leftLabel` wide, the font and the format at `right` with captions `rightLabel`
+// wide, the check box at `check`.
+void AddTicNumberFields(std::vector<Field>& fields, const QString& frame, Field place, int left,
+                        int leftLabel, int right, int rightLabel, int check);
+
 // The gradient-mode list texts every page shows.
 const QStringList& GradientModeTexts();
 // The filter of every page's picture dialog: all picture files, then each kind of its own.
@@ -299,6 +314,15 @@ public:
         static const ::vgk::ClassIdentity& classIdentity();                                        \
         QString className() const override { return QStringLiteral(#Name); }                       \
     };
+
+// Defines the element page `Name` of VGK_ELEMENT_PAGE: its caption, head rows, groups and fields,
+// and its class id.
+#define VGK_DEFINE_ELEMENT_PAGE(Name, caption, head, groups, fields, classId)                       \
+    Name::Name() : ::vgk::pages::ElementPage(caption, head, groups, fields) {}                     \
+    const ::vgk::ClassIdentity& Name::classIdentity() {                                            \
+        static const ::vgk::ClassIdentity id = ::vgk::pages::PageIdentity(#Name, classId);         \
+        return id;                                                                                 \
+    }
 
 } // namespace pages
 } // namespace vgk
