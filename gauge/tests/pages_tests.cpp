@@ -213,6 +213,12 @@ TEST_F(GaugePageTest, BandPageZeroAnswersPairsInHundredthsAndAlphas) {
     Type(page.text("txtBandFillEndColorAlpha"), QStringLiteral("128"));
     EXPECT_EQ(Bits(get("BandFillEndColor")), (end & 0xFFFFFFu) | 0x80000000u);
 
+    // The border colour button writes the chosen colour opaque, whatever alpha it had.
+    put("BandBorderColor", Variant(std::int32_t(0x40000000)));
+    ui.answerColor(0x00112233);
+    page.button("cmdBandBorderColor").button()->click();
+    EXPECT_EQ(Bits(get("BandBorderColor")), 0xFF332211u);
+
     // The picture button writes the chosen path; a fill colour written from the page drops it.
     test::TempDir dir;
     const QString picture = dir.file(QStringLiteral("band.bmp"));
