@@ -3,6 +3,7 @@
 // hundredths, major marks), fill, border and shadow, and its numbers in the frame below.
 #include "gauge/element_pages.h"
 #include "gauge/records.h"
+#include "shared/tic_page_fields.h"
 
 namespace vgk::gauge {
 
@@ -90,11 +91,16 @@ std::vector<Field> Fields() {
             .labelWidth(850)
             .at(Lower, 6),
     };
-    AddTicNumberFields(
-        fields, Numbers,
-        FractionPair("vscTicNumberPosition", "txtTicNumberPosition", "位置：", "TicNumberPosition")
-            .keepGoing(),
-        135, 495, 1775, 850, 3810);
+    for (Field& f : TicNumberFields(Numbers,
+                                    FractionPair("vscTicNumberPosition", "txtTicNumberPosition",
+                                                 "位置：", "TicNumberPosition")
+                                        .keepGoing(),
+                                    {.left = 135,
+                                    .captionWidth = 495,
+                                    .middle = 1775,
+                                    .middleCaptionWidth = 850,
+                                    .rotates = false}))
+        fields.push_back(std::move(f));
     return fields;
 }
 

@@ -1,6 +1,7 @@
 // pageTic ("刻度"): the tic list's count and selection, then the selected tic set's panel, number
 // range, angles, marks, fill, border and shadow, and its numbers in the frame below.
 #include "meter/element_pages.h"
+#include "shared/tic_page_fields.h"
 
 namespace vgk::meter {
 
@@ -16,13 +17,6 @@ std::vector<Group> Groups() {
     return {{Numbers, QStringLiteral("刻度数字："), 270, 3480, 5745, 1065}};
 }
 
-Field WholePair(const char* bar, const char* text, const char* caption, const char* property,
-                int hi) {
-    return ValuePair(bar, text, QString::fromUtf8(caption), property)
-        .range(0, hi)
-        .shown(WholeNumber);
-}
-
 // The loader's order: the steps fill the fields in this order.
 std::vector<Field> Fields() {
     std::vector<Field> fields{
@@ -36,11 +30,13 @@ std::vector<Field> Fields() {
             .labelWidth(700)
             .wide(1140)
             .at(Middle, 1),
-        WholePair("vscTicStartAngle", "txtTicStartAngle", "起始角度：", "TicStartAngle", 360)
+        WholeNumberPair("vscTicStartAngle", "txtTicStartAngle", "起始角度：", "TicStartAngle", 360,
+                        WholeNumber)
             .readsReal()
             .labelWidth(900)
             .at(Right, 0),
-        WholePair("vscTicSpanAngle", "txtTicSpanAngle", "跨越角度：", "TicSpanAngle", 360)
+        WholeNumberPair("vscTicSpanAngle", "txtTicSpanAngle", "跨越角度：", "TicSpanAngle", 360,
+                        WholeNumber)
             .readsReal()
             .labelWidth(900)
             .at(Right, 1),
@@ -71,13 +67,16 @@ std::vector<Field> Fields() {
             .across()
             .labelWidth(500)
             .at(120, 4),
-        WholePair("vscTicLineWidth", "txtTicLineWidth", "宽度：", "TicLineWidth", 100)
+        WholeNumberPair("vscTicLineWidth", "txtTicLineWidth", "宽度：", "TicLineWidth", 100,
+                        WholeNumber)
             .labelWidth(700)
             .at(Middle, 3),
-        WholePair("vscTicLineLength", "txtTicLineLength", "长度：", "TicLineLength", 100)
+        WholeNumberPair("vscTicLineLength", "txtTicLineLength", "长度：", "TicLineLength", 100,
+                        WholeNumber)
             .labelWidth(700)
             .at(Middle, 4),
-        WholePair("vscTicMajorNum", "txtTicMajorNum", "主刻度数：", "TicMajorNum", 100)
+        WholeNumberPair("vscTicMajorNum", "txtTicMajorNum", "主刻度数：", "TicMajorNum", 100,
+                        WholeNumber)
             .labelWidth(900)
             .at(Right, 3),
         Check("chkTicMajorVisible", QStringLiteral("主刻度可见"), "TicMajorVisible")
@@ -98,22 +97,17 @@ std::vector<Field> Fields() {
             .keepGoing()
             .labelWidth(1300)
             .at(120, 7),
-        WholePair("vscTicBorderWidth", "txtTicBorderWidth", "边框宽度：", "TicBorderWidth", 100)
+        WholeNumberPair("vscTicBorderWidth", "txtTicBorderWidth", "边框宽度：", "TicBorderWidth",
+                        100, WholeNumber)
             .labelWidth(900)
             .at(3500, 7),
-        WholePair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth", 100)
+        WholeNumberPair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth",
+                        100, WholeNumber)
             .labelWidth(900)
             .at(3500, 6),
     };
-    AddTicNumberFields(fields, Numbers,
-                       PositionPair("vscTicNumberRadius", "txtTicNumberRadius",
-                                    QStringLiteral("半径："), "TicNumberRadius")
-                           .range(0, 500),
-                       120, 500, 1700, 900, 3810);
-    fields.push_back(
-        Check("chkTicNumberRotateEnabled", QStringLiteral("自动旋转"), "TicNumberRotateEnabled")
-            .in(Numbers)
-            .at(3810, 1));
+    for (Field& f : TicNumberFields(Numbers, TicNumberRadius(), {}))
+        fields.push_back(std::move(f));
     return fields;
 }
 

@@ -24,7 +24,9 @@
 //                  read FontNum again on every change
 //   ColourAlpha    a graphical colour button with an alpha text and an alpha bar (0 to 255): the
 //                  property gets the button's colour with the alpha; the alpha text either warns
-//                  of a number outside 0 to 255 ("Alpha Value should be 0-255") or ignores it
+//                  of a number outside 0 to 255 ("Alpha Value should be 0-255") or ignores it;
+//                  a colour chosen while the alpha text holds no alpha is only shown, or (with
+//                  keepsAlpha) written with the alpha the property has
 //
 // Error modes of a handler: Continue (a failing step is skipped; the ready flag and Changed are
 // still set at the end), Stop (the handler ends at the failing step without marking the page
@@ -119,6 +121,13 @@ struct Field {
     bool topOnChange = false;     // a font spinner that sets its top end again on every change
     bool mutes = false;           // a text field whose handler turns the ready flag off
     bool guardedAlpha = false;    // a colour-and-alpha editor that warns of a bad alpha
+    bool ownAlpha = false;        // ... that writes a chosen colour with the property's alpha
+                                  // while its alpha text holds none
+    bool barWritesText = false;   // a value pair whose bar writes its text's number as a Double
+                                  // (stopping at a failure, as a text does)
+    bool barLeft = false;         // a pair whose bar stands left of its text box
+    VarType declaredType = vbEmpty; // the property's declared type when it differs from the
+                                    // type the field passes (vbEmpty: the same)
     QString alphaBar;             // a colour-and-alpha editor's alpha bar
     int boxWidth = 0; // a text box's, list's or picture button's width in twips (0: the kind's own)
     QString group;                // the group it stands in (empty: the page itself)
@@ -151,6 +160,10 @@ struct Field {
     Field& rereadsTop() { topOnChange = true; return *this; }
     Field& muting() { mutes = true; return *this; }
     Field& wide(int twips) { boxWidth = twips; return *this; }
+    Field& keepsAlpha() { ownAlpha = true; return *this; }
+    Field& barWritesItsText() { barWritesText = true; return *this; }
+    Field& barFirst() { barLeft = true; return *this; }
+    Field& declared(VarType type) { declaredType = type; return *this; }
     // A value pair whose text is read as a real number.
     Field& readsReal() { value = Value::Decimal; return *this; }
     Field& onLoaded(std::function<void(ChartPage&)> hook) { loaded = std::move(hook); return *this; }
@@ -189,8 +202,8 @@ Field ColourAlpha(const char* property, const QString& caption, bool guarded);
 // A muting number field: a text box whose number is written as a Double.
 Field NumberField(const char* control, const QString& caption, const char* property);
 
-// The rows every element page opens with, one under the other at the page's left with captions
-// `labelWidth` wide: the count spinner "vsc<Item>Num" with its label "lbl<Item>Num" over
+// The rows an element page of a list opens with, one under the other at the page's left with
+// captions `labelWidth` wide: the count spinner "vsc<Item>Num" with its label "lbl<Item>Num" over
 // "<Item>Num" (0 to 100, a failing step skipped), the index list "cmb<Item>ID" over "<Item>ID"
 // (items "<Item>0", ...) and, given a caption for it, the panel list "cmb<Item>PanelID" over
 // "<Item>PanelID".
@@ -202,14 +215,6 @@ Field FractionPair(const char* bar, const char* text, const char* caption, const
 // `pattern` (empty: the plain number).
 Field WholeNumberPair(const char* bar, const char* text, const char* caption,
                       const char* property, int hi, const QString& pattern);
-// Adds to `fields` the numbers of a tic set in the frame `frame`: the font spinner
-// "vscTicNumberFontID", then
-// `place` (where the numbers stand), the format text "txtTicNumberFormat", the colour button
-// "cmdTicNumberColor" and the check box "chkTicNumerical"; the place and the colour at `left`
-// with captions `leftLabel` wide, the font and the format at `right` with captions `rightLabel`
-// wide, the check box at `check`.
-void AddTicNumberFields(std::vector<Field>& fields, const QString& frame, Field place, int left,
-                        int leftLabel, int right, int rightLabel, int check);
 
 // The gradient-mode list texts every page shows.
 const QStringList& GradientModeTexts();
@@ -293,12 +298,12 @@ private:
 // The class identity of a page class: its name and class id.
 ClassIdentity PageIdentity(const char* className, const char* classId);
 
-// The element pages of the dial controls (Meter, Gauge): 6300 x 4830 twips in Arial 8.25.
+// The pages of the dial controls (Meter, Gauge, Knob): 6300 x 4830 twips in Arial 8.25.
 inline constexpr int ElementPageWidth = 6300;
 inline constexpr int ElementPageHeight = 4830;
 inline constexpr double ElementPageFontPoints = 8.25;
 
-// An element page: its head (ElementHead), then its own fields, loaded in that order.
+// An element page: its head (ElementHead, or none), then its own fields, loaded in that order.
 class ElementPage : public ChartPage {
 public:
     ElementPage(const QString& caption, std::vector<Field> head, std::vector<Group> groups,
@@ -323,6 +328,14 @@ public:
         static const ::vgk::ClassIdentity id = ::vgk::pages::PageIdentity(#Name, classId);         \
         return id;                                                                                 \
     }
+
+// A control of a page put at a place of its own, in twips from its container's corner.
+struct Place {
+    const char* name;
+    int left, top, width, height;
+};
+// Puts each named control of the page at its place; a name the page lacks is error 340.
+void Arrange(ChartPage& page, const std::vector<Place>& places);
 
 } // namespace pages
 } // namespace vgk

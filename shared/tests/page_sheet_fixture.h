@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace vgk::test {
 
@@ -45,6 +46,7 @@ protected:
     void SetUp() override {
         control = NewControl<Control>();
         control->setSite(&site);
+        prepare();
         control->initNew();
         site.clear();
     }
@@ -52,6 +54,11 @@ protected:
         sheet.reset();
         control->setSite(nullptr);
     }
+
+    // What a suite does to the sited control before it is initialised (an extent of its own).
+    virtual void prepare() {}
+    // The class ids of the suite's pages, in the order the suite names them.
+    static std::vector<QUuid> pageIds() { return {Pages::classIdentity().classId...}; }
 
     // The page P in a property sheet of its own, filled from the control; the container's
     // reports start empty.
