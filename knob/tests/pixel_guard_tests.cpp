@@ -96,15 +96,18 @@ TEST(KnobPixelGuard, ADragKeepsItsExactPixels) {
     k->RedrawAll();
     k->MouseDown(1, 0, 250, 150);
     std::vector<std::uint64_t> sums;
-    for (const auto& [x, y] : {std::pair{250.f, 150.f}, {248.5f, 167.4f}, {240.f, 190.f},
-                               {200.f, 240.f}, {248.5f, 167.4f}}) {
+    for (const auto& [x, y] : {std::pair{250.f, 150.f},
+                               {248.5f, 167.4f},
+                               {240.f, 190.f},
+                               {200.f, 240.f},
+                               {248.5f, 167.4f}}) {
         k->MouseMove(1, 0, x, y);
         sums.push_back(PixelChecksum(k->Image().image()));
     }
     k->MouseUp(1, 0, 248.5f, 167.4f);
-    const std::vector<std::uint64_t> expected{
-        0xe55396065a41b645ull, 0x5236d64a0497a3f3ull, 0x2bfd6f172391d797ull,
-        0xb389179db774075full, 0x5236d64a0497a3f3ull};
+    const std::vector<std::uint64_t> expected{0xe55396065a41b645ull, 0x5236d64a0497a3f3ull,
+                                              0x2bfd6f172391d797ull, 0xb389179db774075full,
+                                              0x5236d64a0497a3f3ull};
     EXPECT_EQ(sums, expected) << [&] {
         std::ostringstream out;
         for (std::uint64_t s : sums)
