@@ -111,11 +111,11 @@ Knob::StaticInputs Knob::CurrentStaticInputs() const {
     return s;
 }
 
-// The kept layer serves while a buffer of the surface's size holds it and nothing it was drawn
-// from has changed. A trace of the surface records every primitive of a pass: while one is
-// attached, the layer is drawn.
+// The kept layer serves while a buffer of the surface's size holds it (the surface being the
+// picture the buffer copies) and nothing it was drawn from has changed. A trace of the surface
+// records every primitive of a pass: while one is attached, the layer is drawn.
 bool Knob::StaticLayerKept() const {
-    if (!keptStatic_ || !BackBufferDC || Image().trace()) return false;
+    if (!keptStatic_ || !BackBufferDC || !Image().isImage() || Image().trace()) return false;
     const StaticInputs now = CurrentStaticInputs();
     return now.bufferWidth == dial::SurfaceWidth(*this) &&
            now.bufferHeight == dial::SurfaceHeight(*this) && now == *keptStatic_;
