@@ -1,6 +1,8 @@
 // Turning a 300 x 300 knob with a gear body, two annulars, two tic sets and a caption: each drag
-// step is one full pass (static layer, body, rotor, mark and readout drawn anew). Reports steps
-// per second; a second case runs the full redraw alone.
+// step is one full pass (the static layer, unchanged, put back from the back buffer; body, rotor,
+// mark and readout drawn anew). Reports steps per second of CPU time; the wall-clock time is the
+// Time column. A second case runs the full redraw after a change of the static layer (an
+// annular's colour), which draws everything.
 #include "knob/knob.h"
 
 #include <QGuiApplication>
@@ -64,8 +66,14 @@ BENCHMARK(BM_KnobTurnStep)->Unit(benchmark::kMicrosecond);
 
 void BM_KnobFullRedraw(benchmark::State& state) {
     std::shared_ptr<Knob> k = BenchKnob();
-    for (auto _ : state)
+    const vgk::ArgbColor colours[] = {vgk::ArgbFromBits(0xFFFF0000u),
+                                      vgk::ArgbFromBits(0xFFFF0101u)};
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        k->Annulars[0].FillEndColor = colours[flip];
         k->RedrawAll();
+    }
     state.counters["passes/s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

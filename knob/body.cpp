@@ -11,6 +11,7 @@
 #include "shared/gdip.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vgk::knob {
 
@@ -114,6 +115,34 @@ void DrawPictureIn(Graphics& g, const vgk::Image* image, const RectI& box, const
     g.resetClip();
 }
 
+// The outlines last built on this thread, by shape and box: a gear's arcs cost more than
+// painting them, and every turn step asks for the same body and shadow outlines again. The
+// outline depends on nothing else, so a kept one is the one that would be built.
+Path* KeptKnobShapePath(std::int32_t shape, const RectI& box) {
+    struct Kept {
+        std::int32_t shape = -1;
+        RectI box;
+        Path path;
+    };
+    constexpr std::size_t Slots = 4;
+    thread_local std::array<Kept, Slots> kept;
+    thread_local std::size_t next = 0;
+    Path* out = nullptr;
+    for (const Kept& k : kept)
+        if (k.shape == shape && k.box == box) {
+            out = PoolPath();
+            *out = k.path;
+            return out;
+        }
+    out = BuildKnobShapePath(shape, box);
+    Kept& slot = kept[next];
+    next = (next + 1) % Slots;
+    slot.shape = shape;
+    slot.box = box;
+    slot.path = *out;
+    return out;
+}
+
 } // namespace
 
 Path* BuildKnobShapePath(std::int32_t shape, const RectI& box) {
@@ -153,7 +182,7 @@ void Knob::DrawKnobBody(Graphics& g, double angle, std::int32_t x, std::int32_t 
     const std::int32_t halfW = Nearest(width / 2.0), halfH = Nearest(height / 2.0);
     const RectI box{dial::CheckedDifference(x, halfW), dial::CheckedDifference(y, halfH), width,
                     height};
-    Path* path = BuildKnobShapePath(shape, box);
+    Path* path = KeptKnobShapePath(shape, box);
     PaintTurnedOutline(g, path, angle, x, y, fillStart, fillEnd, gradientMode, image, borderColor,
                        borderWidth, KnobPictureFile, KnobGradientRotated);
 }

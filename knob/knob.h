@@ -8,8 +8,10 @@
 //
 // Two layers: the static one (face, border, annulars, tic sets, captions) is drawn by the full
 // redraw and kept in BackBufferDC; the dynamic one (body, rotor, mark, readout, glass) is drawn
-// over it by both passes. A drag step runs the full redraw. While the drawing engine is down both
-// passes raise "GDI+ engine already shut down!" to their caller.
+// over it by both passes. A drag step runs the full redraw. A full redraw whose static layer would
+// come out as the kept one (nothing it is drawn from has changed since) puts the kept layer back
+// instead of drawing it again. While the drawing engine is down both passes raise "GDI+ engine
+// already shut down!" to their caller.
 #pragma once
 
 #include "knob/records.h"
@@ -214,7 +216,13 @@ public:
     float LastDragY = 0;
 
 private:
+    // What the static layer in BackBufferDC was drawn from (knob.cpp).
+    struct StaticInputs;
+    StaticInputs CurrentStaticInputs() const;
+    bool StaticLayerKept() const;
+
     bool engineUser_ = false;
+    std::unique_ptr<StaticInputs> keptStatic_;
 };
 
 } // namespace vgk::knob

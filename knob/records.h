@@ -46,6 +46,7 @@ struct KnobAnnularRecord {
     ArgbColor BorderColor = 0;
     std::int32_t BorderWidth = 0;
     std::int32_t ShadowWidth = 0;
+    bool operator==(const KnobAnnularRecord&) const = default;
 };
 
 // One tic set: LineNum + 1 positions from StartAngle over SpanAngle.
@@ -74,6 +75,7 @@ struct KnobTicRecord {
     double StartAngle = 0;
     double SpanAngle = 0;
     std::int32_t ShadowWidth = 0;
+    bool operator==(const KnobTicRecord&) const = default;
 };
 
 // List limits of the count setters.

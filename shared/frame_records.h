@@ -95,6 +95,7 @@ struct FrameAppearance {
     std::int32_t BorderMode = 0;         // FrameBorderMode
     std::int32_t GraphicSmooth = 0;      // RenderQuality
     std::int32_t Effect = 0;             // FrameEffect
+    bool operator==(const FrameAppearance&) const = default;
 };
 
 // One free text placed on a control. HitRect is the caption's box as last drawn (unturned, in the
@@ -119,6 +120,7 @@ struct CaptionRecord {
     std::int32_t BorderWidth = 0; // 0: no border of either kind
     std::int32_t BorderStyle = 0; // CaptionBorderKind
     RectI HitRect;
+    bool operator==(const CaptionRecord&) const = default;
 };
 
 // The default record of a new caption.
