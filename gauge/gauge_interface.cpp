@@ -254,9 +254,10 @@ const ClassIdentity& Gauge::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Gauge");
         id.eventInterfaceId = QUuid(QStringLiteral("{F26C8A4D-7E13-4B59-A6F0-9D2B5E8C3A71}"));
         id.description = QStringLiteral("vgk Gauge Control 7.0");
-        // The pages that exist so far, in their tab order: pageVGK, pageBackGround, pageCaption,
-        // pageFont (the library, panel, band, tic and pointer pages come with the style library).
+        // The pages that exist so far, in their tab order: pageVGK, pageLibrary, pageBackGround,
+        // pageCaption, pageFont (the panel, band, tic and pointer pages come with the element pages).
         id.propertyPages = {QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}")),
+                            QUuid(QStringLiteral("{791100EA-88E7-4C28-8B1E-23FBC5D36F2F}")),
                             QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}")),
                             QUuid(QStringLiteral("{22636162-0FAA-4490-875F-80FF1C7CAC9A}")),
                             QUuid(QStringLiteral("{3F057C45-CC24-439F-B454-3EBD02DA65BF}"))};

@@ -113,15 +113,8 @@ const StoredLayout<Meter, MeterTicRecord>& TicLayout() {
 }
 
 const LibraryKind& MeterLibraryKind() {
-    static const LibraryKind kind = [] {
-        LibraryKind k;
-        k.headerText = QStringLiteral("VELORIX Meter ActiveX Library File, Ver 6.0");
-        k.fileName = QStringLiteral("Meter.vgk");
-        k.tempFileName = QStringLiteral("~Meter.tmp");
-        k.filterDescription = QStringLiteral("VELORIX ActiveX Library File(*.vgk)");
-        k.scanEntry = [](LibraryReader& r) { return DecodeMeterEntry(r).Description; };
-        return k;
-    }();
+    static const LibraryKind kind = StandardLibraryKind(
+        QStringLiteral("Meter"), [](LibraryReader& r) { return DecodeMeterEntry(r).Description; });
     return kind;
 }
 
@@ -146,10 +139,10 @@ QByteArray EncodeMeterEntry(const MeterLibraryEntry& e) {
 MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
     MeterLibraryEntry e;
     ResizingFrameValuesLayout().Read(r, e.Frame);
-    ReadCountedList(r, e.PanelNum, e.Panels, PanelNumMax, PanelLayout());
-    ReadCountedList(r, e.HandNum, e.Hands, HandNumMax, HandLayout());
-    ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
-    ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
+    ReadCountedList(r, PanelList(), PanelLayout(), e.PanelNum, e.Panels);
+    ReadCountedList(r, HandList(), HandLayout(), e.HandNum, e.Hands);
+    ReadCountedList(r, AnnularList(), AnnularLayout(), e.AnnularNum, e.Annulars);
+    ReadCountedList(r, TicList(), TicLayout(), e.TicNum, e.Tics);
     ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, Captions());
     e.FontNum = r.Int32();
     e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
@@ -163,52 +156,29 @@ MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
 }
 
 MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
-    static const char* const selectors[] = {"PanelID", "HandID",    "AnnularID",
-                                            "TicID",   "CaptionID", "FontID"};
-    std::vector<Variant> kept;
-    for (const char* s : selectors)
-        kept.push_back(c.getProperty(QString::fromLatin1(s)));
-
     MeterLibraryEntry e;
-    SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
-    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
-                 Captions(), e.CaptionNum, e.Captions);
-    e.FontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
-    for (std::int32_t j = 0; j < std::clamp(e.FontNum, 0, FontNumMax); ++j) {
-        c.putProperty(QStringLiteral("FontID"), Variant(j));
-        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
-        if (!font) font = StdFont::create();
-        e.Fonts.push_back(FontRecordOf(*font));
-    }
-    SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
-                 PanelLayout(), e.PanelNum, e.Panels);
-    SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax, HandLayout(),
-                 e.HandNum, e.Hands);
-    SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
-                 AnnularLayout(), e.AnnularNum, e.Annulars);
-    SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
-                 e.TicNum, e.Tics);
-
-    for (std::size_t i = 0; i < std::size(selectors); ++i)
-        c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);
+    WithSelectorsKept(c, {"PanelID", "HandID", "AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
+        SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
+        SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
+                     Captions(), e.CaptionNum, e.Captions);
+        SnapshotFonts(c, e.FontNum, e.Fonts);
+        SnapshotList(c, PanelList(), PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, HandList(), HandLayout(), e.HandNum, e.Hands);
+        SnapshotList(c, AnnularList(), AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, TicList(), TicLayout(), e.TicNum, e.Tics);
+    });
     return e;
 }
 
 bool MeterEntryApplicable(const Meter& m, const MeterLibraryEntry& e) {
-    if (!FieldsAccepted(ResizingFrameValuesLayout(), LibraryNoLimits{}, e.Frame)) return false;
-    if (!FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions, CaptionForm::Plain))
-        return false;
-
-    auto countFor = [&](std::int32_t Meter::*count) {
-        if (count == &Meter::PanelNum) return e.PanelNum;
-        if (count == static_cast<std::int32_t Meter::*>(&Meter::FontNum)) return e.FontNum;
-        return m.*count;
-    };
-    if (!StoredListAccepted(m, e.PanelNum, e.Panels, 1, PanelNumMax, PanelLayout(), countFor) ||
-        !StoredListAccepted(m, e.HandNum, e.Hands, 1, HandNumMax, HandLayout(), countFor) ||
-        !StoredListAccepted(m, e.AnnularNum, e.Annulars, 0, AnnularNumMax, AnnularLayout(),
-                            countFor) ||
-        !StoredListAccepted(m, e.TicNum, e.Tics, 0, TicNumMax, TicLayout(), countFor))
+    const auto counts = EntryCounts(m, &Meter::PanelNum, e.PanelNum, e.FontNum);
+    if (!FieldsAccepted(ResizingFrameValuesLayout(), LibraryNoLimits{}, e.Frame) ||
+        !FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions,
+                                  CaptionForm::Plain) ||
+        !StoredListAccepted(m, PanelList(), PanelLayout(), e.PanelNum, e.Panels, counts) ||
+        !StoredListAccepted(m, HandList(), HandLayout(), e.HandNum, e.Hands, counts) ||
+        !StoredListAccepted(m, AnnularList(), AnnularLayout(), e.AnnularNum, e.Annulars, counts) ||
+        !StoredListAccepted(m, TicList(), TicLayout(), e.TicNum, e.Tics, counts))
         return false;
     // The decimals are kept as the digits of a whole number 0 to 10.
     for (std::int32_t i = 0; i < e.HandNum; ++i) {

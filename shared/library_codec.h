@@ -280,6 +280,13 @@ bool FontRecordAccepted(const LibraryFontRecord& f);
 // A new font object given, in this order, Bold, Italic, Name, Size, Strikethrough, Underline and
 // Weight.
 std::shared_ptr<StdFont> FontFromRecord(const LibraryFontRecord& f);
+// The snapshot of a control's font list read by name: FontNum, then for each font up to
+// FontNumMax its index written to FontID and its values read from Font (a slot without an object
+// reads as a new standard font).
+void SnapshotFonts(Dispatchable& control, std::int32_t& fontNum,
+                   std::vector<LibraryFontRecord>& fonts);
+// A font list of new font objects made from the first n stored fonts (none for n below 1).
+FontList FontsFromRecords(const std::vector<LibraryFontRecord>& stored, std::int32_t n);
 
 // ---- the caption --------------------------------------------------------------------------------
 

@@ -40,6 +40,12 @@ struct LibraryKind {
     QByteArray header() const;
 };
 
+// The library of the control <name> as the dial and display controls keep it: the header
+// "VELORIX <name> ActiveX Library File, Ver 6.0", "<name>.vgk", "~<name>.tmp" and the filter text
+// "VELORIX ActiveX Library File(*.vgk)".
+LibraryKind StandardLibraryKind(const QString& name,
+                                std::function<QString(LibraryReader&)> scanEntry);
+
 // The header text in the ANSI code page, filled with spaces (or cut) to 80 bytes.
 QByteArray LibraryHeaderBytes(const QString& text);
 inline constexpr int LibraryHeaderBytesCount = 80;
@@ -86,6 +92,20 @@ LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
 // threw.
 std::int32_t LoadLibraryEntry(const LibraryKind& kind, const QString& description,
                               const std::function<bool(QByteArrayView entry)>& apply);
+
+// The same for an entry type: the matching entry decoded whole (decode(reader) -> Entry), then,
+// when accepted(entry), applied (apply(entry)) and 1; an entry not accepted is 0, nothing applied.
+template <class Decode, class Accepted, class Apply>
+std::int32_t LoadDecodedLibraryEntry(const LibraryKind& kind, const QString& description,
+                                     Decode&& decode, Accepted&& accepted, Apply&& apply) {
+    return LoadLibraryEntry(kind, description, [&](QByteArrayView bytes) {
+        LibraryReader r(bytes);
+        const auto e = decode(r);
+        if (!accepted(e)) return false;
+        apply(e);
+        return true;
+    });
+}
 
 // Whether a regular file (or a link to one) is at the path.
 bool LibraryFileExists(const QString& path);

@@ -8,47 +8,31 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
+#include "tests/support/library_files.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vgk;
 using namespace vgk::meter;
+using vgk::test::At;
+using vgk::test::Click;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-template <class T> T At(const QByteArray& b, int offset) {
-    T v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
 
 // A Meter with a recording container, as a host holds it.
 struct Dial {
@@ -379,27 +363,10 @@ protected:
         UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
         MeterLibraryTest::TearDown();
     }
-    std::unique_ptr<PropertySheet> sheet(Dial& d) {
-        auto s = std::make_unique<PropertySheet>(
-            std::vector<std::shared_ptr<Dispatchable>>{d.meter},
-            std::vector<QUuid>{pageLibrary::classIdentity().classId});
-        s->show();
-        QApplication::setActiveWindow(s.get());
-        return s;
+    static std::unique_ptr<PropertySheet> sheet(Dial& d) {
+        return test::OpenSheet(d.meter, pageLibrary::classIdentity().classId);
     }
     static pageLibrary& page(PropertySheet& s) { return *static_cast<pageLibrary*>(s.page(0)); }
-    static QStringList items(pageLibrary& p) {
-        QStringList out;
-        for (int i = 0; i < p.lstLibrary.get_ListCount(); ++i)
-            out << p.lstLibrary.List(i);
-        return out;
-    }
-    static void click(CommandButton& b) { b.button()->click(); }
-    static void doubleClick(pageLibrary& p, int row) {
-        QListWidget* list = p.lstLibrary.list();
-        list->setCurrentRow(row);
-        emit list->itemDoubleClicked(list->item(row));
-    }
 };
 
 TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet) {
@@ -417,36 +384,36 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
     p.txtDescription.lineEdit()->setText(QStringLiteral("仪表A"));
     p.txtNotes.textEdit()->setPlainText(QStringLiteral("备注"));
     ui.answer(vbYes);
-    click(p.cmdAdd);
+    Click(p.cmdAdd);
     ASSERT_EQ(ui.count(), 1u);
     EXPECT_EQ(ui.last().title, QStringLiteral("Create?"));
     EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("仪表A"), QStringLiteral("备注")));
     d.put("BorderWidth", Variant(std::int32_t(5)));
     p.txtDescription.lineEdit()->setText(QStringLiteral("second"));
-    click(p.cmdAdd);
+    Click(p.cmdAdd);
     const QByteArray second = d.entry(QStringLiteral("second"), QStringLiteral("备注"));
-    EXPECT_EQ(items(p), (QStringList{QStringLiteral("仪表A"), QStringLiteral("second")}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{QStringLiteral("仪表A"), QStringLiteral("second")}));
 
     // Modify in place, the neighbour's bytes kept; with no selection nothing at all.
     p.lstLibrary.put_ListIndex(0);
     d.put("BorderWidth", Variant(std::int32_t(2)));
     p.txtDescription.lineEdit()->setText(QStringLiteral("first"));
     ui.answer(vbYes);
-    click(p.cmdModify);
+    Click(p.cmdModify);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Are you sure to modify 仪表A ?"));
     const QByteArray first = d.entry(QStringLiteral("first"), QStringLiteral("备注"));
     EXPECT_EQ(ReadAll(lib), header() + first + second);
-    EXPECT_EQ(items(p).at(0), QStringLiteral("first"));
+    EXPECT_EQ(test::LibraryItems(p).at(0), QStringLiteral("first"));
     p.lstLibrary.put_ListIndex(-1);
     ui.clear();
-    click(p.cmdModify);
-    click(p.cmdDelete);
+    Click(p.cmdModify);
+    Click(p.cmdDelete);
     EXPECT_EQ(ui.count(), 0u);
     EXPECT_EQ(ReadAll(lib), header() + first + second);
 
     // Double-click applies and shows the notes.
     d.put("BorderWidth", Variant(std::int32_t(0)));
-    doubleClick(p, 1);
+    test::DoubleClickItem(p, 1);
     EXPECT_EQ(d.get("BorderWidth").toLong(), 5);
     EXPECT_EQ(p.txtNotes.get_Text(), QStringLiteral("备注"));
 
@@ -456,35 +423,35 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
               0);
     ui.answerOpen(link);
     ui.answer(vbOK);
-    click(p.cmdImport);
+    Click(p.cmdImport);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("The library can not import itself!"));
     EXPECT_EQ(ui.lastDialog().filter.section(QChar(0), 0, 0),
               QStringLiteral("VELORIX ActiveX Library File(*.vgk)"));
     const QString other = dir.file(QStringLiteral("other.vgk"));
     WriteAll(other, header() + second);
     ui.answerOpen(other);
-    click(p.cmdImport);
-    EXPECT_EQ(items(p), (QStringList{"first", "second", "second"}));
+    Click(p.cmdImport);
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"first", "second", "second"}));
     EXPECT_EQ(ReadAll(lib), header() + first + second + second);
 
     // Delete the first.
     p.lstLibrary.put_ListIndex(0);
     ui.answer(vbYes);
-    click(p.cmdDelete);
+    Click(p.cmdDelete);
     EXPECT_EQ(ui.last().title, QStringLiteral("Delete?"));
     EXPECT_EQ(ReadAll(lib), header() + second + second);
-    EXPECT_EQ(items(p), (QStringList{"second", "second"}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"second", "second"}));
 
     // Export: onto the library through the link refused; elsewhere one entry.
     p.txtDescription.lineEdit()->setText(QStringLiteral("exp"));
     ui.answerSave(link);
     ui.answer(vbOK);
-    click(p.cmdExport);
+    Click(p.cmdExport);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
                                     QStringLiteral("\rPlease select another file name!"));
     const QString out = dir.file(QStringLiteral("out.vgk"));
     ui.answerSave(out);
-    click(p.cmdExport);
+    Click(p.cmdExport);
     EXPECT_EQ(ReadAll(out), header() + d.entry(QStringLiteral("exp")));
 }
 
@@ -497,23 +464,23 @@ TEST_F(MeterLibraryPageTest, AddChecksTheHeaderAndExportCanMakeTheLibrary) {
     pageLibrary& p = page(*s);
     p.txtDescription.lineEdit()->setText(QStringLiteral("a"));
     WriteAll(lib, QByteArray());
-    click(p.cmdAdd);
+    Click(p.cmdAdd);
     EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("a")));
     const QByteArray trend =
         LibraryHeaderBytes(QStringLiteral("VELORIX Trend ActiveX Library File, Ver 6.0"));
     WriteAll(lib, trend);
     p.txtDescription.lineEdit()->setText(QStringLiteral("b"));
     ui.answer(vbOK);
-    click(p.cmdAdd);
+    Click(p.cmdAdd);
     ASSERT_EQ(ui.count(), 1u);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
     EXPECT_EQ(ReadAll(lib), trend);
 
     QFile::remove(lib);
     ui.answerSave(lib);
-    click(p.cmdExport);
+    Click(p.cmdExport);
     EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("b")));
-    EXPECT_EQ(items(p), (QStringList{"a", "b"}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"a", "b"}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0); // the new item is not selected
 }
 
@@ -523,7 +490,7 @@ TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
                       d.entry(QStringLiteral("Speed 速度")));
     auto s = sheet(d);
     pageLibrary& p = page(*s);
-    EXPECT_EQ(items(p), (QStringList{"仪表A", "压力表", "Speed 速度"}));
+    EXPECT_EQ(test::LibraryItems(p), (QStringList{"仪表A", "压力表", "Speed 速度"}));
     const QImage shot = p.widget()->grab().toImage();
     EXPECT_FALSE(test::WriteSnapshot(shot, QStringLiteral("meter_library_page")).isEmpty());
 }
