@@ -303,4 +303,15 @@ enum class CaptionForm : std::uint8_t {
 // The caption's stored layout, with the caption setters' rules (CaptionFontID within FontNum).
 const StoredLayout<LibraryCaptionLimits, CaptionRecord>& CaptionLayout(CaptionForm form);
 
+// The lists and texts a drawn control's entry ends with: captions, fonts, the notes and the
+// description by which it is found.
+struct LibraryEntryTail {
+    std::int32_t CaptionNum = 0;
+    std::vector<CaptionRecord> Captions;
+    std::int32_t FontNum = 0;
+    std::vector<LibraryFontRecord> Fonts;
+    QString Notes;
+    QString Description;
+};
+
 } // namespace vgk

@@ -16,7 +16,6 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,62 +26,33 @@
 
 using namespace vgk;
 using namespace vgk::gauge;
-using vgk::test::At;
-using vgk::test::Click;
-using vgk::test::Patched;
-using vgk::test::ReadAll;
-using vgk::test::WriteAll;
+
+using namespace vgk::test;
 
 namespace {
 
 // A Gauge on a recording container, as a host holds it: one panel, one pointer, one band, one
 // tic set and the font "Arial".
-struct Held {
+struct Held : test::HeldControl<Gauge, GaugeLibraryEntry, &BuildGaugeLibraryEntry,
+                                &EncodeGaugeEntry> {
     Held() {
-        gauge = NewControl<Gauge>();
         gauge->setExtent(300, 100);
-        gauge->setSite(&site);
         gauge->initNew();
         gauge->Fonts[0]->put_Name(QStringLiteral("Arial"));
         put("BandNum", Variant(std::int32_t(1)));
         site.clear();
     }
-    ~Held() { gauge->setSite(nullptr); }
-    void put(const char* name, const Variant& v) {
-        gauge->putProperty(QString::fromLatin1(name), v);
-    }
-    Variant get(const char* name) { return gauge->getProperty(QString::fromLatin1(name)); }
-    GaugeLibraryEntry snapshot(const QString& description, const QString& notes = QString()) {
-        GaugeLibraryEntry e = BuildGaugeLibraryEntry(*gauge);
-        e.Description = description;
-        e.Notes = notes;
-        return e;
-    }
-    QByteArray entry(const QString& description, const QString& notes = QString()) {
-        return EncodeGaugeEntry(snapshot(description, notes));
-    }
-    test::RecordingSite site;
-    std::shared_ptr<Gauge> gauge;
+    std::shared_ptr<Gauge>& gauge = control;
 };
 
-// A library folder of its own for each test.
-class GaugeLibraryTest : public ::testing::Test {
+// A library folder of its own for each test, the page registered.
+class GaugeLibraryTest : public test::LibraryPageFixture<pageLibrary, &GaugeLibraryKind> {
 protected:
     void SetUp() override {
-        SetLibraryFolder(dir.path());
-        lib = dir.file(QStringLiteral("Gauge.vgk"));
+        LibraryPageFixture::SetUp();
         png = dir.file(QStringLiteral("p.png"));
         test::WriteFileBytes(png, test::MakePng(4, 4));
-        LibraryNotes().clear();
     }
-    void TearDown() override {
-        SetLibraryFolder(QString());
-        SetBeforeLibraryRenameHook(nullptr);
-    }
-    QByteArray header() const { return GaugeLibraryKind().header(); }
-
-    test::TempDir dir;
-    QString lib;
     QString png;
 };
 
@@ -308,11 +278,7 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
         change(e);
         return EncodeGaugeEntry(e);
     };
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool framing;
-    } cases[] = {
+    const std::vector<test::HostileEntry> cases = {
         {"PointerNum 0", Patched(good, 132, "00000000"), false},
         {"PanelNum 101", Patched(good, 78, "65000000"), false},
         {"FontNum 0", Patched(good, 508, "00000000"), false},
@@ -338,34 +304,22 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
         {"Description count FFFF", good.left(541 + 2) + QByteArray::fromHex("ffff41"), true},
         {"cut inside the tic set", good.left(400), true},
     };
-    for (const Case& k : cases) {
-        WriteAll(lib, header() + k.bytes);
-        Held h;
-        h.put("BorderWidth", Variant(std::int32_t(4)));
-        h.put("PointerNum", Variant(std::int32_t(2)));
-        h.site.clear();
-        EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("h")), 0) << k.what;
-        EXPECT_EQ(h.get("BorderWidth").toLong(), 4) << k.what;
-        EXPECT_EQ(h.get("PointerNum").toLong(), 2) << k.what;
-        EXPECT_EQ(h.get("PanelNum").toLong(), 1) << k.what;
-        EXPECT_EQ(h.get("BandNum").toLong(), 1) << k.what;
-        EXPECT_TRUE(h.site.changes().isEmpty()) << k.what;
-        EXPECT_EQ(ui.count(), 0u) << k.what;
-        if (!k.framing) continue;
-        ui.answer(vbOK);
-        pageLibrary page;
-        page.LoadLibraryList(lib);
-        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
-        ASSERT_EQ(ui.count(), 1u) << k.what;
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
-        EXPECT_EQ(ReadAll(lib), header() + k.bytes) << k.what;
-        ui.clear();
-    }
+    Held h;
+    h.put("BorderWidth", Variant(std::int32_t(4)));
+    h.put("PointerNum", Variant(std::int32_t(2)));
+    h.site.clear();
+    ExpectHostileEntriesRefused(
+        cases, ui, [&] { return h.gauge->LoadFromLibrary(QStringLiteral("h")); },
+        [&] {
+            const QByteArray state = h.entry(QStringLiteral("h"));
+            h.site.clear();
+            return state;
+        },
+        [&] { return h.site.changes(); });
 
     // Gauge.vgk a link to /dev/zero: 0 at once, nothing listed, nothing read.
     QFile::remove(lib);
     ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(lib).constData()), 0);
-    Held h;
     EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("h")), 0);
     pageLibrary page;
     page.LoadLibraryList(lib);
@@ -377,18 +331,6 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
 
 class GaugeLibraryPageTest : public GaugeLibraryTest {
 protected:
-    void SetUp() override {
-        GaugeLibraryTest::SetUp();
-        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
-    }
-    void TearDown() override {
-        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
-        GaugeLibraryTest::TearDown();
-    }
-    static std::unique_ptr<PropertySheet> sheet(Held& h) {
-        return test::OpenSheet(h.gauge, pageLibrary::classIdentity().classId);
-    }
-    static pageLibrary& page(PropertySheet& s) { return *static_cast<pageLibrary*>(s.page(0)); }
     static void describe(pageLibrary& p, const QString& description, const QString& notes) {
         p.txtDescription.lineEdit()->setText(description);
         p.txtNotes.textEdit()->setPlainText(notes);
@@ -398,7 +340,7 @@ protected:
 TEST_F(GaugeLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet) {
     test::ScriptedUi ui;
     Held h;
-    auto s = sheet(h);
+    auto s = sheet(h.gauge);
     ASSERT_EQ(s->pageCount(), 1);
     EXPECT_EQ(s->tabCaption(0), QStringLiteral("控件库"));
     pageLibrary& p = page(*s);
@@ -471,15 +413,7 @@ TEST_F(GaugeLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
     describe(p, QStringLiteral("exp"), QString());
     QFile::remove(link);
     ASSERT_EQ(::link(QFile::encodeName(lib).constData(), QFile::encodeName(link).constData()), 0);
-    ui.answerSave(link);
-    ui.answer(vbOK);
-    Click(p.cmdExport);
-    EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
-                                    QStringLiteral("\rPlease select another file name!"));
-    const QString out = dir.file(QStringLiteral("out.vgk"));
-    ui.answerSave(out);
-    Click(p.cmdExport);
-    EXPECT_EQ(ReadAll(out), header() + h.entry(QStringLiteral("exp")));
+    ExpectExportOnlyBesideTheLibrary(p, ui, link, [&] { return h.entry(QStringLiteral("exp")); });
 }
 
 // Two thermometers added, listed by a new page and rewritten by a Modify that changes nothing:
@@ -489,7 +423,7 @@ TEST_F(GaugeLibraryPageTest, AnEntryRewrittenUnchangedKeepsTheLibrarysBytes) {
     Held h;
     QByteArray before;
     {
-        auto s = sheet(h);
+        auto s = sheet(h.gauge);
         pageLibrary& p = page(*s);
         describe(p, QStringLiteral("温度计"), QString());
         ui.answer(vbYes);
@@ -500,7 +434,7 @@ TEST_F(GaugeLibraryPageTest, AnEntryRewrittenUnchangedKeepsTheLibrarysBytes) {
         before = ReadAll(lib);
         EXPECT_EQ(before.size(), 80 + 553 + 554);
     }
-    auto s = sheet(h);
+    auto s = sheet(h.gauge);
     pageLibrary& p = page(*s);
     EXPECT_EQ(test::LibraryItems(p), (QStringList{"温度计", "温度计2"}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0);
@@ -514,7 +448,7 @@ TEST_F(GaugeLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
     Held h;
     WriteAll(lib, header() + h.entry(QStringLiteral("温度计")) + h.entry(QStringLiteral("压力计")) +
                       h.entry(QStringLiteral("Level 液位")));
-    auto s = sheet(h);
+    auto s = sheet(h.gauge);
     pageLibrary& p = page(*s);
     EXPECT_EQ(test::LibraryItems(p), (QStringList{"温度计", "压力计", "Level 液位"}));
     test::DoubleClickItem(p, 0);
@@ -524,38 +458,12 @@ TEST_F(GaugeLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(GaugeLibraryDeathTest, ADeleteEndedBeforeTheRenameLeavesTheLibraryWhole) {
-    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-gauge-library-death-") +
-                           QString::number(child ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
-    SetLibraryFolder(folder);
-    const QString lib = folder + QStringLiteral("/Gauge.vgk");
-    {
-        Held h;
-        const QByteArray a = h.entry(QStringLiteral("a"));
-        const QByteArray b = h.entry(QStringLiteral("b"));
-        const QByteArray before = GaugeLibraryKind().header() + a + b;
-        if (!child) WriteAll(lib, before);
-        test::ScriptedUi ui;
-        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
-        PropertySheet s(std::vector<std::shared_ptr<Dispatchable>>{h.gauge},
-                        std::vector<QUuid>{pageLibrary::classIdentity().classId});
-        auto& p = *static_cast<pageLibrary*>(s.page(0));
-        ui.answer(vbYes);
-        EXPECT_EXIT(
-            {
-                SetBeforeLibraryRenameHook([] { ::_exit(9); });
-                p.DeleteLibraryEntry(0);
-            },
-            ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(ReadAll(lib), before);
-        ui.answer(vbYes);
-        p.DeleteLibraryEntry(0);
-        EXPECT_EQ(ReadAll(lib), GaugeLibraryKind().header() + b);
-        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
-    }
-    SetLibraryFolder(QString());
-    QDir(folder).removeRecursively();
+    Held h;
+    const QByteArray b = h.entry(QStringLiteral("b"));
+    const QByteArray header = GaugeLibraryKind().header();
+    test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
+        QStringLiteral("vgk-gauge-library-death-"), h.gauge, header + h.entry(QStringLiteral("a")) + b,
+        header + b, [](pageLibrary& p) { p.DeleteLibraryEntry(0); });
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,38 +26,23 @@
 
 using namespace vgk;
 using namespace vgk::meter;
-using vgk::test::At;
-using vgk::test::Click;
-using vgk::test::ReadAll;
-using vgk::test::WriteAll;
 
 namespace {
 
+using test::At;
+using test::Click;
+using test::ReadAll;
+using test::WriteAll;
+
 // A Meter with a recording container, as a host holds it.
-struct Dial {
+struct Dial : test::HeldControl<Meter, MeterLibraryEntry, &BuildMeterLibraryEntry,
+                                &EncodeMeterEntry> {
     Dial() {
-        meter = NewControl<Meter>();
-        meter->setSite(&site);
         meter->initNew();
         meter->Fonts[0]->put_Name(QStringLiteral("Arial"));
         site.clear();
     }
-    ~Dial() { meter->setSite(nullptr); }
-    void put(const char* name, const Variant& v) {
-        meter->putProperty(QString::fromLatin1(name), v);
-    }
-    Variant get(const char* name) { return meter->getProperty(QString::fromLatin1(name)); }
-    MeterLibraryEntry snapshot(const QString& description, const QString& notes = QString()) {
-        MeterLibraryEntry e = BuildMeterLibraryEntry(*meter);
-        e.Description = description;
-        e.Notes = notes;
-        return e;
-    }
-    QByteArray entry(const QString& description, const QString& notes = QString()) {
-        return EncodeMeterEntry(snapshot(description, notes));
-    }
-    test::RecordingSite site;
-    std::shared_ptr<Meter> meter;
+    std::shared_ptr<Meter>& meter = control;
 };
 
 MeterLibraryEntry Decode(const QByteArray& bytes) {
@@ -66,23 +50,8 @@ MeterLibraryEntry Decode(const QByteArray& bytes) {
     return DecodeMeterEntry(r);
 }
 
-// A library folder of its own for each test.
-class MeterLibraryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetLibraryFolder(dir.path());
-        lib = dir.file(QStringLiteral("Meter.vgk"));
-        LibraryNotes().clear();
-    }
-    void TearDown() override {
-        SetLibraryFolder(QString());
-        SetBeforeLibraryRenameHook(nullptr);
-    }
-    QByteArray header() const { return MeterLibraryKind().header(); }
-
-    test::TempDir dir;
-    QString lib;
-};
+// A library folder of its own for each test, the page registered.
+using MeterLibraryTest = test::LibraryPageFixture<pageLibrary, &MeterLibraryKind>;
 
 // A meter off its defaults in every list.
 void Dress(Dial& d, const QString& png) {
@@ -286,11 +255,7 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
         change(e);
         return EncodeMeterEntry(e);
     };
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        bool framing;
-    } cases[] = {
+    const std::vector<test::HostileEntry> cases = {
         {"Description count FFFF past the end", good.left(553) + QByteArray::fromHex("ffff41"),
          true},
         {"hand count 2^31 - 1", patched(184, "ffffff7f"), true},
@@ -319,32 +284,22 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
          }),
          true},
     };
-    for (const Case& k : cases) {
-        WriteAll(lib, header() + k.bytes);
-        Dial d;
-        d.put("BorderWidth", Variant(std::int32_t(4)));
-        d.put("HandNum", Variant(std::int32_t(2)));
-        d.site.clear();
-        EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0) << k.what;
-        EXPECT_EQ(d.get("BorderWidth").toLong(), 4) << k.what;
-        EXPECT_EQ(d.get("HandNum").toLong(), 2) << k.what;
-        EXPECT_TRUE(d.site.changes().isEmpty()) << k.what;
-        EXPECT_EQ(ui.count(), 0u) << k.what;
-        if (!k.framing) continue;
-        ui.answer(vbOK);
-        pageLibrary page;
-        page.LoadLibraryList(lib);
-        EXPECT_EQ(page.lstLibrary.get_ListCount(), 0) << k.what;
-        ASSERT_EQ(ui.count(), 1u) << k.what;
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
-        EXPECT_EQ(ReadAll(lib), header() + k.bytes) << k.what;
-        ui.clear();
-    }
+    Dial d;
+    d.put("BorderWidth", Variant(std::int32_t(4)));
+    d.put("HandNum", Variant(std::int32_t(2)));
+    d.site.clear();
+    ExpectHostileEntriesRefused(
+        cases, ui, [&] { return d.meter->LoadFromLibrary(QStringLiteral("h")); },
+        [&] {
+            const QByteArray state = d.entry(QStringLiteral("h"));
+            d.site.clear();
+            return state;
+        },
+        [&] { return d.site.changes(); });
 
     // A FIFO in the library's place: 0 at once, nothing waits for a writer.
     QFile::remove(lib);
     ASSERT_EQ(::mkfifo(QFile::encodeName(lib).constData(), 0600), 0);
-    Dial d;
     EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0);
     pageLibrary page;
     page.LoadLibraryList(lib);
@@ -353,26 +308,12 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
 
 // ---- the page -----------------------------------------------------------------------------------
 
-class MeterLibraryPageTest : public MeterLibraryTest {
-protected:
-    void SetUp() override {
-        MeterLibraryTest::SetUp();
-        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
-    }
-    void TearDown() override {
-        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
-        MeterLibraryTest::TearDown();
-    }
-    static std::unique_ptr<PropertySheet> sheet(Dial& d) {
-        return test::OpenSheet(d.meter, pageLibrary::classIdentity().classId);
-    }
-    static pageLibrary& page(PropertySheet& s) { return *static_cast<pageLibrary*>(s.page(0)); }
-};
+using MeterLibraryPageTest = MeterLibraryTest;
 
 TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet) {
     test::ScriptedUi ui;
     Dial d;
-    auto s = sheet(d);
+    auto s = sheet(d.meter);
     ASSERT_EQ(s->pageCount(), 1);
     EXPECT_EQ(s->tabCaption(0), QStringLiteral("控件库"));
     pageLibrary& p = page(*s);
@@ -444,15 +385,7 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
 
     // Export: onto the library through the link refused; elsewhere one entry.
     p.txtDescription.lineEdit()->setText(QStringLiteral("exp"));
-    ui.answerSave(link);
-    ui.answer(vbOK);
-    Click(p.cmdExport);
-    EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
-                                    QStringLiteral("\rPlease select another file name!"));
-    const QString out = dir.file(QStringLiteral("out.vgk"));
-    ui.answerSave(out);
-    Click(p.cmdExport);
-    EXPECT_EQ(ReadAll(out), header() + d.entry(QStringLiteral("exp")));
+    ExpectExportOnlyBesideTheLibrary(p, ui, link, [&] { return d.entry(QStringLiteral("exp")); });
 }
 
 // Add reads the header again: a file of no bytes takes one first, a wrong one is refused whole.
@@ -460,7 +393,7 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
 TEST_F(MeterLibraryPageTest, AddChecksTheHeaderAndExportCanMakeTheLibrary) {
     test::ScriptedUi ui;
     Dial d;
-    auto s = sheet(d);
+    auto s = sheet(d.meter);
     pageLibrary& p = page(*s);
     p.txtDescription.lineEdit()->setText(QStringLiteral("a"));
     WriteAll(lib, QByteArray());
@@ -488,7 +421,7 @@ TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
     Dial d;
     WriteAll(lib, header() + d.entry(QStringLiteral("仪表A")) + d.entry(QStringLiteral("压力表")) +
                       d.entry(QStringLiteral("Speed 速度")));
-    auto s = sheet(d);
+    auto s = sheet(d.meter);
     pageLibrary& p = page(*s);
     EXPECT_EQ(test::LibraryItems(p), (QStringList{"仪表A", "压力表", "Speed 速度"}));
     const QImage shot = p.widget()->grab().toImage();
@@ -496,39 +429,15 @@ TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextModifyWorks) {
-    const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder = QDir::tempPath() + QStringLiteral("/vgk-meter-library-death-") +
-                           QString::number(child ? ::getppid() : ::getpid());
-    QDir().mkpath(folder);
-    SetLibraryFolder(folder);
-    const QString lib = folder + QStringLiteral("/Meter.vgk");
-    {
-        Dial d;
-        const QByteArray before = MeterLibraryKind().header() + d.entry(QStringLiteral("a")) +
-                                  d.entry(QStringLiteral("b"));
-        if (!child) WriteAll(lib, before);
-        test::ScriptedUi ui;
-        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
-        PropertySheet s(std::vector<std::shared_ptr<Dispatchable>>{d.meter},
-                        std::vector<QUuid>{pageLibrary::classIdentity().classId});
-        auto& p = *static_cast<pageLibrary*>(s.page(0));
-        p.txtDescription.lineEdit()->setText(QStringLiteral("c"));
-        ui.answer(vbYes);
-        EXPECT_EXIT(
-            {
-                SetBeforeLibraryRenameHook([] { ::_exit(9); });
-                p.ModifyLibraryEntry(0);
-            },
-            ::testing::ExitedWithCode(9), "");
-        EXPECT_EQ(ReadAll(lib), before);
-        ui.answer(vbYes);
-        p.ModifyLibraryEntry(0);
-        EXPECT_EQ(ReadAll(lib), MeterLibraryKind().header() + d.entry(QStringLiteral("c")) +
-                                    d.entry(QStringLiteral("b")));
-        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
-    }
-    SetLibraryFolder(QString());
-    QDir(folder).removeRecursively();
+    Dial d;
+    const QByteArray header = MeterLibraryKind().header();
+    const QByteArray b = d.entry(QStringLiteral("b"));
+    test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
+        QStringLiteral("vgk-meter-library-death-"), d.meter, header + d.entry(QStringLiteral("a")) + b,
+        header + d.entry(QStringLiteral("c")) + b, [](pageLibrary& p) {
+            p.txtDescription.lineEdit()->setText(QStringLiteral("c"));
+            p.ModifyLibraryEntry(0);
+        });
 }
 
 } // namespace
