@@ -77,13 +77,13 @@ const StoredLayout<Gauge, GaugeBandRecord>& BandLayout() {
 const StoredLayout<Gauge, GaugeTicRecord>& TicLayout() {
     static const StoredLayout<Gauge, GaugeTicRecord> l(
         *TicList().schema,
-        {Field("TicPanelID"),      Field("TicFillStartColor"), Field("TicFillEndColor"),
-         Field("TicGradientMode"), Field("TicBorderColor"),    Field("TicBorderWidth"),
-         Field("TicShadowWidth"),  Field("TicMaxNumber"),      Field("TicMinNumber"),
-         Field("TicStart"),        Field("TicStop"),           Field("TicLineNum"),
-         Field("TicMajorNum"),     Field("TicMajorVisible"),   Field("TicLineShape"),
-         Field("TicLineWidth"),    Field("TicLineInner"),      Field("TicLineOuter"),
-         Field("TicNumerical"),    Field("TicNumberColor"),    Field("TicNumberFormat"),
+        {Field("TicPanelID"),        Field("TicFillStartColor"), Field("TicFillEndColor"),
+         Field("TicGradientMode"),   Field("TicBorderColor"),    Field("TicBorderWidth"),
+         Field("TicShadowWidth"),    Field("TicMaxNumber"),      Field("TicMinNumber"),
+         Field("TicStart"),          Field("TicStop"),           Field("TicLineNum"),
+         Field("TicMajorNum"),       Field("TicMajorVisible"),   Field("TicLineShape"),
+         Field("TicLineWidth"),      Field("TicLineInner"),      Field("TicLineOuter"),
+         Field("TicNumerical"),      Field("TicNumberColor"),    Field("TicNumberFormat"),
          Field("TicNumberPosition"), Field("TicNumberFontID")});
     return l;
 }

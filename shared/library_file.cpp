@@ -150,7 +150,8 @@ QByteArray LibraryHeaderBytes(const QString& text) {
 LibraryKind StandardLibraryKind(const QString& name,
                                 std::function<QString(LibraryReader&)> scanEntry) {
     LibraryKind k;
-    k.headerText = QStringLiteral("VELORIX ") + name + QStringLiteral(" ActiveX Library File, Ver 6.0");
+    k.headerText =
+        QStringLiteral("VELORIX ") + name + QStringLiteral(" ActiveX Library File, Ver 6.0");
     k.fileName = name + QStringLiteral(".vgk");
     k.tempFileName = QStringLiteral("~") + name + QStringLiteral(".tmp");
     k.filterDescription = QStringLiteral("VELORIX ActiveX Library File(*.vgk)");

@@ -181,7 +181,8 @@ void TakeStoredList(Host& h, const schema::ItemList<Host, R>& L, std::int32_t n,
         R& item = items[std::size_t(i)];
         R taken = stored[std::size_t(i)];
         for (const auto& row : L.schema->rows())
-            if (row.role == schema::Role::PictureFile && row.image) taken.*row.image = item.*row.image;
+            if (row.role == schema::Role::PictureFile && row.image)
+                taken.*row.image = item.*row.image;
         item = std::move(taken);
     }
     selector = 0;
@@ -203,8 +204,7 @@ void TakeStoredCaptionsAndFonts(Host& h, std::int32_t captionNum,
 // Runs body between reading the named selectors of a control by name and writing them back, in
 // the order given.
 template <class Body>
-void WithSelectorsKept(Dispatchable& c, std::initializer_list<const char*> selectors,
-                       Body&& body) {
+void WithSelectorsKept(Dispatchable& c, std::initializer_list<const char*> selectors, Body&& body) {
     std::vector<Variant> kept;
     for (const char* s : selectors)
         kept.push_back(c.getProperty(QString::fromLatin1(s)));

@@ -33,8 +33,8 @@ namespace {
 
 // A Gauge on a recording container, as a host holds it: one panel, one pointer, one band, one
 // tic set and the font "Arial".
-struct Held : test::HeldControl<Gauge, GaugeLibraryEntry, &BuildGaugeLibraryEntry,
-                                &EncodeGaugeEntry> {
+struct Held
+    : test::HeldControl<Gauge, GaugeLibraryEntry, &BuildGaugeLibraryEntry, &EncodeGaugeEntry> {
     Held() {
         gauge->setExtent(300, 100);
         gauge->initNew();
@@ -118,7 +118,7 @@ TEST_F(GaugeLibraryTest, AThermometerEntryHasItsFieldsWhereTheFileFormPutsThem) 
     EXPECT_EQ(e.mid(260, 7), QByteArray("\x05\x00##0.0", 7));             // DigitalFormat
     EXPECT_EQ(e.mid(271, 16), QByteArray(16, '\0'));                      // HitRect
     EXPECT_EQ(At<std::int32_t>(e, 287), 1);                               // BandNum
-    EXPECT_EQ(At<std::int32_t>(e, 301 + 4), std::int32_t(0xFFFF0000));   // band 0's fill
+    EXPECT_EQ(At<std::int32_t>(e, 301 + 4), std::int32_t(0xFFFF0000));    // band 0's fill
     EXPECT_EQ(At<std::int32_t>(e, 301 + 66), 1);                          // its Shape
     EXPECT_EQ(At<std::int32_t>(e, 371), 1);                               // TicNum
     EXPECT_EQ(At<std::int32_t>(e, 385 + 60), 10);                         // tic 0's LineNum
@@ -161,9 +161,12 @@ TEST_F(GaugeLibraryTest, AThermometerEntryHasItsFieldsWhereTheFileFormPutsThem) 
     EXPECT_EQ(back.Fonts.at(1).Size, 12);
     EXPECT_EQ(back.Tics.at(2).MajorNum, 9);
     EXPECT_EQ(back.Captions.at(1).Text, QStringLiteral("温度"));
-    for (const auto& [s, v] : std::vector<std::pair<const char*, int>>{
-             {"PanelID", 1}, {"PointerID", 1}, {"BandID", 2}, {"TicID", 2}, {"CaptionID", 1},
-             {"FontID", 1}})
+    for (const auto& [s, v] : std::vector<std::pair<const char*, int>>{{"PanelID", 1},
+                                                                       {"PointerID", 1},
+                                                                       {"BandID", 2},
+                                                                       {"TicID", 2},
+                                                                       {"CaptionID", 1},
+                                                                       {"FontID", 1}})
         EXPECT_EQ(dressed.get(s).toLong(), v) << s;
 }
 
@@ -181,8 +184,8 @@ TEST_F(GaugeLibraryTest, LoadFromLibraryCodesAndTheApply) {
 
     Held h;
     EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("温度计")), 0); // no file
-    WriteAll(lib, LibraryHeaderBytes(QStringLiteral("VELORIX Meter ActiveX Library File, Ver 6.0")) +
-                      a);
+    WriteAll(lib,
+             LibraryHeaderBytes(QStringLiteral("VELORIX Meter ActiveX Library File, Ver 6.0")) + a);
     EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("温度计")), -1);
     WriteAll(lib, header() + a + a2);
     EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("温度计 ")), -2);
@@ -198,8 +201,7 @@ TEST_F(GaugeLibraryTest, LoadFromLibraryCodesAndTheApply) {
     EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("温度计")), 1);
     EXPECT_EQ(ui.count(), 0u);
     EXPECT_EQ(LibraryNotes(), QStringLiteral("第一"));
-    EXPECT_EQ(h.site.changes(),
-              (QStringList{"BandPictureFile", "PointerPictureFile", QString()}));
+    EXPECT_EQ(h.site.changes(), (QStringList{"BandPictureFile", "PointerPictureFile", QString()}));
     EXPECT_EQ(h.gauge->get_BackColor(), 0x00336699u);
     EXPECT_EQ(h.get("BorderWidth").toLong(), 7);
     for (const char* s : {"PanelID", "PointerID", "BandID", "TicID", "CaptionID", "FontID"})
@@ -287,16 +289,15 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
              e.BandNum = 3;
          }),
          false},
-        {"one caption under CaptionNum 1",
-         entry([](GaugeLibraryEntry& e) { e.CaptionNum = 1; }), false},
+        {"one caption under CaptionNum 1", entry([](GaugeLibraryEntry& e) { e.CaptionNum = 1; }),
+         false},
         {"tic LineNum 2^31 - 1", Patched(good, 385 + 60, "ffffff7f"), false},
         {"MajorNum 10 of 10 lines", entry([](GaugeLibraryEntry& e) { e.Tics[0].MajorNum = 10; }),
          false},
         {"pointer on panel 1 of 1", entry([](GaugeLibraryEntry& e) { e.Pointers[0].PanelID = 1; }),
          false},
         {"band on panel -1", entry([](GaugeLibraryEntry& e) { e.Bands[0].PanelID = -1; }), false},
-        {"tic font 1 of 1", entry([](GaugeLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }),
-         false},
+        {"tic font 1 of 1", entry([](GaugeLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }), false},
         {"panel Stop equal to its Start",
          entry([](GaugeLibraryEntry& e) { e.Panels[0].Stop = e.Panels[0].Start; }), false},
         {"DigitalFormat count 40000 past the end", Patched(good, 260, "409c"), true},
@@ -361,7 +362,8 @@ TEST_F(GaugeLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
     describe(p, QStringLiteral("second"), QStringLiteral("第二"));
     Click(p.cmdAdd);
     const QByteArray second = h.entry(QStringLiteral("second"), QStringLiteral("第二"));
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{QStringLiteral("温度计"), QStringLiteral("second")}));
+    EXPECT_EQ(test::LibraryItems(p),
+              (QStringList{QStringLiteral("温度计"), QStringLiteral("second")}));
     EXPECT_EQ(ReadAll(lib), header() + first + second);
 
     // Modify and Delete with no selection ask nothing and change nothing.
@@ -462,8 +464,9 @@ TEST(GaugeLibraryDeathTest, ADeleteEndedBeforeTheRenameLeavesTheLibraryWhole) {
     const QByteArray b = h.entry(QStringLiteral("b"));
     const QByteArray header = GaugeLibraryKind().header();
     test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
-        QStringLiteral("vgk-gauge-library-death-"), h.gauge, header + h.entry(QStringLiteral("a")) + b,
-        header + b, [](pageLibrary& p) { p.DeleteLibraryEntry(0); });
+        QStringLiteral("vgk-gauge-library-death-"), h.gauge,
+        header + h.entry(QStringLiteral("a")) + b, header + b,
+        [](pageLibrary& p) { p.DeleteLibraryEntry(0); });
 }
 
 } // namespace

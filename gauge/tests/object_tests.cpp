@@ -23,9 +23,9 @@
 namespace vgk::gauge {
 namespace {
 
+using testing::EngineDownScope;
 using testing::GaugePtr;
 using testing::NewGauge;
-using testing::EngineDownScope;
 using testing::Picture;
 
 TEST(GaugeObject, FreshControlAndIdentity) {

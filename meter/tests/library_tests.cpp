@@ -35,8 +35,8 @@ using test::ReadAll;
 using test::WriteAll;
 
 // A Meter with a recording container, as a host holds it.
-struct Dial : test::HeldControl<Meter, MeterLibraryEntry, &BuildMeterLibraryEntry,
-                                &EncodeMeterEntry> {
+struct Dial
+    : test::HeldControl<Meter, MeterLibraryEntry, &BuildMeterLibraryEntry, &EncodeMeterEntry> {
     Dial() {
         meter->initNew();
         meter->Fonts[0]->put_Name(QStringLiteral("Arial"));
@@ -333,7 +333,8 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
     p.txtDescription.lineEdit()->setText(QStringLiteral("second"));
     Click(p.cmdAdd);
     const QByteArray second = d.entry(QStringLiteral("second"), QStringLiteral("备注"));
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{QStringLiteral("仪表A"), QStringLiteral("second")}));
+    EXPECT_EQ(test::LibraryItems(p),
+              (QStringList{QStringLiteral("仪表A"), QStringLiteral("second")}));
 
     // Modify in place, the neighbour's bytes kept; with no selection nothing at all.
     p.lstLibrary.put_ListIndex(0);
@@ -433,8 +434,9 @@ TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextM
     const QByteArray header = MeterLibraryKind().header();
     const QByteArray b = d.entry(QStringLiteral("b"));
     test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
-        QStringLiteral("vgk-meter-library-death-"), d.meter, header + d.entry(QStringLiteral("a")) + b,
-        header + d.entry(QStringLiteral("c")) + b, [](pageLibrary& p) {
+        QStringLiteral("vgk-meter-library-death-"), d.meter,
+        header + d.entry(QStringLiteral("a")) + b, header + d.entry(QStringLiteral("c")) + b,
+        [](pageLibrary& p) {
             p.txtDescription.lineEdit()->setText(QStringLiteral("c"));
             p.ModifyLibraryEntry(0);
         });

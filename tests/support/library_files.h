@@ -125,7 +125,8 @@ struct HostileEntry {
 // A test with a library folder of its own: the control library's folder set to it, `lib` the
 // path of the library of Kind() in it, the notes of the last apply cleared, and Page (the
 // control's library page) registered so that sheets show it.
-template <class Page, const LibraryKind& (*Kind)()> class LibraryPageFixture : public ::testing::Test {
+template <class Page, const LibraryKind& (*Kind)()>
+class LibraryPageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         SetLibraryFolder(dir.path());
@@ -200,9 +201,8 @@ void ExpectEndBeforeRenameKeepsTheLibrary(const QString& folderStem,
                                           const QByteArray& before, const QByteArray& after,
                                           const std::function<void(Page&)>& change) {
     const bool child = !GTEST_FLAG_GET(internal_run_death_test).empty();
-    const QString folder =
-        QDir::tempPath() + QStringLiteral("/") + folderStem +
-        QString::number(child ? ::getppid() : ::getpid());
+    const QString folder = QDir::tempPath() + QStringLiteral("/") + folderStem +
+                           QString::number(child ? ::getppid() : ::getpid());
     QDir().mkpath(folder);
     SetLibraryFolder(folder);
     RegisterPropertyPageClass(ClassEntry::of<Page>());

@@ -35,8 +35,8 @@ using test::ReadAll;
 using test::WriteAll;
 
 // A Trend with a recording container, as a host holds it.
-struct Chart : test::HeldControl<Trend, TrendLibraryEntry, &BuildTrendLibraryEntry,
-                                 &EncodeTrendEntry> {
+struct Chart
+    : test::HeldControl<Trend, TrendLibraryEntry, &BuildTrendLibraryEntry, &EncodeTrendEntry> {
     Chart() {
         trend->initNew();
         site.clear();
@@ -322,8 +322,8 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
     auto state = [&] {
         double x = 0, y = 0;
         const std::int32_t found = c.trend->GetXYValueFromBuf(0, 1, x, y);
-        QByteArray b = c.entry(QStringLiteral("h")) + QByteArray::number(found) + ' ' +
-                       QByteArray::number(y);
+        QByteArray b =
+            c.entry(QStringLiteral("h")) + QByteArray::number(found) + ' ' + QByteArray::number(y);
         c.site.clear();
         return b;
     };
@@ -366,7 +366,8 @@ TEST_F(TrendLibraryPageTest, ThePageInAPropertySheetAddsModifiesDeletesAndApplie
     c.put("GridStyle", Variant(std::int32_t(5)));
     p.txtDescription.lineEdit()->setText(QStringLiteral("second"));
     Click(p.cmdAdd);
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{QStringLiteral("温度曲线"), QStringLiteral("second")}));
+    EXPECT_EQ(test::LibraryItems(p),
+              (QStringList{QStringLiteral("温度曲线"), QStringLiteral("second")}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 1);
     const QByteArray second = c.entry(QStringLiteral("second"), QStringLiteral("第一"));
 
@@ -470,8 +471,9 @@ TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextD
     const QByteArray header = TrendLibraryKind().header();
     const QByteArray b = c.entry(QStringLiteral("b"));
     test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
-        QStringLiteral("vgk-trend-library-death-"), c.trend, header + c.entry(QStringLiteral("a")) + b,
-        header + b, [](pageLibrary& p) { p.DeleteLibraryEntry(0); });
+        QStringLiteral("vgk-trend-library-death-"), c.trend,
+        header + c.entry(QStringLiteral("a")) + b, header + b,
+        [](pageLibrary& p) { p.DeleteLibraryEntry(0); });
 }
 
 } // namespace
