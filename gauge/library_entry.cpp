@@ -89,8 +89,9 @@ const StoredLayout<Gauge, GaugeTicRecord>& TicLayout() {
 }
 
 const LibraryKind& GaugeLibraryKind() {
-    static const LibraryKind kind = StandardLibraryKind(
-        QStringLiteral("Gauge"), [](LibraryReader& r) { return DecodeGaugeEntry(r).Description; });
+    static const LibraryKind kind = VelorixLibraryKind(
+        QStringLiteral("Gauge"), QStringLiteral("VELORIX ActiveX Library File(*.vgk)"),
+        [](LibraryReader& r) { return DecodeGaugeEntry(r).Description; });
     return kind;
 }
 
@@ -102,57 +103,57 @@ QByteArray EncodeGaugeEntry(const GaugeLibraryEntry& e) {
     WriteLibraryList(w, e.Pointers, &WritePointer);
     WriteCountedList(w, e.BandNum, e.Bands, BandLayout());
     WriteCountedList(w, e.TicNum, e.Tics, TicLayout());
-    WriteCountedList(w, e.CaptionNum, e.Captions, Captions());
-    w.Int32(e.FontNum);
-    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
-    for (const QString* text : {&e.Notes, &e.Description, &e.Reserved})
-        w.Text(*text);
+    WriteLibraryEntryEnd(w, e, CaptionForm::Plain);
+    w.Text(e.Reserved);
     return w.take();
 }
 
 GaugeLibraryEntry DecodeGaugeEntry(LibraryReader& r) {
     GaugeLibraryEntry e;
     FrameValuesLayout().Read(r, e.Frame);
-    ReadCountedList(r, PanelList(), PanelLayout(), e.PanelNum, e.Panels);
+    ReadCountedList(r, e.PanelNum, e.Panels, PanelNumMax, PanelLayout());
     e.PointerNum = r.Int32();
     e.Pointers = ReadLibraryList<GaugePointerRecord>(
         r, PointerNumMax, PointerLayout().minBytes() + HitRectBytes, &ReadPointer);
-    ReadCountedList(r, BandList(), BandLayout(), e.BandNum, e.Bands);
-    ReadCountedList(r, TicList(), TicLayout(), e.TicNum, e.Tics);
-    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, Captions());
-    e.FontNum = r.Int32();
-    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
-                                                 &ReadFontRecord);
-    for (QString* text : {&e.Notes, &e.Description, &e.Reserved})
-        *text = r.Text();
+    ReadCountedList(r, e.BandNum, e.Bands, BandNumMax, BandLayout());
+    ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
+    ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
+    e.Reserved = r.Text();
     return e;
 }
 
 GaugeLibraryEntry BuildGaugeLibraryEntry(Dispatchable& c) {
     GaugeLibraryEntry e;
-    WithSelectorsKept(c, {"PanelID", "PointerID", "BandID", "TicID", "CaptionID", "FontID"}, [&] {
+    KeepingSelectors(c, {"PanelID", "PointerID", "BandID", "TicID", "CaptionID", "FontID"}, [&] {
         SnapshotFields(c, FrameValuesLayout(), e.Frame);
-        SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
-                     Captions(), e.CaptionNum, e.Captions);
-        SnapshotFonts(c, e.FontNum, e.Fonts);
-        SnapshotList(c, PanelList(), PanelLayout(), e.PanelNum, e.Panels);
-        SnapshotList(c, PointerList(), PointerLayout(), e.PointerNum, e.Pointers);
-        SnapshotList(c, BandList(), BandLayout(), e.BandNum, e.Bands);
-        SnapshotList(c, TicList(), TicLayout(), e.TicNum, e.Tics);
+        SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
+                     PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("PointerNum"), QStringLiteral("PointerID"), PointerNumMax,
+                     PointerLayout(), e.PointerNum, e.Pointers);
+        SnapshotList(c, QStringLiteral("BandNum"), QStringLiteral("BandID"), BandNumMax,
+                     BandLayout(), e.BandNum, e.Bands);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
+                     e.TicNum, e.Tics);
     });
     return e;
 }
 
 bool GaugeEntryApplicable(const Gauge& g, const GaugeLibraryEntry& e) {
-    const auto counts = EntryCounts(g, &Gauge::PanelNum, e.PanelNum, e.FontNum);
+    // The element indexes refer to the entry's own panel and font lists.
+    auto countFor = [&](std::int32_t Gauge::*count) {
+        if (count == &Gauge::PanelNum) return e.PanelNum;
+        if (count == static_cast<std::int32_t Gauge::*>(&Gauge::FontNum)) return e.FontNum;
+        return g.*count;
+    };
     return FieldsAccepted(FrameValuesLayout(), LibraryNoLimits{}, e.Frame) &&
            FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions,
                                     CaptionForm::Plain) &&
-           StoredListAccepted(g, PanelList(), PanelLayout(), e.PanelNum, e.Panels, counts) &&
-           StoredListAccepted(g, PointerList(), PointerLayout(), e.PointerNum, e.Pointers,
-                              counts) &&
-           StoredListAccepted(g, BandList(), BandLayout(), e.BandNum, e.Bands, counts) &&
-           StoredListAccepted(g, TicList(), TicLayout(), e.TicNum, e.Tics, counts);
+           StoredListAccepted(g, e.PanelNum, e.Panels, 1, PanelNumMax, PanelLayout(), countFor) &&
+           StoredListAccepted(g, e.PointerNum, e.Pointers, 1, PointerNumMax, PointerLayout(),
+                              countFor) &&
+           StoredListAccepted(g, e.BandNum, e.Bands, 0, BandNumMax, BandLayout(), countFor) &&
+           StoredListAccepted(g, e.TicNum, e.Tics, 0, TicNumMax, TicLayout(), countFor);
 }
 
 } // namespace vgk::gauge

@@ -23,7 +23,7 @@ namespace vgk::gauge {
 
 class Gauge;
 
-struct GaugeLibraryEntry : LibraryEntryTail {
+struct GaugeLibraryEntry {
     LibraryFrameValues Frame; // 1-22
     std::int32_t PanelNum = 0;
     std::vector<GaugePanelRecord> Panels;
@@ -33,6 +33,11 @@ struct GaugeLibraryEntry : LibraryEntryTail {
     std::vector<GaugeBandRecord> Bands;
     std::int32_t TicNum = 0;
     std::vector<GaugeTicRecord> Tics;
+    std::int32_t CaptionNum = 0;
+    std::vector<CaptionRecord> Captions;
+    std::int32_t FontNum = 0;
+    std::vector<LibraryFontRecord> Fonts;
+    QString Notes, Description;
     QString Reserved; // carried as read, empty in an entry the page builds
 };
 

@@ -138,9 +138,4 @@ void Knob::DrawDynamicLayer(Graphics& g) {
     if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
 }
 
-std::int32_t Knob::LoadFromLibrary(const QString&) {
-    // The style library comes with its own reader; until then no entry is ever found.
-    return 0;
-}
-
 } // namespace vgk::knob

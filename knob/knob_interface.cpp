@@ -3,6 +3,7 @@
 // earlier version.
 #include "knob/knob.h"
 #include "knob/knob_lists.h"
+#include "knob/knob_pages.h"
 
 #include "platform/automation/dispatch_bind.h"
 #include "platform/automation/events.h"
@@ -36,7 +37,7 @@ constexpr PropertySlot kElementSlots[] = {
     {"TicBorderWidth", L},
     {"TicGradientMode", L},
     {"TicFillEndColor", L},
-    {"TicFillStartColor", L},
+    {"TicFillStartColor", L, A::ReadWriteInOut},
     {"TicDirection", L},
     {"TicShape", L},
     {"TicMajorVisible", B},
@@ -65,7 +66,7 @@ constexpr PropertySlot kElementSlots[] = {
     {"AnnularRadius", D},
     {"AnnularGradientMode", L},
     {"AnnularFillEndColor", L},
-    {"AnnularFillStartColor", L},
+    {"AnnularFillStartColor", L, A::ReadWriteInOut},
     {"AnnularSpanAngle", D},
     {"AnnularStartAngle", D},
     {"AnnularID", L},
@@ -269,11 +270,16 @@ const ClassIdentity& Knob::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Knob");
         id.eventInterfaceId = QUuid(QStringLiteral("{D14F7B25-9C60-4E83-B2A7-5E3C08F16D94}"));
         id.description = QStringLiteral("vgk Knob Control 7.0");
-        // The pages that exist so far, in their tab order: pageVGK, pageBackGround, pageCaption,
-        // pageFont (the library, general, knob, mark, tic and annular pages come with the style
-        // library).
+        // The pages in their tab order: pageVGK, pageLibrary, pageBackGround, the editing pages,
+        // pageCaption, pageFont.
         id.propertyPages = {QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}")),
+                            QUuid(QStringLiteral("{174C970E-5276-11D4-A9AE-A0317DBC0479}")),
                             QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}")),
+                            pageGeneral::classIdentity().classId,
+                            pageKnob::classIdentity().classId,
+                            pageMark::classIdentity().classId,
+                            pageTic::classIdentity().classId,
+                            pageAnnular::classIdentity().classId,
                             QUuid(QStringLiteral("{22636162-0FAA-4490-875F-80FF1C7CAC9A}")),
                             QUuid(QStringLiteral("{3F057C45-CC24-439F-B454-3EBD02DA65BF}"))};
         return id;

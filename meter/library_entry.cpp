@@ -11,10 +11,6 @@ namespace {
 // The bytes of Reserved3.
 constexpr std::size_t ReservedBytes = 28;
 
-const StoredLayout<LibraryCaptionLimits, CaptionRecord>& Captions() {
-    return CaptionLayout(CaptionForm::Plain);
-}
-
 } // namespace
 
 const StoredLayout<Meter, MeterPanelRecord>& PanelLayout() {
@@ -113,8 +109,15 @@ const StoredLayout<Meter, MeterTicRecord>& TicLayout() {
 }
 
 const LibraryKind& MeterLibraryKind() {
-    static const LibraryKind kind = StandardLibraryKind(
-        QStringLiteral("Meter"), [](LibraryReader& r) { return DecodeMeterEntry(r).Description; });
+    static const LibraryKind kind = [] {
+        LibraryKind k;
+        k.headerText = QStringLiteral("VELORIX Meter ActiveX Library File, Ver 6.0");
+        k.fileName = QStringLiteral("Meter.vgk");
+        k.tempFileName = QStringLiteral("~Meter.tmp");
+        k.filterDescription = QStringLiteral("VELORIX ActiveX Library File(*.vgk)");
+        k.scanEntry = [](LibraryReader& r) { return DecodeMeterEntry(r).Description; };
+        return k;
+    }();
     return kind;
 }
 
@@ -125,11 +128,7 @@ QByteArray EncodeMeterEntry(const MeterLibraryEntry& e) {
     WriteCountedList(w, e.HandNum, e.Hands, HandLayout());
     WriteCountedList(w, e.AnnularNum, e.Annulars, AnnularLayout());
     WriteCountedList(w, e.TicNum, e.Tics, TicLayout());
-    WriteCountedList(w, e.CaptionNum, e.Captions, Captions());
-    w.Int32(e.FontNum);
-    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
-    w.Text(e.Notes);
-    w.Text(e.Description);
+    WriteLibraryEntryEnd(w, e, CaptionForm::Plain);
     w.Text(QString()); // Reserved1
     w.Text(QString()); // Reserved2
     w.Zeros(ReservedBytes);
@@ -139,16 +138,11 @@ QByteArray EncodeMeterEntry(const MeterLibraryEntry& e) {
 MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
     MeterLibraryEntry e;
     ResizingFrameValuesLayout().Read(r, e.Frame);
-    ReadCountedList(r, PanelList(), PanelLayout(), e.PanelNum, e.Panels);
-    ReadCountedList(r, HandList(), HandLayout(), e.HandNum, e.Hands);
-    ReadCountedList(r, AnnularList(), AnnularLayout(), e.AnnularNum, e.Annulars);
-    ReadCountedList(r, TicList(), TicLayout(), e.TicNum, e.Tics);
-    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, Captions());
-    e.FontNum = r.Int32();
-    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
-                                                 &ReadFontRecord);
-    e.Notes = r.Text();
-    e.Description = r.Text();
+    ReadCountedList(r, e.PanelNum, e.Panels, PanelNumMax, PanelLayout());
+    ReadCountedList(r, e.HandNum, e.Hands, HandNumMax, HandLayout());
+    ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
+    ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
+    ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
     r.Text(); // Reserved1
     r.Text(); // Reserved2
     r.Skip(ReservedBytes);
@@ -157,28 +151,36 @@ MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
 
 MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
     MeterLibraryEntry e;
-    WithSelectorsKept(c, {"PanelID", "HandID", "AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
+    KeepingSelectors(c, {"PanelID", "HandID", "AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
         SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
-        SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
-                     Captions(), e.CaptionNum, e.Captions);
-        SnapshotFonts(c, e.FontNum, e.Fonts);
-        SnapshotList(c, PanelList(), PanelLayout(), e.PanelNum, e.Panels);
-        SnapshotList(c, HandList(), HandLayout(), e.HandNum, e.Hands);
-        SnapshotList(c, AnnularList(), AnnularLayout(), e.AnnularNum, e.Annulars);
-        SnapshotList(c, TicList(), TicLayout(), e.TicNum, e.Tics);
+        SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
+                     PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax,
+                     HandLayout(), e.HandNum, e.Hands);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
+                     AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
+                     e.TicNum, e.Tics);
     });
     return e;
 }
 
 bool MeterEntryApplicable(const Meter& m, const MeterLibraryEntry& e) {
-    const auto counts = EntryCounts(m, &Meter::PanelNum, e.PanelNum, e.FontNum);
-    if (!FieldsAccepted(ResizingFrameValuesLayout(), LibraryNoLimits{}, e.Frame) ||
-        !FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions,
-                                  CaptionForm::Plain) ||
-        !StoredListAccepted(m, PanelList(), PanelLayout(), e.PanelNum, e.Panels, counts) ||
-        !StoredListAccepted(m, HandList(), HandLayout(), e.HandNum, e.Hands, counts) ||
-        !StoredListAccepted(m, AnnularList(), AnnularLayout(), e.AnnularNum, e.Annulars, counts) ||
-        !StoredListAccepted(m, TicList(), TicLayout(), e.TicNum, e.Tics, counts))
+    if (!FieldsAccepted(ResizingFrameValuesLayout(), LibraryNoLimits{}, e.Frame)) return false;
+    if (!FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions, CaptionForm::Plain))
+        return false;
+
+    auto countFor = [&](std::int32_t Meter::*count) {
+        if (count == &Meter::PanelNum) return e.PanelNum;
+        if (count == static_cast<std::int32_t Meter::*>(&Meter::FontNum)) return e.FontNum;
+        return m.*count;
+    };
+    if (!StoredListAccepted(m, e.PanelNum, e.Panels, 1, PanelNumMax, PanelLayout(), countFor) ||
+        !StoredListAccepted(m, e.HandNum, e.Hands, 1, HandNumMax, HandLayout(), countFor) ||
+        !StoredListAccepted(m, e.AnnularNum, e.Annulars, 0, AnnularNumMax, AnnularLayout(),
+                            countFor) ||
+        !StoredListAccepted(m, e.TicNum, e.Tics, 0, TicNumMax, TicLayout(), countFor))
         return false;
     // The decimals are kept as the digits of a whole number 0 to 10.
     for (std::int32_t i = 0; i < e.HandNum; ++i) {

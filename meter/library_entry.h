@@ -22,7 +22,7 @@ namespace vgk::meter {
 
 class Meter;
 
-struct MeterLibraryEntry : LibraryEntryTail {
+struct MeterLibraryEntry {
     LibraryFrameValues Frame; // 1-23
     std::int32_t PanelNum = 0;
     std::vector<MeterPanelRecord> Panels;
@@ -32,6 +32,12 @@ struct MeterLibraryEntry : LibraryEntryTail {
     std::vector<MeterAnnularRecord> Annulars;
     std::int32_t TicNum = 0;
     std::vector<MeterTicRecord> Tics;
+    std::int32_t CaptionNum = 0;
+    std::vector<CaptionRecord> Captions;
+    std::int32_t FontNum = 0;
+    std::vector<LibraryFontRecord> Fonts;
+    QString Notes;
+    QString Description;
 };
 
 // Meter.vgk: "VELORIX Meter ActiveX Library File, Ver 6.0", "~Meter.tmp",

@@ -1,6 +1,10 @@
 #include "meter/page_library.h"
 
+#include "meter/library_entry.h"
+
 namespace vgk::meter {
+
+pageLibrary::pageLibrary() : LibraryPage(MeterLibraryKind(), StandardLibraryPageCaptions()) {}
 
 const ClassIdentity& pageLibrary::classIdentity() {
     static const ClassIdentity identity = [] {
@@ -14,6 +18,13 @@ const ClassIdentity& pageLibrary::classIdentity() {
         return id;
     }();
     return identity;
+}
+
+QByteArray pageLibrary::BuildLibraryEntryBytes(const QString& notes, const QString& description) {
+    MeterLibraryEntry e = BuildMeterLibraryEntry(SelectedControls(0));
+    e.Notes = notes;
+    e.Description = description;
+    return EncodeMeterEntry(e);
 }
 
 } // namespace vgk::meter

@@ -1,6 +1,7 @@
 // pageTic ("刻度"): the tic list's count and selection, then the selected tic set's panel, number
 // range, angles, marks, fill, border and shadow, and its numbers in the frame below.
 #include "meter/element_pages.h"
+#include "shared/tic_page_fields.h"
 
 namespace vgk::meter {
 
@@ -25,7 +26,7 @@ Field WholePair(const char* bar, const char* text, const char* caption, const ch
 
 // The loader's order: the steps fill the fields in this order.
 std::vector<Field> Fields() {
-    return {
+    std::vector<Field> fields{
         CountSpinner("vscTicNum", "lblTicNum", QStringLiteral("数目："), "TicNum", "TicID",
                      "cmbTicID")
             .range(0, 100)
@@ -118,36 +119,10 @@ std::vector<Field> Fields() {
         WholePair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth", 100)
             .labelWidth(900)
             .at(3500, 6),
-        FontSpinner("vscTicNumberFontID", "lblTicNumberFontID", QStringLiteral("字体索引："),
-                    "TicNumberFontID")
-            .rereadsTop()
-            .keepGoing()
-            .labelWidth(900)
-            .in(Numbers)
-            .at(1700, 0),
-        PositionPair("vscTicNumberRadius", "txtTicNumberRadius", QStringLiteral("半径："),
-                     "TicNumberRadius")
-            .range(0, 500)
-            .labelWidth(500)
-            .in(Numbers)
-            .at(120, 0),
-        Text("txtTicNumberFormat", QStringLiteral("格式："), "TicNumberFormat", Value::String)
-            .stop()
-            .centred()
-            .labelWidth(900)
-            .wide(780)
-            .in(Numbers)
-            .at(1700, 1),
-        Colour("cmdTicNumberColor", QStringLiteral("颜色："), "TicNumberColor")
-            .keepGoing()
-            .labelWidth(500)
-            .in(Numbers)
-            .at(120, 1),
-        Check("chkTicNumerical", QStringLiteral("可见"), "TicNumerical").in(Numbers).at(3810, 0),
-        Check("chkTicNumberRotateEnabled", QStringLiteral("自动旋转"), "TicNumberRotateEnabled")
-            .in(Numbers)
-            .at(3810, 1),
     };
+    for (Field& f : TicNumberFields(Numbers, {}))
+        fields.push_back(std::move(f));
+    return fields;
 }
 
 } // namespace

@@ -21,13 +21,18 @@ namespace vgk::segdisplay {
 
 class SegDisplay;
 
-struct SegDisplayLibraryEntry : LibraryEntryTail {
+struct SegDisplayLibraryEntry {
     LibraryFrameValues FrameValues; // the frame part every entry opens with
     std::int32_t BlinkRate = 0;
     std::int32_t LEDClusterNum = 0;
     std::vector<LEDCluster> Clusters; // stored with empty cell lists
-    // After the Description two reserved texts, two 16-bit, two 32-bit and two 64-bit fields
-    // follow, always empty.
+    std::int32_t CaptionNum = 0;
+    std::vector<CaptionRecord> Captions;
+    std::int32_t FontNum = 0;
+    std::vector<LibraryFontRecord> Fonts;
+    QString Notes;
+    QString Description;
+    // Two reserved texts, two 16-bit, two 32-bit and two 64-bit fields follow, always empty.
 };
 
 // The library: header text, file names, the Import filter and the entry scan.

@@ -3,7 +3,6 @@
 #include "platform/automation/variant.h"
 #include "platform/runtime/ansi.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -74,6 +73,10 @@ double LibraryReader::Double() {
     double v;
     std::memcpy(&v, take(8), 8);
     return v;
+}
+
+QByteArrayView LibraryReader::Bytes(std::size_t n) {
+    return QByteArrayView(take(n), qsizetype(n));
 }
 
 RectI LibraryReader::Rect() {
@@ -180,25 +183,6 @@ std::shared_ptr<StdFont> FontFromRecord(const LibraryFontRecord& f) {
     font->put_Underline(f.Underline != 0);
     font->put_Weight(f.Weight);
     return font;
-}
-
-void SnapshotFonts(Dispatchable& c, std::int32_t& fontNum, std::vector<LibraryFontRecord>& fonts) {
-    fontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
-    fonts.clear();
-    for (std::int32_t j = 0; j < std::clamp(fontNum, 0, FontNumMax); ++j) {
-        c.putProperty(QStringLiteral("FontID"), Variant(j));
-        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
-        if (!font) font = StdFont::create();
-        fonts.push_back(FontRecordOf(*font));
-    }
-}
-
-FontList FontsFromRecords(const std::vector<LibraryFontRecord>& stored, std::int32_t n) {
-    FontList fonts;
-    const std::size_t count = std::min(stored.size(), std::size_t(std::max(n, 0)));
-    for (std::size_t j = 0; j < count; ++j)
-        fonts.push_back(FontFromRecord(stored[j]));
-    return fonts;
 }
 
 // ---- captions

@@ -80,6 +80,8 @@ public:
     std::int16_t Boolean();
     std::int32_t Int32();
     double Double();
+    // The next n bytes as they are.
+    QByteArrayView Bytes(std::size_t n);
     RectI Rect();
     QString Text();
     void Skip(std::size_t n);
@@ -154,9 +156,13 @@ public:
             }
             const RowT* row = s.find(QString::fromLatin1(it.name));
             if (!row) throw std::logic_error("a stored field without a schema row");
-            items_.push_back({row, 0});
-            minBytes_ += std::visit([](auto mp) { return FixedBytes(mp); }, row->field);
+            add(row);
         }
+    }
+    // Every row of the schema, in that order (a record stored in its field order, no gaps).
+    StoredLayout(const schema::Schema<Host, R>& s, schema::Order order) {
+        for (const RowT* row : s.ordered(order))
+            add(row);
     }
 
     const std::vector<Item>& items() const noexcept { return items_; }
@@ -169,7 +175,7 @@ public:
                 w.Zeros(it.zeroBytes);
                 continue;
             }
-            std::visit([&](auto mp) { WriteField(w, *it.row, record.*mp); }, it.row->field);
+            std::visit([&](auto mp) { WriteValue(w, *it.row, record.*mp); }, it.row->field);
         }
     }
     // Reads into `record` the fields of the layout; the other fields stay as they are.
@@ -179,7 +185,7 @@ public:
                 r.Skip(it.zeroBytes);
                 continue;
             }
-            std::visit([&](auto mp) { ReadField(r, *it.row, record.*mp); }, it.row->field);
+            std::visit([&](auto mp) { ReadValue(r, *it.row, record.*mp); }, it.row->field);
         }
     }
     R Read(LibraryReader& r) const {
@@ -188,6 +194,23 @@ public:
         return record;
     }
 
+    // One row's value in its stored form.
+    static void WriteValue(LibraryWriter& w, const RowT& row, const std::int16_t& v) {
+        if (row.stored == schema::Stored::Boolean)
+            w.Boolean(v);
+        else
+            w.Int16(v);
+    }
+    static void WriteValue(LibraryWriter& w, const RowT&, const std::int32_t& v) { w.Int32(v); }
+    static void WriteValue(LibraryWriter& w, const RowT&, const double& v) { w.Double(v); }
+    static void WriteValue(LibraryWriter& w, const RowT&, const QString& v) { w.Text(v); }
+    static void ReadValue(LibraryReader& r, const RowT& row, std::int16_t& v) {
+        v = row.stored == schema::Stored::Boolean ? r.Boolean() : r.Int16();
+    }
+    static void ReadValue(LibraryReader& r, const RowT&, std::int32_t& v) { v = r.Int32(); }
+    static void ReadValue(LibraryReader& r, const RowT&, double& v) { v = r.Double(); }
+    static void ReadValue(LibraryReader& r, const RowT&, QString& v) { v = r.Text(); }
+
     // Visits every row field in file order: visit(row, field&).
     template <class Rec, class Visit> void Walk(Rec& record, Visit&& visit) const {
         for (const Item& it : items_)
@@ -195,6 +218,10 @@ public:
     }
 
 private:
+    void add(const RowT* row) {
+        items_.push_back({row, 0});
+        minBytes_ += std::visit([](auto mp) { return FixedBytes(mp); }, row->field);
+    }
     template <class T> static std::size_t FixedBytes(T R::*) {
         if constexpr (std::is_same_v<T, std::int16_t>)
             return 2;
@@ -205,25 +232,74 @@ private:
         else
             return 2;
     }
-    static void WriteField(LibraryWriter& w, const RowT& row, const std::int16_t& v) {
-        if (row.stored == schema::Stored::Boolean)
-            w.Boolean(v);
-        else
-            w.Int16(v);
-    }
-    static void WriteField(LibraryWriter& w, const RowT&, const std::int32_t& v) { w.Int32(v); }
-    static void WriteField(LibraryWriter& w, const RowT&, const double& v) { w.Double(v); }
-    static void WriteField(LibraryWriter& w, const RowT&, const QString& v) { w.Text(v); }
-    static void ReadField(LibraryReader& r, const RowT& row, std::int16_t& v) {
-        v = row.stored == schema::Stored::Boolean ? r.Boolean() : r.Int16();
-    }
-    static void ReadField(LibraryReader& r, const RowT&, std::int32_t& v) { v = r.Int32(); }
-    static void ReadField(LibraryReader& r, const RowT&, double& v) { v = r.Double(); }
-    static void ReadField(LibraryReader& r, const RowT&, QString& v) { v = r.Text(); }
-
     std::vector<Item> items_;
     std::size_t minBytes_ = 0;
 };
+
+// ---- the values of a layout's rows apart from a record ------------------------------------------
+
+// One row's value, for a layout over the control itself (its own settings): an entry keeps the
+// values as a list in the layout's order (the gaps left out) rather than a second control.
+using StoredValue = std::variant<std::int16_t, std::int32_t, double, QString>;
+
+template <class Host, class R>
+std::vector<StoredValue> ReadStoredValues(LibraryReader& r, const StoredLayout<Host, R>& layout) {
+    std::vector<StoredValue> values;
+    for (const auto& it : layout.items()) {
+        if (!it.row) {
+            r.Skip(it.zeroBytes);
+            continue;
+        }
+        std::visit(
+            [&](auto mp) {
+                std::decay_t<decltype(std::declval<R&>().*mp)> v{};
+                StoredLayout<Host, R>::ReadValue(r, *it.row, v);
+                values.emplace_back(std::move(v));
+            },
+            it.row->field);
+    }
+    return values;
+}
+
+// Values that are not one per row, each of its row's type, fail with LibraryFormatError before
+// anything is written.
+template <class Host, class R>
+void WriteStoredValues(LibraryWriter& w, const StoredLayout<Host, R>& layout,
+                       const std::vector<StoredValue>& values) {
+    LibraryWriter out;
+    std::size_t i = 0;
+    for (const auto& it : layout.items()) {
+        if (!it.row) {
+            out.Zeros(it.zeroBytes);
+            continue;
+        }
+        if (i >= values.size()) throw LibraryFormatError("an incomplete entry");
+        std::visit(
+            [&](auto mp) {
+                using T = std::decay_t<decltype(std::declval<R&>().*mp)>;
+                const T* v = std::get_if<T>(&values[i]);
+                if (!v) throw LibraryFormatError("a value of another type");
+                StoredLayout<Host, R>::WriteValue(out, *it.row, *v);
+            },
+            it.row->field);
+        ++i;
+    }
+    if (i != values.size()) throw LibraryFormatError("an entry of more values than fields");
+    w.Raw(out.bytes());
+}
+
+// The value of the row `name` among `values` (nullptr when the layout has no such row).
+template <class Host, class R>
+const StoredValue* StoredValueOf(const StoredLayout<Host, R>& layout,
+                                 const std::vector<StoredValue>& values, const QString& name) {
+    std::size_t i = 0;
+    for (const auto& it : layout.items()) {
+        if (!it.row) continue;
+        if (it.row->name == name) return i < values.size() ? &values[i] : nullptr;
+        ++i;
+    }
+    return nullptr;
+}
 
 // ---- values read by property name (the snapshot of a control) -----------------------------------
 
@@ -240,6 +316,24 @@ void SnapshotFields(Dispatchable& control, const StoredLayout<Host, R>& layout, 
     layout.Walk(record, [&](const schema::Row<Host, R>& row, auto& field) {
         FieldFromProperty(control.getProperty(row.name), row.stored, field);
     });
+}
+
+// Every row of a layout read from `control` by its name, as values in the layout's order.
+template <class Host, class R>
+std::vector<StoredValue> SnapshotStoredValues(Dispatchable& control,
+                                              const StoredLayout<Host, R>& layout) {
+    std::vector<StoredValue> values;
+    for (const auto& it : layout.items()) {
+        if (!it.row) continue;
+        std::visit(
+            [&](auto mp) {
+                std::decay_t<decltype(std::declval<R&>().*mp)> v{};
+                FieldFromProperty(control.getProperty(it.row->name), it.row->stored, v);
+                values.emplace_back(std::move(v));
+            },
+            it.row->field);
+    }
+    return values;
 }
 
 // Whether every row's value of `record` passes its row's rule, with `host` giving the counts the
@@ -280,13 +374,6 @@ bool FontRecordAccepted(const LibraryFontRecord& f);
 // A new font object given, in this order, Bold, Italic, Name, Size, Strikethrough, Underline and
 // Weight.
 std::shared_ptr<StdFont> FontFromRecord(const LibraryFontRecord& f);
-// The snapshot of a control's font list read by name: FontNum, then for each font up to
-// FontNumMax its index written to FontID and its values read from Font (a slot without an object
-// reads as a new standard font).
-void SnapshotFonts(Dispatchable& control, std::int32_t& fontNum,
-                   std::vector<LibraryFontRecord>& fonts);
-// A font list of new font objects made from the first n stored fonts (none for n below 1).
-FontList FontsFromRecords(const std::vector<LibraryFontRecord>& stored, std::int32_t n);
 
 // ---- the caption --------------------------------------------------------------------------------
 
@@ -302,16 +389,5 @@ enum class CaptionForm : std::uint8_t {
 
 // The caption's stored layout, with the caption setters' rules (CaptionFontID within FontNum).
 const StoredLayout<LibraryCaptionLimits, CaptionRecord>& CaptionLayout(CaptionForm form);
-
-// The lists and texts a drawn control's entry ends with: captions, fonts, the notes and the
-// description by which it is found.
-struct LibraryEntryTail {
-    std::int32_t CaptionNum = 0;
-    std::vector<CaptionRecord> Captions;
-    std::int32_t FontNum = 0;
-    std::vector<LibraryFontRecord> Fonts;
-    QString Notes;
-    QString Description;
-};
 
 } // namespace vgk

@@ -147,16 +147,11 @@ QByteArray LibraryHeaderBytes(const QString& text) {
     return h;
 }
 
-LibraryKind StandardLibraryKind(const QString& name,
-                                std::function<QString(LibraryReader&)> scanEntry) {
-    LibraryKind k;
-    k.headerText =
-        QStringLiteral("VELORIX ") + name + QStringLiteral(" ActiveX Library File, Ver 6.0");
-    k.fileName = name + QStringLiteral(".vgk");
-    k.tempFileName = QStringLiteral("~") + name + QStringLiteral(".tmp");
-    k.filterDescription = QStringLiteral("VELORIX ActiveX Library File(*.vgk)");
-    k.scanEntry = std::move(scanEntry);
-    return k;
+LibraryKind VelorixLibraryKind(const QString& control, const QString& filterDescription,
+                               std::function<QString(LibraryReader&)> scanEntry) {
+    return {QStringLiteral("VELORIX ") + control + QStringLiteral(" ActiveX Library File, Ver 6.0"),
+            control + QStringLiteral(".vgk"), QStringLiteral("~") + control + QStringLiteral(".tmp"),
+            filterDescription, std::move(scanEntry)};
 }
 
 QByteArray LibraryKind::header() const {

@@ -40,11 +40,10 @@ struct LibraryKind {
     QByteArray header() const;
 };
 
-// The library of the control <name> as the dial and display controls keep it: the header
-// "VELORIX <name> ActiveX Library File, Ver 6.0", "<name>.vgk", "~<name>.tmp" and the filter text
-// "VELORIX ActiveX Library File(*.vgk)".
-LibraryKind StandardLibraryKind(const QString& name,
-                                std::function<QString(LibraryReader&)> scanEntry);
+// The library of a control named `control`: "VELORIX <control> ActiveX Library File, Ver 6.0",
+// "<control>.vgk", "~<control>.tmp".
+LibraryKind VelorixLibraryKind(const QString& control, const QString& filterDescription,
+                               std::function<QString(LibraryReader&)> scanEntry);
 
 // The header text in the ANSI code page, filled with spaces (or cut) to 80 bytes.
 QByteArray LibraryHeaderBytes(const QString& text);
@@ -93,11 +92,11 @@ LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
 std::int32_t LoadLibraryEntry(const LibraryKind& kind, const QString& description,
                               const std::function<bool(QByteArrayView entry)>& apply);
 
-// The same for an entry type: the matching entry decoded whole (decode(reader) -> Entry), then,
-// when accepted(entry), applied (apply(entry)) and 1; an entry not accepted is 0, nothing applied.
-template <class Decode, class Accepted, class Apply>
+// LoadLibraryEntry of an entry type: the entry decoded whole (decode(reader) -> Entry), then
+// applied (apply(entry)) only when accepted(entry) passes it; 0 when it does not.
+template <class Decode, class Accept, class Apply>
 std::int32_t LoadDecodedLibraryEntry(const LibraryKind& kind, const QString& description,
-                                     Decode&& decode, Accepted&& accepted, Apply&& apply) {
+                                     Decode&& decode, Accept&& accepted, Apply&& apply) {
     return LoadLibraryEntry(kind, description, [&](QByteArrayView bytes) {
         LibraryReader r(bytes);
         const auto e = decode(r);

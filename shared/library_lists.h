@@ -53,6 +53,74 @@ void SnapshotList(Dispatchable& c, const QString& countName, const QString& sele
     }
 }
 
+// FontNum read by name, then each font: its index written to FontID, its values read from the
+// Font object (a count outside 0..20 reads as many as the limit allows; no font object reads as
+// a new one).
+inline void SnapshotFontList(Dispatchable& c, std::int32_t& fontNum,
+                             std::vector<LibraryFontRecord>& fonts) {
+    fontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
+    fonts.clear();
+    for (std::int32_t j = 0; j < std::clamp(fontNum, 0, FontNumMax); ++j) {
+        c.putProperty(QStringLiteral("FontID"), Variant(j));
+        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
+        if (!font) font = StdFont::create();
+        fonts.push_back(FontRecordOf(*font));
+    }
+}
+
+// The end every dial control's entry shares: CaptionNum and the captions, FontNum and the fonts,
+// Notes and Description (the entry's members of those names).
+template <class Entry>
+void WriteLibraryEntryEnd(LibraryWriter& w, const Entry& e, CaptionForm form) {
+    WriteCountedList(w, e.CaptionNum, e.Captions, CaptionLayout(form));
+    w.Int32(e.FontNum);
+    WriteLibraryList(w, e.Fonts, &WriteFontRecord);
+    w.Text(e.Notes);
+    w.Text(e.Description);
+}
+template <class Entry> void ReadLibraryEntryEnd(LibraryReader& r, Entry& e, CaptionForm form) {
+    ReadCountedList(r, e.CaptionNum, e.Captions, CaptionNumMax, CaptionLayout(form));
+    e.FontNum = r.Int32();
+    e.Fonts = ReadLibraryList<LibraryFontRecord>(r, FontNumMax, LibraryFontRecordMinBytes,
+                                                 &ReadFontRecord);
+    e.Notes = r.Text();
+    e.Description = r.Text();
+}
+
+// The control's captions and fonts become the first counts of those stored (checked before),
+// each font a new object.
+template <class Host>
+void TakeStoredCaptionsAndFonts(Host& h, std::int32_t captionNum,
+                                const std::vector<CaptionRecord>& captions, std::int32_t fontNum,
+                                const std::vector<LibraryFontRecord>& fonts) {
+    h.CaptionNum = captionNum;
+    h.Captions.assign(captions.begin(), captions.begin() + std::max(captionNum, 0));
+    h.FontNum = fontNum;
+    h.Fonts.clear();
+    for (std::int32_t j = 0; j < fontNum; ++j)
+        h.Fonts.push_back(FontFromRecord(fonts[std::size_t(j)]));
+}
+
+// CaptionNum and the captions, FontNum and the fonts of an entry (its members of those names),
+// each list walked by its selector.
+template <class Entry> void SnapshotCaptionsAndFonts(Dispatchable& c, Entry& e, CaptionForm form) {
+    SnapshotList(c, QStringLiteral("CaptionNum"), QStringLiteral("CaptionID"), CaptionNumMax,
+                 CaptionLayout(form), e.CaptionNum, e.Captions);
+    SnapshotFontList(c, e.FontNum, e.Fonts);
+}
+
+// Runs snapshot() between reading the named selectors and writing them back, in that order.
+template <class F>
+void KeepingSelectors(Dispatchable& c, std::initializer_list<const char*> selectors, F&& snapshot) {
+    std::vector<Variant> kept;
+    for (const char* s : selectors)
+        kept.push_back(c.getProperty(QString::fromLatin1(s)));
+    snapshot();
+    std::size_t i = 0;
+    for (const char* s : selectors)
+        c.putProperty(QString::fromLatin1(s), kept[i++]);
+}
+
 // Whether a stored list applies: its count within lo..hi and covered by its elements, every
 // number field of the first `count` within its row's rule; an index rule is checked against
 // countFor(row.count), the count the entry itself gives for that list.
@@ -75,38 +143,6 @@ bool StoredListAccepted(const Host& h, std::int32_t count, const std::vector<R>&
         });
     }
     return ok;
-}
-
-// The same three for the list of a control's ItemList: its count and selector names, its limit
-// and its count bounds.
-template <class Host, class R>
-void ReadCountedList(LibraryReader& r, const schema::ItemList<Host, R>& L,
-                     const StoredLayout<Host, R>& layout, std::int32_t& count,
-                     std::vector<R>& items) {
-    ReadCountedList(r, count, items, L.maxCount, layout);
-}
-template <class Host, class R>
-void SnapshotList(Dispatchable& c, const schema::ItemList<Host, R>& L,
-                  const StoredLayout<Host, R>& layout, std::int32_t& count, std::vector<R>& items) {
-    SnapshotList(c, L.countName, L.selectorName, L.maxCount, layout, count, items);
-}
-template <class Host, class R, class CountFor>
-bool StoredListAccepted(const Host& h, const schema::ItemList<Host, R>& L,
-                        const StoredLayout<Host, R>& layout, std::int32_t count,
-                        const std::vector<R>& items, CountFor&& countFor) {
-    return StoredListAccepted(h, count, items, L.minCount, L.maxCount, layout, countFor);
-}
-
-// The counts the index rules of an entry's elements refer to: the entry's own panel count (for
-// the control's count member panelCount) and font count, the control's for any other list.
-template <class Host>
-auto EntryCounts(const Host& h, std::int32_t Host::*panelCount, std::int32_t panelNum,
-                 std::int32_t fontNum) {
-    return [&h, panelCount, panelNum, fontNum](std::int32_t Host::*count) {
-        if (count == panelCount) return panelNum;
-        if (count == static_cast<std::int32_t Host::*>(&Host::FontNum)) return fontNum;
-        return h.*count;
-    };
 }
 
 // Whether a stored font list and caption list apply: FontNum within 1 to 20 and covered by its
@@ -133,9 +169,9 @@ inline bool FontsAndCaptionsAccepted(std::int32_t fontNum,
 enum class StoredPictures {
     None,  // the items are taken as stored, without pictures
     Quiet, // each picture loaded by the setters' rule, without their redraw and report
-    // each item first empty, its picture rows set through their setters (which redraw and report
-    // as they do for a user; a failing redraw does not end the take), then the stored item taken
-    // with the pictures the setters loaded
+    // each item first empty, its picture rows set through their setters (which report, and
+    // redraw, as they do for a user; a failing redraw does not end the take), then the stored
+    // item taken with the pictures the setters loaded
     ThroughSetters,
 };
 
@@ -186,32 +222,6 @@ void TakeStoredList(Host& h, const schema::ItemList<Host, R>& L, std::int32_t n,
         item = std::move(taken);
     }
     selector = 0;
-}
-
-// The caption list takes the first captionNum stored captions, the font list new font objects
-// of the first fontNum stored fonts; a count of 0 leaves its list empty.
-template <class Host>
-void TakeStoredCaptionsAndFonts(Host& h, std::int32_t captionNum,
-                                const std::vector<CaptionRecord>& captions, std::int32_t fontNum,
-                                const std::vector<LibraryFontRecord>& fonts) {
-    h.CaptionNum = std::max(captionNum, 0);
-    h.Captions.assign(captions.begin(),
-                      captions.begin() + std::min(captions.size(), std::size_t(h.CaptionNum)));
-    h.FontNum = std::max(fontNum, 0);
-    h.Fonts = FontsFromRecords(fonts, h.FontNum);
-}
-
-// Runs body between reading the named selectors of a control by name and writing them back, in
-// the order given.
-template <class Body>
-void WithSelectorsKept(Dispatchable& c, std::initializer_list<const char*> selectors, Body&& body) {
-    std::vector<Variant> kept;
-    for (const char* s : selectors)
-        kept.push_back(c.getProperty(QString::fromLatin1(s)));
-    body();
-    std::size_t i = 0;
-    for (const char* s : selectors)
-        c.putProperty(QString::fromLatin1(s), kept[i++]);
 }
 
 } // namespace vgk

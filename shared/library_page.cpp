@@ -32,8 +32,14 @@ LibraryPageCaptions StandardLibraryPageCaptions() {
             QStringLiteral("导 出"), QStringLiteral("导 入")};
 }
 
-LibraryPage::LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions)
-    : PropertyPage(QStringLiteral("控件库"), 6300, 4500),
+LibraryPageForm TrendLibraryPageForm() {
+    return {4500, {210, 315}, {2580, 300}, {210, 585, 2295, 330}, {210, 975, 2295, 2985},
+            {2550, 585, 3555, 3375}, 195, 4080, 825, 330};
+}
+
+LibraryPage::LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions,
+                         const LibraryPageForm& form)
+    : PropertyPage(QStringLiteral("控件库"), 6300, form.pageHeight),
       txtDescription(widget(), QStringLiteral("txtDescription")),
       lstLibrary(widget(), QStringLiteral("lstLibrary")),
       txtNotes(widget(), QStringLiteral("txtNotes"), true),
@@ -46,22 +52,23 @@ LibraryPage::LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions)
     const QString arial = QStringLiteral("Arial");
     const QString song = QStringLiteral("宋体");
     Label& description = Label1.Load(1, widget(), QStringLiteral("描述："));
-    description.Move(210, 315);
+    description.Move(form.descriptionLabel[0], form.descriptionLabel[1]);
     description.setFont(arial, 9);
     description.put_AutoSize(true);
     Label& notes = Label1.Load(0, widget(), QStringLiteral("备注："));
-    notes.Move(2580, 300);
+    notes.Move(form.notesLabel[0], form.notesLabel[1]);
     notes.setFont(arial, 9);
     notes.put_AutoSize(true);
-    txtDescription.Move(210, 585, 2295, 330);
+    auto place = [](auto& c, const int (&r)[4]) { c.Move(r[0], r[1], r[2], r[3]); };
+    place(txtDescription, form.description);
     txtDescription.setFont(arial, 9);
-    lstLibrary.Move(210, 975, 2295, 2985);
+    place(lstLibrary, form.list);
     lstLibrary.setFont(arial, 9);
-    txtNotes.Move(2550, 585, 3555, 3375);
+    place(txtNotes, form.notes);
     txtNotes.setFont(arial, 9);
-    int left = 195;
+    int left = form.buttonLeft;
     for (CommandButton* b : {&cmdAdd, &cmdModify, &cmdDelete, &cmdExport, &cmdImport}) {
-        b->Move(left, 4080, 825, 330);
+        b->Move(left, form.buttonTop, form.buttonWidth, form.buttonHeight);
         b->setFont(song, 9);
         b->put_Style(1);
         left += 840;

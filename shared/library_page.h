@@ -31,9 +31,20 @@ LibraryPageCaptions TrendLibraryPageCaptions();
 // "增 加", "修 改", "删 除", "导 出", "导 入".
 LibraryPageCaptions StandardLibraryPageCaptions();
 
+// The places of the page's controls in twips (left, top, width, height) and the page's height.
+struct LibraryPageForm {
+    int pageHeight;
+    int descriptionLabel[2], notesLabel[2]; // left, top (the labels size themselves)
+    int description[4], list[4], notes[4];
+    int buttonLeft, buttonTop, buttonWidth, buttonHeight; // five buttons, 840 apart
+};
+// The Trend's form: a page 4500 twips high, the buttons at 195, 4080, 825 x 330.
+LibraryPageForm TrendLibraryPageForm();
+
 class LibraryPage : public PropertyPage {
 public:
-    LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions);
+    LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions,
+                const LibraryPageForm& form = TrendLibraryPageForm());
     ~LibraryPage() override;
 
     ControlArray<Label> Label1{QStringLiteral("Label1")};
@@ -83,24 +94,6 @@ private:
 
     LibraryKind kind_;
     std::unique_ptr<CommonDialog> dialog_;
-};
-
-// The library page of a control whose entry type has Notes and Description: the library of
-// Kind(), the standard captions, and the entry Build(first selected control) encoded by Encode.
-template <class Entry, const LibraryKind& (*Kind)(), Entry (*Build)(Dispatchable&),
-          QByteArray (*Encode)(const Entry&)>
-class EntryLibraryPage : public LibraryPage {
-public:
-    EntryLibraryPage() : LibraryPage(Kind(), StandardLibraryPageCaptions()) {}
-    QString className() const override { return QStringLiteral("pageLibrary"); }
-
-protected:
-    QByteArray BuildLibraryEntryBytes(const QString& notes, const QString& description) override {
-        Entry e = Build(SelectedControls(0));
-        e.Notes = notes;
-        e.Description = description;
-        return Encode(e);
-    }
 };
 
 } // namespace vgk

@@ -108,12 +108,21 @@ std::int16_t ScrollOf(double hundredths) {
 }
 
 // The alpha a text holds: its number rounded (halves to even); a text that is no number fails.
-// False for a number outside 0 to 255.
+// False for a number outside 0 to 255, however far outside.
 bool AlphaFrom(const QString& text, std::uint8_t& alpha) {
-    const std::int32_t n = CLng(Variant(text));
-    if (n < 0 || n > 255) return false;
+    const double n = RoundHalfEven(CDbl(Variant(text)));
+    if (!(n >= 0 && n <= 255)) return false;
     alpha = std::uint8_t(n);
     return true;
+}
+
+// Whether a text holds an alpha of 0 to 255 (a text that is no number holds none).
+bool HoldsAlpha(const QString& text, std::uint8_t& alpha) {
+    try {
+        return AlphaFrom(text, alpha);
+    } catch (const AutomationError&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -190,6 +199,23 @@ Field FontSpinner(const char* bar, const char* label, const QString& caption,
     return f;
 }
 
+Field ItemCount(const char* item, int hi) {
+    const QByteArray name(item);
+    return CountSpinner(QByteArray("vsc" + name + "Num").constData(),
+                        QByteArray("lbl" + name + "Num").constData(), QStringLiteral("数目："),
+                        QByteArray(name + "Num").constData(), QByteArray(name + "ID").constData(),
+                        QByteArray("cmb" + name + "ID").constData())
+        .range(0, hi)
+        .keepGoing();
+}
+
+Field ItemIndex(const char* item) {
+    const QByteArray name(item);
+    return ItemSelector(QByteArray("cmb" + name + "ID").constData(), QStringLiteral("索引："),
+                        QByteArray(name + "ID").constData(), QByteArray(name + "Num").constData(),
+                        item);
+}
+
 Field ValueSpinner(const char* bar, const char* label, const QString& caption,
                    const char* property, int lo, int hi) {
     return FontSpinner(bar, label, caption, property).range(lo, hi).fixed();
@@ -218,6 +244,14 @@ const QStringList& GradientModeTexts() {
         QStringLiteral("4-左上到右下"),   QStringLiteral("5-右下到左上"),
         QStringLiteral("6-水平两侧过渡"), QStringLiteral("7-垂直两侧过渡")};
     return items;
+}
+
+void Arrange(ChartPage& page, const std::vector<Place>& places) {
+    for (const Place& p : places) {
+        FormControl* c = page.find(QString::fromLatin1(p.name));
+        if (!c) RaiseControlArrayElementMissing();
+        c->Move(p.left, p.top, p.width, p.height);
+    }
 }
 
 ClassIdentity PageIdentity(const char* className, const char* classId) {
@@ -278,6 +312,7 @@ std::vector<PropertyUse> UsesOf(const Field& f) {
         uses.push_back({f.property, vbLong});
         break;
     }
+    if (f.declaredType != vbEmpty) uses.front().type = f.declaredType;
     return uses;
 }
 
@@ -375,16 +410,20 @@ void ChartPage::build(const Field& f) {
     }
     case Kind::PositionPair:
     case Kind::ValuePair: {
+        // The text box, then its bar; or the bar, then the text box.
+        const int barWidth = f.horizontal ? 1080 : 255;
+        const int textLeft = f.barLeft ? cx + barWidth + 60 : cx;
+        const int barLeft = f.barLeft ? cx : cx + 780;
         TextBox& box = make<TextBox>(parent, f.partner);
-        box.Move(cx, y, 720, 285);
+        box.Move(textLeft, y, 720, 285);
         box.put_Alignment(2);
         box.put_Text(f.designText);
         if (f.horizontal) {
             ScrollBar& bar = make<HScrollBar>(parent, f.control);
-            bar.Move(cx + 780, y + 15, 1080, 255);
+            bar.Move(barLeft, y + 15, barWidth, 255);
             SetRange(bar, f);
         } else {
-            verticalBar(f.control, cx + 780);
+            verticalBar(f.control, barLeft);
         }
         break;
     }
@@ -646,10 +685,14 @@ void ChartPage::positionTextChanged(const Field& f) {
 
 void ChartPage::valueBarChanged(const Field& f) {
     if (!PageReady) return;
-    Steps steps(*this, f.mode, true);
+    Steps steps(*this, f.barWritesText ? Mode::Stop : f.mode, true);
     const int value = bar(f.control).get_Value();
-    steps([&] { text(f.partner).put_Text(Format(value, WholeNumber)); });
-    steps([&] { write(f.property, Variant(std::int16_t(value))); });
+    TextBox& box = text(f.partner);
+    steps([&] { box.put_Text(Format(value, WholeNumber)); });
+    steps([&] {
+        write(f.property, f.barWritesText ? Variant(CDbl(Variant(box.get_Text())))
+                                          : Variant(std::int16_t(value)));
+    });
     steps.finish();
 }
 
@@ -678,10 +721,13 @@ void ChartPage::colourClicked(const Field& f) {
     if (!chosen) return;
     steps([&] { face.put_BackColor(dialog_->get_Color()); });
     steps([&] {
-        // An alpha editor's colour takes its alpha text, and is only shown without one of 0 to
-        // 255; an opaque button's takes 255.
+        // An alpha editor's colour takes its alpha text; without one of 0 to 255 it is only
+        // shown, or written with the property's own alpha. An opaque button's takes 255.
         std::uint8_t alpha = 255;
-        if (f.kind == Kind::ColourAlpha && !AlphaFrom(text(f.partner).get_Text(), alpha)) return;
+        if (f.kind == Kind::ColourAlpha && !HoldsAlpha(text(f.partner).get_Text(), alpha)) {
+            if (!f.ownAlpha) return;
+            alpha = AlphaOf(ArgbColor(CLng(read(f.property))));
+        }
         write(f.property, Variant(std::int32_t(ColorFromOldRGB(alpha, face.get_BackColor()))));
     });
     steps.finish();

@@ -24,7 +24,9 @@
 //                  read FontNum again on every change
 //   ColourAlpha    a graphical colour button with an alpha text and an alpha bar (0 to 255): the
 //                  property gets the button's colour with the alpha; the alpha text either warns
-//                  of a number outside 0 to 255 ("Alpha Value should be 0-255") or ignores it
+//                  of a number outside 0 to 255 ("Alpha Value should be 0-255") or ignores it;
+//                  a colour chosen while the alpha text holds no alpha is only shown, or (with
+//                  keepsAlpha) written with the alpha the property has
 //
 // Error modes of a handler: Continue (a failing step is skipped; the ready flag and Changed are
 // still set at the end), Stop (the handler ends at the failing step without marking the page
@@ -119,6 +121,13 @@ struct Field {
     bool topOnChange = false;     // a font spinner that sets its top end again on every change
     bool mutes = false;           // a text field whose handler turns the ready flag off
     bool guardedAlpha = false;    // a colour-and-alpha editor that warns of a bad alpha
+    bool ownAlpha = false;        // ... that writes a chosen colour with the property's alpha
+                                  // while its alpha text holds none
+    bool barWritesText = false;   // a value pair whose bar writes its text's number as a Double
+                                  // (stopping at a failure, as a text does)
+    bool barLeft = false;         // a pair whose bar stands left of its text box
+    VarType declaredType = vbEmpty; // the property's declared type when it differs from the
+                                    // type the field passes (vbEmpty: the same)
     QString alphaBar;             // a colour-and-alpha editor's alpha bar
     int boxWidth = 0;             // a text box's or list's width in twips (0: the kind's own)
     QString group;                // the group it stands in (empty: the page itself)
@@ -150,6 +159,10 @@ struct Field {
     Field& rereadsTop() { topOnChange = true; return *this; }
     Field& muting() { mutes = true; return *this; }
     Field& wide(int twips) { boxWidth = twips; return *this; }
+    Field& keepsAlpha() { ownAlpha = true; return *this; }
+    Field& barWritesItsText() { barWritesText = true; return *this; }
+    Field& barFirst() { barLeft = true; return *this; }
+    Field& declared(VarType type) { declaredType = type; return *this; }
     // A value pair whose text is read as a real number.
     Field& readsReal() { value = Value::Decimal; return *this; }
     Field& onLoaded(std::function<void(ChartPage&)> hook) { loaded = std::move(hook); return *this; }
@@ -177,6 +190,11 @@ Field ReferenceList(const char* control, const QString& caption, const char* pro
                     const char* countProperty, const char* itemWord);
 Field FontSpinner(const char* bar, const char* label, const QString& caption,
                   const char* property);
+// The count spinner and the item selector of the list of `item` under the usual names:
+// "vsc<item>Num" with "lbl<item>Num" ("数目：", 0 to hi) on <item>Num, refilling "cmb<item>ID"
+// ("索引：", items "<item>0" ...) on <item>ID; the count's steps keep going past a failure.
+Field ItemCount(const char* item, int hi);
+Field ItemIndex(const char* item);
 // A scroll bar with a bordered label showing its value: label and property take the bar's value,
 // nothing is read back (a fixed-range spinner).
 Field ValueSpinner(const char* bar, const char* label, const QString& caption,
@@ -268,6 +286,14 @@ private:
 
 // The class identity of a page class: its name and class id.
 ClassIdentity PageIdentity(const char* className, const char* classId);
+
+// A control of a page put at a place of its own, in twips from its container's corner.
+struct Place {
+    const char* name;
+    int left, top, width, height;
+};
+// Puts each named control of the page at its place; a name the page lacks is error 340.
+void Arrange(ChartPage& page, const std::vector<Place>& places);
 
 } // namespace pages
 } // namespace vgk

@@ -561,6 +561,7 @@ std::unique_ptr<ShowcaseForm> Showcase::make(int index) {
     case 6: return MakeIntro(*this, 6, 1);
     case 7: return MakeTrendDemo1(*this);
     case 8: return MakeTrendDemo2(*this);
+    case 9: case 10: return MakeTrendDataDemo(*this, index);
     case 11: return MakeIntro(*this, 11, 2);
     case 12: return MakeGaugeDemo(*this);
     case 13: return MakeToggleDemo(*this);

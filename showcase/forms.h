@@ -52,6 +52,11 @@ std::unique_ptr<ShowcaseForm> MakeMeterDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo2(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo2(Showcase& app);
+// A Trend demo's chart started over: AutoRedraw off, x from 0 to xMax shown whole, and the next
+// sample of each of the first `variables` variables at x 0. No redraw.
+void RestartTrendChart(const Placed& t, double xMax, int variables);
+// The candle (index 9) and logarithmic (index 10) Trend demos.
+std::unique_ptr<ShowcaseForm> MakeTrendDataDemo(Showcase& app, int index);
 // Prints the chart of the first Trend demo on that printer (false and *error on failure).
 bool PrintTrendDemo(ShowcaseForm& form, QPrinter& printer, QString* error);
 std::unique_ptr<ShowcaseForm> MakeGaugeDemo(Showcase& app);

@@ -36,10 +36,13 @@ void Placed::put(const QString& name, const Variant& value) const {
 }
 
 Variant Placed::call(const QString& name, std::vector<Variant> args) const {
+    return callRef(name, args);
+}
+
+Variant Placed::callRef(const QString& name, std::span<Variant> args) const {
     UserControl* c = control();
     if (!c) return {};
-    return c->invoke(c->idOfName(name), DispKind::Method | DispKind::PropertyGet,
-                     std::span<Variant>(args));
+    return c->invoke(c->idOfName(name), DispKind::Method | DispKind::PropertyGet, args);
 }
 
 void Placed::on(const QString& event, std::function<void(std::span<Variant*>)> handler) const {

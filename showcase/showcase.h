@@ -35,6 +35,8 @@ public:
     double num(const QString& name) const { return get(name).toDouble(); }
     void put(const QString& name, const Variant& value) const;
     Variant call(const QString& name, std::vector<Variant> args = {}) const;
+    // A method whose by-reference arguments come back in `args`.
+    Variant callRef(const QString& name, std::span<Variant> args) const;
     // Handles a control event by name; the arguments as the event interface gives them.
     void on(const QString& event, std::function<void(std::span<Variant*>)> handler) const;
 

@@ -142,14 +142,7 @@ public:
     }
 
     void ResetChart() {
-        t.put("AutoRedraw", false);
-        t.put("XMin", 0.0);
-        t.put("XMax", 40.0);
-        t.call("SetXDisplay", {0.0, 40.0});
-        for (int i = 0; i < 5; ++i) {
-            t.put("VarID", std::int32_t(i));
-            t.put("VarLastX", -1.0);
-        }
+        RestartTrendChart(t, 40, 5);
         t.call("vgkRedraw");
     }
 
@@ -442,6 +435,17 @@ public:
 };
 
 } // namespace
+
+void RestartTrendChart(const Placed& t, double xMax, int variables) {
+    t.put("AutoRedraw", false);
+    t.put("XMin", 0.0);
+    t.put("XMax", xMax);
+    t.call("SetXDisplay", {0.0, xMax});
+    for (int i = 0; i < variables; ++i) {
+        t.put("VarID", std::int32_t(i));
+        t.put("VarLastX", -1.0);
+    }
+}
 
 std::unique_ptr<ShowcaseForm> MakeTrendDemo1(Showcase& app) {
     return std::make_unique<TrendDemo1>(app);

@@ -42,21 +42,7 @@ ToggleLibraryEntry ReadToggleEntry(LibraryReader& r) {
     e.Enabled = r.Boolean();
     e.MousePointer = r.Int16();
     e.Font = ReadFontRecord(r);
-    for (const auto& item : ToggleEntryLayout().items()) {
-        std::visit(
-            [&](auto mp) {
-                using T = std::decay_t<decltype(std::declval<Toggle&>().*mp)>;
-                if constexpr (std::is_same_v<T, std::int16_t>)
-                    e.Settings.emplace_back(IsBoolean(*item.row) ? r.Boolean() : r.Int16());
-                else if constexpr (std::is_same_v<T, std::int32_t>)
-                    e.Settings.emplace_back(r.Int32());
-                else if constexpr (std::is_same_v<T, double>)
-                    e.Settings.emplace_back(r.Double());
-                else
-                    e.Settings.emplace_back(r.Text());
-            },
-            item.row->field);
-    }
+    e.Settings = ReadStoredValues(r, ToggleEntryLayout());
     e.Notes = r.Text();
     e.Description = r.Text();
     e.Reserved = r.Text();
@@ -109,16 +95,7 @@ ToggleLibraryEntry SnapshotToggle(Dispatchable& control, const QString& notes,
                       schema::Stored::Integer, e.MousePointer);
     const auto font = control.getProperty(QStringLiteral("Font")).toObject();
     if (font) e.Font = FontRecordOf(*font);
-    for (const auto& item : ToggleEntryLayout().items()) {
-        std::visit(
-            [&](auto mp) {
-                using T = std::decay_t<decltype(std::declval<Toggle&>().*mp)>;
-                T v{};
-                FieldFromProperty(control.getProperty(item.row->name), item.row->stored, v);
-                e.Settings.emplace_back(std::move(v));
-            },
-            item.row->field);
-    }
+    e.Settings = SnapshotStoredValues(control, ToggleEntryLayout());
     e.Notes = notes;
     e.Description = description;
     return e;

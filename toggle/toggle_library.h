@@ -20,7 +20,7 @@ namespace vgk::toggle {
 // The settings fields of an entry, in file order, by their schema rows.
 const StoredLayout<Toggle, Toggle>& ToggleEntryLayout();
 
-using FieldValue = std::variant<std::int16_t, std::int32_t, double, QString>;
+using FieldValue = StoredValue;
 
 struct ToggleLibraryEntry {
     std::int16_t Enabled = 0;

@@ -26,7 +26,7 @@ namespace vgk::trend {
 
 class Trend;
 
-struct TrendLibraryEntry : LibraryEntryTail {
+struct TrendLibraryEntry {
     LibraryFrameValues Frame; // 1-22
     // 23-73: one value per row of ChartSettings(), of the row's field type (XFontID a text).
     std::vector<Variant> Settings;
@@ -46,6 +46,12 @@ struct TrendLibraryEntry : LibraryEntryTail {
     std::vector<YBandRecord> YBands;
     std::int32_t XBandNum = 0;
     std::vector<XBandRecord> XBands;
+    std::int32_t CaptionNum = 0;
+    std::vector<CaptionRecord> Captions;
+    std::int32_t FontNum = 0;
+    std::vector<LibraryFontRecord> Fonts;
+    QString Notes;
+    QString Description;
 
     // The setting of that row name (an empty Variant when there is none).
     Variant setting(const char* name) const;

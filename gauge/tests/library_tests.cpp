@@ -9,7 +9,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
-#include "tests/support/library_files.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -33,12 +33,9 @@ namespace {
 
 // A Gauge on a recording container, as a host holds it: one panel, one pointer, one band, one
 // tic set and the font "Arial".
-struct Held
-    : test::HeldControl<Gauge, GaugeLibraryEntry, &BuildGaugeLibraryEntry, &EncodeGaugeEntry> {
-    Held() {
+struct Held : test::LibraryHost<Gauge, GaugeLibraryEntry> {
+    Held() : LibraryHost(&BuildGaugeLibraryEntry, &EncodeGaugeEntry, QStringLiteral("Arial")) {
         gauge->setExtent(300, 100);
-        gauge->initNew();
-        gauge->Fonts[0]->put_Name(QStringLiteral("Arial"));
         put("BandNum", Variant(std::int32_t(1)));
         site.clear();
     }
@@ -46,14 +43,20 @@ struct Held
 };
 
 // A library folder of its own for each test, the page registered.
-class GaugeLibraryTest : public test::LibraryPageFixture<pageLibrary, &GaugeLibraryKind> {
+class GaugeLibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LibraryPageFixture::SetUp();
-        png = dir.file(QStringLiteral("p.png"));
-        test::WriteFileBytes(png, test::MakePng(4, 4));
+    void SetUp() override { test::WriteFileBytes(png, test::MakePng(4, 4)); }
+    QByteArray header() const { return GaugeLibraryKind().header(); }
+    static std::unique_ptr<PropertySheet> sheet(const std::shared_ptr<Gauge>& g) {
+        return OpenPageSheet<pageLibrary>(g);
     }
-    QString png;
+    static pageLibrary& page(PropertySheet& s) { return PageOf<pageLibrary>(s); }
+
+    TestLibraryFolder folder{QStringLiteral("Gauge.vgk")};
+    RegisteredPage<pageLibrary> registered;
+    const TempDir& dir = folder.dir;
+    const QString& lib = folder.lib;
+    const QString png = dir.file(QStringLiteral("p.png"));
 };
 
 // The full gauge of the drawing tests with two captions, pictures on band 2 and pointer 1, a
@@ -173,7 +176,7 @@ TEST_F(GaugeLibraryTest, AThermometerEntryHasItsFieldsWhereTheFileFormPutsThem) 
 // ---- LoadFromLibrary ----------------------------------------------------------------------------
 
 TEST_F(GaugeLibraryTest, LoadFromLibraryCodesAndTheApply) {
-    test::ScriptedUi ui; // no box may appear but those answered
+    ScriptedUi ui; // no box may appear but those answered
     Held source;
     Dress(source, png);
     source.put("AutoRedraw", Variant::fromBoolean(VariantTrue));
@@ -271,7 +274,6 @@ TEST_F(GaugeLibraryTest, AnApplyWhileTheEngineIsDownRunsToItsEnd) {
 // Hostile entries: each fails whole, the gauge untouched and no box; the framing faults are
 // refused by the page's listing too, the file unchanged.
 TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Held source;
     const QByteArray good = source.entry(QStringLiteral("h"));
     ASSERT_EQ(good.size(), 548);
@@ -305,20 +307,21 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
         {"Description count FFFF", good.left(541 + 2) + QByteArray::fromHex("ffff41"), true},
         {"cut inside the tic set", good.left(400), true},
     };
-    Held h;
-    h.put("BorderWidth", Variant(std::int32_t(4)));
-    h.put("PointerNum", Variant(std::int32_t(2)));
-    h.site.clear();
-    ExpectHostileEntriesRefused(
-        cases, ui, [&] { return h.gauge->LoadFromLibrary(QStringLiteral("h")); },
-        [&] {
-            const QByteArray state = h.entry(QStringLiteral("h"));
-            h.site.clear();
-            return state;
-        },
-        [&] { return h.site.changes(); });
+    ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
+        Held h;
+        h.put("BorderWidth", Variant(std::int32_t(4)));
+        h.put("PointerNum", Variant(std::int32_t(2)));
+        h.site.clear();
+        EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_TRUE(h.site.changes().isEmpty()) << what;
+        for (const auto& [name, v] : std::vector<std::pair<const char*, int>>{
+                 {"BorderWidth", 4}, {"PointerNum", 2}, {"PanelNum", 1}, {"BandNum", 1}})
+            EXPECT_EQ(h.get(name).toLong(), v) << what << " " << name;
+    });
 
     // Gauge.vgk a link to /dev/zero: 0 at once, nothing listed, nothing read.
+    ScriptedUi ui;
+    Held h;
     QFile::remove(lib);
     ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(lib).constData()), 0);
     EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("h")), 0);
@@ -339,7 +342,7 @@ protected:
 };
 
 TEST_F(GaugeLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet) {
-    test::ScriptedUi ui;
+    ScriptedUi ui;
     Held h;
     auto s = sheet(h.gauge);
     ASSERT_EQ(s->pageCount(), 1);
@@ -415,13 +418,21 @@ TEST_F(GaugeLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
     describe(p, QStringLiteral("exp"), QString());
     QFile::remove(link);
     ASSERT_EQ(::link(QFile::encodeName(lib).constData(), QFile::encodeName(link).constData()), 0);
-    ExpectExportOnlyBesideTheLibrary(p, ui, link, [&] { return h.entry(QStringLiteral("exp")); });
+    ui.answerSave(link);
+    ui.answer(vbOK);
+    Click(p.cmdExport);
+    EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
+                                    QStringLiteral("\rPlease select another file name!"));
+    const QString out = dir.file(QStringLiteral("out.vgk"));
+    ui.answerSave(out);
+    Click(p.cmdExport);
+    EXPECT_EQ(ReadAll(out), header() + h.entry(QStringLiteral("exp")));
 }
 
 // Two thermometers added, listed by a new page and rewritten by a Modify that changes nothing:
 // the library keeps its bytes.
 TEST_F(GaugeLibraryPageTest, AnEntryRewrittenUnchangedKeepsTheLibrarysBytes) {
-    test::ScriptedUi ui;
+    ScriptedUi ui;
     Held h;
     QByteArray before;
     {
@@ -460,13 +471,22 @@ TEST_F(GaugeLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
 }
 
 TEST(GaugeLibraryDeathTest, ADeleteEndedBeforeTheRenameLeavesTheLibraryWhole) {
+    const DeathTestLibraryFolder death(QStringLiteral("vgk-gauge-library-death-"),
+                                       QStringLiteral("Gauge.vgk"));
     Held h;
-    const QByteArray b = h.entry(QStringLiteral("b"));
     const QByteArray header = GaugeLibraryKind().header();
-    test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
-        QStringLiteral("vgk-gauge-library-death-"), h.gauge,
-        header + h.entry(QStringLiteral("a")) + b, header + b,
-        [](pageLibrary& p) { p.DeleteLibraryEntry(0); });
+    const QByteArray b = h.entry(QStringLiteral("b"));
+    const QByteArray before = header + h.entry(QStringLiteral("a")) + b;
+    if (!death.child) WriteAll(death.lib, before);
+    ScriptedUi ui;
+    const RegisteredPage<pageLibrary> registered;
+    auto s = OpenPageSheet<pageLibrary>(h.gauge);
+    pageLibrary& p = PageOf<pageLibrary>(*s);
+    ui.answer(vbYes);
+    ExpectEndBeforeRenameKeeps(death.lib, before, [&] { p.DeleteLibraryEntry(0); });
+    ui.answer(vbYes);
+    p.DeleteLibraryEntry(0);
+    EXPECT_EQ(ReadAll(death.lib), header + b);
 }
 
 } // namespace

@@ -8,40 +8,38 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
-#include "tests/support/library_files.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vgk;
 using namespace vgk::meter;
+using vgk::test::At;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
 
-using test::At;
-using test::Click;
-using test::ReadAll;
-using test::WriteAll;
-
 // A Meter with a recording container, as a host holds it.
-struct Dial
-    : test::HeldControl<Meter, MeterLibraryEntry, &BuildMeterLibraryEntry, &EncodeMeterEntry> {
-    Dial() {
-        meter->initNew();
-        meter->Fonts[0]->put_Name(QStringLiteral("Arial"));
-        site.clear();
-    }
+struct Dial : test::LibraryHost<Meter, MeterLibraryEntry> {
+    Dial() : LibraryHost(&BuildMeterLibraryEntry, &EncodeMeterEntry, QStringLiteral("Arial")) {}
     std::shared_ptr<Meter>& meter = control;
 };
 
@@ -50,8 +48,23 @@ MeterLibraryEntry Decode(const QByteArray& bytes) {
     return DecodeMeterEntry(r);
 }
 
-// A library folder of its own for each test, the page registered.
-using MeterLibraryTest = test::LibraryPageFixture<pageLibrary, &MeterLibraryKind>;
+// A library folder of its own for each test.
+class MeterLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLibraryFolder(dir.path());
+        lib = dir.file(QStringLiteral("Meter.vgk"));
+        LibraryNotes().clear();
+    }
+    void TearDown() override {
+        SetLibraryFolder(QString());
+        SetBeforeLibraryRenameHook(nullptr);
+    }
+    QByteArray header() const { return MeterLibraryKind().header(); }
+
+    test::TempDir dir;
+    QString lib;
+};
 
 // A meter off its defaults in every list.
 void Dress(Dial& d, const QString& png) {
@@ -240,16 +253,11 @@ TEST_F(MeterLibraryTest, LoadFromLibraryCodesAndTheApply) {
 // Hostile entries: each fails whole, the meter untouched and no box; the framing faults are
 // refused by the page's listing too, the file unchanged.
 TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Dial source;
     source.put("HandDigitalDecimals", Variant(std::int32_t(2)));
     const QByteArray good = source.entry(QStringLiteral("h"));
     ASSERT_EQ(good.size(), 588);
-    auto patched = [&](int at, const QByteArray& hex) {
-        QByteArray b = good;
-        b.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
-        return b;
-    };
+    auto patched = [&](int at, const char* hex) { return test::Patched(good, at, hex); };
     auto entry = [&](auto change) {
         MeterLibraryEntry e = source.snapshot(QStringLiteral("h"));
         change(e);
@@ -284,36 +292,57 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
          }),
          true},
     };
-    Dial d;
-    d.put("BorderWidth", Variant(std::int32_t(4)));
-    d.put("HandNum", Variant(std::int32_t(2)));
-    d.site.clear();
-    ExpectHostileEntriesRefused(
-        cases, ui, [&] { return d.meter->LoadFromLibrary(QStringLiteral("h")); },
-        [&] {
-            const QByteArray state = d.entry(QStringLiteral("h"));
-            d.site.clear();
-            return state;
-        },
-        [&] { return d.site.changes(); });
-
-    // A FIFO in the library's place: 0 at once, nothing waits for a writer.
-    QFile::remove(lib);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(lib).constData(), 0600), 0);
-    EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0);
-    pageLibrary page;
-    page.LoadLibraryList(lib);
-    EXPECT_EQ(page.lstLibrary.get_ListCount(), 0);
+    test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
+        Dial d;
+        d.put("BorderWidth", Variant(std::int32_t(4)));
+        d.put("HandNum", Variant(std::int32_t(2)));
+        d.site.clear();
+        EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_EQ(d.get("BorderWidth").toLong(), 4) << what;
+        EXPECT_EQ(d.get("HandNum").toLong(), 2) << what;
+        EXPECT_TRUE(d.site.changes().isEmpty()) << what;
+    });
 }
 
 // ---- the page -----------------------------------------------------------------------------------
 
-using MeterLibraryPageTest = MeterLibraryTest;
+class MeterLibraryPageTest : public MeterLibraryTest {
+protected:
+    void SetUp() override {
+        MeterLibraryTest::SetUp();
+        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
+    }
+    void TearDown() override {
+        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
+        MeterLibraryTest::TearDown();
+    }
+    std::unique_ptr<PropertySheet> sheet(Dial& d) {
+        auto s = std::make_unique<PropertySheet>(
+            std::vector<std::shared_ptr<Dispatchable>>{d.meter},
+            std::vector<QUuid>{pageLibrary::classIdentity().classId});
+        s->show();
+        QApplication::setActiveWindow(s.get());
+        return s;
+    }
+    static pageLibrary& page(PropertySheet& s) { return *static_cast<pageLibrary*>(s.page(0)); }
+    static QStringList items(pageLibrary& p) {
+        QStringList out;
+        for (int i = 0; i < p.lstLibrary.get_ListCount(); ++i)
+            out << p.lstLibrary.List(i);
+        return out;
+    }
+    static void click(CommandButton& b) { b.button()->click(); }
+    static void doubleClick(pageLibrary& p, int row) {
+        QListWidget* list = p.lstLibrary.list();
+        list->setCurrentRow(row);
+        emit list->itemDoubleClicked(list->item(row));
+    }
+};
 
 TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet) {
     test::ScriptedUi ui;
     Dial d;
-    auto s = sheet(d.meter);
+    auto s = sheet(d);
     ASSERT_EQ(s->pageCount(), 1);
     EXPECT_EQ(s->tabCaption(0), QStringLiteral("控件库"));
     pageLibrary& p = page(*s);
@@ -325,37 +354,36 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
     p.txtDescription.lineEdit()->setText(QStringLiteral("仪表A"));
     p.txtNotes.textEdit()->setPlainText(QStringLiteral("备注"));
     ui.answer(vbYes);
-    Click(p.cmdAdd);
+    click(p.cmdAdd);
     ASSERT_EQ(ui.count(), 1u);
     EXPECT_EQ(ui.last().title, QStringLiteral("Create?"));
     EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("仪表A"), QStringLiteral("备注")));
     d.put("BorderWidth", Variant(std::int32_t(5)));
     p.txtDescription.lineEdit()->setText(QStringLiteral("second"));
-    Click(p.cmdAdd);
+    click(p.cmdAdd);
     const QByteArray second = d.entry(QStringLiteral("second"), QStringLiteral("备注"));
-    EXPECT_EQ(test::LibraryItems(p),
-              (QStringList{QStringLiteral("仪表A"), QStringLiteral("second")}));
+    EXPECT_EQ(items(p), (QStringList{QStringLiteral("仪表A"), QStringLiteral("second")}));
 
     // Modify in place, the neighbour's bytes kept; with no selection nothing at all.
     p.lstLibrary.put_ListIndex(0);
     d.put("BorderWidth", Variant(std::int32_t(2)));
     p.txtDescription.lineEdit()->setText(QStringLiteral("first"));
     ui.answer(vbYes);
-    Click(p.cmdModify);
+    click(p.cmdModify);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Are you sure to modify 仪表A ?"));
     const QByteArray first = d.entry(QStringLiteral("first"), QStringLiteral("备注"));
     EXPECT_EQ(ReadAll(lib), header() + first + second);
-    EXPECT_EQ(test::LibraryItems(p).at(0), QStringLiteral("first"));
+    EXPECT_EQ(items(p).at(0), QStringLiteral("first"));
     p.lstLibrary.put_ListIndex(-1);
     ui.clear();
-    Click(p.cmdModify);
-    Click(p.cmdDelete);
+    click(p.cmdModify);
+    click(p.cmdDelete);
     EXPECT_EQ(ui.count(), 0u);
     EXPECT_EQ(ReadAll(lib), header() + first + second);
 
     // Double-click applies and shows the notes.
     d.put("BorderWidth", Variant(std::int32_t(0)));
-    test::DoubleClickItem(p, 1);
+    doubleClick(p, 1);
     EXPECT_EQ(d.get("BorderWidth").toLong(), 5);
     EXPECT_EQ(p.txtNotes.get_Text(), QStringLiteral("备注"));
 
@@ -365,28 +393,36 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
               0);
     ui.answerOpen(link);
     ui.answer(vbOK);
-    Click(p.cmdImport);
+    click(p.cmdImport);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("The library can not import itself!"));
     EXPECT_EQ(ui.lastDialog().filter.section(QChar(0), 0, 0),
               QStringLiteral("VELORIX ActiveX Library File(*.vgk)"));
     const QString other = dir.file(QStringLiteral("other.vgk"));
     WriteAll(other, header() + second);
     ui.answerOpen(other);
-    Click(p.cmdImport);
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{"first", "second", "second"}));
+    click(p.cmdImport);
+    EXPECT_EQ(items(p), (QStringList{"first", "second", "second"}));
     EXPECT_EQ(ReadAll(lib), header() + first + second + second);
 
     // Delete the first.
     p.lstLibrary.put_ListIndex(0);
     ui.answer(vbYes);
-    Click(p.cmdDelete);
+    click(p.cmdDelete);
     EXPECT_EQ(ui.last().title, QStringLiteral("Delete?"));
     EXPECT_EQ(ReadAll(lib), header() + second + second);
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{"second", "second"}));
+    EXPECT_EQ(items(p), (QStringList{"second", "second"}));
 
     // Export: onto the library through the link refused; elsewhere one entry.
     p.txtDescription.lineEdit()->setText(QStringLiteral("exp"));
-    ExpectExportOnlyBesideTheLibrary(p, ui, link, [&] { return d.entry(QStringLiteral("exp")); });
+    ui.answerSave(link);
+    ui.answer(vbOK);
+    click(p.cmdExport);
+    EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
+                                    QStringLiteral("\rPlease select another file name!"));
+    const QString out = dir.file(QStringLiteral("out.vgk"));
+    ui.answerSave(out);
+    click(p.cmdExport);
+    EXPECT_EQ(ReadAll(out), header() + d.entry(QStringLiteral("exp")));
 }
 
 // Add reads the header again: a file of no bytes takes one first, a wrong one is refused whole.
@@ -394,27 +430,27 @@ TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet
 TEST_F(MeterLibraryPageTest, AddChecksTheHeaderAndExportCanMakeTheLibrary) {
     test::ScriptedUi ui;
     Dial d;
-    auto s = sheet(d.meter);
+    auto s = sheet(d);
     pageLibrary& p = page(*s);
     p.txtDescription.lineEdit()->setText(QStringLiteral("a"));
     WriteAll(lib, QByteArray());
-    Click(p.cmdAdd);
+    click(p.cmdAdd);
     EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("a")));
     const QByteArray trend =
         LibraryHeaderBytes(QStringLiteral("VELORIX Trend ActiveX Library File, Ver 6.0"));
     WriteAll(lib, trend);
     p.txtDescription.lineEdit()->setText(QStringLiteral("b"));
     ui.answer(vbOK);
-    Click(p.cmdAdd);
+    click(p.cmdAdd);
     ASSERT_EQ(ui.count(), 1u);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
     EXPECT_EQ(ReadAll(lib), trend);
 
     QFile::remove(lib);
     ui.answerSave(lib);
-    Click(p.cmdExport);
+    click(p.cmdExport);
     EXPECT_EQ(ReadAll(lib), header() + d.entry(QStringLiteral("b")));
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{"a", "b"}));
+    EXPECT_EQ(items(p), (QStringList{"a", "b"}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0); // the new item is not selected
 }
 
@@ -422,24 +458,37 @@ TEST_F(MeterLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) 
     Dial d;
     WriteAll(lib, header() + d.entry(QStringLiteral("仪表A")) + d.entry(QStringLiteral("压力表")) +
                       d.entry(QStringLiteral("Speed 速度")));
-    auto s = sheet(d.meter);
+    auto s = sheet(d);
     pageLibrary& p = page(*s);
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{"仪表A", "压力表", "Speed 速度"}));
+    EXPECT_EQ(items(p), (QStringList{"仪表A", "压力表", "Speed 速度"}));
     const QImage shot = p.widget()->grab().toImage();
     EXPECT_FALSE(test::WriteSnapshot(shot, QStringLiteral("meter_library_page")).isEmpty());
 }
 
 TEST(MeterLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextModifyWorks) {
-    Dial d;
-    const QByteArray header = MeterLibraryKind().header();
-    const QByteArray b = d.entry(QStringLiteral("b"));
-    test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
-        QStringLiteral("vgk-meter-library-death-"), d.meter,
-        header + d.entry(QStringLiteral("a")) + b, header + d.entry(QStringLiteral("c")) + b,
-        [](pageLibrary& p) {
-            p.txtDescription.lineEdit()->setText(QStringLiteral("c"));
-            p.ModifyLibraryEntry(0);
-        });
+    const test::DeathTestLibraryFolder death(QStringLiteral("vgk-meter-library-death-"),
+                                             QStringLiteral("Meter.vgk"));
+    const bool child = death.child;
+    const QString& lib = death.lib;
+    {
+        Dial d;
+        const QByteArray before = MeterLibraryKind().header() + d.entry(QStringLiteral("a")) +
+                                  d.entry(QStringLiteral("b"));
+        if (!child) WriteAll(lib, before);
+        test::ScriptedUi ui;
+        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
+        PropertySheet s(std::vector<std::shared_ptr<Dispatchable>>{d.meter},
+                        std::vector<QUuid>{pageLibrary::classIdentity().classId});
+        auto& p = *static_cast<pageLibrary*>(s.page(0));
+        p.txtDescription.lineEdit()->setText(QStringLiteral("c"));
+        ui.answer(vbYes);
+        test::ExpectEndBeforeRenameKeeps(lib, before, [&] { p.ModifyLibraryEntry(0); });
+        ui.answer(vbYes);
+        p.ModifyLibraryEntry(0);
+        EXPECT_EQ(ReadAll(lib), MeterLibraryKind().header() + d.entry(QStringLiteral("c")) +
+                                    d.entry(QStringLiteral("b")));
+        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
+    }
 }
 
 } // namespace

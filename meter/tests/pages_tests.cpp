@@ -10,6 +10,7 @@
 #include "shared/about.h"
 #include "shared/page_caption.h"
 #include "shared/page_font.h"
+#include "shared/tests/element_page_support.h"
 #include "shared/tests/page_test_support.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -29,24 +30,14 @@ using vgk::test::Type;
 
 namespace {
 
-const ClassEntry& Entry(int i) {
-    static const ClassEntry entries[] = {ClassEntry::of<pagePanel>(), ClassEntry::of<pageTic>(),
-                                         ClassEntry::of<pageHand>(), ClassEntry::of<pageAnnular>(),
-                                         ClassEntry::of<meter::pageBackGround>()};
-    return entries[i];
-}
-constexpr int EntryCount = 5;
+const ClassEntry Entries[] = {ClassEntry::of<pagePanel>(), ClassEntry::of<pageTic>(),
+                              ClassEntry::of<pageHand>(), ClassEntry::of<pageAnnular>(),
+                              ClassEntry::of<meter::pageBackGround>()};
 
 class MeterPageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        for (int i = 0; i < EntryCount; ++i)
-            RegisterPropertyPageClass(Entry(i));
-    }
-    static void TearDownTestSuite() {
-        for (int i = 0; i < EntryCount; ++i)
-            UnregisterPropertyPageClass(Entry(i).identity().classId);
-    }
+    static void SetUpTestSuite() { test::RegisterPages(Entries); }
+    static void TearDownTestSuite() { test::UnregisterPages(Entries); }
     void SetUp() override {
         meter = NewControl<Meter>();
         meter->setSite(&site);
@@ -57,14 +48,7 @@ protected:
         sheet.reset();
         meter->setSite(nullptr);
     }
-    template <class P> P& Open() {
-        sheet.reset();
-        sheet = std::make_unique<PropertySheet>(std::vector<std::shared_ptr<Dispatchable>>{meter},
-                                                std::vector<QUuid>{P::classIdentity().classId});
-        EXPECT_EQ(sheet->pageCount(), 1) << sheet->errors().join("; ").toStdString();
-        site.clear();
-        return *static_cast<P*>(sheet->page(0));
-    }
+    template <class P> P& Open() { return test::OpenPage<P>(sheet, meter, site); }
     Variant get(const char* name) { return meter->getProperty(QString::fromLatin1(name)); }
     void put(const char* name, const Variant& v) {
         meter->putProperty(QString::fromLatin1(name), v);
@@ -79,27 +63,12 @@ protected:
 } // namespace
 
 TEST(MeterPageTables, EveryFieldNamesAMeterPropertyOfItsType) {
-    const DispatchTable& table = Meter::Table();
     std::vector<std::unique_ptr<pages::ChartPage>> all;
     all.push_back(std::make_unique<pagePanel>());
     all.push_back(std::make_unique<pageTic>());
     all.push_back(std::make_unique<pageHand>());
     all.push_back(std::make_unique<pageAnnular>());
-    for (const auto& page : all) {
-        for (const pages::Field& f : page->fields()) {
-            for (const pages::PropertyUse& use : pages::UsesOf(f)) {
-                SCOPED_TRACE((page->className() + " " + f.control + " " + use.name).toStdString());
-                const auto info = table.property(use.name);
-                ASSERT_TRUE(info.has_value());
-                EXPECT_EQ(info->type, use.type);
-                if (use.read) EXPECT_TRUE(info->canGet);
-                if (use.write) EXPECT_TRUE(info->canPut);
-            }
-            EXPECT_NE(page->find(f.control), nullptr) << f.control.toStdString();
-            if (!f.partner.isEmpty()) EXPECT_NE(page->find(f.partner), nullptr);
-            if (!f.alphaBar.isEmpty()) EXPECT_NE(page->find(f.alphaBar), nullptr);
-        }
-    }
+    test::ExpectFieldsNameProperties(Meter::Table(), all);
 }
 
 TEST_F(MeterPageTest, TheSheetListsTheMetersPagesInTabOrder) {

@@ -44,6 +44,8 @@ DispEntry& DispatchTable::add(DispEntry entry) {
     auto& list = byId_[entry.id];
     for (int index : list) {
         if (entries_[std::size_t(index)].kind == entry.kind) {
+            // An implementation bound later keeps the in/out value its declaration gave.
+            entry.valueInOut = entry.valueInOut || entries_[std::size_t(index)].valueInOut;
             entries_[std::size_t(index)] = std::move(entry);
             return entries_[std::size_t(index)];
         }
@@ -103,6 +105,7 @@ std::vector<DispPropertyInfo> DispatchTable::properties() const {
             if (!e.typeName.isEmpty()) p.typeName = e.typeName;
         } else if (e.kind == DispKind::PropertyPut) {
             p.canPut = true;
+            p.putValueInOut = e.valueInOut;
         } else {
             p.canPutRef = true;
         }

@@ -101,6 +101,7 @@ struct DispEntry {
     std::vector<DispParam> params;
     VarType type = vbEmpty; // result (method, get) or value (put); vbEmpty: no result
     bool readOnly = false;  // a get without a put
+    bool valueInOut = false; // a put whose value is declared in/out (by reference)
     QString typeName;       // a finer type for pages: "OLE_COLOR", "StdFont", "StdPicture", ...
     DispImpl impl;          // empty: declared only, calls answer DISP_E_MEMBERNOTFOUND
 };
@@ -114,6 +115,7 @@ struct DispPropertyInfo {
     bool canGet = false;
     bool canPut = false;
     bool canPutRef = false;
+    bool putValueInOut = false; // the put declares its value in/out
 };
 
 // A named argument of a call; writes to a by-reference parameter reach `value`.

@@ -64,7 +64,15 @@ void BindMethod(DispatchBuilder<T>& b, const QString& name,
 
 // How a declared property is reached: get and put, get only, get and put by reference (objects),
 // or an object to get only.
-enum class PropertyAccess : std::uint8_t { ReadWrite, ReadOnly, ObjectRef, ObjectReadOnly };
+// ReadWriteInOut: read and written, the put declaring its value in/out (it takes the caller's
+// value by reference and leaves it as it is).
+enum class PropertyAccess : std::uint8_t {
+    ReadWrite,
+    ReadOnly,
+    ObjectRef,
+    ObjectReadOnly,
+    ReadWriteInOut
+};
 
 // One row of a control's property table: its name, type, access and a finer type name for pages
 // (or nullptr).
@@ -87,6 +95,7 @@ void DeclarePropertySlot(DispatchBuilder<T>& b, std::int32_t id, const PropertyS
     const DispKind setKind =
         p.access == PropertyAccess::ObjectRef ? DispKind::PropertyPutRef : DispKind::PropertyPut;
     DispEntry& set = b.declare(id, name, setKind, p.type);
+    set.valueInOut = p.access == PropertyAccess::ReadWriteInOut;
     if (p.typeName) set.typeName = QString::fromLatin1(p.typeName);
 }
 

@@ -215,8 +215,10 @@ QPointF unit(QPointF v) {
 void fillWedge(QImage& tex, QPointF (&v)[3], double s0, double sx, double sy, const Lut& lut) {
     std::sort(std::begin(v), std::end(v), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     constexpr double hair = 0.01;
-    const int y0 = std::max(0, static_cast<int>(std::ceil(v[0].y() - 0.5 - hair)));
-    const int y1 = std::min(tex.height() - 1, static_cast<int>(std::floor(v[2].y() - 0.5 + hair)));
+    // A pixel index of a coordinate, cut to -1 .. n first (corners may lie far off the texture).
+    const auto cut = [](double v, int n) { return static_cast<int>(std::clamp(v, -1.0, double(n))); };
+    const int y0 = std::max(0, cut(std::ceil(v[0].y() - 0.5 - hair), tex.height()));
+    const int y1 = std::min(tex.height() - 1, cut(std::floor(v[2].y() - 0.5 + hair), tex.height()));
     if (y0 > y1) return;
     struct Edge {
         double x, y, h, m; // start, height, slope dx/dy
@@ -239,8 +241,8 @@ void fillWedge(QImage& tex, QPointF (&v)[3], double s0, double sx, double sy, co
         const double xb =
             (yc < v[1].y() && upper.h > 1e-12) || lower.h <= 1e-12 ? upper.at(yc) : lower.at(yc);
         const double xl = std::min(xa, xb), xr = std::max(xa, xb);
-        const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5 - hair)));
-        const int x1 = std::min(width - 1, static_cast<int>(std::floor(xr - 0.5 + hair)));
+        const int x0 = std::max(0, cut(std::ceil(xl - 0.5 - hair), width));
+        const int x1 = std::min(width - 1, cut(std::floor(xr - 0.5 + hair), width));
         if (x0 > x1) continue;
         auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         // The parameter in 16.16 fixed point of LUT steps, clamped into the LUT per pixel.
@@ -259,7 +261,15 @@ void fillPathGradient(QPainter& p, const PathGradientBrush& brush, const QPainte
                       const QTransform& toDevice, bool antialias, const QRect& limit) {
     if (!brush.valid()) return;
     const QPainterPath devShape = toDevice.map(shape);
-    const QRect area = devShape.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2) & limit;
+    // The bounds cut to the limit before they become whole pixels: a shape far beyond the
+    // integer range (or one of no numbers) is never converted whole.
+    const QRectF b = devShape.boundingRect();
+    if (!std::isfinite(b.left()) || !std::isfinite(b.top()) || !std::isfinite(b.right()) ||
+        !std::isfinite(b.bottom()))
+        return;
+    const QRectF near = b.adjusted(-2, -2, 2, 2) & QRectF(limit);
+    if (near.isEmpty()) return;
+    const QRect area = near.toAlignedRect() & limit;
     if (area.isEmpty()) return;
 
     // The colours over the shape's bounds, in device pixels relative to the area's corner.

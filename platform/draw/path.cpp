@@ -299,7 +299,10 @@ RectI Path::worldBoundsI(const Matrix* m) const {
     constexpr double eps = 1e-4;
     const double l = std::floor(b.left() + eps), t = std::floor(b.top() + eps);
     const double r = std::ceil(b.right() - eps), btm = std::ceil(b.bottom() - eps);
-    const auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); };
+    // A bound that is no number (a turn by NaN) is 0.
+    const auto clampInt = [](double v) {
+        return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
+    };
     return {clampInt(l), clampInt(t), clampInt(std::max(0.0, r - l)),
             clampInt(std::max(0.0, btm - t))};
 }

@@ -192,6 +192,16 @@ TEST(PathGradientTest, RectangleIsAPyramidOfEdgeParallelBands) {
     test::WriteSnapshot(f.surface.image(), "draw_path_gradient_rect");
 }
 
+// A shape whose bounds pass the integer range is filled where it meets the surface only.
+TEST(PathGradientTest, AShapeBeyondTheIntegerRangeIsCutToTheSurface) {
+    Path p;
+    p.addRectangle({-3.0e9f, -3.0e9f, 6.0e9f, 6.0e9f});
+    const PathGradientBrush b = WhiteCentre(p);
+    Fill f;
+    f.fill(b, p);
+    EXPECT_NE(PixelAt(f.surface, 10, 10), kBlack);
+}
+
 TEST(PathGradientTest, EllipseFollowsRaysToItsBoundary) {
     Path p;
     p.addEllipseI({10, 60, 200, 100});

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <numbers>
 
@@ -184,6 +186,10 @@ TEST(PathBoundsTest, IntegerWorldBoundsFloorAndCeil) {
     Path h;
     h.addPolygonI(hexagon);
     EXPECT_EQ(h.worldBoundsI(), (RectI{0, 0, 40, 34}));
+    // A turn by NaN leaves no number to bound: an empty rectangle, never an undefined cast.
+    Matrix nan;
+    nan.rotate(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(p.worldBoundsI(&nan), (RectI{}));
 }
 
 TEST(MatrixTest, TurnAboutACentreTransformsAPath) {

@@ -83,8 +83,8 @@ TEST_F(SegDisplayLibrary, ANewControlIsOneEntryOf291Bytes) {
     add(*p, QStringLiteral("A"));
     const QByteArray file = Bytes(lib);
     ASSERT_EQ(file.size(), 80 + 291);
-    EXPECT_EQ(file.left(80), QByteArray("VELORIX SegDisplay ActiveX Library File, Ver 6.0") +
-                                 QByteArray(32, ' '));
+    EXPECT_EQ(file.left(80),
+              QByteArray("VELORIX SegDisplay ActiveX Library File, Ver 6.0") + QByteArray(32, ' '));
     // Read and written again: the same bytes.
     LibraryReader r(QByteArrayView(file).sliced(80));
     const SegDisplayLibraryEntry e = DecodeEntry(r);
@@ -120,7 +120,8 @@ TEST_F(SegDisplayLibrary, ApplyingAnEntryBringsBackTheControl) {
     DisplayPtr fresh = NewDisplay(other);
     other.clear();
     Variant args[] = {Variant(QStringLiteral("Green"))};
-    EXPECT_EQ(fresh->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method, args).toLong(), 1);
+    EXPECT_EQ(
+        fresh->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method, args).toLong(), 1);
     ASSERT_EQ(fresh->LEDClusterNum, 2);
     EXPECT_EQ(fresh->Clusters[1].Value, 7.5);
     EXPECT_EQ(fresh->Clusters[1].LitColor, ArgbColor(0xFF00FF00u));
@@ -233,6 +234,38 @@ TEST_F(SegDisplayLibrary, HostileFilesChangeNothing) {
     add(*p, QStringLiteral("B"));
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not recognise file format ") + lib);
     EXPECT_EQ(Bytes(lib), QByteArray("not a library"));
+}
+
+// The entry's caption and font counts: no font fails the entry, the display unchanged; no caption
+// is an entry that leaves the display without captions.
+TEST_F(SegDisplayLibrary, AnEntryWithoutFontsIsRefusedAndOneWithoutCaptionsClearsThem) {
+    auto p = open();
+    ui.answer(vbYes);
+    add(*p, QStringLiteral("A"));
+    const QByteArray header = Bytes(lib).left(80);
+    const QByteArray bytes = entries().at(0);
+    LibraryReader r(bytes);
+    const SegDisplayLibraryEntry stored = DecodeEntry(r);
+    ASSERT_EQ(stored.CaptionNum, 0);
+    ASSERT_EQ(stored.FontNum, 1);
+    const auto withEntry = [&](const SegDisplayLibraryEntry& e) {
+        WriteBytes(lib, header + EncodeEntry(e));
+    };
+    Put(*d, "CaptionNum", 2);
+    Put(*d, "FontNum", 3);
+
+    SegDisplayLibraryEntry noFont = stored;
+    noFont.FontNum = 0;
+    withEntry(noFont);
+    EXPECT_EQ(load(QStringLiteral("A")), 0);
+    EXPECT_EQ(d->FontNum, 3);
+    EXPECT_EQ(d->CaptionNum, 2);
+
+    withEntry(stored);
+    EXPECT_EQ(load(QStringLiteral("A")), 1);
+    EXPECT_EQ(d->CaptionNum, 0);
+    EXPECT_TRUE(d->Captions.empty());
+    EXPECT_EQ(d->FontNum, 1);
 }
 
 } // namespace

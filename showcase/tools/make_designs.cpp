@@ -45,6 +45,12 @@ std::vector<Put> Cat(std::initializer_list<std::vector<Put>> parts) {
     return out;
 }
 
+// One caption over a chart: at the top, wide enough for its text.
+std::vector<Put> ChartCaption(const char* text) {
+    return {{"CaptionNum", L(1)},     {"CaptionID", L(0)},  {"CaptionText", S(text)},
+            {"CaptionWidth", L(220)}, {"CaptionX", D(0.5)}, {"CaptionY", D(0.04)}};
+}
+
 std::vector<Design> Designs() {
     std::vector<Design> d;
     const char* M = "vgkMeter.Meter";
@@ -150,19 +156,60 @@ std::vector<Design> Designs() {
         t.insert(t.end(), {{"VarID", L(0)}, {"VarPointShape", L(6)}, {"VarPointSize", L(11)},
                            {"VarID", L(1)}, {"VarAreaFill", B(true)}, {"VarLineWidth", L(0)},
                            {"VarID", L(2)}, {"VarLineWidth", L(0)}, {"VarPointShape", L(2)},
-                           {"VarPointSize", L(7)}, {"VarID", L(4)}, {"VarPointSize", L(6)},
-                           {"CaptionID", L(0)}, {"CaptionText", S("Multi-Tracks")}});
-        d.push_back({"frmTrendDemo1", "Trend1", TR, t});
+                           {"VarPointSize", L(7)}, {"VarID", L(4)}, {"VarPointSize", L(6)}});
+        d.push_back({"frmTrendDemo1", "Trend1", TR, Cat({t, ChartCaption("Multi-Tracks")})});
         d.push_back({"frmTrendDemo2", "Trend2", TR,
-                     {{"bufferSize", L(300)}, {"StatEnabled", B(true)}, {"CursorMode", L(2)},
-                      {"XMajorTicNum", L(7)}, {"XMinorTicNum", L(9)}, {"DigitalStyle", L(1)},
-                      {"ScaleNum", L(2)}, {"ScaleID", L(0)}, {"ScaleLabelFormat", S("##0")},
-                      {"ScaleID", L(1)}, {"ScaleMax", D(100)}, {"ScaleMin", D(-100)},
-                      {"ScaleDisplayMax", D(100)}, {"ScaleDisplayMin", D(-100)},
-                      {"ScaleLabelFormat", S("##0")}, {"VarNum", L(2)}, {"VarID", L(1)},
-                      {"VarScaleID", L(1)}, {"LegendNum", L(2)}, {"LegendID", L(0)},
-                      {"LegendText", S("Line1")}, {"LegendID", L(1)}, {"LegendText", S("Line2")},
-                      {"CaptionID", L(0)}, {"CaptionText", S("Time and Cursor Demo")}}});
+                     Cat({{{"bufferSize", L(300)}, {"StatEnabled", B(true)}, {"CursorMode", L(2)},
+                           {"XMajorTicNum", L(7)}, {"XMinorTicNum", L(9)}, {"DigitalStyle", L(1)},
+                           {"ScaleNum", L(2)}, {"ScaleID", L(0)}, {"ScaleLabelFormat", S("##0")},
+                           {"ScaleID", L(1)}, {"ScaleMax", D(100)}, {"ScaleMin", D(-100)},
+                           {"ScaleDisplayMax", D(100)}, {"ScaleDisplayMin", D(-100)},
+                           {"ScaleLabelFormat", S("##0")}, {"VarNum", L(2)}, {"VarID", L(1)},
+                           {"VarScaleID", L(1)}, {"LegendNum", L(2)}, {"LegendID", L(0)},
+                           {"LegendText", S("Line1")}, {"LegendID", L(1)},
+                           {"LegendText", S("Line2")}},
+                          ChartCaption("Time and Cursor Demo")})});
+        // The fixed parts of a chart whose x window the form sets: no slider, no dragging of
+        // the track separators, no panning.
+        const std::vector<Put> still = {{"XSliderVisible", B(false)},
+                                        {"EnableTrackSizing", B(false)},
+                                        {"EnablePanning", B(false)}};
+        d.push_back({"frmTrendDemo3", "Trend3", TR,
+                     Cat({still,
+                          {{"TrackNum", L(2)}, {"TrackID", L(0)}, {"TrackStart", D(0)},
+                           {"TrackStop", D(0.71)}, {"TrackID", L(1)}, {"TrackStart", D(0.75)},
+                           {"ScaleNum", L(2)}, {"ScaleID", L(0)}, {"ScaleMax", D(2500)},
+                           {"ScaleMin", D(2100)}, {"ScaleDisplayMax", D(2500)},
+                           {"ScaleDisplayMin", D(2100)}, {"ScaleLabelFormat", S("##0")},
+                           {"ScaleID", L(1)}, {"ScaleMax", D(15000)}, {"ScaleMin", D(0)},
+                           {"ScaleDisplayMax", D(15000)}, {"ScaleDisplayMin", D(0)},
+                           {"ScaleLabelFormat", S("##0")}, {"ScaleTrackID", L(1)},
+                           {"VarNum", L(2)}, {"VarID", L(0)}, {"VarGraphType", L(4)},
+                           {"VarScaleID", L(0)}, {"VarID", L(1)}, {"VarScaleID", L(1)},
+                           {"VarAreaFill", B(true)}, {"MarkNum", L(3)}, {"MarkID", L(0)},
+                           {"MarkShape", L(9)}, {"MarkID", L(1)}, {"MarkShape", L(5)},
+                           {"MarkID", L(2)}, {"MarkShape", L(6)}, {"AnnotationNum", L(1)},
+                           {"CursorMode", L(2)}, {"GridFore", B(true)}, {"XLabel", B(false)},
+                           {"XGridVisible", B(false)}},
+                          ChartCaption("Historical Candle  Demo")})});
+        // Both axes logarithmic over 0.01 .. 1000: the type first, so that the range is taken
+        // in plain units and stored as logarithms.
+        std::vector<Put> log = {{"XDataType", L(1)},      {"XMax", D(1000)},
+                                {"XMin", D(0.01)},        {"XDisplayMax", D(1000)},
+                                {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
+                                {"ScaleNum", L(2)}};
+        for (int i = 0; i < 2; ++i)
+            log.insert(log.end(), {{"ScaleID", L(i)}, {"ScaleDataType", L(1)},
+                                   {"ScaleMax", D(1000)}, {"ScaleMin", D(0.01)},
+                                   {"ScaleDisplayMax", D(1000)}, {"ScaleDisplayMin", D(0.01)}});
+        d.push_back({"frmTrendDemo4", "Trend4", TR,
+                     Cat({still, log,
+                          {{"ScaleID", L(0)}, {"ScaleLabelFormat", S("0.00E+00")},
+                           {"ScaleID", L(1)}, {"ScaleLabelVisible", B(false)},
+                           {"ScaleGridVisible", B(false)}, {"ScaleID", L(0)}, {"VarID", L(0)},
+                           {"VarLineWidth", L(2)}, {"VarPointShape", L(6)},
+                           {"VarPointSize", L(8)}, {"VarPointShadowWidth", L(2)}},
+                          ChartCaption("Log Example")})});
     }
     // frmGaugeDemo1
     d.push_back({"frmGaugeDemo1", "Gauge1", G, {{"PointerID", L(0)}, {"PointerValue", D(30)}}});

@@ -84,6 +84,13 @@ void ExpectMembersAsListed(const QString& listPath, const DispatchTable& table,
     EXPECT_TRUE(extra.empty()) << "in the control but not listed:\n" << Describe(extra).toStdString();
 }
 
+std::vector<QString> InOutPuts(const DispatchTable& table) {
+    std::vector<QString> out;
+    for (const DispPropertyInfo& p : table.properties())
+        if (p.putValueInOut) out.push_back(p.name);
+    return out;
+}
+
 void PrintUnboundMembers(const char* control, const DispatchTable& table) {
     const std::vector<QString> unbound = UnboundMembers(table);
     std::printf("%s: %zu declared members not bound yet\n", control, unbound.size());

@@ -36,6 +36,8 @@ QString Describe(const MemberSet& members);
 // listed but missing and what is present but not listed.
 void ExpectMembersAsListed(const QString& listPath, const DispatchTable& table,
                            const std::vector<EventDesc>& events);
+// The properties whose put declares its value in/out, in declaration order.
+std::vector<QString> InOutPuts(const DispatchTable& table);
 // Prints the declared members that are not bound yet, under the control's name.
 void PrintUnboundMembers(const char* control, const DispatchTable& table);
 // The declared members that are not bound yet, one "name (kind id)" each, in declaration order.

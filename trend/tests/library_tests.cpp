@@ -5,7 +5,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/property_sheet.h"
 #include "shared/library_file.h"
-#include "tests/support/library_files.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
@@ -16,36 +16,50 @@
 #include "trend/trend.h"
 #include "trend/trend_lists.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <unistd.h>
 
 using namespace vgk;
 using namespace vgk::trend;
+using vgk::test::At;
+using vgk::test::ReadAll;
+using vgk::test::WriteAll;
 
 namespace {
 
-using test::At;
-using test::Click;
-using test::ReadAll;
-using test::WriteAll;
-
 // A Trend with a recording container, as a host holds it.
-struct Chart
-    : test::HeldControl<Trend, TrendLibraryEntry, &BuildTrendLibraryEntry, &EncodeTrendEntry> {
-    Chart() {
-        trend->initNew();
-        site.clear();
-    }
+struct Chart : test::LibraryHost<Trend, TrendLibraryEntry> {
+    Chart() : LibraryHost(&BuildTrendLibraryEntry, &EncodeTrendEntry) {}
     std::shared_ptr<Trend>& trend = control;
 };
 
-// A library folder of its own for each test, the page registered.
-using TrendLibraryTest = test::LibraryPageFixture<pageLibrary, &TrendLibraryKind>;
+// A library folder of its own for each test.
+class TrendLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLibraryFolder(dir.path());
+        lib = dir.file(QStringLiteral("Trend.vgk"));
+        LibraryNotes().clear();
+    }
+    void TearDown() override {
+        SetLibraryFolder(QString());
+        SetBeforeLibraryRenameHook(nullptr);
+    }
+    QByteArray header() const { return TrendLibraryKind().header(); }
+
+    test::TempDir dir;
+    QString lib;
+};
 
 // A chart off its defaults in every group.
 void Dress(Chart& c, const test::TempDir& dir) {
@@ -269,20 +283,15 @@ TEST_F(TrendLibraryTest, LoadFromLibraryCodes) {
 }
 
 // Hostile entries: each fails whole, the chart untouched and no box; the framing faults are
-// refused by the page's listing too, the file unchanged.
+// refused by the page's listing too, the file unchanged; a FIFO is no library.
 TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
-    test::ScriptedUi ui;
     Chart source;
     const QByteArray good = source.entry(QStringLiteral("h"));
     // Where the variable list starts: after the tracks (one, no path) and the scales (one,
     // "##0.0").
     const int vars = 306 + 4 + (10 + 82) + 4 + (10 + 156 + 5) + 4;
     ASSERT_EQ(At<std::int16_t>(good, vars), 1);
-    auto patched = [&](int at, const QByteArray& hex) {
-        QByteArray b = good;
-        b.replace(at, hex.size() / 2, QByteArray::fromHex(hex));
-        return b;
-    };
+    auto patched = [&](int at, const char* hex) { return test::Patched(good, at, hex); };
     auto entry = [&](auto change) {
         TrendLibraryEntry e = BuildTrendLibraryEntry(*source.trend);
         e.Description = QStringLiteral("h");
@@ -314,32 +323,60 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
     };
     ASSERT_EQ(ChartSettings().rows()[19].name, QStringLiteral("XFontID"));
     ASSERT_EQ(ChartSettings().rows()[6].name, QStringLiteral("BufferSize"));
-    Chart c;
-    c.put("GridStyle", Variant(std::int32_t(4)));
-    c.trend->AddY(0, 7.0);
-    c.site.clear();
-    // The chart's settings and its stored sample.
-    auto state = [&] {
-        double x = 0, y = 0;
-        const std::int32_t found = c.trend->GetXYValueFromBuf(0, 1, x, y);
-        QByteArray b =
-            c.entry(QStringLiteral("h")) + QByteArray::number(found) + ' ' + QByteArray::number(y);
+    test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
+        Chart c;
+        c.put("GridStyle", Variant(std::int32_t(4)));
+        c.trend->AddY(0, 7.0);
         c.site.clear();
-        return b;
-    };
-    ExpectHostileEntriesRefused(
-        cases, ui, [&] { return c.trend->LoadFromLibrary(QStringLiteral("h")); }, state,
-        [&] { return c.site.changes(); });
+        EXPECT_EQ(c.trend->LoadFromLibrary(QStringLiteral("h")), 0) << what;
+        EXPECT_EQ(c.get("GridStyle").toLong(), 4) << what;
+        EXPECT_EQ(c.get("bufferSize").toLong(), 1000) << what;
+        double x = 0, y = 0;
+        EXPECT_EQ(c.trend->GetXYValueFromBuf(0, 1, x, y), 1) << what;
+        EXPECT_EQ(y, 7.0) << what;
+        EXPECT_TRUE(c.site.changes().isEmpty()) << what;
+    });
 }
 
 // ---- the page -----------------------------------------------------------------------------------
 
-using TrendLibraryPageTest = TrendLibraryTest;
+class TrendLibraryPageTest : public TrendLibraryTest {
+protected:
+    void SetUp() override {
+        TrendLibraryTest::SetUp();
+        RegisterPropertyPageClass(ClassEntry::of<pageLibrary>());
+    }
+    void TearDown() override {
+        UnregisterPropertyPageClass(pageLibrary::classIdentity().classId);
+        TrendLibraryTest::TearDown();
+    }
+    std::unique_ptr<PropertySheet> sheet(Chart& c) {
+        auto s = std::make_unique<PropertySheet>(
+            std::vector<std::shared_ptr<Dispatchable>>{c.trend},
+            std::vector<QUuid>{pageLibrary::classIdentity().classId});
+        s->show();
+        QApplication::setActiveWindow(s.get());
+        return s;
+    }
+    static pageLibrary& page(PropertySheet& s) { return *static_cast<pageLibrary*>(s.page(0)); }
+    static QStringList items(pageLibrary& p) {
+        QStringList out;
+        for (int i = 0; i < p.lstLibrary.get_ListCount(); ++i)
+            out << p.lstLibrary.List(i);
+        return out;
+    }
+    static void click(CommandButton& b) { b.button()->click(); }
+    static void doubleClick(pageLibrary& p, int row) {
+        QListWidget* list = p.lstLibrary.list();
+        list->setCurrentRow(row);
+        emit list->itemDoubleClicked(list->item(row));
+    }
+};
 
 TEST_F(TrendLibraryPageTest, ThePageInAPropertySheetAddsModifiesDeletesAndApplies) {
     test::ScriptedUi ui;
     Chart c;
-    auto s = sheet(c.trend);
+    auto s = sheet(c);
     ASSERT_EQ(s->pageCount(), 1);
     EXPECT_EQ(s->tabCaption(0), QStringLiteral("控件库"));
     pageLibrary& p = page(*s);
@@ -350,7 +387,7 @@ TEST_F(TrendLibraryPageTest, ThePageInAPropertySheetAddsModifiesDeletesAndApplie
     p.txtDescription.lineEdit()->setText(QStringLiteral("温度曲线"));
     p.txtNotes.textEdit()->setPlainText(QStringLiteral("第一"));
     ui.answer(vbYes);
-    Click(p.cmdAdd);
+    click(p.cmdAdd);
     ASSERT_EQ(ui.count(), 1u);
     EXPECT_EQ(ui.last().title, QStringLiteral("Create?"));
     EXPECT_EQ(ui.last().style, 36);
@@ -359,15 +396,14 @@ TEST_F(TrendLibraryPageTest, ThePageInAPropertySheetAddsModifiesDeletesAndApplie
 
     // Add again: the taken description is refused, the focus on the description box.
     ui.answer(vbOK);
-    Click(p.cmdAdd);
+    click(p.cmdAdd);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("The description already exist!"));
     EXPECT_EQ(ui.last().style, 16);
     EXPECT_TRUE(p.txtDescription.lineEdit()->hasFocus());
     c.put("GridStyle", Variant(std::int32_t(5)));
     p.txtDescription.lineEdit()->setText(QStringLiteral("second"));
-    Click(p.cmdAdd);
-    EXPECT_EQ(test::LibraryItems(p),
-              (QStringList{QStringLiteral("温度曲线"), QStringLiteral("second")}));
+    click(p.cmdAdd);
+    EXPECT_EQ(items(p), (QStringList{QStringLiteral("温度曲线"), QStringLiteral("second")}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 1);
     const QByteArray second = c.entry(QStringLiteral("second"), QStringLiteral("第一"));
 
@@ -376,18 +412,18 @@ TEST_F(TrendLibraryPageTest, ThePageInAPropertySheetAddsModifiesDeletesAndApplie
     c.put("GridStyle", Variant(std::int32_t(3)));
     p.txtDescription.lineEdit()->setText(QStringLiteral("first"));
     ui.answer(vbNo);
-    Click(p.cmdModify);
+    click(p.cmdModify);
     EXPECT_EQ(ui.last().prompt, QStringLiteral("Are you sure to modify 温度曲线 ?"));
-    EXPECT_EQ(test::LibraryItems(p).at(0), QStringLiteral("温度曲线"));
+    EXPECT_EQ(items(p).at(0), QStringLiteral("温度曲线"));
     ui.answer(vbYes);
-    Click(p.cmdModify);
+    click(p.cmdModify);
     EXPECT_EQ(ReadAll(lib),
               header() + c.entry(QStringLiteral("first"), QStringLiteral("第一")) + second);
-    EXPECT_EQ(test::LibraryItems(p).at(0), QStringLiteral("first"));
+    EXPECT_EQ(items(p).at(0), QStringLiteral("first"));
 
     // Double-click: applied, the boxes show the entry.
     c.put("GridStyle", Variant(std::int32_t(0)));
-    test::DoubleClickItem(p, 1);
+    doubleClick(p, 1);
     EXPECT_EQ(c.get("GridStyle").toLong(), 5);
     EXPECT_EQ(p.txtDescription.get_Text(), QStringLiteral("second"));
     EXPECT_EQ(p.txtNotes.get_Text(), QStringLiteral("第一"));
@@ -396,10 +432,10 @@ TEST_F(TrendLibraryPageTest, ThePageInAPropertySheetAddsModifiesDeletesAndApplie
     // Delete the first.
     p.lstLibrary.put_ListIndex(0);
     ui.answer(vbYes);
-    Click(p.cmdDelete);
+    click(p.cmdDelete);
     EXPECT_EQ(ui.last().title, QStringLiteral("Delete?"));
     EXPECT_EQ(ReadAll(lib), header() + second);
-    EXPECT_EQ(test::LibraryItems(p), QStringList{QStringLiteral("second")});
+    EXPECT_EQ(items(p), QStringList{QStringLiteral("second")});
     EXPECT_EQ(p.txtDescription.get_Text(), QString());
     EXPECT_FALSE(p.get_Changed());
 }
@@ -420,19 +456,19 @@ TEST_F(TrendLibraryPageTest, ImportAndExportThroughTheDialogs) {
     ASSERT_EQ(::symlink(QFile::encodeName(lib).constData(), QFile::encodeName(link).constData()),
               0);
 
-    auto s = sheet(c.trend);
+    auto s = sheet(c);
     pageLibrary& p = page(*s);
     for (const QString& self : {link, dir.path() + QStringLiteral("/./Trend.vgk")}) {
         ui.answerOpen(self);
         ui.answer(vbOK);
-        Click(p.cmdImport);
+        click(p.cmdImport);
         EXPECT_EQ(ui.last().prompt, QStringLiteral("The library can not import itself!"));
     }
     EXPECT_EQ(ui.lastDialog().filter.section(QChar(0), 0, 0),
               QStringLiteral("VGK ActiveX Config File(*.vgk)"));
     ui.answerOpen(other);
-    Click(p.cmdImport);
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{"a", "f", "a"}));
+    click(p.cmdImport);
+    EXPECT_EQ(items(p), (QStringList{"a", "f", "a"}));
     EXPECT_EQ(ReadAll(lib),
               header() + c.entry(QStringLiteral("a")) + foreign + c.entry(QStringLiteral("a")));
 
@@ -441,39 +477,59 @@ TEST_F(TrendLibraryPageTest, ImportAndExportThroughTheDialogs) {
     p.txtDescription.lineEdit()->setText(QStringLiteral("z"));
     c.put("GridStyle", Variant(std::int32_t(1)));
     ui.answer(vbYes);
-    Click(p.cmdModify);
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{"z", "f", "a"}));
+    click(p.cmdModify);
+    EXPECT_EQ(items(p), (QStringList{"z", "f", "a"}));
     EXPECT_EQ(ReadAll(lib).mid(80 + c.entry(QStringLiteral("z")).size(), foreign.size()), foreign);
     // The foreign entry applies: its lower bound and Boolean read as they should.
     c.put("Enabled", Variant::fromBoolean(VariantFalse));
-    test::DoubleClickItem(p, 1);
+    doubleClick(p, 1);
     EXPECT_EQ(c.get("Enabled").toBoolean(), VariantTrue);
 
     // Export: onto the library by another spelling refused; elsewhere one entry.
     p.txtDescription.lineEdit()->setText(QStringLiteral("exp"));
-    ExpectExportOnlyBesideTheLibrary(p, ui, link, [&] { return c.entry(QStringLiteral("exp")); });
+    ui.answerSave(link);
+    ui.answer(vbOK);
+    click(p.cmdExport);
+    EXPECT_EQ(ui.last().prompt, QStringLiteral("Can not rewrite library file ") + lib +
+                                    QStringLiteral("\rPlease select another file name!"));
+    const QString out = dir.file(QStringLiteral("out.vgk"));
+    ui.answerSave(out);
+    click(p.cmdExport);
+    EXPECT_EQ(ReadAll(out), header() + c.entry(QStringLiteral("exp")));
 }
 
 TEST_F(TrendLibraryPageTest, APageListingChineseDescriptionsForAPersonToLookAt) {
     Chart c;
     WriteAll(lib, header() + c.entry(QStringLiteral("温度曲线")) + c.entry(QStringLiteral("压力")) +
                       c.entry(QStringLiteral("Flow 流量")));
-    auto s = sheet(c.trend);
+    auto s = sheet(c);
     pageLibrary& p = page(*s);
-    EXPECT_EQ(test::LibraryItems(p), (QStringList{"温度曲线", "压力", "Flow 流量"}));
+    EXPECT_EQ(items(p), (QStringList{"温度曲线", "压力", "Flow 流量"}));
     EXPECT_EQ(p.lstLibrary.get_ListIndex(), 0);
     const QImage shot = p.widget()->grab().toImage();
     EXPECT_FALSE(test::WriteSnapshot(shot, QStringLiteral("trend_library_page")).isEmpty());
 }
 
 TEST(TrendLibraryDeathTest, AnEndBeforeTheRenameLeavesTheLibraryWholeAndTheNextDeleteWorks) {
+    const test::DeathTestLibraryFolder death(QStringLiteral("vgk-trend-library-death-"),
+                                             QStringLiteral("Trend.vgk"));
+    const bool child = death.child;
+    const QString& lib = death.lib;
     Chart c;
-    const QByteArray header = TrendLibraryKind().header();
-    const QByteArray b = c.entry(QStringLiteral("b"));
-    test::ExpectEndBeforeRenameKeepsTheLibrary<pageLibrary>(
-        QStringLiteral("vgk-trend-library-death-"), c.trend,
-        header + c.entry(QStringLiteral("a")) + b, header + b,
-        [](pageLibrary& p) { p.DeleteLibraryEntry(0); });
+    const QByteArray before =
+        TrendLibraryKind().header() + c.entry(QStringLiteral("a")) + c.entry(QStringLiteral("b"));
+    if (!child) WriteAll(lib, before);
+    {
+        test::ScriptedUi ui;
+        pageLibrary p;
+        p.LoadLibraryList(lib);
+        p.LibraryFileName = lib;
+        p.lstLibrary.put_ListIndex(0);
+        ui.answer(vbYes);
+        test::ExpectEndBeforeRenameKeeps(lib, before, [&] { p.DeleteLibraryEntry(0); });
+        p.DeleteLibraryEntry(0);
+        EXPECT_EQ(ReadAll(lib), TrendLibraryKind().header() + c.entry(QStringLiteral("b")));
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The Trend's interface numbering: every method, property and event keeps its name, kind and
 // dispatch id (members.txt beside this file), so an inserted table row renumbers nothing unseen.
-#include "trend/trend.h"
 #include "tests/support/members.h"
+#include "trend/trend.h"
 
 #include <gtest/gtest.h>
 
