@@ -141,11 +141,7 @@ GaugeLibraryEntry BuildGaugeLibraryEntry(Dispatchable& c) {
 
 bool GaugeEntryApplicable(const Gauge& g, const GaugeLibraryEntry& e) {
     // The element indexes refer to the entry's own panel and font lists.
-    auto countFor = [&](std::int32_t Gauge::*count) {
-        if (count == &Gauge::PanelNum) return e.PanelNum;
-        if (count == static_cast<std::int32_t Gauge::*>(&Gauge::FontNum)) return e.FontNum;
-        return g.*count;
-    };
+    const auto countFor = EntryCounts(g, &Gauge::PanelNum, e.PanelNum, e.FontNum);
     return FieldsAccepted(FrameValuesLayout(), LibraryNoLimits{}, e.Frame) &&
            FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions,
                                     CaptionForm::Plain) &&

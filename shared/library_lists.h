@@ -145,6 +145,18 @@ bool StoredListAccepted(const Host& h, std::int32_t count, const std::vector<R>&
     return ok;
 }
 
+// The counts the index rules of an entry's elements refer to: the entry's own panel count (for
+// the control's count member panelCount) and font count, the control's for any other list.
+template <class Host>
+auto EntryCounts(const Host& h, std::int32_t Host::*panelCount, std::int32_t panelNum,
+                 std::int32_t fontNum) {
+    return [&h, panelCount, panelNum, fontNum](std::int32_t Host::*count) {
+        if (count == panelCount) return panelNum;
+        if (count == static_cast<std::int32_t Host::*>(&Host::FontNum)) return fontNum;
+        return h.*count;
+    };
+}
+
 // Whether a stored font list and caption list apply: FontNum within 1 to 20 and covered by its
 // fonts, each taken by a new font object; CaptionNum within 0 to 1000 and covered by its
 // captions, each within the caption setters' rules against the entry's FontNum.
