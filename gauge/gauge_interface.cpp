@@ -1,8 +1,10 @@
 // The automation interface of the Gauge: class identity, the member table of _Gauge (declared in
 // its fixed order, then bound by name), the events of __Gauge and the properties kept from the
 // earlier version.
+#include "gauge/element_pages.h"
 #include "gauge/gauge.h"
 #include "gauge/gauge_lists.h"
+#include "gauge/page_library.h"
 
 #include "platform/automation/dispatch_bind.h"
 #include "shared/framed_slots.h"
@@ -13,6 +15,9 @@
 #include "shared/discarded_binding.h"
 #include "shared/drawkit.h"
 #include "shared/frame_binding.h"
+#include "shared/page_background.h"
+#include "shared/page_caption.h"
+#include "shared/page_font.h"
 
 #include <QUuid>
 
@@ -254,13 +259,15 @@ const ClassIdentity& Gauge::classIdentity() {
         id.eventInterfaceName = QStringLiteral("__Gauge");
         id.eventInterfaceId = QUuid(QStringLiteral("{F26C8A4D-7E13-4B59-A6F0-9D2B5E8C3A71}"));
         id.description = QStringLiteral("vgk Gauge Control 7.0");
-        // The pages that exist so far, in their tab order: pageVGK, pageLibrary, pageBackGround,
-        // pageCaption, pageFont (the panel, band, tic and pointer pages come with the element pages).
-        id.propertyPages = {QUuid(QStringLiteral("{7C0E5A3B-2D91-4F6E-B8A4-3E1D9C07F5B2}")),
-                            QUuid(QStringLiteral("{791100EA-88E7-4C28-8B1E-23FBC5D36F2F}")),
-                            QUuid(QStringLiteral("{0AA2C78F-9A7E-45A8-96B8-7B74F3F84AAE}")),
-                            QUuid(QStringLiteral("{22636162-0FAA-4490-875F-80FF1C7CAC9A}")),
-                            QUuid(QStringLiteral("{3F057C45-CC24-439F-B454-3EBD02DA65BF}"))};
+        id.propertyPages = {pageVGK::classIdentity().classId,
+                            pageLibrary::classIdentity().classId,
+                            pageBackGround::classIdentity().classId,
+                            pagePanel::classIdentity().classId,
+                            pageBand::classIdentity().classId,
+                            pageTic::classIdentity().classId,
+                            pagePointer::classIdentity().classId,
+                            pageCaption::classIdentity().classId,
+                            pageFont::classIdentity().classId};
         return id;
     }();
     return identity;

@@ -17,13 +17,6 @@ Field KnobColourAlpha(const char* property, const char* caption, bool guarded) {
     return ColourAlpha(property, QString::fromUtf8(caption), guarded).keepsAlpha();
 }
 
-Field WholePair(const char* bar, const char* text, const char* caption, const char* property,
-                int lo, int hi) {
-    return ValuePair(bar, text, QString::fromUtf8(caption), property)
-        .range(lo, hi)
-        .shown(WholeNumber);
-}
-
 Field HundredthsPair(const char* bar, const char* text, const char* caption,
                      const char* property, int lo, int hi) {
     return PositionPair(bar, text, QString::fromUtf8(caption), property).range(lo, hi).stop();

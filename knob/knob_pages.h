@@ -1,6 +1,6 @@
 // The Knob's editing pages: each a table of fields over the page kit (shared/page_kit.h), editing
-// the first selected Knob by property name, its fields in its loader's order. 6300 x 4830 twips
-// in Arial 8.25.
+// the first selected Knob by property name, its fields in its loader's order
+// (pages::ElementPage, 6300 x 4830 twips in Arial 8.25).
 //
 // The handler families of the pages and the kit's kinds they are:
 //   scroll-text pair          ValuePair (whole number)
@@ -11,7 +11,7 @@
 //   colour with alpha pair    ColourAlpha keepsAlpha (guarded or silent alpha text)
 //   colour button             Colour
 //   picture button            Picture
-//   item selector             CountSpinner with ItemSelector
+//   item selector             ElementHead (CountSpinner with ItemSelector)
 //   scroll-label              ValueSpinner, or FontSpinner rereadsTop (the font-index variant)
 #pragma once
 
@@ -20,25 +20,11 @@
 
 namespace vgk::knob {
 
-#define VGK_KNOB_EDITING_PAGE(Name)                                                                \
-    class Name : public pages::ChartPage {                                                         \
-    public:                                                                                        \
-        Name();                                                                                    \
-        static const ClassIdentity& classIdentity();                                               \
-        QString className() const override { return QStringLiteral(#Name); }                       \
-    };
-
-VGK_KNOB_EDITING_PAGE(pageGeneral)
-VGK_KNOB_EDITING_PAGE(pageKnob)
-VGK_KNOB_EDITING_PAGE(pageMark)
-VGK_KNOB_EDITING_PAGE(pageAnnular)
-VGK_KNOB_EDITING_PAGE(pageTic)
-
-#undef VGK_KNOB_EDITING_PAGE
-
-inline constexpr int EditingPageWidth = 6300;
-inline constexpr int EditingPageHeight = 4830;
-inline constexpr double EditingPageFontPoints = 8.25;
+VGK_ELEMENT_PAGE(pageGeneral)
+VGK_ELEMENT_PAGE(pageKnob)
+VGK_ELEMENT_PAGE(pageMark)
+VGK_ELEMENT_PAGE(pageAnnular)
+VGK_ELEMENT_PAGE(pageTic)
 
 // The identity of a Knob page: its class and its dispatch interface "_" + name.
 ClassIdentity KnobPageIdentity(const char* className, const char* classId,
@@ -47,10 +33,6 @@ ClassIdentity KnobPageIdentity(const char* className, const char* classId,
 // The colour-and-alpha editor every Knob page uses: a colour chosen while the alpha text holds
 // no alpha takes the property's own alpha.
 pages::Field KnobColourAlpha(const char* property, const char* caption, bool guarded = true);
-
-// The whole-number pair of the pages: a vertical bar lo..hi with its text "##0".
-pages::Field WholePair(const char* bar, const char* text, const char* caption,
-                       const char* property, int lo, int hi);
 
 // The "##0.00" pair in hundredths, both sides stopping at a failure.
 pages::Field HundredthsPair(const char* bar, const char* text, const char* caption,

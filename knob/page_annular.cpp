@@ -17,9 +17,9 @@ Field Left(Field f, int line) {
 // The pair of "Annular" + what in the left column: a whole number, or an angle typed as a real.
 Field Row(const char* what, const char* caption, int hi, int line) {
     const QByteArray property = QByteArray("Annular") + what;
-    Field f = WholePair(QByteArray("vsc" + property).constData(),
-                        QByteArray("txt" + property).constData(), caption, property.constData(),
-                        0, hi);
+    Field f = WholeNumberPair(QByteArray("vsc" + property).constData(),
+                              QByteArray("txt" + property).constData(), caption,
+                              property.constData(), hi, WholeNumber);
     if (hi == 360) f.readsReal();
     return Left(f, line);
 }
@@ -27,8 +27,6 @@ Field Row(const char* what, const char* caption, int hi, int line) {
 // The loader's order.
 std::vector<Field> Fields() {
     return {
-        Left(ItemCount("Annular", 100), 0),
-        Left(ItemIndex("Annular").wide(1050), 1),
         Row("StartAngle", "起始角度：", 360, 2),
         Row("SpanAngle", "跨越角度：", 360, 3),
         Row("StartWidth", "起始宽度：", 100, 4),
@@ -63,8 +61,8 @@ std::vector<Field> Fields() {
 } // namespace
 
 pageAnnular::pageAnnular()
-    : ChartPage(QStringLiteral("弧形条"), EditingPageWidth, EditingPageHeight, {}, Fields(),
-                EditingPageFontPoints) {}
+    : ElementPage(QStringLiteral("弧形条"), ElementHead("Annular", 1000, QString()), {},
+                  Fields()) {}
 
 const ClassIdentity& pageAnnular::classIdentity() {
     static const ClassIdentity id =

@@ -36,10 +36,10 @@ Field Spot(const char* bar, const char* text, const char* caption, const char* p
 // The loader's order.
 std::vector<Field> Fields() {
     return {
-        WholePair("vscKnobWidth", "txtKnobWidth", "宽度：", "KnobWidth", 0, 1000)
+        WholeNumberPair("vscKnobWidth", "txtKnobWidth", "宽度：", "KnobWidth", 1000, WholeNumber)
             .labelWidth(1000)
             .at(120, 0),
-        WholePair("vscKnobHeight", "txtKnobHeight", "高度：", "KnobHeight", 0, 1000)
+        WholeNumberPair("vscKnobHeight", "txtKnobHeight", "高度：", "KnobHeight", 1000, WholeNumber)
             .labelWidth(1000)
             .at(120, 1),
         Number("txtMin", "最小值：", "Min", 120, 2),
@@ -68,7 +68,8 @@ std::vector<Field> Fields() {
         Spot("hscOriginX", "txtOriginX", "圆心X：", "OriginX").at(Right, 3),
         Spot("hscOriginY", "txtOriginY", "圆心Y：", "OriginY").at(Right, 4),
         // Whole degrees on the bar, any fraction typed.
-        WholePair("hscStartAngle", "txtStartAngle", "起始角度：", "StartAngle", 0, 360)
+        WholeNumberPair("hscStartAngle", "txtStartAngle", "起始角度：", "StartAngle", 360,
+                        WholeNumber)
             .readsReal()
             .barWritesItsText()
             .large(10)
@@ -104,9 +105,7 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pageGeneral::pageGeneral()
-    : ChartPage(QStringLiteral("通用"), EditingPageWidth, EditingPageHeight, Groups(), Fields(),
-                EditingPageFontPoints) {}
+pageGeneral::pageGeneral() : ElementPage(QStringLiteral("通用"), {}, Groups(), Fields()) {}
 
 const ClassIdentity& pageGeneral::classIdentity() {
     static const ClassIdentity id =

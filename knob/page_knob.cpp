@@ -27,8 +27,9 @@ QByteArray Named(const char* prefix, const char* part, const char* suffix) {
 // the fill mode, the shadow, the border colour (always opaque) and the border width.
 std::vector<Field> Painted(const char* part, const char* borderColour, const QString& group) {
     const auto pair = [&](const char* what, const char* caption, int line) {
-        return WholePair(Named("vsc", part, what).constData(), Named("txt", part, what).constData(),
-                         caption, Named("", part, what).constData(), 0, 10)
+        return WholeNumberPair(Named("vsc", part, what).constData(),
+                               Named("txt", part, what).constData(), caption,
+                               Named("", part, what).constData(), 10, WholeNumber)
             .labelWidth(900)
             .in(group)
             .at(Right, line);
@@ -72,10 +73,11 @@ std::vector<Field> Fields() {
         fields.push_back(std::move(f));
     fields.push_back(
         Check("chkRotorVisible", QStringLiteral("可见"), "RotorVisible").in(Rotor).at(Right, 4));
-    fields.push_back(WholePair("vscRotorWidth", "txtRotorWidth", "宽度：", "RotorWidth", 0, 1000)
-                         .labelWidth(900)
-                         .in(Rotor)
-                         .at(Right, 3));
+    fields.push_back(
+        WholeNumberPair("vscRotorWidth", "txtRotorWidth", "宽度：", "RotorWidth", 1000, WholeNumber)
+            .labelWidth(900)
+            .in(Rotor)
+            .at(Right, 3));
     fields.push_back(Choice("cmbRotorReflectionStyle", QStringLiteral("反射效果："),
                             "RotorReflectionStyle",
                             {QStringLiteral("0-无"), QStringLiteral("1-单边"),
@@ -92,9 +94,7 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pageKnob::pageKnob()
-    : ChartPage(QStringLiteral("旋钮"), EditingPageWidth, EditingPageHeight, Groups(), Fields(),
-                EditingPageFontPoints) {}
+pageKnob::pageKnob() : ElementPage(QStringLiteral("旋钮"), {}, Groups(), Fields()) {}
 
 const ClassIdentity& pageKnob::classIdentity() {
     static const ClassIdentity id =

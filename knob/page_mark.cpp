@@ -18,8 +18,9 @@ std::vector<Group> Groups() {
 // The loader's order.
 std::vector<Field> Fields() {
     return {
-        WholePair("vscMarkWidth", "txtMarkWidth", "宽度：", "MarkWidth", 0, 1000),
-        WholePair("vscMarkHeight", "txtMarkHeight", "高度：", "MarkHeight", 0, 1000),
+        WholeNumberPair("vscMarkWidth", "txtMarkWidth", "宽度：", "MarkWidth", 1000, WholeNumber),
+        WholeNumberPair("vscMarkHeight", "txtMarkHeight", "高度：", "MarkHeight", 1000,
+                        WholeNumber),
         Choice("cmbMarkShape", QStringLiteral("形状："), "MarkShape", MarkShapeTexts("3-圆形")),
         HundredthsPair("hscMarkRadius", "txtMarkRadius", "半径：", "MarkRadius", 0, 500)
             .large(10)
@@ -29,13 +30,13 @@ std::vector<Field> Fields() {
         Choice("cmbMarkGradientMode", QStringLiteral("填充方式："), "MarkGradientMode",
                GradientModeTexts())
             .in(Appearance),
-        WholePair("vscMarkShadowWidth", "txtMarkShadowWidth", "阴影深度：", "MarkShadowWidth", 0,
-                  10)
+        WholeNumberPair("vscMarkShadowWidth", "txtMarkShadowWidth", "阴影深度：", "MarkShadowWidth",
+                        10, WholeNumber)
             .in(Appearance),
         Colour("cmdMarkBorderColor", QStringLiteral("边框颜色："), "MarkBorderColor")
             .in(Appearance),
-        WholePair("vscMarkBorderWidth", "txtMarkBorderWidth", "边框宽度：", "MarkBorderWidth", 0,
-                  10)
+        WholeNumberPair("vscMarkBorderWidth", "txtMarkBorderWidth", "边框宽度：", "MarkBorderWidth",
+                        10, WholeNumber)
             .in(Appearance),
         Check("chkMarkGradientRotated", QStringLiteral("填充旋转"), "MarkGradientRotated")
             .in(Appearance),
@@ -86,9 +87,7 @@ const std::vector<Place>& Places() {
 
 } // namespace
 
-pageMark::pageMark()
-    : ChartPage(QStringLiteral("标记"), EditingPageWidth, EditingPageHeight, Groups(), Fields(),
-                EditingPageFontPoints) {
+pageMark::pageMark() : ElementPage(QStringLiteral("标记"), {}, Groups(), Fields()) {
     Arrange(*this, Places());
 }
 

@@ -16,7 +16,7 @@ constexpr int Middle = 2600, Right = 4300;
 
 Field Line(const char* bar, const char* text, const char* caption, const char* property,
            int left, int line) {
-    return WholePair(bar, text, caption, property, 0, 100)
+    return WholeNumberPair(bar, text, caption, property, 100, WholeNumber)
         .labelWidth(left == Middle ? 600 : 900)
         .at(left, line);
 }
@@ -33,8 +33,9 @@ Field Bound(const char* control, const char* caption, const char* property, int 
 // An angle of the scale in the right column: whole degrees on the bar, any fraction typed.
 Field Angle(const char* property, const char* caption, int line) {
     const QByteArray name(property);
-    return WholePair(QByteArray("vsc" + name).constData(), QByteArray("txt" + name).constData(),
-                     caption, property, 0, 360)
+    return WholeNumberPair(QByteArray("vsc" + name).constData(),
+                           QByteArray("txt" + name).constData(), caption, property, 360,
+                           WholeNumber)
         .readsReal()
         .labelWidth(900)
         .at(Right, line);
@@ -43,8 +44,6 @@ Field Angle(const char* property, const char* caption, int line) {
 // The loader's order.
 std::vector<Field> Fields() {
     std::vector<Field> fields{
-        ItemCount("Tic", 100).labelWidth(690).at(120, 0),
-        ItemIndex("Tic").labelWidth(690).wide(1050).at(120, 1),
         Bound("txtTicMaxNumber", "最大值：", "TicMaxNumber", 0),
         Bound("txtTicMinNumber", "最小值：", "TicMinNumber", 1),
         Angle("TicStartAngle", "起始角度：", 0),
@@ -86,7 +85,9 @@ std::vector<Field> Fields() {
         Line("vscTicBorderWidth", "txtTicBorderWidth", "边框宽度：", "TicBorderWidth", 3500, 7),
         Line("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth", 3500, 6),
     };
-    for (Field& f : TicNumberFields(Numbers, {690, 2500, 810, Right, true}))
+    for (Field& f :
+         TicNumberFields(Numbers, TicNumberRadius().stop(),
+                         {.captionWidth = 690, .middle = 2500, .formatWidth = 810, .right = Right}))
         fields.push_back(std::move(f));
     return fields;
 }
@@ -94,9 +95,8 @@ std::vector<Field> Fields() {
 } // namespace
 
 pageTic::pageTic()
-    : ChartPage(QStringLiteral("刻度"), EditingPageWidth, EditingPageHeight,
-                {{Numbers, QStringLiteral("刻度数字："), 120, 3300, 6060, 1140}}, Fields(),
-                EditingPageFontPoints) {}
+    : ElementPage(QStringLiteral("刻度"), ElementHead("Tic", 690, QString()),
+                  {{Numbers, QStringLiteral("刻度数字："), 120, 3300, 6060, 1140}}, Fields()) {}
 
 const ClassIdentity& pageTic::classIdentity() {
     static const ClassIdentity id =

@@ -1,5 +1,5 @@
 // The Meter's element pages: each a table of fields over the page kit (shared/page_kit.h),
-// editing the first selected Meter by property name. 6300 x 4830 twips in Arial 8.25.
+// editing the first selected Meter by property name (pages::ElementPage).
 #pragma once
 
 #include "platform/forms/forms.h"
@@ -8,23 +8,13 @@
 
 namespace vgk::meter {
 
-#define VGK_METER_ELEMENT_PAGE(Name)                                                               \
-    class Name : public pages::ChartPage {                                                         \
-    public:                                                                                        \
-        Name();                                                                                    \
-        static const ClassIdentity& classIdentity();                                               \
-        QString className() const override { return QStringLiteral(#Name); }                       \
-    };
-
-VGK_METER_ELEMENT_PAGE(pagePanel)
-VGK_METER_ELEMENT_PAGE(pageTic)
-VGK_METER_ELEMENT_PAGE(pageAnnular)
-
-#undef VGK_METER_ELEMENT_PAGE
+VGK_ELEMENT_PAGE(pagePanel)
+VGK_ELEMENT_PAGE(pageTic)
+VGK_ELEMENT_PAGE(pageAnnular)
 
 // pageHand ("指针"): the top block, then four frames of which one is shown at a time, chosen by
 // the buttons cmdHandOtherSets(0) to (3).
-class pageHand : public pages::ChartPage {
+class pageHand : public pages::ElementPage {
 public:
     pageHand();
     ~pageHand() override;
@@ -49,9 +39,5 @@ public:
 protected:
     void SelectionChanged() override;
 };
-
-inline constexpr int ElementPageWidth = 6300;
-inline constexpr int ElementPageHeight = 4830;
-inline constexpr double ElementPageFontPoints = 8.25;
 
 } // namespace vgk::meter

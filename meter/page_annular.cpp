@@ -12,21 +12,6 @@ constexpr int Right = 2300;
 
 std::vector<Field> Fields() {
     return {
-        CountSpinner("vscAnnularNum", "lblAnnularNum", QStringLiteral("数目："), "AnnularNum",
-                     "AnnularID", "cmbAnnularID")
-            .range(0, 100)
-            .keepGoing()
-            .labelWidth(1000)
-            .at(120, 0),
-        ItemSelector("cmbAnnularID", QStringLiteral("索引："), "AnnularID", "AnnularNum", "Annular")
-            .wide(1050)
-            .labelWidth(1000)
-            .at(120, 1),
-        ReferenceList("cmbAnnularPanelID", QStringLiteral("表盘索引："), "AnnularPanelID",
-                      "PanelNum", "Panel")
-            .wide(1050)
-            .labelWidth(1000)
-            .at(120, 2),
         ValuePair("vscAnnularStartAngle", "txtAnnularStartAngle", QStringLiteral("起始角度："),
                   "AnnularStartAngle")
             .range(0, 360)
@@ -92,14 +77,8 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pageAnnular::pageAnnular()
-    : ChartPage(QStringLiteral("弧形区域"), ElementPageWidth, ElementPageHeight, {}, Fields(),
-                ElementPageFontPoints) {}
-
-const ClassIdentity& pageAnnular::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pageAnnular", "{5B7E0C21-6A4F-4C8D-9E13-2F8A6D4B7C90}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pageAnnular, QStringLiteral("弧形区域"),
+                        ElementHead("Annular", 1000, QStringLiteral("表盘索引：")), {}, Fields(),
+                        "{5B7E0C21-6A4F-4C8D-9E13-2F8A6D4B7C90}")
 
 } // namespace vgk::meter

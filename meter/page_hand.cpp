@@ -57,21 +57,6 @@ std::vector<Field> Fields() {
     const QString type = HandFrame(0), look = HandFrame(1), rotor = HandFrame(2),
                   digits = HandFrame(3);
     return {
-        CountSpinner("vscHandNum", "lblHandNum", QStringLiteral("数目："), "HandNum", "HandID",
-                     "cmbHandID")
-            .range(0, 100)
-            .keepGoing()
-            .labelWidth(600)
-            .at(120, 0),
-        ItemSelector("cmbHandID", QStringLiteral("索引："), "HandID", "HandNum", "Hand")
-            .labelWidth(600)
-            .wide(1050)
-            .at(120, 1),
-        ReferenceList("cmbHandPanelID", QStringLiteral("表盘："), "HandPanelID", "PanelNum",
-                      "Panel")
-            .labelWidth(600)
-            .wide(1050)
-            .at(120, 2),
         NumberField("txtHandMax", QStringLiteral("最大值："), "HandMax")
             .labelWidth(800)
             .wide(700)
@@ -248,8 +233,8 @@ std::vector<Field> Fields() {
 } // namespace
 
 pageHand::pageHand()
-    : ChartPage(QStringLiteral("指针"), ElementPageWidth, ElementPageHeight, Groups(), Fields(),
-                ElementPageFontPoints) {
+    : ElementPage(QStringLiteral("指针"), ElementHead("Hand", 600, QStringLiteral("表盘：")),
+                  Groups(), Fields()) {
     static const char* const captions[] = {"指针类型", "指针外观", "指针转轴", "指针数字"};
     for (int i = 0; i < 4; ++i) {
         CommandButton& b = cmdHandOtherSets.Load(i, widget(), QString::fromUtf8(captions[i]));

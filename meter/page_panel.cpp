@@ -33,16 +33,6 @@ Field Origin(const char* bar, const char* text, const char* caption, const char*
 
 std::vector<Field> Fields() {
     return {
-        CountSpinner("vscPanelNum", "lblPanelNum", QStringLiteral("数目："), "PanelNum", "PanelID",
-                     "cmbPanelID")
-            .range(0, 100)
-            .keepGoing()
-            .labelWidth(720)
-            .at(120, 0),
-        ItemSelector("cmbPanelID", QStringLiteral("索引："), "PanelID", "PanelNum", "Panel")
-            .labelWidth(720)
-            .wide(1050)
-            .at(120, 1),
         Whole("vscPanelLeft", "txtPanelLeft", "Left：", "PanelLeft", -1000, 0),
         Whole("vscPanelTop", "txtPanelTop", "Top：", "PanelTop", -1000, 1),
         Whole("vscPanelWidth", "txtPanelWidth", "宽度：", "PanelWidth", 0, 2),
@@ -112,14 +102,7 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-pagePanel::pagePanel()
-    : ChartPage(QStringLiteral("表盘"), ElementPageWidth, ElementPageHeight, Groups(), Fields(),
-                ElementPageFontPoints) {}
-
-const ClassIdentity& pagePanel::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pagePanel", "{9C4D2A7E-3B81-4F56-A0E9-71D5C8B2F364}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pagePanel, QStringLiteral("表盘"), ElementHead("Panel", 720, QString()),
+                        Groups(), Fields(), "{9C4D2A7E-3B81-4F56-A0E9-71D5C8B2F364}")
 
 } // namespace vgk::meter

@@ -17,30 +17,9 @@ std::vector<Group> Groups() {
     return {{Numbers, QStringLiteral("刻度数字："), 270, 3480, 5745, 1065}};
 }
 
-Field WholePair(const char* bar, const char* text, const char* caption, const char* property,
-                int hi) {
-    return ValuePair(bar, text, QString::fromUtf8(caption), property)
-        .range(0, hi)
-        .shown(WholeNumber);
-}
-
 // The loader's order: the steps fill the fields in this order.
 std::vector<Field> Fields() {
     std::vector<Field> fields{
-        CountSpinner("vscTicNum", "lblTicNum", QStringLiteral("数目："), "TicNum", "TicID",
-                     "cmbTicID")
-            .range(0, 100)
-            .keepGoing()
-            .labelWidth(690)
-            .at(120, 0),
-        ItemSelector("cmbTicID", QStringLiteral("索引："), "TicID", "TicNum", "Tic")
-            .labelWidth(690)
-            .wide(1050)
-            .at(120, 1),
-        ReferenceList("cmbTicPanelID", QStringLiteral("表盘："), "TicPanelID", "PanelNum", "Panel")
-            .labelWidth(690)
-            .wide(1050)
-            .at(120, 2),
         NumberField("txtTicMaxNumber", QStringLiteral("最大值："), "TicMaxNumber")
             .shown(WholeNumber)
             .labelWidth(700)
@@ -51,11 +30,13 @@ std::vector<Field> Fields() {
             .labelWidth(700)
             .wide(1140)
             .at(Middle, 1),
-        WholePair("vscTicStartAngle", "txtTicStartAngle", "起始角度：", "TicStartAngle", 360)
+        WholeNumberPair("vscTicStartAngle", "txtTicStartAngle", "起始角度：", "TicStartAngle", 360,
+                        WholeNumber)
             .readsReal()
             .labelWidth(900)
             .at(Right, 0),
-        WholePair("vscTicSpanAngle", "txtTicSpanAngle", "跨越角度：", "TicSpanAngle", 360)
+        WholeNumberPair("vscTicSpanAngle", "txtTicSpanAngle", "跨越角度：", "TicSpanAngle", 360,
+                        WholeNumber)
             .readsReal()
             .labelWidth(900)
             .at(Right, 1),
@@ -86,13 +67,16 @@ std::vector<Field> Fields() {
             .across()
             .labelWidth(500)
             .at(120, 4),
-        WholePair("vscTicLineWidth", "txtTicLineWidth", "宽度：", "TicLineWidth", 100)
+        WholeNumberPair("vscTicLineWidth", "txtTicLineWidth", "宽度：", "TicLineWidth", 100,
+                        WholeNumber)
             .labelWidth(700)
             .at(Middle, 3),
-        WholePair("vscTicLineLength", "txtTicLineLength", "长度：", "TicLineLength", 100)
+        WholeNumberPair("vscTicLineLength", "txtTicLineLength", "长度：", "TicLineLength", 100,
+                        WholeNumber)
             .labelWidth(700)
             .at(Middle, 4),
-        WholePair("vscTicMajorNum", "txtTicMajorNum", "主刻度数：", "TicMajorNum", 100)
+        WholeNumberPair("vscTicMajorNum", "txtTicMajorNum", "主刻度数：", "TicMajorNum", 100,
+                        WholeNumber)
             .labelWidth(900)
             .at(Right, 3),
         Check("chkTicMajorVisible", QStringLiteral("主刻度可见"), "TicMajorVisible")
@@ -113,28 +97,24 @@ std::vector<Field> Fields() {
             .keepGoing()
             .labelWidth(1300)
             .at(120, 7),
-        WholePair("vscTicBorderWidth", "txtTicBorderWidth", "边框宽度：", "TicBorderWidth", 100)
+        WholeNumberPair("vscTicBorderWidth", "txtTicBorderWidth", "边框宽度：", "TicBorderWidth",
+                        100, WholeNumber)
             .labelWidth(900)
             .at(3500, 7),
-        WholePair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth", 100)
+        WholeNumberPair("vscTicShadowWidth", "txtTicShadowWidth", "阴影深度：", "TicShadowWidth",
+                        100, WholeNumber)
             .labelWidth(900)
             .at(3500, 6),
     };
-    for (Field& f : TicNumberFields(Numbers, {}))
+    for (Field& f : TicNumberFields(Numbers, TicNumberRadius(), {}))
         fields.push_back(std::move(f));
     return fields;
 }
 
 } // namespace
 
-pageTic::pageTic()
-    : ChartPage(QStringLiteral("刻度"), ElementPageWidth, ElementPageHeight, Groups(), Fields(),
-                ElementPageFontPoints) {}
-
-const ClassIdentity& pageTic::classIdentity() {
-    static const ClassIdentity id =
-        PageIdentity("pageTic", "{E2A8C5D1-7F3B-4A96-8D20-B6C14E9F7A53}");
-    return id;
-}
+VGK_DEFINE_ELEMENT_PAGE(pageTic, QStringLiteral("刻度"),
+                        ElementHead("Tic", 690, QStringLiteral("表盘：")), Groups(), Fields(),
+                        "{E2A8C5D1-7F3B-4A96-8D20-B6C14E9F7A53}")
 
 } // namespace vgk::meter

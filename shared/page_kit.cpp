@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <iterator>
+
 namespace vgk::pages {
 
 namespace {
@@ -199,23 +201,6 @@ Field FontSpinner(const char* bar, const char* label, const QString& caption,
     return f;
 }
 
-Field ItemCount(const char* item, int hi) {
-    const QByteArray name(item);
-    return CountSpinner(QByteArray("vsc" + name + "Num").constData(),
-                        QByteArray("lbl" + name + "Num").constData(), QStringLiteral("数目："),
-                        QByteArray(name + "Num").constData(), QByteArray(name + "ID").constData(),
-                        QByteArray("cmb" + name + "ID").constData())
-        .range(0, hi)
-        .keepGoing();
-}
-
-Field ItemIndex(const char* item) {
-    const QByteArray name(item);
-    return ItemSelector(QByteArray("cmb" + name + "ID").constData(), QStringLiteral("索引："),
-                        QByteArray(name + "ID").constData(), QByteArray(name + "Num").constData(),
-                        item);
-}
-
 Field ValueSpinner(const char* bar, const char* label, const QString& caption,
                    const char* property, int lo, int hi) {
     return FontSpinner(bar, label, caption, property).range(lo, hi).fixed();
@@ -236,6 +221,49 @@ Field ColourAlpha(const char* property, const QString& caption, bool guarded) {
 Field NumberField(const char* control, const QString& caption, const char* property) {
     return Text(control, caption, property, Value::Decimal).muting();
 }
+
+std::vector<Field> ElementHead(const char* item, int labelWidth, const QString& panelCaption) {
+    const QByteArray word(item);
+    const QByteArray count = word + "Num", id = word + "ID", panel = word + "PanelID";
+    const QByteArray spinner = "vsc" + count, label = "lbl" + count, selector = "cmb" + id,
+                     panels = "cmb" + panel;
+    std::vector<Field> head{
+        CountSpinner(spinner.constData(), label.constData(), QStringLiteral("数目："),
+                     count.constData(), id.constData(), selector.constData())
+            .range(0, 100)
+            .keepGoing()
+            .labelWidth(labelWidth)
+            .at(120, 0),
+        ItemSelector(selector.constData(), QStringLiteral("索引："), id.constData(),
+                     count.constData(), item)
+            .labelWidth(labelWidth)
+            .wide(1050)
+            .at(120, 1)};
+    if (!panelCaption.isEmpty())
+        head.push_back(ReferenceList(panels.constData(), panelCaption, panel.constData(),
+                                     "PanelNum", "Panel")
+                           .labelWidth(labelWidth)
+                           .wide(1050)
+                           .at(120, 2));
+    return head;
+}
+
+Field FractionPair(const char* bar, const char* text, const char* caption, const char* property) {
+    return PositionPair(bar, text, QString::fromUtf8(caption), property).range(0, 100);
+}
+
+Field WholeNumberPair(const char* bar, const char* text, const char* caption,
+                      const char* property, int hi, const QString& pattern) {
+    return ValuePair(bar, text, QString::fromUtf8(caption), property).range(0, hi).shown(pattern);
+}
+
+namespace {
+std::vector<Field> Joined(std::vector<Field> head, std::vector<Field> fields) {
+    head.insert(head.end(), std::make_move_iterator(fields.begin()),
+                std::make_move_iterator(fields.end()));
+    return head;
+}
+} // namespace
 
 const QStringList& GradientModeTexts() {
     static const QStringList items{
@@ -338,6 +366,11 @@ ChartPage::ChartPage(const QString& caption, int widthTwips, int heightTwips,
 
 ChartPage::~ChartPage() = default;
 
+ElementPage::ElementPage(const QString& caption, std::vector<Field> head, std::vector<Group> groups,
+                         std::vector<Field> fields)
+    : ChartPage(caption, ElementPageWidth, ElementPageHeight, std::move(groups),
+                Joined(std::move(head), std::move(fields)), ElementPageFontPoints) {}
+
 template <class T> T& ChartPage::make(QWidget* parent, const QString& name) {
     auto owned = std::make_unique<T>(parent, name);
     T& ref = *owned;
@@ -438,7 +471,7 @@ void ChartPage::build(const Field& f) {
         button.put_Caption(f.caption);
         button.put_Style(1);
         button.setFont(QStringLiteral("Arial"), 8.25, true);
-        button.Move(x, y, 1200, 330);
+        button.Move(x, y, f.boxWidth > 0 ? f.boxWidth : 1200, 330);
         break;
     }
     case Kind::CountSpinner:
@@ -653,6 +686,7 @@ void ChartPage::listClicked(const Field& f) {
     ComboBox& box = list(f.control);
     steps([&] { write(f.property, Variant(std::int16_t(box.get_ListIndex() + f.offset))); });
     if (f.kind != Kind::Choice) steps([&] { Load(); });
+    if (f.picked) steps([&] { f.picked(*this); });
     steps.finish();
 }
 

@@ -129,14 +129,15 @@ struct Field {
     VarType declaredType = vbEmpty; // the property's declared type when it differs from the
                                     // type the field passes (vbEmpty: the same)
     QString alphaBar;             // a colour-and-alpha editor's alpha bar
-    int boxWidth = 0;             // a text box's or list's width in twips (0: the kind's own)
+    int boxWidth = 0; // a text box's, list's or picture button's width in twips (0: the kind's own)
     QString group;                // the group it stands in (empty: the page itself)
     int left = 120, line = 0;     // its place: twips from the group's (page's) left, line number
     int captionWidth = 1350;
-    // Hooks: after the field's loader step (a step of its own), and after a count spinner has
-    // set its selector on a count above 0.
+    // Hooks: after the field's loader step (a step of its own), after a count spinner has set
+    // its selector on a count above 0, and after a choice list has written the picked position.
     std::function<void(ChartPage&)> loaded;
     std::function<void(ChartPage&, std::int32_t count)> counted;
+    std::function<void(ChartPage&)> picked;
 
     // ---- chained settings ----
     Field& stop() { mode = Mode::Stop; return *this; }
@@ -170,6 +171,7 @@ struct Field {
         counted = std::move(hook);
         return *this;
     }
+    Field& onPicked(std::function<void(ChartPage&)> hook) { picked = std::move(hook); return *this; }
 };
 
 // ---- the field constructors of the page tables ----
@@ -190,11 +192,6 @@ Field ReferenceList(const char* control, const QString& caption, const char* pro
                     const char* countProperty, const char* itemWord);
 Field FontSpinner(const char* bar, const char* label, const QString& caption,
                   const char* property);
-// The count spinner and the item selector of the list of `item` under the usual names:
-// "vsc<item>Num" with "lbl<item>Num" ("数目：", 0 to hi) on <item>Num, refilling "cmb<item>ID"
-// ("索引：", items "<item>0" ...) on <item>ID; the count's steps keep going past a failure.
-Field ItemCount(const char* item, int hi);
-Field ItemIndex(const char* item);
 // A scroll bar with a bordered label showing its value: label and property take the bar's value,
 // nothing is read back (a fixed-range spinner).
 Field ValueSpinner(const char* bar, const char* label, const QString& caption,
@@ -204,6 +201,20 @@ Field ValueSpinner(const char* bar, const char* label, const QString& caption,
 Field ColourAlpha(const char* property, const QString& caption, bool guarded);
 // A muting number field: a text box whose number is written as a Double.
 Field NumberField(const char* control, const QString& caption, const char* property);
+
+// The rows an element page of a list opens with, one under the other at the page's left with
+// captions `labelWidth` wide: the count spinner "vsc<Item>Num" with its label "lbl<Item>Num" over
+// "<Item>Num" (0 to 100, a failing step skipped), the index list "cmb<Item>ID" over "<Item>ID"
+// (items "<Item>0", ...) and, given a caption for it, the panel list "cmb<Item>PanelID" over
+// "<Item>PanelID".
+std::vector<Field> ElementHead(const char* item, int labelWidth, const QString& panelCaption);
+
+// A pair in hundredths on a bar of 0 to 100 (0.00 to 1.00), its caption in UTF-8.
+Field FractionPair(const char* bar, const char* text, const char* caption, const char* property);
+// A whole-number pair on a bar of 0 to `hi`, its caption in UTF-8, its text loaded with
+// `pattern` (empty: the plain number).
+Field WholeNumberPair(const char* bar, const char* text, const char* caption,
+                      const char* property, int hi, const QString& pattern);
 
 // The gradient-mode list texts every page shows.
 const QStringList& GradientModeTexts();
@@ -286,6 +297,37 @@ private:
 
 // The class identity of a page class: its name and class id.
 ClassIdentity PageIdentity(const char* className, const char* classId);
+
+// The pages of the dial controls (Meter, Gauge, Knob): 6300 x 4830 twips in Arial 8.25.
+inline constexpr int ElementPageWidth = 6300;
+inline constexpr int ElementPageHeight = 4830;
+inline constexpr double ElementPageFontPoints = 8.25;
+
+// An element page: its head (ElementHead, or none), then its own fields, loaded in that order.
+class ElementPage : public ChartPage {
+public:
+    ElementPage(const QString& caption, std::vector<Field> head, std::vector<Group> groups,
+                std::vector<Field> fields);
+};
+
+// Declares the element page class `Name`: its constructor builds its field table, its class
+// identity is its own.
+#define VGK_ELEMENT_PAGE(Name)                                                                     \
+    class Name : public ::vgk::pages::ElementPage {                                                \
+    public:                                                                                        \
+        Name();                                                                                    \
+        static const ::vgk::ClassIdentity& classIdentity();                                        \
+        QString className() const override { return QStringLiteral(#Name); }                       \
+    };
+
+// Defines the element page `Name` of VGK_ELEMENT_PAGE: its caption, head rows, groups and fields,
+// and its class id.
+#define VGK_DEFINE_ELEMENT_PAGE(Name, caption, head, groups, fields, classId)                       \
+    Name::Name() : ::vgk::pages::ElementPage(caption, head, groups, fields) {}                     \
+    const ::vgk::ClassIdentity& Name::classIdentity() {                                            \
+        static const ::vgk::ClassIdentity id = ::vgk::pages::PageIdentity(#Name, classId);         \
+        return id;                                                                                 \
+    }
 
 // A control of a page put at a place of its own, in twips from its container's corner.
 struct Place {

@@ -2,27 +2,26 @@
 
 namespace vgk::pages {
 
-std::vector<Field> TicNumberFields(const QString& frame, const TicNumberColumns& c) {
-    Field radius = PositionPair("vscTicNumberRadius", "txtTicNumberRadius",
-                                QStringLiteral("半径："), "TicNumberRadius")
-                       .range(0, 500)
-                       .labelWidth(c.captionWidth)
-                       .in(frame)
-                       .at(120, 0);
-    if (c.radiusStops) radius.stop();
-    return {
+Field TicNumberRadius() {
+    return PositionPair("vscTicNumberRadius", "txtTicNumberRadius", QStringLiteral("半径："),
+                        "TicNumberRadius")
+        .range(0, 500);
+}
+
+std::vector<Field> TicNumberFields(const QString& frame, Field place, const TicNumberColumns& c) {
+    std::vector<Field> rows{
         FontSpinner("vscTicNumberFontID", "lblTicNumberFontID", QStringLiteral("字体索引："),
                     "TicNumberFontID")
             .rereadsTop()
             .keepGoing()
-            .labelWidth(900)
+            .labelWidth(c.middleCaptionWidth)
             .in(frame)
             .at(c.middle, 0),
-        radius,
+        place.labelWidth(c.captionWidth).in(frame).at(c.left, 0),
         Text("txtTicNumberFormat", QStringLiteral("格式："), "TicNumberFormat", Value::String)
             .stop()
             .centred()
-            .labelWidth(900)
+            .labelWidth(c.middleCaptionWidth)
             .wide(c.formatWidth)
             .in(frame)
             .at(c.middle, 1),
@@ -30,12 +29,15 @@ std::vector<Field> TicNumberFields(const QString& frame, const TicNumberColumns&
             .keepGoing()
             .labelWidth(c.captionWidth)
             .in(frame)
-            .at(120, 1),
+            .at(c.left, 1),
         Check("chkTicNumerical", QStringLiteral("可见"), "TicNumerical").in(frame).at(c.right, 0),
-        Check("chkTicNumberRotateEnabled", QStringLiteral("自动旋转"), "TicNumberRotateEnabled")
-            .in(frame)
-            .at(c.right, 1),
     };
+    if (c.rotates)
+        rows.push_back(
+            Check("chkTicNumberRotateEnabled", QStringLiteral("自动旋转"), "TicNumberRotateEnabled")
+                .in(frame)
+                .at(c.right, 1));
+    return rows;
 }
 
 } // namespace vgk::pages

@@ -19,23 +19,6 @@ const QString kToggle = QStringLiteral("vgkToggle.Toggle");
 const QString kSegDisplay = QStringLiteral("vgkSegDisplay.SegDisplay");
 const QString kKnob = QStringLiteral("vgkKnob.Knob");
 
-// A value that follows a level with jitter: compute, give, then turn and step.
-struct Sweep {
-    int level = 0;
-    int dir = 1;
-    double value(double k) const { return (double(Rnd()) - 0.75) * dir * k + level; }
-    void turnAndStep(int high, int low) {
-        if (level > high) dir = -1;
-        if (level < low) dir = 1;
-        level += dir;
-    }
-};
-
-void SetHand(const Placed& m, int hand, double v) {
-    m.put("HandID", std::int32_t(hand));
-    m.put("HandValue", v);
-}
-
 void AddTimer(std::vector<std::unique_ptr<Timer>>& timers, Timer*& slot, int ms,
               std::function<void()> tick) {
     timers.push_back(std::make_unique<Timer>());
@@ -156,11 +139,7 @@ public:
     }
     void tick2() override {
         const std::uint32_t t0 = TickCount();
-        SetClockHands(m[1], Now().time());
-        m[1].put("HandID", std::int32_t(3));
-        m[1].put("HandValue", m[1].num("HandValue") + 1);
-        if (m[1].num("HandValue") >= 10) m[1].put("HandValue", 0.0);
-        m[1].call("vgkRedrawDynamic");
+        TickMeterClock(m[1]);
         const std::uint32_t t1 = TickCount();
         // Unsigned difference: right across a wrap of the tick count.
         lblTickCount->put_Caption(QStringLiteral("Fast, refresh needs time %1 ms")
@@ -510,6 +489,23 @@ public:
 
 } // namespace
 
+double Sweep::value(double k) const {
+    return (double(Rnd()) - 0.75) * dir * k + level;
+}
+
+void SetHand(const Placed& m, int hand, double v) {
+    m.put("HandID", std::int32_t(hand));
+    m.put("HandValue", v);
+}
+
+void TickMeterClock(const Placed& m) {
+    SetClockHands(m, Now().time());
+    m.put("HandID", std::int32_t(3));
+    m.put("HandValue", m.num("HandValue") + 1);
+    if (m.num("HandValue") >= 10) m.put("HandValue", 0.0);
+    m.call("vgkRedrawDynamic");
+}
+
 void StepMeterCounters(std::int32_t c[3]) {
     c[0] += 10;
     c[1] += 20;
@@ -558,6 +554,7 @@ std::unique_ptr<ShowcaseForm> Showcase::make(int index) {
     case 1: return MakeIntro(*this, 1, 0);
     case 2: return MakeMeterDemo1(*this);
     case 3: return MakeMeterDemo2(*this);
+    case 4: case 5: return MakeMeterPanels(*this, index);
     case 6: return MakeIntro(*this, 6, 1);
     case 7: return MakeTrendDemo1(*this);
     case 8: return MakeTrendDemo2(*this);

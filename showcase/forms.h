@@ -45,11 +45,30 @@ struct KnobSweep {
         p += d == 1 ? 1 : -1;
     }
 };
+// A Meter demo's value that follows a level with jitter: compute, give, then turn and step.
+struct Sweep {
+    int level = 0;
+    int dir = 1;
+    double value(double k) const;
+    void turnAndStep(int high, int low) {
+        if (level > high) dir = -1;
+        if (level < low) dir = 1;
+        level += dir;
+    }
+};
+// Puts HandID = hand, then HandValue = v.
+void SetHand(const Placed& m, int hand, double v);
+// One tick of a Meter demo's clock: hands 0 to 2 from the time now, hand 3 one step further and
+// back to 0 at 10, then the dynamic redraw.
+void TickMeterClock(const Placed& m);
 
 std::unique_ptr<ShowcaseForm> MakePackOverview(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeIntro(Showcase& app, int index, int picture);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeMeterDemo2(Showcase& app);
+// The Meter property panels: index 4 frame, panel and caption; 5 hand, rotor, tic and annular;
+// nullptr for other indexes.
+std::unique_ptr<ShowcaseForm> MakeMeterPanels(Showcase& app, int index);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo1(Showcase& app);
 std::unique_ptr<ShowcaseForm> MakeTrendDemo2(Showcase& app);
 // A Trend demo's chart started over: AutoRedraw off, x from 0 to xMax shown whole, and the next

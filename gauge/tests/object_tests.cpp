@@ -48,7 +48,7 @@ TEST(GaugeObject, FreshControlAndIdentity) {
     EXPECT_EQ(id.typeLibName, QStringLiteral("vgkGauge"));
     EXPECT_EQ(id.defaultInterfaceName, QStringLiteral("_Gauge"));
     EXPECT_EQ(id.eventInterfaceName, QStringLiteral("__Gauge"));
-    EXPECT_EQ(id.propertyPages.size(), 5u);
+    EXPECT_EQ(id.propertyPages.size(), 9u);
     EXPECT_EQ(GaugeMarkShapeTexts().at(7), QStringLiteral("7-星形"));
     EXPECT_EQ(BandShapeTexts().at(5), QStringLiteral("5-温度计"));
     EXPECT_EQ(DigitalStyleTexts().at(2), QStringLiteral("2-浮动"));

@@ -8,7 +8,7 @@
 #include "platform/host/property_sheet.h"
 #include "platform/runtime/convert.h"
 #include "shared/drawkit.h"
-#include "shared/tests/element_page_support.h"
+#include "shared/tests/page_sheet_fixture.h"
 #include "shared/tests/page_test_support.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/scripted_ui.h"
@@ -29,37 +29,14 @@ using vgk::test::Type;
 
 namespace {
 
-const ClassEntry Entries[] = {ClassEntry::of<pageGeneral>(), ClassEntry::of<pageKnob>(),
-                              ClassEntry::of<pageMark>(), ClassEntry::of<pageTic>(),
-                              ClassEntry::of<pageAnnular>()};
-
-class KnobPageTest : public ::testing::Test {
+class KnobPageTest
+    : public test::PageSheetTest<Knob, pageGeneral, pageKnob, pageMark, pageTic, pageAnnular> {
 protected:
-    static void SetUpTestSuite() { test::RegisterPages(Entries); }
-    static void TearDownTestSuite() { test::UnregisterPages(Entries); }
-    void SetUp() override {
-        knob = NewControl<Knob>();
-        knob->setSite(&site);
-        knob->setExtent(200, 200);
-        knob->initNew();
-        site.clear();
-    }
-    void TearDown() override {
-        sheet.reset();
-        knob->setSite(nullptr);
-    }
-    template <class P> P& Open() { return test::OpenPage<P>(sheet, knob, site); }
-    Variant get(const char* name) { return knob->getProperty(QString::fromLatin1(name)); }
+    void prepare() override { knob->setExtent(200, 200); }
     std::uint32_t colour(const char* name) { return std::uint32_t(CLng(get(name))); }
-    void put(const char* name, const Variant& v) {
-        knob->putProperty(QString::fromLatin1(name), v);
-    }
     void unchange() { sheet->page(0)->put_Changed(false); }
 
-    test::ScriptedUi ui;
-    test::RecordingSite site;
-    std::shared_ptr<Knob> knob;
-    std::unique_ptr<PropertySheet> sheet;
+    std::shared_ptr<Knob>& knob = control;
 };
 
 } // namespace
@@ -73,7 +50,8 @@ TEST(KnobPageTables, EveryFieldNamesAKnobPropertyOfItsType) {
     all.push_back(std::make_unique<pageAnnular>());
     for (const auto& page : all)
         EXPECT_EQ(page->widget()->font().pointSizeF(), 8.25);
-    test::ExpectFieldsNameProperties(Knob::Table(), all);
+    for (const auto& page : all)
+        test::ExpectFieldsBound(Knob::Table(), *page);
 }
 
 TEST(KnobPageTables, IdentitiesAndTheHostedKnobsSheetInTabOrder) {
@@ -128,10 +106,7 @@ TEST(KnobPageTables, IdentitiesAndTheHostedKnobsSheetInTabOrder) {
 }
 
 TEST_F(KnobPageTest, OpeningTheFivePagesTogetherWritesNothing) {
-    std::vector<QUuid> ids;
-    for (const ClassEntry& e : Entries)
-        ids.push_back(e.identity().classId);
-    PropertySheet whole({knob}, ids);
+    PropertySheet whole({knob}, pageIds());
     ASSERT_EQ(whole.pageCount(), 5) << whole.errors().join("; ").toStdString();
     EXPECT_TRUE(site.changes().isEmpty()) << site.changes().join(",").toStdString();
     EXPECT_EQ(ui.count(), 0u);

@@ -5,16 +5,13 @@
 #include "meter/element_pages.h"
 #include "meter/meter.h"
 #include "meter/page_library.h"
-#include "platform/host/property_sheet.h"
 #include "platform/runtime/convert.h"
 #include "shared/about.h"
 #include "shared/page_caption.h"
 #include "shared/page_font.h"
-#include "shared/tests/element_page_support.h"
+#include "shared/tests/page_sheet_fixture.h"
 #include "shared/tests/page_test_support.h"
-#include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
-#include "tests/support/test_site.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,34 +27,10 @@ using vgk::test::Type;
 
 namespace {
 
-const ClassEntry Entries[] = {ClassEntry::of<pagePanel>(), ClassEntry::of<pageTic>(),
-                              ClassEntry::of<pageHand>(), ClassEntry::of<pageAnnular>(),
-                              ClassEntry::of<meter::pageBackGround>()};
-
-class MeterPageTest : public ::testing::Test {
+class MeterPageTest : public test::PageSheetTest<Meter, pagePanel, pageTic, pageHand, pageAnnular,
+                                                 meter::pageBackGround> {
 protected:
-    static void SetUpTestSuite() { test::RegisterPages(Entries); }
-    static void TearDownTestSuite() { test::UnregisterPages(Entries); }
-    void SetUp() override {
-        meter = NewControl<Meter>();
-        meter->setSite(&site);
-        meter->initNew();
-        site.clear();
-    }
-    void TearDown() override {
-        sheet.reset();
-        meter->setSite(nullptr);
-    }
-    template <class P> P& Open() { return test::OpenPage<P>(sheet, meter, site); }
-    Variant get(const char* name) { return meter->getProperty(QString::fromLatin1(name)); }
-    void put(const char* name, const Variant& v) {
-        meter->putProperty(QString::fromLatin1(name), v);
-    }
-
-    test::ScriptedUi ui;
-    test::RecordingSite site;
-    std::shared_ptr<Meter> meter;
-    std::unique_ptr<PropertySheet> sheet;
+    std::shared_ptr<Meter>& meter = control;
 };
 
 } // namespace
@@ -68,7 +41,8 @@ TEST(MeterPageTables, EveryFieldNamesAMeterPropertyOfItsType) {
     all.push_back(std::make_unique<pageTic>());
     all.push_back(std::make_unique<pageHand>());
     all.push_back(std::make_unique<pageAnnular>());
-    test::ExpectFieldsNameProperties(Meter::Table(), all);
+    for (const auto& page : all)
+        test::ExpectFieldsBound(Meter::Table(), *page);
 }
 
 TEST_F(MeterPageTest, TheSheetListsTheMetersPagesInTabOrder) {

@@ -61,6 +61,12 @@ inline void ArrowUp(ScrollBar& bar) {
 inline void ArrowDown(ScrollBar& bar) {
     bar.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
+// The user types the text key by key into an emptied box (one change per key).
+inline void Keys(TextBox& box, const QString& text) {
+    box.lineEdit()->clear();
+    for (int i = 1; i <= text.size(); ++i)
+        box.lineEdit()->setText(text.left(i));
+}
 // The thumb of a bar released at `value`.
 inline void Release(ScrollBar& bar, int value) {
     bar.bar()->setValue(std::abs(value - bar.get_Min()));

@@ -13,8 +13,8 @@
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,7 +52,8 @@ protected:
         return app.current();
     }
     void run(std::int64_t ms) {
-        for (std::int64_t t = 0; t < ms; t += 1000) clock.advance(std::min<std::int64_t>(1000, ms - t));
+        for (std::int64_t t = 0; t < ms; t += 1000)
+            clock.advance(std::min<std::int64_t>(1000, ms - t));
     }
     double hand(const QString& meter, int id) {
         Placed m = app.current()->placed(meter);
@@ -97,12 +98,36 @@ TEST_F(ShowcaseFixture, EveryFormOpensFromItsButtonAndRuns) {
         EXPECT_TRUE(f->form().isShown());
         for (int b = 0; b <= 19; ++b)
             EXPECT_EQ(f->button(b).get_Enabled(), b != index && b < 17) << "button " << b;
-        if (index != 15 || KnobRegistered()) EXPECT_TRUE(f->placeErrors().isEmpty())
-            << f->placeErrors().join("; ").toStdString();
+        if (index != 15 || KnobRegistered())
+            EXPECT_TRUE(f->placeErrors().isEmpty()) << f->placeErrors().join("; ").toStdString();
         snapshot(QStringLiteral("showcase_%1_a").arg(FormName(index)));
         run(10000);
         snapshot(QStringLiteral("showcase_%1_b").arg(FormName(index)));
         EXPECT_FALSE(ended);
+    }
+}
+
+// The captions the designs give their controls are saved with them and shown.
+TEST_F(ShowcaseFixture, DesignedCaptionsArePlacedWithTheirControls) {
+    const struct {
+        int form;
+        const char* control;
+        const char* text;
+    } cases[] = {
+        {3, "Meter3", "A"},
+        {3, "Meter6", "Alarm"},
+        {12, "Gauge4", "VOLT"},
+        {12, "Gauge5", "CPU Load"},
+        {7, "Trend1", "Multi-Tracks"},
+        {8, "Trend2", "Time and Cursor Demo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        if (app.current()->ownButton() != c.form) open(c.form);
+        Placed p = app.current()->placed(QString::fromLatin1(c.control));
+        EXPECT_EQ(p.get("CaptionNum").toLong(), 1);
+        p.put("CaptionID", std::int32_t(0));
+        EXPECT_EQ(p.get("CaptionText").toString(), QString::fromLatin1(c.text));
     }
 }
 
@@ -158,7 +183,8 @@ TEST(ShowcaseClock, TickCountLabelIsNeverNegativeAcrossAWrap) {
 
 TEST(ShowcaseCounters, ADayOfTicksNeitherOverflowsNorDrifts) {
     std::int32_t c[3] = {0, 0, 0};
-    for (int i = 0; i < 216000; ++i) StepMeterCounters(c);
+    for (int i = 0; i < 216000; ++i)
+        StepMeterCounters(c);
     EXPECT_EQ(c[0], 0);
     EXPECT_EQ(c[1], 0);
     EXPECT_EQ(c[2], 0);
@@ -277,12 +303,13 @@ TEST_F(ShowcaseFixture, TogglePowerSwitchClickSwitchesItsLamp) {
     EXPECT_FALSE(f->placed("Toggle2(1)").get("Value").toBool());
 }
 
-// Reads sample `index` (1 the oldest) of variable `var` from the chart's buffer; false when there is none.
+// Reads sample `index` (1 the oldest) of variable `var` from the chart's buffer; false when there
+// is none.
 bool Sample(const Placed& trend, int var, int index, double* x, double* y) {
     std::vector<Variant> args = {std::int32_t(var), std::int32_t(index), 0.0, 0.0};
     UserControl* c = trend.control();
-    const Variant r = c->invoke(c->idOfName("GetXYValueFromBuf"), DispKind::Method,
-                                std::span<Variant>(args));
+    const Variant r =
+        c->invoke(c->idOfName("GetXYValueFromBuf"), DispKind::Method, std::span<Variant>(args));
     *x = args[2].toDouble();
     *y = args[3].toDouble();
     return r.toLong() == 1;
@@ -367,7 +394,8 @@ TEST_F(ShowcaseFixture, TrendDemoPrintsOnePageAndSaysWhenThereIsNoPrinter) {
         ui.clear();
         app.current()->form().widget()->findChild<QPushButton*>("cmdPrint")->click();
         ASSERT_EQ(ui.count(), 1u);
-        EXPECT_EQ(ui.last().prompt, QStringLiteral("No printer is installed: the chart was not printed."));
+        EXPECT_EQ(ui.last().prompt,
+                  QStringLiteral("No printer is installed: the chart was not printed."));
     }
 }
 
@@ -421,15 +449,18 @@ TEST(ShowcaseData, WithoutDataFilesEveryFormOpensAndEachMissingFileIsReportedOnc
         ASSERT_EQ(app.current()->ownButton(), c.index);
         clock.advance(3000);
         QStringList prompts;
-        for (const auto& call : ui.calls()) prompts << call.prompt;
+        for (const auto& call : ui.calls())
+            prompts << call.prompt;
         QStringList expected;
-        for (const QString& f : c.files) expected << QDir(empty.path()).filePath(f) + " does not exist";
+        for (const QString& f : c.files)
+            expected << QDir(empty.path()).filePath(f) + " does not exist";
         EXPECT_EQ(prompts, expected);
     }
 }
 
 TEST(ShowcaseKnob, KnobDemoNeedsTheKnobLibrary) {
-    if (!KnobRegistered()) GTEST_SKIP() << "vgkKnob.Knob is not registered: the Knob library is not built";
+    if (!KnobRegistered())
+        GTEST_SKIP() << "vgkKnob.Knob is not registered: the Knob library is not built";
     SimulatedClock clock(kStart);
     test::ScriptedUi ui;
     ui.allowUnexpected();

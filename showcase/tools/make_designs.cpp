@@ -28,20 +28,30 @@ struct Design {
     std::vector<Put> puts;
 };
 
-Variant L(std::int64_t v) { return Variant(std::int32_t(std::uint32_t(v))); }
-Variant D(double v) { return Variant(v); }
-Variant S(const char* v) { return Variant(QString::fromUtf8(v)); }
-Variant B(bool v) { return Variant(v); }
+Variant L(std::int64_t v) {
+    return Variant(std::int32_t(std::uint32_t(v)));
+}
+Variant D(double v) {
+    return Variant(v);
+}
+Variant S(const char* v) {
+    return Variant(QString::fromUtf8(v));
+}
+Variant B(bool v) {
+    return Variant(v);
+}
 
 // A hand: id, min, max, start angle, span.
 std::vector<Put> Hand(int id, double min, double max, double start, double span) {
-    return {{"HandID", L(id)},           {"HandMin", D(min)},       {"HandMax", D(max)},
-            {"HandStartAngle", D(start)}, {"HandSpanAngle", D(span)}, {"HandValue", D(min)}};
+    return {{"HandID", L(id)},          {"HandMin", D(min)},
+            {"HandMax", D(max)},        {"HandStartAngle", D(start)},
+            {"HandSpanAngle", D(span)}, {"HandValue", D(min)}};
 }
 
 std::vector<Put> Cat(std::initializer_list<std::vector<Put>> parts) {
     std::vector<Put> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -59,33 +69,48 @@ std::vector<Design> Designs() {
     const char* SD = "vgkSegDisplay.SegDisplay";
     const char* K = "vgkKnob.Knob";
     // frmMeterDemo1
-    d.push_back({"frmMeterDemo1", "Meter1", M,
-                 Cat({{{"BackTransparent", B(true)}, {"HandNum", L(4)}, {"CaptionNum", L(1)},
-                       {"PanelNum", L(2)}},
-                      Hand(0, 0, 60, 270, 360), Hand(1, 0, 60, 270, 360),
-                      Hand(2, 0, 12, 270, 360), Hand(3, 0, 10, 270, 360),
-                      {{"HandPanelID", L(1)}, {"CaptionID", L(0)}, {"CaptionText", S("1")}}})});
+    const std::vector<Put> clock =
+        Cat({{{"BackTransparent", B(true)},
+              {"HandNum", L(4)},
+              {"CaptionNum", L(1)},
+              {"PanelNum", L(2)}},
+             Hand(0, 0, 60, 270, 360),
+             Hand(1, 0, 60, 270, 360),
+             Hand(2, 0, 12, 270, 360),
+             Hand(3, 0, 10, 270, 360),
+             {{"HandPanelID", L(1)}, {"CaptionID", L(0)}, {"CaptionText", S("1")}}});
+    d.push_back({"frmMeterDemo1", "Meter1", M, clock});
     d.push_back({"frmMeterDemo1", "Meter2", M,
-                 Cat({{{"HandNum", L(2)}, {"CaptionNum", L(2)}}, Hand(0, 0, 160, 225, 270),
+                 Cat({{{"HandNum", L(2)}, {"CaptionNum", L(2)}},
+                      Hand(0, 0, 160, 225, 270),
                       Hand(1, 0, 11, 225, 270),
-                      {{"HandType", L(1)}, {"CaptionID", L(0)}, {"CaptionText", S("PSI")},
-                       {"CaptionID", L(1)}, {"CaptionText", S("BAR")}}})});
+                      {{"HandType", L(1)},
+                       {"CaptionID", L(0)},
+                       {"CaptionText", S("PSI")},
+                       {"CaptionID", L(1)},
+                       {"CaptionText", S("BAR")}}})});
     d.push_back({"frmMeterDemo1", "Meter3", M,
-                 Cat({{{"HandNum", L(1)}}, Hand(0, 0, 200, 225, 270),
+                 Cat({{{"HandNum", L(1)}},
+                      Hand(0, 0, 200, 225, 270),
                       {{"HandDigitalVisible", B(true)}, {"HandDigitalDecimals", L(0)}}})});
     d.push_back({"frmMeterDemo1", "Meter4", M,
                  Cat({{{"HandNum", L(3)}, {"PanelNum", L(3)}, {"CaptionNum", L(1)}},
-                      Hand(0, -30000, 150000, 315, 270), {{"HandDirection", L(1)}},
-                      Hand(1, 0, 100, 270, 360), {{"HandPanelID", L(1)}},
-                      Hand(2, 0, 1000, 270, 360), {{"HandPanelID", L(2)}},
+                      Hand(0, -30000, 150000, 315, 270),
+                      {{"HandDirection", L(1)}},
+                      Hand(1, 0, 100, 270, 360),
+                      {{"HandPanelID", L(1)}},
+                      Hand(2, 0, 1000, 270, 360),
+                      {{"HandPanelID", L(2)}},
                       {{"CaptionID", L(0)}, {"CaptionText", S("0")}}})});
     for (const char* name : {"Meter5", "Meter6"})
         d.push_back({"frmMeterDemo1", name, M,
-                     Cat({{{"HandNum", L(2)}}, Hand(0, 0, 100, 180, 90),
+                     Cat({{{"HandNum", L(2)}},
+                          Hand(0, 0, 100, 180, 90),
                           {{"HandDigitalVisible", B(true)},
                            {"HandMouseControl", B(std::string(name) == "Meter5")}},
                           Hand(1, 0, 100, 180, 90),
-                          {{"HandType", L(1)}, {"HandValue", D(std::string(name) == "Meter5" ? 60 : 40)},
+                          {{"HandType", L(1)},
+                           {"HandValue", D(std::string(name) == "Meter5" ? 60 : 40)},
                            {"HandMouseControl", B(std::string(name) == "Meter5")}}})});
     // frmMeterDemo2
     d.push_back({"frmMeterDemo2", "Meter1", M,
@@ -98,26 +123,84 @@ std::vector<Design> Designs() {
                       {{"HandPictureOriginX", L(3)}, {"HandPictureOriginY", L(56)}}})});
     d.push_back({"frmMeterDemo2", "Meter2", M,
                  Cat({{{"HandNum", L(2)}, {"PanelNum", L(2)}, {"CaptionNum", L(2)}},
-                      Hand(0, 0, 16, 120, 120), Hand(1, 0, 10, 60, 120),
-                      {{"HandDirection", L(1)}, {"HandPanelID", L(1)}, {"CaptionID", L(0)},
-                       {"CaptionText", S("PSI")}, {"CaptionID", L(1)}, {"CaptionText", S("BAR")}}})});
-    d.push_back({"frmMeterDemo2", "Meter3", M,
-                 Cat({{{"HandNum", L(1)}, {"BorderShape", L(1)}}, Hand(0, 0, 100, 180, 90),
-                      {{"HandMouseControl", B(true)}, {"CaptionText", S("A")}}})});
+                      Hand(0, 0, 16, 120, 120),
+                      Hand(1, 0, 10, 60, 120),
+                      {{"HandDirection", L(1)},
+                       {"HandPanelID", L(1)},
+                       {"CaptionID", L(0)},
+                       {"CaptionText", S("PSI")},
+                       {"CaptionID", L(1)},
+                       {"CaptionText", S("BAR")}}})});
+    d.push_back(
+        {"frmMeterDemo2", "Meter3", M,
+         Cat({{{"HandNum", L(1)}, {"BorderShape", L(1)}},
+              Hand(0, 0, 100, 180, 90),
+              {{"HandMouseControl", B(true)}, {"CaptionNum", L(1)}, {"CaptionText", S("A")}}})});
     d.push_back({"frmMeterDemo2", "Meter4", M,
-                 Cat({{{"HandNum", L(3)}, {"BackTransparent", B(true)}}, Hand(0, 0, 10, 223, 94),
-                      Hand(1, 0, 3, 223, 94), {{"HandType", L(1)}}, Hand(2, 0, 100, 223, 94),
+                 Cat({{{"HandNum", L(3)}, {"BackTransparent", B(true)}},
+                      Hand(0, 0, 10, 223, 94),
+                      Hand(1, 0, 3, 223, 94),
+                      {{"HandType", L(1)}},
+                      Hand(2, 0, 100, 223, 94),
                       {{"HandType", L(2)}}})});
     for (const char* name : {"Meter5", "Meter6"})
         d.push_back({"frmMeterDemo2", name, M,
-                     Cat({{{"HandNum", L(1)}}, Hand(0, 0, 100, 150, 240),
-                          {{"CaptionText", S(std::string(name) == "Meter6" ? "Alarm" : "")}}})});
+                     Cat({{{"HandNum", L(1)}},
+                          Hand(0, 0, 100, 150, 240),
+                          {{"CaptionNum", L(std::string(name) == "Meter6" ? 1 : 0)},
+                           {"CaptionText", S(std::string(name) == "Meter6" ? "Alarm" : "")}}})});
+    // frmMeterDemo3: the clock with a small second dial panel (the one its Panel frame edits)
+    // and the date window at the right.
+    d.push_back({"frmMeterDemo3", "Meter1", M,
+                 Cat({clock,
+                      {{"PanelID", L(1)},
+                       {"PanelLeft", L(68)},
+                       {"PanelTop", L(100)},
+                       {"PanelWidth", L(40)},
+                       {"PanelHeight", L(40)},
+                       {"PanelID", L(0)},
+                       {"CaptionX", D(0.75)},
+                       {"CaptionWidth", L(26)},
+                       {"CaptionHeight", L(16)}}})});
+    // frmMeterDemo4: one hand on 0 to 200 with its readout (its picture turns about 48, 52), a
+    // red annular at the top of the scale, a tic set of numbered majors and one of minors, the
+    // dial face half transparent over the background picture.
+    d.push_back({"frmMeterDemo4", "Meter3", M,
+                 Cat({{{"HandNum", L(1)},
+                       {"PanelFillStartColor", L(0x80FFFFFF)},
+                       {"PanelFillEndColor", L(0x8000008B)}},
+                      Hand(0, 0, 200, 135, 270),
+                      {{"HandDigitalVisible", B(true)},
+                       {"HandDigitalDecimals", L(0)},
+                       {"HandPictureOriginX", L(48)},
+                       {"HandPictureOriginY", L(52)},
+                       {"AnnularNum", L(1)},
+                       {"AnnularID", L(0)},
+                       {"AnnularStartAngle", D(351)},
+                       {"AnnularSpanAngle", D(54)},
+                       {"AnnularRadius", D(0.62)},
+                       {"AnnularStartWidth", L(6)},
+                       {"AnnularEndWidth", L(6)},
+                       {"AnnularFillStartColor", L(0xFFFF0000)},
+                       {"AnnularFillEndColor", L(0xFFFF0000)},
+                       {"TicNum", L(2)},
+                       {"TicID", L(0)},
+                       {"TicLineNum", L(10)},
+                       {"TicMajorNum", L(2)},
+                       {"TicMaxNumber", D(200)},
+                       {"TicID", L(1)},
+                       {"TicLineNum", L(40)},
+                       {"TicMajorNum", L(2)},
+                       {"TicLineWidth", L(2)},
+                       {"TicLineLength", L(5)},
+                       {"TicNumerical", B(false)},
+                       {"TicID", L(0)}}})});
     // frmTrendDemo1
     {
         const char* TR = "vgkTrend.Trend";
-        std::vector<Put> t = {{"bufferSize", L(200)},   {"XMajorTicNum", L(9)},
+        std::vector<Put> t = {{"bufferSize", L(200)},    {"XMajorTicNum", L(9)},
                               {"DigitalDecimals", L(2)}, {"GridMove", B(false)},
-                              {"TrackNum", L(4)},       {"TrackSeparation", D(0.03)}};
+                              {"TrackNum", L(4)},        {"TrackSeparation", D(0.03)}};
         const double tracks[4][2] = {{0, 0.18}, {0.21, 0.39}, {0.42, 0.6}, {0.63, -1}};
         for (int i = 0; i < 4; ++i) {
             t.push_back({"TrackID", L(i)});
@@ -153,20 +236,42 @@ std::vector<Design> Designs() {
             t.push_back({"LegendX", D(legendX[i])});
             t.push_back({"LegendY", D(0.11)});
         }
-        t.insert(t.end(), {{"VarID", L(0)}, {"VarPointShape", L(6)}, {"VarPointSize", L(11)},
-                           {"VarID", L(1)}, {"VarAreaFill", B(true)}, {"VarLineWidth", L(0)},
-                           {"VarID", L(2)}, {"VarLineWidth", L(0)}, {"VarPointShape", L(2)},
-                           {"VarPointSize", L(7)}, {"VarID", L(4)}, {"VarPointSize", L(6)}});
+        t.insert(t.end(), {{"VarID", L(0)},
+                           {"VarPointShape", L(6)},
+                           {"VarPointSize", L(11)},
+                           {"VarID", L(1)},
+                           {"VarAreaFill", B(true)},
+                           {"VarLineWidth", L(0)},
+                           {"VarID", L(2)},
+                           {"VarLineWidth", L(0)},
+                           {"VarPointShape", L(2)},
+                           {"VarPointSize", L(7)},
+                           {"VarID", L(4)},
+                           {"VarPointSize", L(6)}});
         d.push_back({"frmTrendDemo1", "Trend1", TR, Cat({t, ChartCaption("Multi-Tracks")})});
         d.push_back({"frmTrendDemo2", "Trend2", TR,
-                     Cat({{{"bufferSize", L(300)}, {"StatEnabled", B(true)}, {"CursorMode", L(2)},
-                           {"XMajorTicNum", L(7)}, {"XMinorTicNum", L(9)}, {"DigitalStyle", L(1)},
-                           {"ScaleNum", L(2)}, {"ScaleID", L(0)}, {"ScaleLabelFormat", S("##0")},
-                           {"ScaleID", L(1)}, {"ScaleMax", D(100)}, {"ScaleMin", D(-100)},
-                           {"ScaleDisplayMax", D(100)}, {"ScaleDisplayMin", D(-100)},
-                           {"ScaleLabelFormat", S("##0")}, {"VarNum", L(2)}, {"VarID", L(1)},
-                           {"VarScaleID", L(1)}, {"LegendNum", L(2)}, {"LegendID", L(0)},
-                           {"LegendText", S("Line1")}, {"LegendID", L(1)},
+                     Cat({{{"bufferSize", L(300)},
+                           {"StatEnabled", B(true)},
+                           {"CursorMode", L(2)},
+                           {"XMajorTicNum", L(7)},
+                           {"XMinorTicNum", L(9)},
+                           {"DigitalStyle", L(1)},
+                           {"ScaleNum", L(2)},
+                           {"ScaleID", L(0)},
+                           {"ScaleLabelFormat", S("##0")},
+                           {"ScaleID", L(1)},
+                           {"ScaleMax", D(100)},
+                           {"ScaleMin", D(-100)},
+                           {"ScaleDisplayMax", D(100)},
+                           {"ScaleDisplayMin", D(-100)},
+                           {"ScaleLabelFormat", S("##0")},
+                           {"VarNum", L(2)},
+                           {"VarID", L(1)},
+                           {"VarScaleID", L(1)},
+                           {"LegendNum", L(2)},
+                           {"LegendID", L(0)},
+                           {"LegendText", S("Line1")},
+                           {"LegendID", L(1)},
                            {"LegendText", S("Line2")}},
                           ChartCaption("Time and Cursor Demo")})});
         // The fixed parts of a chart whose x window the form sets: no slider, no dragging of
@@ -176,20 +281,44 @@ std::vector<Design> Designs() {
                                         {"EnablePanning", B(false)}};
         d.push_back({"frmTrendDemo3", "Trend3", TR,
                      Cat({still,
-                          {{"TrackNum", L(2)}, {"TrackID", L(0)}, {"TrackStart", D(0)},
-                           {"TrackStop", D(0.71)}, {"TrackID", L(1)}, {"TrackStart", D(0.75)},
-                           {"ScaleNum", L(2)}, {"ScaleID", L(0)}, {"ScaleMax", D(2500)},
-                           {"ScaleMin", D(2100)}, {"ScaleDisplayMax", D(2500)},
-                           {"ScaleDisplayMin", D(2100)}, {"ScaleLabelFormat", S("##0")},
-                           {"ScaleID", L(1)}, {"ScaleMax", D(15000)}, {"ScaleMin", D(0)},
-                           {"ScaleDisplayMax", D(15000)}, {"ScaleDisplayMin", D(0)},
-                           {"ScaleLabelFormat", S("##0")}, {"ScaleTrackID", L(1)},
-                           {"VarNum", L(2)}, {"VarID", L(0)}, {"VarGraphType", L(4)},
-                           {"VarScaleID", L(0)}, {"VarID", L(1)}, {"VarScaleID", L(1)},
-                           {"VarAreaFill", B(true)}, {"MarkNum", L(3)}, {"MarkID", L(0)},
-                           {"MarkShape", L(9)}, {"MarkID", L(1)}, {"MarkShape", L(5)},
-                           {"MarkID", L(2)}, {"MarkShape", L(6)}, {"AnnotationNum", L(1)},
-                           {"CursorMode", L(2)}, {"GridFore", B(true)}, {"XLabel", B(false)},
+                          {{"TrackNum", L(2)},
+                           {"TrackID", L(0)},
+                           {"TrackStart", D(0)},
+                           {"TrackStop", D(0.71)},
+                           {"TrackID", L(1)},
+                           {"TrackStart", D(0.75)},
+                           {"ScaleNum", L(2)},
+                           {"ScaleID", L(0)},
+                           {"ScaleMax", D(2500)},
+                           {"ScaleMin", D(2100)},
+                           {"ScaleDisplayMax", D(2500)},
+                           {"ScaleDisplayMin", D(2100)},
+                           {"ScaleLabelFormat", S("##0")},
+                           {"ScaleID", L(1)},
+                           {"ScaleMax", D(15000)},
+                           {"ScaleMin", D(0)},
+                           {"ScaleDisplayMax", D(15000)},
+                           {"ScaleDisplayMin", D(0)},
+                           {"ScaleLabelFormat", S("##0")},
+                           {"ScaleTrackID", L(1)},
+                           {"VarNum", L(2)},
+                           {"VarID", L(0)},
+                           {"VarGraphType", L(4)},
+                           {"VarScaleID", L(0)},
+                           {"VarID", L(1)},
+                           {"VarScaleID", L(1)},
+                           {"VarAreaFill", B(true)},
+                           {"MarkNum", L(3)},
+                           {"MarkID", L(0)},
+                           {"MarkShape", L(9)},
+                           {"MarkID", L(1)},
+                           {"MarkShape", L(5)},
+                           {"MarkID", L(2)},
+                           {"MarkShape", L(6)},
+                           {"AnnotationNum", L(1)},
+                           {"CursorMode", L(2)},
+                           {"GridFore", B(true)},
+                           {"XLabel", B(false)},
                            {"XGridVisible", B(false)}},
                           ChartCaption("Historical Candle  Demo")})});
         // Both axes logarithmic over 0.01 .. 1000: the type first, so that the range is taken
@@ -199,130 +328,264 @@ std::vector<Design> Designs() {
                                 {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
                                 {"ScaleNum", L(2)}};
         for (int i = 0; i < 2; ++i)
-            log.insert(log.end(), {{"ScaleID", L(i)}, {"ScaleDataType", L(1)},
-                                   {"ScaleMax", D(1000)}, {"ScaleMin", D(0.01)},
-                                   {"ScaleDisplayMax", D(1000)}, {"ScaleDisplayMin", D(0.01)}});
+            log.insert(log.end(), {{"ScaleID", L(i)},
+                                   {"ScaleDataType", L(1)},
+                                   {"ScaleMax", D(1000)},
+                                   {"ScaleMin", D(0.01)},
+                                   {"ScaleDisplayMax", D(1000)},
+                                   {"ScaleDisplayMin", D(0.01)}});
         d.push_back({"frmTrendDemo4", "Trend4", TR,
-                     Cat({still, log,
-                          {{"ScaleID", L(0)}, {"ScaleLabelFormat", S("0.00E+00")},
-                           {"ScaleID", L(1)}, {"ScaleLabelVisible", B(false)},
-                           {"ScaleGridVisible", B(false)}, {"ScaleID", L(0)}, {"VarID", L(0)},
-                           {"VarLineWidth", L(2)}, {"VarPointShape", L(6)},
-                           {"VarPointSize", L(8)}, {"VarPointShadowWidth", L(2)}},
+                     Cat({still,
+                          log,
+                          {{"ScaleID", L(0)},
+                           {"ScaleLabelFormat", S("0.00E+00")},
+                           {"ScaleID", L(1)},
+                           {"ScaleLabelVisible", B(false)},
+                           {"ScaleGridVisible", B(false)},
+                           {"ScaleID", L(0)},
+                           {"VarID", L(0)},
+                           {"VarLineWidth", L(2)},
+                           {"VarPointShape", L(6)},
+                           {"VarPointSize", L(8)},
+                           {"VarPointShadowWidth", L(2)}},
                           ChartCaption("Log Example")})});
     }
     // frmGaugeDemo1
     d.push_back({"frmGaugeDemo1", "Gauge1", G, {{"PointerID", L(0)}, {"PointerValue", D(30)}}});
-    d.push_back({"frmGaugeDemo1", "Gauge2", G,
-                 {{"PanelOrientation", L(1)}, {"PanelMin", D(-45)}, {"PanelMax", D(40)},
-                  {"PointerType", L(1)}, {"PointerStart", D(-45)}, {"PointerStop", D(20)}}});
-    d.push_back({"frmGaugeDemo1", "Gauge3", G,
-                 {{"PointerNum", L(4)}, {"PanelMax", D(10)}, {"PointerID", L(0)},
-                  {"PointerType", L(1)}, {"PointerID", L(1)}, {"PointerType", L(1)},
-                  {"PointerID", L(2)}, {"PointerType", L(1)}, {"PointerID", L(3)},
+    d.push_back({"frmGaugeDemo1",
+                 "Gauge2",
+                 G,
+                 {{"PanelOrientation", L(1)},
+                  {"PanelMin", D(-45)},
+                  {"PanelMax", D(40)},
+                  {"PointerType", L(1)},
+                  {"PointerStart", D(-45)},
+                  {"PointerStop", D(20)}}});
+    d.push_back({"frmGaugeDemo1",
+                 "Gauge3",
+                 G,
+                 {{"PointerNum", L(4)},
+                  {"PanelMax", D(10)},
+                  {"PointerID", L(0)},
+                  {"PointerType", L(1)},
+                  {"PointerID", L(1)},
+                  {"PointerType", L(1)},
+                  {"PointerID", L(2)},
+                  {"PointerType", L(1)},
+                  {"PointerID", L(3)},
                   {"PointerType", L(1)}}});
-    d.push_back({"frmGaugeDemo1", "Gauge4", G,
-                 {{"PanelMax", D(10)}, {"PointerNum", L(2)}, {"PointerID", L(1)},
-                  {"PointerType", L(1)}, {"PointerStop", D(6)}, {"PointerMouseControl", B(true)},
-                  {"PointerID", L(0)}, {"CaptionText", S("VOLT")}}});
-    d.push_back({"frmGaugeDemo1", "Gauge5", G,
-                 {{"PanelMax", D(100)}, {"PointerNum", L(2)}, {"PointerID", L(0)},
-                  {"PointerType", L(1)}, {"PointerDigitalFormat", S("##0")}, {"PointerID", L(1)},
-                  {"PointerValue", D(100)}, {"CaptionText", S("CPU Load")}}});
+    d.push_back({"frmGaugeDemo1",
+                 "Gauge4",
+                 G,
+                 {{"PanelMax", D(10)},
+                  {"PointerNum", L(2)},
+                  {"PointerID", L(1)},
+                  {"PointerType", L(1)},
+                  {"PointerStop", D(6)},
+                  {"PointerMouseControl", B(true)},
+                  {"PointerID", L(0)},
+                  {"CaptionNum", L(1)},
+                  {"CaptionText", S("VOLT")}}});
+    d.push_back({"frmGaugeDemo1",
+                 "Gauge5",
+                 G,
+                 {{"PanelMax", D(100)},
+                  {"PointerNum", L(2)},
+                  {"PointerID", L(0)},
+                  {"PointerType", L(1)},
+                  {"PointerDigitalFormat", S("##0")},
+                  {"PointerID", L(1)},
+                  {"PointerValue", D(100)},
+                  {"CaptionNum", L(1)},
+                  {"CaptionText", S("CPU Load")}}});
     for (auto [name, v, vertical] :
          {std::tuple{"Gauge6", 0.1, true}, std::tuple{"Gauge7", 0.05, false}})
-        d.push_back({"frmGaugeDemo1", name, G,
-                     {{"PanelOrientation", L(vertical ? 1 : 0)}, {"PanelMin", D(0)},
-                      {"PanelMax", D(1)}, {"BandNum", L(2)}, {"BandID", L(0)},
-                      {"BandStart", D(0)}, {"BandStop", D(1)}, {"BandID", L(1)},
-                      {"BandStart", D(0)}, {"BandStop", D(0.3)}, {"PointerID", L(0)},
-                      {"PointerValue", D(v)}, {"PointerDigitalFormat", S("##0%")}}});
+        d.push_back({"frmGaugeDemo1",
+                     name,
+                     G,
+                     {{"PanelOrientation", L(vertical ? 1 : 0)},
+                      {"PanelMin", D(0)},
+                      {"PanelMax", D(1)},
+                      {"BandNum", L(2)},
+                      {"BandID", L(0)},
+                      {"BandStart", D(0)},
+                      {"BandStop", D(1)},
+                      {"BandID", L(1)},
+                      {"BandStart", D(0)},
+                      {"BandStop", D(0.3)},
+                      {"PointerID", L(0)},
+                      {"PointerValue", D(v)},
+                      {"PointerDigitalFormat", S("##0%")}}});
     // frmToggleDemo
     const int lib1[] = {1, 2, 3, 4, 6, 8, 10, 12};
     for (int i = 0; i < 8; ++i)
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("Toggle1%1").arg(i).toUtf8()), T,
-                     {{"Library", L(lib1[i])}, {"Value", B(true)}, {"OnBackColor", L(0xC0C0C0)},
+        d.push_back({"frmToggleDemo",
+                     strdup(QStringLiteral("Toggle1%1").arg(i).toUtf8()),
+                     T,
+                     {{"Library", L(lib1[i])},
+                      {"Value", B(true)},
+                      {"OnBackColor", L(0xC0C0C0)},
                       {"OffBackColor", L(0xC0C0C0)}}});
     const int lib2[] = {18, 19, 20, 19, 20, 18};
     for (int i = 0; i < 6; ++i) {
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("Toggle2%1").arg(i).toUtf8()), T,
-                     {{"Library", L(lib2[i])}, {"OnBackColor", L(0xC0C0C0)},
+        d.push_back({"frmToggleDemo",
+                     strdup(QStringLiteral("Toggle2%1").arg(i).toUtf8()),
+                     T,
+                     {{"Library", L(lib2[i])},
+                      {"OnBackColor", L(0xC0C0C0)},
                       {"OffBackColor", L(0xC0C0C0)}}});
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("Toggle3%1").arg(i).toUtf8()), T,
+        d.push_back({"frmToggleDemo",
+                     strdup(QStringLiteral("Toggle3%1").arg(i).toUtf8()),
+                     T,
                      {{"Library", L(25)}, {"SoundEnabled", B(true)}}});
     }
     for (int i = 0; i < 5; ++i)
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("Toggle4%1").arg(i).toUtf8()), T,
+        d.push_back({"frmToggleDemo",
+                     strdup(QStringLiteral("Toggle4%1").arg(i).toUtf8()),
+                     T,
                      {{"Library", L(31 + i)}}});
     for (int i = 0; i < 8; ++i)
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("Toggle5%1").arg(i).toUtf8()), T,
+        d.push_back({"frmToggleDemo",
+                     strdup(QStringLiteral("Toggle5%1").arg(i).toUtf8()),
+                     T,
                      {{"Library", L(36 + i)}}});
     const int lib6[] = {21, 24, 26, 30, 22, 29, 28, 27, 23};
     for (int i = 0; i < 9; ++i)
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("Toggle6%1").arg(i).toUtf8()), T,
+        d.push_back({"frmToggleDemo",
+                     strdup(QStringLiteral("Toggle6%1").arg(i).toUtf8()),
+                     T,
                      {{"Library", L(lib6[i])}}});
     for (int i = 0; i < 5; ++i)
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("Toggle7%1").arg(i).toUtf8()), T,
+        d.push_back({"frmToggleDemo",
+                     strdup(QStringLiteral("Toggle7%1").arg(i).toUtf8()),
+                     T,
                      {{"Library", L(13 + i)}, {"ClickMode", L(2)}}});
-    d.push_back({"frmToggleDemo", "Toggle80", T,
-                 {{"Library", L(0)}, {"OffCaption", S("Power On")}, {"OffBackColor", L(0xFF)},
-                  {"OnCaption", S("Power is On")}, {"OnForeColor", L(0xFFFFFF)},
-                  {"OnBackColor", L(0xFF0000)}, {"BlinkMode", L(2)}, {"BlinkRate", L(500)},
+    d.push_back({"frmToggleDemo",
+                 "Toggle80",
+                 T,
+                 {{"Library", L(0)},
+                  {"OffCaption", S("Power On")},
+                  {"OffBackColor", L(0xFF)},
+                  {"OnCaption", S("Power is On")},
+                  {"OnForeColor", L(0xFFFFFF)},
+                  {"OnBackColor", L(0xFF0000)},
+                  {"BlinkMode", L(2)},
+                  {"BlinkRate", L(500)},
                   {"ClickMode", L(1)}}});
     // frmSegDisplayDemo
-    d.push_back({"frmSegDisplayDemo", "SegDisplay1", SD,
+    d.push_back({"frmSegDisplayDemo",
+                 "SegDisplay1",
+                 SD,
                  {{"LEDClusterNum", L(6)}, {"LEDClusterID", L(0)}, {"Mode", L(0)},
-                  {"DateType", L(6)}, {"LEDClusterID", L(1)}, {"Mode", L(0)},
-                  {"DateType", L(3)}, {"LEDClusterID", L(2)}, {"Mode", L(0)}, {"DateType", L(7)},
-                  {"LEDClusterID", L(3)}, {"Mode", L(0)}, {"DateType", L(10)},
-                  {"LEDClusterID", L(4)}, {"Mode", L(0)}, {"DateType", L(8)},
-                  {"LEDClusterID", L(5)}, {"Mode", L(2)}, {"AlphaText", S("/")},
+                  {"DateType", L(6)},      {"LEDClusterID", L(1)}, {"Mode", L(0)},
+                  {"DateType", L(3)},      {"LEDClusterID", L(2)}, {"Mode", L(0)},
+                  {"DateType", L(7)},      {"LEDClusterID", L(3)}, {"Mode", L(0)},
+                  {"DateType", L(10)},     {"LEDClusterID", L(4)}, {"Mode", L(0)},
+                  {"DateType", L(8)},      {"LEDClusterID", L(5)}, {"Mode", L(2)},
+                  {"AlphaText", S("/")},   {"LEDClusterID", L(0)}}});
+    d.push_back({"frmSegDisplayDemo",
+                 "SegDisplay2",
+                 SD,
+                 {{"LEDClusterNum", L(2)},
+                  {"LEDClusterID", L(0)},
+                  {"Mode", L(0)},
+                  {"DateType", L(0)},
+                  {"LEDClusterID", L(1)},
+                  {"Mode", L(0)},
+                  {"DateType", L(1)},
                   {"LEDClusterID", L(0)}}});
-    d.push_back({"frmSegDisplayDemo", "SegDisplay2", SD,
-                 {{"LEDClusterNum", L(2)}, {"LEDClusterID", L(0)}, {"Mode", L(0)},
-                  {"DateType", L(0)}, {"LEDClusterID", L(1)}, {"Mode", L(0)}, {"DateType", L(1)},
-                  {"LEDClusterID", L(0)}}});
-    d.push_back({"frmSegDisplayDemo", "SegDisplay3", SD,
-                 {{"LEDClusterNum", L(1)}, {"LEDClusterID", L(0)}, {"Mode", L(2)},
+    d.push_back({"frmSegDisplayDemo",
+                 "SegDisplay3",
+                 SD,
+                 {{"LEDClusterNum", L(1)},
+                  {"LEDClusterID", L(0)},
+                  {"Mode", L(2)},
                   {"AlphaText", S("VELORIX")}}});
-    d.push_back({"frmSegDisplayDemo", "SegDisplay4", SD,
-                 {{"LEDClusterNum", L(2)}, {"LEDClusterID", L(0)}, {"Mode", L(1)},
-                  {"LeadingZeros", B(true)}, {"Value", D(50)}, {"LEDClusterID", L(1)},
-                  {"Mode", L(1)}, {"LeadingZeros", B(true)}, {"Value", D(220)}}});
+    d.push_back({"frmSegDisplayDemo",
+                 "SegDisplay4",
+                 SD,
+                 {{"LEDClusterNum", L(2)},
+                  {"LEDClusterID", L(0)},
+                  {"Mode", L(1)},
+                  {"LeadingZeros", B(true)},
+                  {"Value", D(50)},
+                  {"LEDClusterID", L(1)},
+                  {"Mode", L(1)},
+                  {"LeadingZeros", B(true)},
+                  {"Value", D(220)}}});
     const char* caps5[] = {"No.1", "No.2", "No.3", "Total"};
     for (int i = 0; i < 4; ++i)
-        d.push_back({"frmSegDisplayDemo", strdup(QStringLiteral("SegDisplay5%1").arg(i).toUtf8()),
+        d.push_back({"frmSegDisplayDemo",
+                     strdup(QStringLiteral("SegDisplay5%1").arg(i).toUtf8()),
                      SD,
-                     {{"LEDClusterNum", L(1)}, {"LEDClusterID", L(0)}, {"Mode", L(1)},
-                      {"Decimals", L(0)}, {"CaptionText", S(caps5[i])}}});
-    d.push_back({"frmSegDisplayDemo", "SegDisplay54", SD,
-                 {{"LEDClusterNum", L(1)}, {"LEDClusterID", L(0)}, {"Mode", L(2)},
+                     {{"LEDClusterNum", L(1)},
+                      {"LEDClusterID", L(0)},
+                      {"Mode", L(1)},
+                      {"Decimals", L(0)},
+                      {"CaptionText", S(caps5[i])}}});
+    d.push_back({"frmSegDisplayDemo",
+                 "SegDisplay54",
+                 SD,
+                 {{"LEDClusterNum", L(1)},
+                  {"LEDClusterID", L(0)},
+                  {"Mode", L(2)},
                   {"AlphaText", S("5,96")}}});
-    d.push_back({"frmSegDisplayDemo", "SegDisplay6", SD,
-                 {{"LEDClusterNum", L(1)}, {"LEDClusterID", L(0)}, {"Mode", L(1)},
+    d.push_back({"frmSegDisplayDemo",
+                 "SegDisplay6",
+                 SD,
+                 {{"LEDClusterNum", L(1)},
+                  {"LEDClusterID", L(0)},
+                  {"Mode", L(1)},
                   {"PlusMinusMode", L(2)}}});
-    d.push_back({"frmSegDisplayDemo", "SegDisplay7", SD,
-                 {{"LEDClusterNum", L(3)}, {"LEDClusterID", L(0)}, {"Mode", L(0)},
-                  {"DateType", L(5)}, {"LEDClusterID", L(1)}, {"Mode", L(0)}, {"DateType", L(4)},
-                  {"LEDClusterID", L(2)}, {"Mode", L(2)}, {"AlphaText", S(":")},
+    d.push_back({"frmSegDisplayDemo",
+                 "SegDisplay7",
+                 SD,
+                 {{"LEDClusterNum", L(3)},
+                  {"LEDClusterID", L(0)},
+                  {"Mode", L(0)},
+                  {"DateType", L(5)},
+                  {"LEDClusterID", L(1)},
+                  {"Mode", L(0)},
+                  {"DateType", L(4)},
+                  {"LEDClusterID", L(2)},
+                  {"Mode", L(2)},
+                  {"AlphaText", S(":")},
                   {"BlinkEnabled", B(true)}}});
     // frmKnobDemo
     d.push_back({"frmKnobDemo", "Knob1", K, {{"MouseControl", L(0)}}});
-    d.push_back({"frmKnobDemo", "Knob2", K,
-                 {{"Max", D(10)}, {"ValuePerTurn", D(13.33)}, {"Value", D(2)},
-                  {"SnapEnabled", B(true)}}});
+    d.push_back(
+        {"frmKnobDemo",
+         "Knob2",
+         K,
+         {{"Max", D(10)}, {"ValuePerTurn", D(13.33)}, {"Value", D(2)}, {"SnapEnabled", B(true)}}});
     for (const char* name : {"Knob3", "Knob4"})
-        d.push_back({"frmKnobDemo", name, K,
+        d.push_back({"frmKnobDemo",
+                     name,
+                     K,
                      {{"KnobShape", L(8)}, {"StartAngle", D(270)}, {"ValuePerTurn", D(10)}}});
     for (const char* name : {"Knob5", "Knob8", "Knob9", "Knob10"})
-        d.push_back({"frmKnobDemo", name, K,
-                     {{"KnobShape", L(2)}, {"StartAngle", D(150)}, {"ValuePerTurn", D(150)},
+        d.push_back({"frmKnobDemo",
+                     name,
+                     K,
+                     {{"KnobShape", L(2)},
+                      {"StartAngle", D(150)},
+                      {"ValuePerTurn", D(150)},
                       {"Value", D(50)}}});
-    d.push_back({"frmKnobDemo", "Knob6", K,
-                 {{"Min", D(-100)}, {"Direction", L(1)}, {"StartAngle", D(45)},
-                  {"ValuePerTurn", D(266.67)}, {"SnapEnabled", B(true)}, {"SnapValue", D(20)}}});
-    d.push_back({"frmKnobDemo", "Knob7", K,
-                 {{"StartAngle", D(270)}, {"ValuePerTurn", D(100)}, {"SnapValue", D(20)},
+    d.push_back({"frmKnobDemo",
+                 "Knob6",
+                 K,
+                 {{"Min", D(-100)},
+                  {"Direction", L(1)},
+                  {"StartAngle", D(45)},
+                  {"ValuePerTurn", D(266.67)},
+                  {"SnapEnabled", B(true)},
+                  {"SnapValue", D(20)}}});
+    d.push_back({"frmKnobDemo",
+                 "Knob7",
+                 K,
+                 {{"StartAngle", D(270)},
+                  {"ValuePerTurn", D(100)},
+                  {"SnapValue", D(20)},
                   {"SnapEnabled", B(false)}}});
     return d;
 }

@@ -62,12 +62,7 @@ protected:
     std::unique_ptr<PropertySheet> sheet;
 };
 
-// The user types the text key by key into an emptied box (one change per key).
-inline void Keys(TextBox& box, const QString& text) {
-    box.lineEdit()->clear();
-    for (int i = 1; i <= text.size(); ++i)
-        box.lineEdit()->setText(text.left(i));
-}
+using test::Keys;
 
 inline void Click(CheckBox& box) { box.box()->click(); }
 inline void Click(CommandButton& button) { button.button()->click(); }
