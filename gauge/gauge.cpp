@@ -119,9 +119,4 @@ void Gauge::DrawDynamicLayer(Graphics& g) {
     if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
 }
 
-std::int32_t Gauge::LoadFromLibrary(const QString&) {
-    // The style library comes with its own reader; until then no entry is ever found.
-    return 0;
-}
-
 } // namespace vgk::gauge

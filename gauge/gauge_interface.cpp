@@ -4,6 +4,7 @@
 #include "gauge/element_pages.h"
 #include "gauge/gauge.h"
 #include "gauge/gauge_lists.h"
+#include "gauge/page_library.h"
 
 #include "platform/automation/dispatch_bind.h"
 #include "shared/framed_slots.h"
@@ -259,6 +260,7 @@ const ClassIdentity& Gauge::classIdentity() {
         id.eventInterfaceId = QUuid(QStringLiteral("{F26C8A4D-7E13-4B59-A6F0-9D2B5E8C3A71}"));
         id.description = QStringLiteral("vgk Gauge Control 7.0");
         id.propertyPages = {pageVGK::classIdentity().classId,
+                            pageLibrary::classIdentity().classId,
                             pageBackGround::classIdentity().classId,
                             pagePanel::classIdentity().classId,
                             pageBand::classIdentity().classId,

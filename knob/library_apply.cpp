@@ -41,9 +41,9 @@ void ApplyEntry(Knob& k, const KnobLibraryEntry& e) {
         field = v;
     });
     // The lists made anew (a count of 0 leaves its list empty), the fonts as new objects.
-    TakeStoredList(k, AnnularList(), e.AnnularNum, e.Annulars, false);
+    TakeStoredList(k, AnnularList(), e.AnnularNum, e.Annulars, StoredPictures::None);
     TakeStoredCaptionsAndFonts(k, e.CaptionNum, e.Captions, e.FontNum, e.Fonts);
-    TakeStoredList(k, TicList(), e.TicNum, e.Tics, false);
+    TakeStoredList(k, TicList(), e.TicNum, e.Tics, StoredPictures::None);
     // The notes, one full redraw, one report of every property.
     LibraryNotes() = e.Notes;
     k.RedrawAll();

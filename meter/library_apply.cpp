@@ -23,16 +23,16 @@ void ApplyEntry(Meter& m, const MeterLibraryEntry& e) {
     // 6-8. Annulars, captions and fonts; a count of 0 leaves its list empty. The pictures below
     // load without their setters' redraw: a drawing of the half-applied meter would move the
     // element panel indexes past the old panel count onto its last panel.
-    TakeStoredList(m, AnnularList(), e.AnnularNum, e.Annulars, false);
+    TakeStoredList(m, AnnularList(), e.AnnularNum, e.Annulars, StoredPictures::None);
     TakeStoredCaptionsAndFonts(m, e.CaptionNum, e.Captions, e.FontNum, e.Fonts);
     // 9-10. Hands and panels, each item selected in turn while its pictures load.
-    TakeStoredList(m, HandList(), e.HandNum, e.Hands, true);
+    TakeStoredList(m, HandList(), e.HandNum, e.Hands, StoredPictures::Quiet);
     if (m.GrabbedHand > m.HandNum - 1) m.GrabbedHand = -1;
-    TakeStoredList(m, PanelList(), e.PanelNum, e.Panels, true);
+    TakeStoredList(m, PanelList(), e.PanelNum, e.Panels, StoredPictures::Quiet);
     // 11. Panel 0 follows the control's size.
     if (m.AutoResize != VariantFalse) m.FitPanelToControl();
     // 12-16. Tic sets, the notes, one full redraw, one report of every property.
-    TakeStoredList(m, TicList(), e.TicNum, e.Tics, false);
+    TakeStoredList(m, TicList(), e.TicNum, e.Tics, StoredPictures::None);
     LibraryNotes() = e.Notes;
     m.RedrawAll();
     m.PropertyChanged();

@@ -171,11 +171,7 @@ bool MeterEntryApplicable(const Meter& m, const MeterLibraryEntry& e) {
     if (!FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions, CaptionForm::Plain))
         return false;
 
-    auto countFor = [&](std::int32_t Meter::*count) {
-        if (count == &Meter::PanelNum) return e.PanelNum;
-        if (count == static_cast<std::int32_t Meter::*>(&Meter::FontNum)) return e.FontNum;
-        return m.*count;
-    };
+    const auto countFor = EntryCounts(m, &Meter::PanelNum, e.PanelNum, e.FontNum);
     if (!StoredListAccepted(m, e.PanelNum, e.Panels, 1, PanelNumMax, PanelLayout(), countFor) ||
         !StoredListAccepted(m, e.HandNum, e.Hands, 1, HandNumMax, HandLayout(), countFor) ||
         !StoredListAccepted(m, e.AnnularNum, e.Annulars, 0, AnnularNumMax, AnnularLayout(),

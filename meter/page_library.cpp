@@ -1,10 +1,6 @@
 #include "meter/page_library.h"
 
-#include "meter/library_entry.h"
-
 namespace vgk::meter {
-
-pageLibrary::pageLibrary() : LibraryPage(MeterLibraryKind(), StandardLibraryPageCaptions()) {}
 
 const ClassIdentity& pageLibrary::classIdentity() {
     static const ClassIdentity identity = [] {
@@ -18,13 +14,6 @@ const ClassIdentity& pageLibrary::classIdentity() {
         return id;
     }();
     return identity;
-}
-
-QByteArray pageLibrary::BuildLibraryEntryBytes(const QString& notes, const QString& description) {
-    MeterLibraryEntry e = BuildMeterLibraryEntry(SelectedControls(0));
-    e.Notes = notes;
-    e.Description = description;
-    return EncodeMeterEntry(e);
 }
 
 } // namespace vgk::meter

@@ -2,19 +2,16 @@
 // with the standard captions and the Meter's snapshot of the first selected control.
 #pragma once
 
+#include "meter/library_entry.h"
 #include "platform/control/class_identity.h"
 #include "shared/library_page.h"
 
 namespace vgk::meter {
 
-class pageLibrary : public LibraryPage {
+class pageLibrary : public EntryLibraryPage<MeterLibraryEntry, &MeterLibraryKind,
+                                            &BuildMeterLibraryEntry, &EncodeMeterEntry> {
 public:
-    pageLibrary();
     static const ClassIdentity& classIdentity();
-    QString className() const override { return QStringLiteral("pageLibrary"); }
-
-protected:
-    QByteArray BuildLibraryEntryBytes(const QString& notes, const QString& description) override;
 };
 
 } // namespace vgk::meter

@@ -1,6 +1,7 @@
 #include "shared/library_frame.h"
 
 #include "platform/control/user_control.h"
+#include "shared/step_guard.h"
 
 namespace vgk {
 
@@ -93,7 +94,9 @@ void ApplyLibraryFrameValues(FrameHost& c, const LibraryFrameValues& v) {
     surface.put_MousePointer(v.MousePointer);
     surface.put_BackColor(std::uint32_t(v.BackColor));
     c.frame().AutoRedraw = v.AutoRedraw != 0 ? VariantTrue : VariantFalse;
-    frame::put_BackPictureFile(c, v.BackPictureFile);
+    // A redraw that fails inside the setter (a control whose redraw raises while the engine is
+    // down) does not end the apply.
+    GuardedStep([&] { frame::put_BackPictureFile(c, v.BackPictureFile); });
     FrameAppearance& f = c.frame();
     f.BackTransparent = v.BackTransparent != 0 ? VariantTrue : VariantFalse;
     f.BackFillStartColor = v.BackFillStartColor;

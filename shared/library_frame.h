@@ -46,8 +46,8 @@ const StoredLayout<LibraryNoLimits, LibraryFrameValues>& ResizingFrameValuesLayo
 
 // Applies the frame part of an entry: Enabled, MousePointer and BackColor straight to the control
 // surface (no redraw, no report); AutoRedraw stored; BackPictureFile through its setter (a
-// missing file shows "<path> does not exist" and keeps the old picture); the other values stored
-// without setters.
+// missing file shows "<path> does not exist" and keeps the old picture; a failing redraw inside
+// it does not end the apply); the other values stored without setters.
 void ApplyLibraryFrameValues(FrameHost& c, const LibraryFrameValues& v);
 
 } // namespace vgk

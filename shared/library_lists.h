@@ -8,6 +8,7 @@
 #include "shared/item_list.h"
 #include "shared/library_codec.h"
 #include "shared/picture_budget.h"
+#include "shared/step_guard.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -144,6 +145,18 @@ bool StoredListAccepted(const Host& h, std::int32_t count, const std::vector<R>&
     return ok;
 }
 
+// The counts the index rules of an entry's elements refer to: the entry's own panel count (for
+// the control's count member panelCount) and font count, the control's for any other list.
+template <class Host>
+auto EntryCounts(const Host& h, std::int32_t Host::*panelCount, std::int32_t panelNum,
+                 std::int32_t fontNum) {
+    return [&h, panelCount, panelNum, fontNum](std::int32_t Host::*count) {
+        if (count == panelCount) return panelNum;
+        if (count == static_cast<std::int32_t Host::*>(&Host::FontNum)) return fontNum;
+        return h.*count;
+    };
+}
+
 // Whether a stored font list and caption list apply: FontNum within 1 to 20 and covered by its
 // fonts, each taken by a new font object; CaptionNum within 0 to 1000 and covered by its
 // captions, each within the caption setters' rules against the entry's FontNum.
@@ -164,30 +177,44 @@ inline bool FontsAndCaptionsAccepted(std::int32_t fontNum,
     return true;
 }
 
+// How TakeStoredList gives the items their pictures.
+enum class StoredPictures {
+    None,  // the items are taken as stored, without pictures
+    Quiet, // each picture loaded by the setters' rule, without their redraw and report
+    // each item first empty, its picture rows set through their setters (which report, and
+    // redraw, as they do for a user; a failing redraw does not end the take), then the stored
+    // item taken with the pictures the setters loaded
+    ThroughSetters,
+};
+
 // The list takes the first n stored items (an empty list for n below 1), the old items and their
-// pictures dropped. With withPictures, each item in order is selected (the selector stepped) and
-// gets its pictures from its stored paths by the picture setters' rule, without their redraw and
-// report: an empty path none; a path naming no file shows "<path> does not exist" and leaves the
-// item without picture, the path kept; otherwise, while the engine runs, the picture is loaded
-// within the control's picture bound. The selector ends at 0.
+// pictures dropped. With pictures, each item in order is selected (the selector stepped) and gets
+// its pictures from its stored paths by the picture setters' rule: an empty path none; a path
+// naming no file shows "<path> does not exist" and leaves the item without picture, the path
+// kept; otherwise, while the engine runs, the picture is loaded within the control's picture
+// bound. The selector ends at 0.
 template <class Host, class R>
 void TakeStoredList(Host& h, const schema::ItemList<Host, R>& L, std::int32_t n,
-                    const std::vector<R>& stored, bool withPictures) {
+                    const std::vector<R>& stored, StoredPictures pictures) {
     auto& items = h.*L.items;
     std::int32_t& count = h.*L.count;
     std::int32_t& selector = h.*L.selector;
     items.clear();
     count = std::max(n, 0);
+    const bool setters = pictures == StoredPictures::ThroughSetters && L.schema;
     for (std::int32_t i = 0; i < count; ++i)
-        items.push_back(stored[std::size_t(i)]);
-    for (std::int32_t i = 0; i < count && withPictures && L.schema; ++i) {
+        items.push_back(setters ? R{} : stored[std::size_t(i)]);
+    for (std::int32_t i = 0; i < count && pictures != StoredPictures::None && L.schema; ++i) {
         selector = i;
-        R& item = items[std::size_t(i)];
         for (const auto& row : L.schema->rows()) {
             if (row.role != schema::Role::PictureFile || !row.image) continue;
-            std::shared_ptr<Image>& image = item.*row.image;
+            const QString path = stored[std::size_t(i)].*std::get<QString R::*>(row.field);
+            if (setters) {
+                GuardedStep([&] { schema::PutPictureFile(h, L, row, path); });
+                continue;
+            }
+            std::shared_ptr<Image>& image = items[std::size_t(i)].*row.image;
             image.reset();
-            const QString path = item.*std::get<QString R::*>(row.field);
             if (path.isEmpty()) continue;
             if (!schema::PictureFileExists(path, L.fileTest)) {
                 MsgBox(path + QStringLiteral(" does not exist"), vbOKOnly);
@@ -197,6 +224,14 @@ void TakeStoredList(Host& h, const schema::ItemList<Host, R>& L, std::int32_t n,
                 image = LoadControlPicture(
                     path, [&h](const PictureVisitor& visit) { h.VisitPictures(visit); });
         }
+        if (!setters) continue;
+        // The stored item but for the pictures its setters loaded.
+        R& item = items[std::size_t(i)];
+        R taken = stored[std::size_t(i)];
+        for (const auto& row : L.schema->rows())
+            if (row.role == schema::Role::PictureFile && row.image)
+                taken.*row.image = item.*row.image;
+        item = std::move(taken);
     }
     selector = 0;
 }

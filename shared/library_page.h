@@ -96,4 +96,22 @@ private:
     std::unique_ptr<CommonDialog> dialog_;
 };
 
+// The library page of a control whose entry type has Notes and Description: the library of
+// Kind(), the standard captions, and the entry Build(first selected control) encoded by Encode.
+template <class Entry, const LibraryKind& (*Kind)(), Entry (*Build)(Dispatchable&),
+          QByteArray (*Encode)(const Entry&)>
+class EntryLibraryPage : public LibraryPage {
+public:
+    EntryLibraryPage() : LibraryPage(Kind(), StandardLibraryPageCaptions()) {}
+    QString className() const override { return QStringLiteral("pageLibrary"); }
+
+protected:
+    QByteArray BuildLibraryEntryBytes(const QString& notes, const QString& description) override {
+        Entry e = Build(SelectedControls(0));
+        e.Notes = notes;
+        e.Description = description;
+        return Encode(e);
+    }
+};
+
 } // namespace vgk

@@ -5,6 +5,7 @@
 
 #include "platform/control/user_control.h"
 #include "platform/draw/trace.h"
+#include "shared/gdip.h"
 #include "tests/support/trace_find.h"
 
 #include <QImage>
@@ -23,6 +24,19 @@ inline GaugePtr NewGauge(int w = 300, int h = 100, bool autoRedraw = false) {
     g->Frame.AutoRedraw = autoRedraw ? VariantTrue : VariantFalse;
     return g;
 }
+
+// Ends every use of this thread's engine for the scope, then starts as many again.
+struct EngineDownScope {
+    std::int32_t users = CurrentGdiPlusEngine().Users;
+    EngineDownScope() {
+        for (std::int32_t i = 0; i < users; ++i)
+            TerminateGDIPlus();
+    }
+    ~EngineDownScope() {
+        for (std::int32_t i = 0; i < users; ++i)
+            InitGDIPlus(false);
+    }
+};
 
 inline QImage Picture(Gauge& g) {
     return g.Image().image().copy();

@@ -23,22 +23,10 @@
 namespace vgk::gauge {
 namespace {
 
+using testing::EngineDownScope;
 using testing::GaugePtr;
 using testing::NewGauge;
 using testing::Picture;
-
-// Ends every use of this thread's engine for the scope, then starts as many again.
-struct EngineDownScope {
-    std::int32_t users = CurrentGdiPlusEngine().Users;
-    EngineDownScope() {
-        for (std::int32_t i = 0; i < users; ++i)
-            TerminateGDIPlus();
-    }
-    ~EngineDownScope() {
-        for (std::int32_t i = 0; i < users; ++i)
-            InitGDIPlus(false);
-    }
-};
 
 TEST(GaugeObject, FreshControlAndIdentity) {
     GaugePtr g = NewGauge();
@@ -60,7 +48,7 @@ TEST(GaugeObject, FreshControlAndIdentity) {
     EXPECT_EQ(id.typeLibName, QStringLiteral("vgkGauge"));
     EXPECT_EQ(id.defaultInterfaceName, QStringLiteral("_Gauge"));
     EXPECT_EQ(id.eventInterfaceName, QStringLiteral("__Gauge"));
-    EXPECT_EQ(id.propertyPages.size(), 8u);
+    EXPECT_EQ(id.propertyPages.size(), 9u);
     EXPECT_EQ(GaugeMarkShapeTexts().at(7), QStringLiteral("7-星形"));
     EXPECT_EQ(BandShapeTexts().at(5), QStringLiteral("5-温度计"));
     EXPECT_EQ(DigitalStyleTexts().at(2), QStringLiteral("2-浮动"));
