@@ -20,18 +20,10 @@ TEST(KnobMembers, EveryDeclaredMemberIsBound) {
 
 // These puts take their value by reference (declared in/out) and leave it as it is.
 TEST(KnobMembers, FillStartColorPutsDeclareTheirValueInOut) {
-    std::vector<QString> expected;
-    for (const char* n : {"AnnularFillStartColor", "TicFillStartColor"})
-        expected.push_back(QString::fromLatin1(n));
-    EXPECT_EQ(InOutPuts(knob::Knob::Table()), expected);
-    Variant colour(std::int32_t(0x40FF0000));
     auto control = NewControl<knob::Knob>();
     control->setExtent(200, 200);
     control->initNew();
-    control->invokeByName(QString::fromLatin1("TicFillStartColor"), DispKind::PropertyPut,
-                          std::span<Variant>(&colour, 1));
-    EXPECT_EQ(colour.toLong(), 0x40FF0000);
-    EXPECT_EQ(control->getProperty(QString::fromLatin1("TicFillStartColor")).toLong(), 0x40FF0000);
+    ExpectInOutPuts(*control, {"AnnularFillStartColor", "TicFillStartColor"});
 }
 
 } // namespace

@@ -20,18 +20,10 @@ TEST(MeterMembers, PrintDeclaredButUnbound) {
 
 // These puts take their value by reference (declared in/out) and leave it as it is.
 TEST(MeterMembers, FillStartColorPutsDeclareTheirValueInOut) {
-    std::vector<QString> expected;
-    for (const char* n : {"AnnularFillStartColor", "TicFillStartColor", "HandFillStartColor"})
-        expected.push_back(QString::fromLatin1(n));
-    EXPECT_EQ(InOutPuts(meter::Meter::Table()), expected);
-    Variant colour(std::int32_t(0x40FF0000));
     auto control = NewControl<meter::Meter>();
     control->setExtent(200, 200);
     control->initNew();
-    control->invokeByName(QString::fromLatin1("HandFillStartColor"), DispKind::PropertyPut,
-                          std::span<Variant>(&colour, 1));
-    EXPECT_EQ(colour.toLong(), 0x40FF0000);
-    EXPECT_EQ(control->getProperty(QString::fromLatin1("HandFillStartColor")).toLong(), 0x40FF0000);
+    ExpectInOutPuts(*control, {"AnnularFillStartColor", "TicFillStartColor", "HandFillStartColor"});
 }
 
 } // namespace

@@ -38,8 +38,9 @@ MemberSet ReadMemberList(const QString& path) {
 MemberSet MembersOf(const DispatchTable& table, const std::vector<EventDesc>& events) {
     MemberSet out;
     for (const DispEntry& e : table.entries())
-        out.insert({e.kind == DispKind::Method ? QStringLiteral("method") : QStringLiteral("property"),
-                    e.name, e.id});
+        out.insert(
+            {e.kind == DispKind::Method ? QStringLiteral("method") : QStringLiteral("property"),
+             e.name, e.id});
     for (const EventDesc& e : events)
         out.insert({QStringLiteral("event"), e.name, e.id});
     return out;
@@ -58,8 +59,8 @@ std::vector<QString> UnboundMembers(const DispatchTable& table) {
     std::vector<QString> out;
     QStringList seen;
     for (const DispEntry* e : table.unbound()) {
-        const QString kind = e->kind == DispKind::Method ? QStringLiteral("method")
-                                                         : QStringLiteral("property");
+        const QString kind =
+            e->kind == DispKind::Method ? QStringLiteral("method") : QStringLiteral("property");
         const QString text = QStringLiteral("%1 (%2 0x%3)")
                                  .arg(e->name, kind)
                                  .arg(std::uint32_t(e->id), 8, 16, QLatin1Char('0'));
@@ -81,7 +82,8 @@ void ExpectMembersAsListed(const QString& listPath, const DispatchTable& table,
                         std::inserter(extra, extra.end()));
     EXPECT_TRUE(missing.empty()) << "listed but not in the control:\n"
                                  << Describe(missing).toStdString();
-    EXPECT_TRUE(extra.empty()) << "in the control but not listed:\n" << Describe(extra).toStdString();
+    EXPECT_TRUE(extra.empty()) << "in the control but not listed:\n"
+                               << Describe(extra).toStdString();
 }
 
 std::vector<QString> InOutPuts(const DispatchTable& table) {
@@ -89,6 +91,18 @@ std::vector<QString> InOutPuts(const DispatchTable& table) {
     for (const DispPropertyInfo& p : table.properties())
         if (p.putValueInOut) out.push_back(p.name);
     return out;
+}
+
+void ExpectInOutPuts(Dispatchable& control, std::initializer_list<const char*> names) {
+    std::vector<QString> expected;
+    for (const char* n : names)
+        expected.push_back(QString::fromLatin1(n));
+    EXPECT_EQ(InOutPuts(control.dispatchTable()), expected);
+    if (expected.empty()) return;
+    Variant colour(std::int32_t(0x40FF0000));
+    control.invokeByName(expected.back(), DispKind::PropertyPut, std::span<Variant>(&colour, 1));
+    EXPECT_EQ(colour.toLong(), 0x40FF0000);
+    EXPECT_EQ(control.getProperty(expected.back()).toLong(), 0x40FF0000);
 }
 
 void PrintUnboundMembers(const char* control, const DispatchTable& table) {

@@ -38,6 +38,9 @@ void ExpectMembersAsListed(const QString& listPath, const DispatchTable& table,
                            const std::vector<EventDesc>& events);
 // The properties whose put declares its value in/out, in declaration order.
 std::vector<QString> InOutPuts(const DispatchTable& table);
+// Expects exactly `names` (in declaration order) to declare their put's value in/out, and a put
+// of the last one on the live control to store the value and leave the caller's as it was.
+void ExpectInOutPuts(Dispatchable& control, std::initializer_list<const char*> names);
 // Prints the declared members that are not bound yet, under the control's name.
 void PrintUnboundMembers(const char* control, const DispatchTable& table);
 // The declared members that are not bound yet, one "name (kind id)" each, in declaration order.
