@@ -40,8 +40,10 @@ void Trend::StoreSample(std::int32_t v, double x, double y) {
             r.Wrapped = VariantTrue;
             r.WriteIndex = 0;
         }
-        YSamples.at(r.WriteIndex, v) = y;
-        XSamples.at(r.WriteIndex, v) = x;
+        const bool kept = Extremes.current(XSamples, YSamples);
+        YSamples.put(r.WriteIndex, v, y);
+        XSamples.put(r.WriteIndex, v, x);
+        if (kept) Extremes.fold(r.WriteIndex, v, x, y);
         r.LastX = x;
         ++r.WriteIndex;
         const double xa = SampleAxisX(*this, x);

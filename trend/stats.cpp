@@ -144,12 +144,13 @@ void Trend::ComputeVisibleStats(std::int32_t v, double from, double to) {
     std::int64_t n = 0;
     double sum = 0;
     GetRingRange(v);
+    const DoubleMatrix& xs = XSamples;
+    const DoubleMatrix& ys = YSamples;
     for (std::int32_t k = RingFirst; k <= RingLast; ++k) {
         const std::int32_t p = RingPosition(k);
-        const double xa =
-            XDataType != 0 ? double(Log10(ToSingle(XSamples.at(p, v)))) : XSamples.at(p, v);
+        const double xa = XDataType != 0 ? double(Log10(ToSingle(xs.at(p, v)))) : xs.at(p, v);
         if (!(from <= xa && xa <= to)) continue;
-        const double y = YSamples.at(p, v);
+        const double y = ys.at(p, v);
         sum += y;
         if (n == 0) {
             r.VisibleMax = r.VisibleMin = y;

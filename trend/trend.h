@@ -637,6 +637,8 @@ public:
         std::int32_t holders = 0;
         std::vector<double> oldest;
     } OldestX;
+    // The block extremes of the y samples, for the dense curve drawing.
+    BlockExtremes Extremes;
 
     // 7. The x maximum gathered during a pause, and XMin as last set through its property (the
     //    origin of the sweep display); both in axis units.

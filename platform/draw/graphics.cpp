@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vgk {
 
@@ -224,6 +225,61 @@ QRegion cachedPixelRegion(const QPainterPath& path, const QRect& limit) {
     last.valid = true;
     return last.region;
 }
+
+// Large fills a pass repeats unchanged (a glass shine over the hands): each drawn once onto a
+// transparent layer with the painter's own state, then blended onto the surface. Blending a
+// layer made on transparent pixels gives the bytes the fill itself gives (a premultiplied source
+// over the destination, d = s + d * (255 - alpha(s)) / 255 rounded as the painter rounds), and
+// the blend runs here, off the painter's pooled threads.
+struct KeptFill {
+    QPainterPath shape;
+    QTransform toDevice;
+    QBrush brush;
+    bool antialias = false;
+    int clipKind = 0;
+    QRect clipRect;
+    QPainterPath clip;
+    QSize surface;
+    QImage layer; // the fill's pixels over `area`, premultiplied
+    QPoint at;
+    std::uint64_t used = 0;
+};
+
+constexpr std::size_t MaxKeptFills = 8;
+constexpr qint64 MinKeptArea = 64 * 64;      // smaller fills stay on the painter's own road
+constexpr qint64 MaxKeptArea = 2048 * 2048; // larger ones too: the layer would be too big
+
+// The painter's product of two bytes (x * a / 255, rounded as its blend functions round), for
+// the two channel pairs of a pixel at once.
+inline quint32 ByteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// The layer over the image at `at`: premultiplied source over destination.
+void BlendLayer(QImage& dst, const QImage& layer, QPoint at) {
+    const QRect r = QRect(at, layer.size()) & dst.rect();
+    if (r.isEmpty()) return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* d = reinterpret_cast<quint32*>(dst.scanLine(y)) + r.left();
+        const auto* s = reinterpret_cast<const quint32*>(layer.constScanLine(y - at.y())) +
+                        (r.left() - at.x());
+        for (int i = 0, n = r.width(); i < n; ++i) {
+            const quint32 v = s[i];
+            if (v == 0) continue;
+            const quint32 a = v >> 24;
+            d[i] = a == 255 ? v : v + ByteMul(d[i], 255 - a);
+        }
+    }
+}
+
+thread_local std::vector<KeptFill> keptFills;
+thread_local std::uint64_t keptClock = 0;
 
 QPaintDevice* metricsFallback() {
     thread_local QImage img = [] {
@@ -493,15 +549,22 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     if (!p) return;
     const QTransform toDevice = shapeTransform();
     switch (b->kind()) {
-    case BrushKind::Solid:
-        useTransform(*p, toDevice);
-        p->fillPath(shape, toQColor(static_cast<const SolidBrush*>(b)->color()));
+    case BrushKind::Solid: {
+        const QBrush brush(toQColor(static_cast<const SolidBrush*>(b)->color()));
+        if (!fillKept(*p, shape, toDevice, brush)) {
+            useTransform(*p, toDevice);
+            p->fillPath(shape, brush);
+        }
         break;
+    }
     case BrushKind::LinearGradient: {
         const auto* lb = static_cast<const LineBrush*>(b);
         if (!lb->valid()) return;
-        useTransform(*p, toDevice);
-        p->fillPath(shape, QBrush(linearGradient(*lb)));
+        const QBrush brush(linearGradient(*lb));
+        if (!fillKept(*p, shape, toDevice, brush)) {
+            useTransform(*p, toDevice);
+            p->fillPath(shape, brush);
+        }
         break;
     }
     case BrushKind::PathGradient: {
@@ -522,6 +585,83 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
         traceState(item);
         record(std::move(item));
     }
+}
+
+void Graphics::setKeptFills(bool on) {
+    keepFills_ = on;
+}
+
+bool Graphics::fillKept(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
+                        const QBrush& brush) {
+    if (!keepFills_ || !surface_.isImage() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    auto* target = dynamic_cast<QImage*>(p.device());
+    if (!target || target->format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const QRect bounds = toDevice.map(shape).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QRect area = bounds & target->rect();
+    if (clipKind_ != Clip::None)
+        area &= clip_.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    const qint64 pixels = qint64(area.width()) * area.height();
+    if (area.isEmpty() || pixels < MinKeptArea || pixels > MaxKeptArea) return false;
+    const int kind = int(clipKind_);
+    for (KeptFill& k : keptFills) {
+        if (k.surface == target->size() && k.antialias == antialias() && k.clipKind == kind &&
+            k.toDevice == toDevice && k.brush == brush && samePath(k.shape, shape) &&
+            (kind != int(Clip::Rect) || k.clipRect == clipRect_) &&
+            (kind != int(Clip::Path) || samePath(k.clip, clip_))) {
+            k.used = ++keptClock;
+            BlendLayer(*target, k.layer, k.at);
+            return true;
+        }
+    }
+    // First time: the fill onto a transparent image of the surface's size, with this painter's
+    // hints, clip and transform, so that every pixel comes out as it would on the surface.
+    QImage full(target->size(), QImage::Format_ARGB32_Premultiplied);
+    if (full.isNull()) return false;
+    std::memset(full.bits(), 0, static_cast<std::size_t>(full.sizeInBytes()));
+    {
+        QPainter lp(&full);
+        lp.setRenderHints(p.renderHints());
+        switch (clipKind_) {
+        case Clip::None:
+            break;
+        case Clip::Rect:
+            lp.setClipRect(clipRect_);
+            break;
+        case Clip::Path: {
+            const double sh = detail::kShiftAliased;
+            lp.setClipRegion(cachedPixelRegion(QTransform::fromTranslate(sh, sh).map(clip_),
+                                               QRect(QPoint(0, 0), target->size())));
+            break;
+        }
+        }
+        lp.setTransform(toDevice);
+        lp.fillPath(shape, brush);
+    }
+    KeptFill k;
+    k.shape = shape;
+    k.toDevice = toDevice;
+    k.brush = brush;
+    k.antialias = antialias();
+    k.clipKind = kind;
+    k.clipRect = clipRect_;
+    k.clip = clip_;
+    k.surface = target->size();
+    k.layer = full.copy(area);
+    k.at = area.topLeft();
+    k.used = ++keptClock;
+    BlendLayer(*target, k.layer, k.at);
+    if (keptFills.size() >= MaxKeptFills) {
+        auto oldest = std::min_element(keptFills.begin(), keptFills.end(),
+                                       [](const KeptFill& a, const KeptFill& b) {
+                                           return a.used < b.used;
+                                       });
+        *oldest = std::move(k);
+    } else {
+        keptFills.push_back(std::move(k));
+    }
+    return true;
 }
 
 void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&& item) {
