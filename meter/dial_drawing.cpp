@@ -150,12 +150,6 @@ void Meter::DrawPanelFaces(Graphics& g) {
 }
 
 void Meter::DrawPanelGlass(Graphics& g) {
-    // The shine is the same on every pass until a panel changes: its fills are kept as layers.
-    g.setKeptFills(true);
-    struct Off {
-        Graphics& g;
-        ~Off() { g.setKeptFills(false); }
-    } off{g};
     for (std::int32_t i = 0; i < PanelNum && std::size_t(i) < Panels.size(); ++i) {
         const MeterPanelRecord& p = Panels[std::size_t(i)];
         if (p.Visible != VariantTrue || p.Effect != 1) continue;

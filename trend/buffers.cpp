@@ -134,15 +134,6 @@ bool Trend::AnyBufferWrapped() const {
     return false;
 }
 
-double Trend::GetOldestX(std::int32_t v) const {
-    std::int32_t p = 0;
-    if (Vars.at(std::size_t(v)).Wrapped != VariantFalse) {
-        p = GetLatestIndex(v) + 1;
-        if (p > BufferSize - 1) p -= BufferSize;
-    }
-    return XSamples.at(p, v);
-}
-
 double Trend::GetMinOldestX() const {
     double m = 0;
     for (std::int32_t v = 0; v < VarNum; ++v) {

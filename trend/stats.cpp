@@ -126,8 +126,12 @@ void Trend::FollowOldestX(std::int32_t v) noexcept {
             } else if (now == m) {
                 if (before != m) ++w.holders;
             } else if (before == m && --w.holders == 0) {
-                // The last variable at the minimum moved on: walk them all again.
-                w.valid = false;
+                // The last variable at the minimum moved on: the minimum of the kept oldest x
+                // values (every one a plain number, so the order of the walk does not matter).
+                kept = now;
+                w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
+                w.holders =
+                    std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
             }
             kept = now;
         }

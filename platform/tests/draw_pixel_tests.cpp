@@ -420,8 +420,8 @@ void PaintNoise(Surface& s, std::uint32_t seed) {
     }
 }
 
-// The fills of one pass: a translucent gradient over a round face, a translucent stripe and an
-// opaque one, inside a round clip, anti-aliased or not.
+// The fills of one pass inside a round clip, anti-aliased or not: a translucent gradient over a
+// round face, a translucent stripe, an opaque bar and an opaque gradient.
 void KeptFillPass(Surface& s, bool kept, SmoothingMode mode, std::uint32_t seed) {
     PaintNoise(s, seed);
     Graphics g(s);
@@ -442,6 +442,10 @@ void KeptFillPass(Surface& s, bool kept, SmoothingMode mode, std::uint32_t seed)
     Path bar;
     bar.addRectangle(RectF{40.3f, 100.6f, 120.f, 70.f});
     g.fillPath(&red, &bar);
+    Path wedge;
+    wedge.addPolygonI(std::array<PointI, 3>{{{20, 180}, {190, 30}, {150, 185}}});
+    LineBrush opaque(PointF{20, 30}, PointF{190, 185}, 0xFF2040E0u, 0xFFF0E020u);
+    g.fillPath(&opaque, &wedge);
 }
 
 TEST(KeptFillTest, KeptLayersGiveTheBytesOfTheFillsOnEveryPass) {

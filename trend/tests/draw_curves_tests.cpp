@@ -215,13 +215,18 @@ namespace {
 
 // A chart of 20,000 samples of a noisy wave across 400 pixels (about 60 a column), with sparse
 // stretches, a gap beyond the window and a sample far above the scale.
-void DenseChart(Chart& c, std::int32_t smooth, std::int32_t orientation) {
+// A still 460 x 300 chart whose variable 0 is a thin opaque line (the column path's).
+void ThinLineChart(Chart& c, std::int32_t smooth, std::int32_t orientation, std::int32_t buffer) {
     testing::StillChart(c, 460, 300, orientation, 0);
     c->Frame.GraphicSmooth = smooth;
-    c->put_bufferSize(20000);
+    c->put_bufferSize(buffer);
     c->Vars[0].LineWidth = 1;
     c->Vars[0].LineColorARGB = ArgbColor(0xFF1050C0u);
     c->Vars[0].PointShape = 0;
+}
+
+void DenseChart(Chart& c, std::int32_t smooth, std::int32_t orientation) {
+    ThinLineChart(c, smooth, orientation, 20000);
     std::uint32_t seed = 12345;
     for (int i = 0; i < 20000; ++i) {
         seed = seed * 1664525u + 1013904223u;
@@ -335,12 +340,7 @@ TEST(TrendCurves, BlockExtremesPaintTheSamePixelsAsTheSampleWalk) {
                 for (int blocks = 0; blocks < 2; ++blocks) {
                     SetColumnBlocks(blocks == 1);
                     Chart c;
-                    testing::StillChart(c, 460, 300, orientation, 0);
-                    c->Frame.GraphicSmooth = smooth;
-                    c->put_bufferSize(16001);
-                    c->Vars[0].LineWidth = 1;
-                    c->Vars[0].LineColorARGB = ArgbColor(0xFF1050C0u);
-                    c->Vars[0].PointShape = 0;
+                    ThinLineChart(c, smooth, orientation, 16001);
                     c->Scales[0].DisplayMin = -10;
                     c->Scales[0].DisplayMax = 10;
                     wave(c, 0, 16000);
