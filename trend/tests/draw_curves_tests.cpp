@@ -371,5 +371,47 @@ TEST(TrendCurves, BlockExtremesPaintTheSamePixelsAsTheSampleWalk) {
             }
 }
 
+// Five variables of 10,000 samples across 800 pixels, anti-aliased (the peers' dense case): read
+// from the block extremes, the picture is the walk's but for a few edge pixels; the snapshot
+// shows it.
+TEST(TrendCurves, DenseFiveVariablesFromBlocksLookLikeTheWalk) {
+    QImage pictures[2];
+    for (int blocks = 0; blocks < 2; ++blocks) {
+        SetColumnBlocks(blocks == 1);
+        Chart c;
+        testing::StillChart(c, 800, 600, 0, 0);
+        c->Frame.GraphicSmooth = 2;
+        c->put_VarNum(5);
+        c->put_bufferSize(10000);
+        c->Scales[0].DisplayMin = -1.2;
+        c->Scales[0].DisplayMax = 1.2;
+        const std::uint32_t colors[] = {0xFF1F77B4u, 0xFFFF7F0Eu, 0xFF2CA02Cu, 0xFFD62728u,
+                                        0xFF9467BDu};
+        for (std::int32_t v = 0; v < 5; ++v) {
+            c->Vars[std::size_t(v)].LineWidth = 1;
+            c->Vars[std::size_t(v)].PointShape = 0;
+            c->Vars[std::size_t(v)].LineColorARGB = ArgbColor(colors[v]);
+        }
+        std::uint32_t seed = 99;
+        for (int i = 0; i < 10500; ++i)
+            for (std::int32_t v = 0; v < 5; ++v) {
+                seed = seed * 1664525u + 1013904223u;
+                const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
+                c->AddY(v, 0.8 * std::sin(i / 900.0 + v) + 0.15 * noise + 0.3 * (v - 2));
+            }
+        c->XDisplayMax = c->GetMaxLastX();
+        c->XDisplayMin = c->XDisplayMax - 9999;
+        c->RedrawAll();
+        pictures[blocks] = c->Image().image().convertToFormat(QImage::Format_ARGB32);
+    }
+    SetColumnBlocks(true);
+    test::WriteSnapshot(pictures[1], QStringLiteral("trend_dense_5x10000"));
+    QString where;
+    int worst = 0;
+    const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
+    EXPECT_LE(differ, 200) << where.toStdString();
+    EXPECT_LE(worst, 96) << where.toStdString();
+}
+
 } // namespace
 } // namespace vgk::trend
