@@ -212,10 +212,16 @@ public:
         if (!x.allocated() || !y.allocated() || x.positions() != y.positions() ||
             x.variables() != y.variables())
             return;
+        // Without the memory the drawing walks every sample, as it would without extremes.
+        try {
+            blocks_.resize(std::size_t(x.positions() / BlockSize) * std::size_t(x.variables()));
+        } catch (const std::bad_alloc&) {
+            std::vector<Block>().swap(blocks_);
+            return;
+        }
         positions_ = x.positions();
         variables_ = x.variables();
         perVariable_ = positions_ / BlockSize;
-        blocks_.resize(std::size_t(perVariable_) * std::size_t(variables_));
         for (std::int32_t v = 0; v < variables_; ++v) {
             const auto xv = x.variable(v), yv = y.variable(v);
             for (std::int32_t p = 0; p < perVariable_ * BlockSize; ++p)
