@@ -1,6 +1,7 @@
 // A hand drag on a 300 x 300 dial: each step is one dynamic pass (static layer restored, hands
 // drawn anew). The three-hand dial (a needle, a mark and an arc) and the finished dial (zones, two
-// scales with numbers, captions, one needle). Reports passes per second.
+// scales with numbers, captions, one needle); the three-hand dial's full redraw. Timed by the wall
+// clock: passes per second as an operator sees them.
 #include "meter/meter.h"
 #include "meter/tests/dial_fixtures.h"
 
@@ -50,7 +51,9 @@ void Drag(benchmark::State& state, Meter& dial) {
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_MeterHandDragStep(benchmark::State& state) {
+// 300 x 300, a round bordered panel with its glass shine, three hands: a needle with a shadow
+// (the one the mouse drags), a mark and an arc.
+std::shared_ptr<Meter> ThreeHandDial() {
     StartApplication();
     std::shared_ptr<Meter> m = vgk::NewControl<Meter>();
     m->initNew();
@@ -67,9 +70,30 @@ void BM_MeterHandDragStep(benchmark::State& state) {
     m->Hands[2].Type = 2;
     m->Hands[2].Value = 70;
     m->RedrawAll();
+    return m;
+}
+
+void BM_MeterHandDragStep(benchmark::State& state) {
+    std::shared_ptr<Meter> m = ThreeHandDial();
     Drag(state, *m);
 }
-BENCHMARK(BM_MeterHandDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeterHandDragStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The full redraw of the same dial: HandValue set with AutoRedraw on runs one per value.
+void BM_MeterFullRedraw(benchmark::State& state) {
+    std::shared_ptr<Meter> m = ThreeHandDial();
+    m->Frame.AutoRedraw = vgk::VariantTrue;
+    m->put_HandID(0);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        m->put_HandValue(flip ? 40 : 60);
+    }
+    state.counters["passes/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MeterFullRedraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 
 void BM_MeterFinishedDialDragStep(benchmark::State& state) {
     StartApplication();
@@ -78,6 +102,6 @@ void BM_MeterFinishedDialDragStep(benchmark::State& state) {
     m->RedrawAll();
     Drag(state, *m);
 }
-BENCHMARK(BM_MeterFinishedDialDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeterFinishedDialDragStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -147,6 +147,12 @@ void Meter::SaveStaticLayer() {
 
 // ---- rendering passes -------------------------------------------------------------------------
 
+bool Meter::KeepsStaticFills() const {
+    // Faces, borders and bands come back unchanged on most full redraws (a hand's value set with
+    // AutoRedraw on).
+    return true;
+}
+
 void Meter::RedrawAll() {
     // A stopped engine is the error "GDI+ engine already shut down!", which the pass keeps.
     dial::FullRedraw(*this, StaticLayerDC, dial::EngineDown::Trap, [this](Graphics& g) {
@@ -160,14 +166,16 @@ void Meter::vgkRedrawDynamic() {
 }
 
 void Meter::DrawDynamicLayer(Graphics& g) {
-    if (PanelNum > 0) {
-        if (HandNum > 0) {
-            GuardedStep([&] { DrawHandDigits(g); });
-            GuardedStep([&] { DrawHands(g); });
-        }
-        GuardedStep([&] { DrawPanelGlass(g); });
+    if (PanelNum > 0 && HandNum > 0) {
+        GuardedStep([&] { DrawHandDigits(g); });
+        GuardedStep([&] { DrawHands(g); });
     }
+    // The glass over the hands is the same on every pass until a panel or the frame changes:
+    // its fills are kept as layers.
+    g.setKeptFills(true);
+    if (PanelNum > 0) GuardedStep([&] { DrawPanelGlass(g); });
     if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
+    g.setKeptFills(false);
 }
 
 // ---- methods ----------------------------------------------------------------------------------

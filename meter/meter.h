@@ -89,6 +89,8 @@ public:
     void RedrawAll();
     void vgkRedrawDynamic();
     void DrawDynamicLayer(Graphics& g);
+    // True: the full redraw keeps the static layer's large fills as layers (see Graphics).
+    bool KeepsStaticFills() const;
     // The static dial layer: the panel faces, every annular, then every tic set, each after its
     // shadow; a failing element is left out (meter/dial_drawing.cpp).
     void DrawDials(Graphics& g);

@@ -40,8 +40,10 @@ void Trend::StoreSample(std::int32_t v, double x, double y) {
             r.Wrapped = VariantTrue;
             r.WriteIndex = 0;
         }
-        YSamples.at(r.WriteIndex, v) = y;
-        XSamples.at(r.WriteIndex, v) = x;
+        const bool kept = Extremes.current(XSamples, YSamples);
+        YSamples.put(r.WriteIndex, v, y);
+        XSamples.put(r.WriteIndex, v, x);
+        if (kept) Extremes.fold(r.WriteIndex, v, x, y);
         r.LastX = x;
         ++r.WriteIndex;
         const double xa = SampleAxisX(*this, x);
@@ -130,15 +132,6 @@ bool Trend::AnyBufferWrapped() const {
     for (std::size_t i = 0; i < n; ++i)
         if (Vars[i].Wrapped != VariantFalse) return true;
     return false;
-}
-
-double Trend::GetOldestX(std::int32_t v) const {
-    std::int32_t p = 0;
-    if (Vars.at(std::size_t(v)).Wrapped != VariantFalse) {
-        p = GetLatestIndex(v) + 1;
-        if (p > BufferSize - 1) p -= BufferSize;
-    }
-    return XSamples.at(p, v);
 }
 
 double Trend::GetMinOldestX() const {

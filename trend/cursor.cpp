@@ -13,6 +13,7 @@
 #include "shared/step_guard.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vgk::trend {
 
@@ -151,7 +152,7 @@ void Trend::SetCursorFromPoint(float X, float Y) {
         CursorX = x;
         return;
     }
-    const double sample = XSamples.at(FindBufIndexByX(x, 0), 0);
+    const double sample = std::as_const(XSamples).at(FindBufIndexByX(x, 0), 0);
     CursorX = XDataType != 0 ? LogStored(sample) : sample;
 }
 

@@ -11,6 +11,7 @@
 #include <exception>
 #include <new>
 #include <vector>
+#include <utility>
 
 namespace vgk::trend {
 
@@ -173,11 +174,11 @@ double Trend::CursorValue(std::int32_t nVarID) {
         const std::int32_t scaleType = Scales.at(std::size_t(r.ScaleID)).DataType;
         const double cx = CursorX; // axis units; the cursor itself never moves here
         const auto yAt = [&](std::int32_t p) {
-            const double y = YSamples.at(p, nVarID);
+            const double y = std::as_const(YSamples).at(p, nVarID);
             return scaleType != 0 ? double(Log10(ToSingle(y))) : y;
         };
         const auto xAt = [&](std::int32_t p) {
-            const double x = XSamples.at(p, nVarID);
+            const double x = std::as_const(XSamples).at(p, nVarID);
             return XDataType != 0 ? double(Log10(ToSingle(x))) : x;
         };
         const std::int32_t i = FindBufIndexByX(cx, nVarID);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vgk::trend {
 
@@ -116,7 +117,7 @@ void DrawBands(Trend& t, Graphics& g, std::int32_t track, std::int32_t kinds) {
 void DrawDigitalValues(Trend& t, Graphics& g) {
     for (std::int32_t v = 0; v < t.VarNum; ++v) {
         const VarRecord& r = t.Vars.at(std::size_t(v));
-        const double value = t.YSamples.at(t.GetLatestIndex(v), v);
+        const double value = std::as_const(t.YSamples).at(t.GetLatestIndex(v), v);
         const QString text = FormatDecimals(value, r.GraphType == 2 ? 0 : t.DigitalDecimals);
         const std::shared_ptr<StdFont> font = FontEntry(t.Fonts, r.DigitalFontID);
         if (!font) continue;

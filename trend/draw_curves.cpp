@@ -21,6 +21,7 @@ namespace vgk::trend {
 namespace {
 
 bool columnPath = true;
+bool columnBlocks = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -351,7 +352,9 @@ void CurveDrawer::candle(const VarRecord& r, std::int32_t pos, double tc) {
 }
 
 // A solid opaque line one pixel wide, without marks or area: the same segments as the general
-// walk, stroked as polylines collapsed per pixel column, so a dense chart costs its columns.
+// walk, stroked as polylines collapsed per pixel column, so a dense chart costs its columns. On
+// linear axes whole blocks of samples lying in one column are taken from the store's block
+// extremes: their lowest, highest and last samples, in time order, are what the column keeps.
 void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_t first,
                            std::int32_t last, bool hasBroken) {
     const DoubleMatrix& X = t_.XSamples;
@@ -360,6 +363,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     const std::int32_t size = std::int32_t(xs.size());
     const std::int32_t modulus = t_.RingModulus, buffer = t_.BufferSize;
     const bool logX = t_.XDataType > 0;
+    const bool blocks = columnBlocks && !logX && !hasBroken && size == std::int32_t(ys.size()) &&
+                        value_.Kind == dial::ScaleKind::Linear;
+    if (blocks && !t_.Extremes.current(X, Y)) t_.Extremes.rebuild(X, Y);
+    constexpr std::int32_t B = BlockExtremes::BlockSize;
     // Aliased, a polyline would place some pixels of its slanted segments differently from
     // separate lines: there the kept points are stroked a segment at a time.
     const bool joined = g_.antialias();
@@ -373,6 +380,51 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                         PointF{float(pts[i].x()), float(pts[i].y())});
     };
     ColumnPolyline poly(vertical_);
+    auto point = [&](double t, double u) {
+        const PointD p = screen(t, u);
+        return QPointF(p.x, p.y);
+    };
+    // From sample k at ring position pos (in the window, at time position tc): the run of whole
+    // blocks from pos on that stays in tc's column. Returns the last step it covers (k when none)
+    // and leaves the newest sample's value position in uEnd.
+    auto blockRun = [&](std::int32_t k, std::int32_t pos, double tc, double uc, double& uEnd) {
+        const BlockExtremes::Block* b = t_.Extremes.at(v_, pos);
+        if (!b || !b->usable() || !Fits16(tc)) return k;
+        double lo = 0, hi = 0, endX = 0;
+        std::int32_t loPos = 0, hiPos = 0, end = pos - 1;
+        while (b && b->usable() && std::int64_t(k) + (end + B - pos) <= last &&
+               end + B < buffer && end + B < size && b->lastX <= A1 && timePos(b->lastX) == tc) {
+            const std::int32_t start = end + 1;
+            if (start != pos && !(xs[std::size_t(start)] >= endX)) break;
+            if (start == pos || b->lo < lo) {
+                lo = b->lo;
+                loPos = start + b->loAt;
+            }
+            if (start == pos || b->hi > hi) {
+                hi = b->hi;
+                hiPos = start + b->hiAt;
+            }
+            endX = b->lastX;
+            end = start + B - 1;
+            b = t_.Extremes.at(v_, end + 1);
+        }
+        if (end < pos + 1) return k;
+        const double uLo = valuePos(lo), uHi = valuePos(hi);
+        uEnd = valuePos(ys[std::size_t(end)]);
+        if (!(Fits16(uLo) && Fits16(uHi))) return k;
+        // The kept samples in time order; each joins the one before unless it is the same point.
+        std::array<std::pair<std::int32_t, double>, 3> kept{
+            {{std::min(loPos, hiPos), loPos <= hiPos ? uLo : uHi},
+             {std::max(loPos, hiPos), loPos <= hiPos ? uHi : uLo},
+             {end, uEnd}}};
+        double uPrev = uc;
+        for (const auto& [at, u] : kept) {
+            if (at == pos || u == uPrev) continue;
+            poly.segment(point(tc, uPrev), point(tc, u), flush);
+            uPrev = u;
+        }
+        return k + (end - pos);
+    };
     bool prevIn = false;
     double xp = 0, tp = 0, up = 0, rawXp = 0;
     bool placed = false; // tp and up belong to the previous sample
@@ -419,6 +471,16 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         up = uc;
         prevIn = curIn;
         placed = true;
+        if (blocks && curIn && pos % B == 0 && Fits16(uc)) {
+            double uEnd = 0;
+            const std::int32_t to = blockRun(k, pos, tc, uc, uEnd);
+            if (to != k) {
+                const std::int32_t endPos = pos + (to - k);
+                xp = rawXp = xs[std::size_t(endPos)];
+                up = uEnd;
+                k = to;
+            }
+        }
     }
     poly.finish(flush);
 }
@@ -516,19 +578,21 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
         return;
     }
 
+    const DoubleMatrix& X = t_.XSamples;
+    const DoubleMatrix& Y = t_.YSamples;
     for (std::int32_t k = first; k <= last; ++k) {
         const std::int32_t cur = t_.RingPosition(k);
         const std::int32_t prevPos = t_.RingPosition(k - 1);
         bool prevIn = false, spans = false, broken = false;
         double xp = 0, yp = 0;
         if (k > first) {
-            xp = xValue(t_.XSamples.at(prevPos, v_));
-            yp = t_.YSamples.at(prevPos, v_);
+            xp = xValue(X.at(prevPos, v_));
+            yp = Y.at(prevPos, v_);
             prevIn = A0 <= xp && xp <= A1;
-            if (hasBroken) broken = t_.IsBrokenPointX(v_, t_.XSamples.at(prevPos, v_));
+            if (hasBroken) broken = t_.IsBrokenPointX(v_, X.at(prevPos, v_));
         }
-        const double xc = xValue(t_.XSamples.at(cur, v_));
-        const double yc = t_.YSamples.at(cur, v_);
+        const double xc = xValue(X.at(cur, v_));
+        const double yc = Y.at(cur, v_);
         const bool curIn = A0 <= xc && xc <= A1;
         if (k > first) spans = (xp < A0 && xc > A1) || (xp > A1 && xc < A0);
         if (!prevIn && !curIn && !spans) continue;
@@ -671,6 +735,10 @@ void DrawCurvesSweep(Trend& t, Graphics& g) {
 
 void SetColumnPath(bool on) {
     columnPath = on;
+}
+
+void SetColumnBlocks(bool on) {
+    columnBlocks = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

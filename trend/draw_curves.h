@@ -33,6 +33,9 @@ void DrawCurvesVertical(Trend& t, Graphics& g, std::int32_t v, double A0, double
 // collapsed per pixel column; switched off, every segment is stroked on its own, the picture
 // the column path is measured against.
 void SetColumnPath(bool on);
+// Switched off, the column path walks every sample instead of reading the store's block
+// extremes (the picture the blocks are measured against).
+void SetColumnBlocks(bool on);
 
 // One marker of a shape (0 none, 1 rectangle, 2 circle, 3 diamond, 4 plus, 5 cross, 6 triangle;
 // others none) in the box of `size` pixels around (x, y): the box starts round(size / 2) before

@@ -7,6 +7,8 @@
 #include "platform/runtime/convert.h"
 #include "shared/step_guard.h"
 
+#include <utility>
+
 namespace vgk::trend {
 
 namespace {
@@ -92,7 +94,7 @@ public:
 
 private:
     double sampleX(std::int32_t i) const {
-        const double x = t_.XSamples.at(i, 0);
+        const double x = std::as_const(t_.XSamples).at(i, 0);
         return t_.XDataType != 0 ? LogStored(x) : x;
     }
     const RectI& clicked() const {

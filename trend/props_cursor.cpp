@@ -2,6 +2,8 @@
 #include "trend/props_chart.h"
 #include "trend/props_rules.h"
 
+#include <utility>
+
 namespace vgk::trend {
 
 void PutCursorMode(Trend& t, std::int32_t v) {
@@ -27,7 +29,7 @@ double GetCursorY(const Trend& t) {
 double Trend::get_Y() const {
     // The newest sample of the current variable as stored; during a pause, the newest from
     // before it.
-    return YSamples.at(GetLatestIndex(VarID), VarID);
+    return std::as_const(YSamples).at(GetLatestIndex(VarID), VarID);
 }
 
 void Trend::put_Y(double v) {

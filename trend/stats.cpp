@@ -126,8 +126,12 @@ void Trend::FollowOldestX(std::int32_t v) noexcept {
             } else if (now == m) {
                 if (before != m) ++w.holders;
             } else if (before == m && --w.holders == 0) {
-                // The last variable at the minimum moved on: walk them all again.
-                w.valid = false;
+                // The last variable at the minimum moved on: the minimum of the kept oldest x
+                // values (every one a plain number, so the order of the walk does not matter).
+                kept = now;
+                w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
+                w.holders =
+                    std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
             }
             kept = now;
         }
@@ -144,12 +148,13 @@ void Trend::ComputeVisibleStats(std::int32_t v, double from, double to) {
     std::int64_t n = 0;
     double sum = 0;
     GetRingRange(v);
+    const DoubleMatrix& xs = XSamples;
+    const DoubleMatrix& ys = YSamples;
     for (std::int32_t k = RingFirst; k <= RingLast; ++k) {
         const std::int32_t p = RingPosition(k);
-        const double xa =
-            XDataType != 0 ? double(Log10(ToSingle(XSamples.at(p, v)))) : XSamples.at(p, v);
+        const double xa = XDataType != 0 ? double(Log10(ToSingle(xs.at(p, v)))) : xs.at(p, v);
         if (!(from <= xa && xa <= to)) continue;
-        const double y = YSamples.at(p, v);
+        const double y = ys.at(p, v);
         sum += y;
         if (n == 0) {
             r.VisibleMax = r.VisibleMin = y;

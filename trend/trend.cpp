@@ -7,6 +7,7 @@
 #include "shared/step_guard.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace vgk::trend {
@@ -323,8 +324,8 @@ std::int32_t Trend::GetXYValueFromBuf(std::int32_t nVarID, std::int32_t nBufInde
     try {
         const std::int32_t p = BufferPosition(*this, nVarID, nBufIndex);
         if (p < 0) return 0;
-        const double x = XSamples.at(p, nVarID);
-        const double y = YSamples.at(p, nVarID);
+        const double x = std::as_const(XSamples).at(p, nVarID);
+        const double y = std::as_const(YSamples).at(p, nVarID);
         X = x;
         Y = y;
         return 1;

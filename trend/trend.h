@@ -23,6 +23,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -637,6 +638,8 @@ public:
         std::int32_t holders = 0;
         std::vector<double> oldest;
     } OldestX;
+    // The block extremes of the y samples, for the dense curve drawing.
+    BlockExtremes Extremes;
 
     // 7. The x maximum gathered during a pause, and XMin as last set through its property (the
     //    origin of the sweep display); both in axis units.
@@ -677,5 +680,16 @@ private:
     // Initialize registered this control as a user of the engine.
     bool engineUser_ = false;
 };
+
+// In line: every add asks for it while the chart scrolls.
+inline double Trend::GetOldestX(std::int32_t v) const {
+    const VarRecord& r = Vars.at(std::size_t(v));
+    std::int32_t p = 0;
+    if (r.Wrapped != VariantFalse) {
+        p = std::max(r.WriteIndex - 1, 0) + 1; // the position after the latest
+        if (p > BufferSize - 1) p -= BufferSize;
+    }
+    return XSamples.at(p, v);
+}
 
 } // namespace vgk::trend

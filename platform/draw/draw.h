@@ -379,6 +379,11 @@ public:
     Surface& surface() { return surface_; }
 
     bool antialias() const;
+    // While on, large solid and linear-gradient fills of an image surface are kept (translucent
+    // brushes, and opaque ones drawn aliased): each drawn once onto a layer and blended from it on
+    // later passes while the fill, its clip and the surface's size stay the same, with the same
+    // bytes as filling. For fills a control repeats unchanged on every pass; off by default.
+    void setKeptFills(bool on);
     // World to Qt device coordinates for shapes: the world transform and the half-pixel placement.
     QTransform shapeTransform() const;
 
@@ -386,8 +391,12 @@ private:
     void record(struct TraceItem&& item);
     QPainter* prepare();
     void applyClip(QPainter& p);
+    void clipPainter(QPainter& p) const; // this Graphics's clip onto a painter
     void fillShape(const Brush* b, const QPainterPath& shape, struct TraceItem&& item);
     void strokeShape(const Pen* pen, const QPainterPath& shape, struct TraceItem&& item);
+    // A large fill drawn through a kept layer (see setKeptFills); false when it is not one.
+    bool fillKept(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
+                  const QBrush& brush);
     QFont deviceFont(const Font& f) const;
     void traceState(struct TraceItem& item) const;
     // The painter's transform and pen, set only when they differ from what it already holds.
@@ -412,6 +421,7 @@ private:
     float penWidth_ = -1;
     DashStyle penDash_ = DashStyle::Solid;
     bool penKnown_ = false;
+    bool keepFills_ = false;
 };
 
 } // namespace vgk

@@ -11,6 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vgk {
 
@@ -225,6 +230,90 @@ QRegion cachedPixelRegion(const QPainterPath& path, const QRect& limit) {
     return last.region;
 }
 
+// Large fills a pass repeats unchanged (a glass shine over the hands): each drawn once onto a
+// transparent layer with the painter's own state, then blended onto the surface. Blending a
+// layer made on transparent pixels gives the bytes the fill itself gives (a premultiplied source
+// over the destination, d = s + d * (255 - alpha(s)) / 255 rounded as the painter rounds) for a
+// translucent brush, and for an opaque one drawn aliased; the blend runs here, off the painter's
+// pooled threads.
+struct KeptFill {
+    QPainterPath shape;
+    QTransform toDevice;
+    QBrush brush;
+    bool antialias = false;
+    int clipKind = 0;
+    QRect clipRect;
+    QPainterPath clip;
+    QSize surface;
+    QImage layer; // the fill's pixels over `area`, premultiplied
+    QPoint at;
+    std::uint64_t used = 0;
+};
+
+constexpr std::size_t MaxKeptFills = 12;
+constexpr qint64 MinKeptArea = 64 * 64;      // smaller fills stay on the painter's own road
+constexpr qint64 MaxKeptArea = 2048 * 2048; // larger ones too: the layer would be too big
+
+// The painter's product of two bytes (x * a / 255, rounded as its blend functions round), for
+// the two channel pairs of a pixel at once.
+inline quint32 ByteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// The layer over the image at `at`: premultiplied source over destination, d = s + d * (255 -
+// alpha(s)) / 255 per channel, four pixels at a time where the processor has SSE2 (the same
+// integer steps as one at a time, so the bytes do not depend on the road).
+void BlendLayer(QImage& dst, const QImage& layer, QPoint at) {
+    const QRect r = QRect(at, layer.size()) & dst.rect();
+    if (r.isEmpty()) return;
+    const auto one = [](quint32 v, quint32& d) {
+        if (v == 0) return;
+        const quint32 a = v >> 24;
+        d = a == 255 ? v : v + ByteMul(d, 255 - a);
+    };
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* d = reinterpret_cast<quint32*>(dst.scanLine(y)) + r.left();
+        const auto* s = reinterpret_cast<const quint32*>(layer.constScanLine(y - at.y())) +
+                        (r.left() - at.x());
+        const int n = r.width();
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
+        const __m128i full = _mm_set1_epi32(255);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i alpha = _mm_srli_epi32(v, 24);
+            const int zero = _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128()));
+            if (zero == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, full)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+                continue;
+            }
+            const __m128i ia32 = _mm_sub_epi32(full, alpha);
+            const __m128i ia = _mm_or_si128(ia32, _mm_slli_epi32(ia32, 16));
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            __m128i rb = _mm_mullo_epi16(_mm_and_si128(dv, mask), ia);
+            rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+            __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(dv, 8), mask), ia);
+            ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
+            const __m128i scaled = _mm_or_si128(rb, _mm_slli_epi16(ag, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(v, scaled));
+        }
+#endif
+        for (; i < n; ++i)
+            one(s[i], d[i]);
+    }
+}
+
+thread_local std::vector<KeptFill> keptFills;
+thread_local std::uint64_t keptClock = 0;
+
 QPaintDevice* metricsFallback() {
     thread_local QImage img = [] {
         QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -286,6 +375,10 @@ void Graphics::applyClip(QPainter& p) {
     p.resetTransform();
     setTransform_ = QTransform();
     transformKnown_ = true;
+    clipPainter(p);
+}
+
+void Graphics::clipPainter(QPainter& p) const {
     switch (clipKind_) {
     case Clip::None:
         p.setClipping(false);
@@ -493,15 +586,22 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     if (!p) return;
     const QTransform toDevice = shapeTransform();
     switch (b->kind()) {
-    case BrushKind::Solid:
-        useTransform(*p, toDevice);
-        p->fillPath(shape, toQColor(static_cast<const SolidBrush*>(b)->color()));
+    case BrushKind::Solid: {
+        const QBrush brush(toQColor(static_cast<const SolidBrush*>(b)->color()));
+        if (!fillKept(*p, shape, toDevice, brush)) {
+            useTransform(*p, toDevice);
+            p->fillPath(shape, brush);
+        }
         break;
+    }
     case BrushKind::LinearGradient: {
         const auto* lb = static_cast<const LineBrush*>(b);
         if (!lb->valid()) return;
-        useTransform(*p, toDevice);
-        p->fillPath(shape, QBrush(linearGradient(*lb)));
+        const QBrush brush(linearGradient(*lb));
+        if (!fillKept(*p, shape, toDevice, brush)) {
+            useTransform(*p, toDevice);
+            p->fillPath(shape, brush);
+        }
         break;
     }
     case BrushKind::PathGradient: {
@@ -522,6 +622,77 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
         traceState(item);
         record(std::move(item));
     }
+}
+
+void Graphics::setKeptFills(bool on) {
+    keepFills_ = on;
+}
+
+bool Graphics::fillKept(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
+                        const QBrush& brush) {
+    // An opaque brush's anti-aliased edge is mixed with the destination in one rounding (the
+    // painter fills it as a copy weighted by coverage), which a layer cannot reproduce: such
+    // fills stay on the painter's road.
+    if (!keepFills_ || !surface_.isImage() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        (antialias() && brush.isOpaque()))
+        return false;
+    auto* target = dynamic_cast<QImage*>(p.device());
+    if (!target || target->format() != QImage::Format_ARGB32_Premultiplied ||
+        !target->isDetached())
+        return false;
+    const QRect bounds = toDevice.map(shape).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QRect area = bounds & target->rect();
+    if (clipKind_ != Clip::None)
+        area &= clip_.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    const qint64 pixels = qint64(area.width()) * area.height();
+    if (area.isEmpty() || pixels < MinKeptArea || pixels > MaxKeptArea) return false;
+    const int kind = int(clipKind_);
+    for (KeptFill& k : keptFills) {
+        if (k.surface == target->size() && k.antialias == antialias() && k.clipKind == kind &&
+            k.toDevice == toDevice && k.brush == brush && samePath(k.shape, shape) &&
+            (kind != int(Clip::Rect) || k.clipRect == clipRect_) &&
+            (kind != int(Clip::Path) || samePath(k.clip, clip_))) {
+            k.used = ++keptClock;
+            BlendLayer(*target, k.layer, k.at);
+            return true;
+        }
+    }
+    // First time: the fill onto a transparent image of the surface's size, with this painter's
+    // hints, clip and transform, so that every pixel comes out as it would on the surface.
+    QImage full(target->size(), QImage::Format_ARGB32_Premultiplied);
+    if (full.isNull()) return false;
+    std::memset(full.bits(), 0, static_cast<std::size_t>(full.sizeInBytes()));
+    {
+        QPainter lp(&full);
+        lp.setRenderHints(p.renderHints());
+        clipPainter(lp);
+        lp.setTransform(toDevice);
+        lp.fillPath(shape, brush);
+    }
+    KeptFill k;
+    k.shape = shape;
+    k.toDevice = toDevice;
+    k.brush = brush;
+    k.antialias = antialias();
+    k.clipKind = kind;
+    k.clipRect = clipRect_;
+    k.clip = clip_;
+    k.surface = target->size();
+    k.layer = full.copy(area);
+    k.at = area.topLeft();
+    k.used = ++keptClock;
+    BlendLayer(*target, k.layer, k.at);
+    if (keptFills.size() >= MaxKeptFills) {
+        auto oldest = std::min_element(keptFills.begin(), keptFills.end(),
+                                       [](const KeptFill& a, const KeptFill& b) {
+                                           return a.used < b.used;
+                                       });
+        *oldest = std::move(k);
+    } else {
+        keptFills.push_back(std::move(k));
+    }
+    return true;
 }
 
 void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&& item) {

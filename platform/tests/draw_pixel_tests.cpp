@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace vgk {
@@ -398,6 +399,70 @@ TEST(GraphicsTest, SeveralGraphicsOnOneSurfaceKeepTheirOwnState) {
     EXPECT_EQ(PixelAt(s, 25, 5), 0xFF808080u);
     EXPECT_EQ(PixelAt(s, 5, 15), kWhite);
     EXPECT_EQ(PixelAt(s, 25, 15), kBlack);
+}
+
+} // namespace
+} // namespace vgk
+
+namespace vgk {
+namespace {
+
+// A surface of every colour and alpha the blend meets: a wash of mixed, partly translucent pixels.
+void PaintNoise(Surface& s, std::uint32_t seed) {
+    QImage& img = s.image();
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int a = int(seed >> 24);
+            row[x] = qPremultiply(qRgba(int(seed >> 16) & 0xFF, int(seed >> 8) & 0xFF, x & 0xFF, a));
+        }
+    }
+}
+
+// The fills of one pass inside a round clip, anti-aliased or not: a translucent gradient over a
+// round face, a translucent stripe, an opaque bar and an opaque gradient.
+void KeptFillPass(Surface& s, bool kept, SmoothingMode mode, std::uint32_t seed) {
+    PaintNoise(s, seed);
+    Graphics g(s);
+    g.setSmoothingMode(mode);
+    Path face;
+    face.addEllipse(RectF{10.5f, 12.f, 170.f, 160.f});
+    const Region clip(face);
+    g.setClipRegion(&clip);
+    g.setKeptFills(kept);
+    Path disc;
+    disc.addEllipse(RectF{8.f, 10.f, 176.f, 166.f});
+    LineBrush shine(PointF{8, 10}, PointF{184, 176}, 0x00FFFFFFu, 0x78000000u);
+    g.fillPath(&shine, &disc);
+    Path stripe;
+    stripe.addPolygonI(std::array<PointI, 4>{{{0, 60}, {60, 0}, {90, 0}, {0, 90}}});
+    SolidBrush white(0xD0FFFFFFu), red(0xFFC02020u);
+    g.fillPath(&white, &stripe);
+    Path bar;
+    bar.addRectangle(RectF{40.3f, 100.6f, 120.f, 70.f});
+    g.fillPath(&red, &bar);
+    Path wedge;
+    wedge.addPolygonI(std::array<PointI, 3>{{{20, 180}, {190, 30}, {150, 185}}});
+    LineBrush opaque(PointF{20, 30}, PointF{190, 185}, 0xFF2040E0u, 0xFFF0E020u);
+    g.fillPath(&opaque, &wedge);
+}
+
+TEST(KeptFillTest, KeptLayersGiveTheBytesOfTheFillsOnEveryPass) {
+    for (SmoothingMode mode : {SmoothingMode::None, SmoothingMode::AntiAlias}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Surface direct(200, 190), kept(200, 190);
+        // The first pass makes the layers, the later ones blend them over other pixels.
+        for (std::uint32_t pass = 0; pass < 3; ++pass) {
+            KeptFillPass(direct, false, mode, 77 + pass);
+            KeptFillPass(kept, true, mode, 77 + pass);
+            int differ = 0;
+            for (int y = 0; y < 190; ++y)
+                for (int x = 0; x < 200; ++x)
+                    differ += PixelAt(direct, x, y) != PixelAt(kept, x, y);
+            EXPECT_EQ(differ, 0) << "pass " << pass;
+        }
+    }
 }
 
 } // namespace

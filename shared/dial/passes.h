@@ -36,9 +36,12 @@ void FullRedraw(C& c, std::unique_ptr<Surface>& buffer, EngineDown rule, StaticS
     Graphics g(c.Image());
     GuardedStep([&] { c.SetRenderQuality(g, true); });
     GuardedStep([&] { g.clear(ColorFromOldRGB(255, c.get_BackColor())); });
+    // A control whose static layer mostly comes back unchanged keeps its large fills as layers.
+    if constexpr (requires { c.KeepsStaticFills(); }) g.setKeptFills(c.KeepsStaticFills());
     GuardedStep([&] { c.DrawBackground(g); });
     GuardedStep([&] { c.ClipToFace(g); });
     steps(g);
+    g.setKeptFills(false);
     GuardedStep([&] { SaveStaticLayer(buffer, c); });
     GuardedStep([&] { c.DrawDynamicLayer(g); });
     GuardedStep([&] { g.resetClip(); });

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 namespace vgk::trend {
 namespace {
@@ -211,13 +215,18 @@ namespace {
 
 // A chart of 20,000 samples of a noisy wave across 400 pixels (about 60 a column), with sparse
 // stretches, a gap beyond the window and a sample far above the scale.
-void DenseChart(Chart& c, std::int32_t smooth, std::int32_t orientation) {
+// A still 460 x 300 chart whose variable 0 is a thin opaque line (the column path's).
+void ThinLineChart(Chart& c, std::int32_t smooth, std::int32_t orientation, std::int32_t buffer) {
     testing::StillChart(c, 460, 300, orientation, 0);
     c->Frame.GraphicSmooth = smooth;
-    c->put_bufferSize(20000);
+    c->put_bufferSize(buffer);
     c->Vars[0].LineWidth = 1;
     c->Vars[0].LineColorARGB = ArgbColor(0xFF1050C0u);
     c->Vars[0].PointShape = 0;
+}
+
+void DenseChart(Chart& c, std::int32_t smooth, std::int32_t orientation) {
+    ThinLineChart(c, smooth, orientation, 20000);
     std::uint32_t seed = 12345;
     for (int i = 0; i < 20000; ++i) {
         seed = seed * 1664525u + 1013904223u;
@@ -278,6 +287,130 @@ TEST(TrendCurves, ColumnPathAntialiasedDiffersInEdgeAlphaOnly) {
     // Joins of the collapsed columns shade a few edge pixels a little differently.
     EXPECT_LT(differ, all.width());
     EXPECT_LE(worst, 64);
+}
+
+// The pixels of two images that differ (the first few named) and the largest channel difference.
+int DifferingPixels(const QImage& a, const QImage& b, QString& where, int& worst) {
+    int differ = 0;
+    worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p == q) continue;
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+            if (++differ < 12)
+                where += QString(" %1,%2:%3/%4").arg(x).arg(y).arg(p, 0, 16).arg(q, 0, 16);
+        }
+    return differ;
+}
+
+// Dense feeds drawn from the store's block extremes and by walking every sample, whatever way the
+// samples came in: the same pixels aliased; anti-aliased, a column whose lowest (or highest)
+// pixel several samples share may join its points in the other order, shading a few edge pixels.
+TEST(TrendCurves, BlockExtremesPaintTheSamePixelsAsTheSampleWalk) {
+    struct Feed {
+        const char* name;
+        std::function<void(Chart&)> after; // runs after a first redraw
+    };
+    auto wave = [](Chart& c, int from, int to) {
+        for (int i = from; i < to; ++i)
+            c->AddY(0, 6 * std::sin(i / 700.0) + 3 * std::sin(i * 1.7) * std::sin(i / 37.0));
+    };
+    const std::vector<Feed> feeds{
+        {"one pass", [](Chart&) {}},
+        // The ring wraps: the newest samples overwrite the oldest blocks part by part.
+        {"wrapped ring", [&](Chart& c) { wave(c, 16000, 21003); }},
+        // An edited sample inside a block, then more samples.
+        {"edited sample",
+         [&](Chart& c) {
+             c->SetXYValueInBuf(0, 5001, c->XSamples.at(5000, 0), 40);
+             wave(c, 16000, 16010);
+         }},
+        // A pause keeps the picture; its samples join at the end.
+        {"pause", [&](Chart& c) {
+             c->put_Pause(VariantTrue);
+             wave(c, 16000, 17000);
+             c->put_Pause(VariantFalse);
+         }}};
+    for (std::int32_t smooth : {0, 2})
+        for (std::int32_t orientation : {0, 1})
+            for (const Feed& f : feeds) {
+                QImage pictures[2];
+                for (int blocks = 0; blocks < 2; ++blocks) {
+                    SetColumnBlocks(blocks == 1);
+                    Chart c;
+                    ThinLineChart(c, smooth, orientation, 16001);
+                    c->Scales[0].DisplayMin = -10;
+                    c->Scales[0].DisplayMax = 10;
+                    wave(c, 0, 16000);
+                    c->XDisplayMin = 200;
+                    c->XDisplayMax = 15900;
+                    c->RedrawAll();
+                    f.after(c);
+                    c->XDisplayMax = c->GetMaxLastX() - 50;
+                    c->XDisplayMin = c->XDisplayMax - 15500;
+                    c->RedrawAll();
+                    pictures[blocks] = c->Image().image().copy();
+                }
+                SetColumnBlocks(true);
+                QString where;
+                int worst = 0;
+                const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
+                const auto context = [&] {
+                    return std::string(f.name) + ", smoothing " + std::to_string(smooth) +
+                           ", orientation " + std::to_string(orientation) +
+                           where.toStdString();
+                };
+                if (smooth == 0) {
+                    EXPECT_EQ(differ, 0) << context();
+                } else {
+                    EXPECT_LE(differ, 12) << context();
+                    EXPECT_LE(worst, 64) << context();
+                }
+            }
+}
+
+// Five variables of 10,000 samples across 800 pixels, anti-aliased (the peers' dense case): read
+// from the block extremes, the picture is the walk's but for a few edge pixels; the snapshot
+// shows it.
+TEST(TrendCurves, DenseFiveVariablesFromBlocksLookLikeTheWalk) {
+    QImage pictures[2];
+    for (int blocks = 0; blocks < 2; ++blocks) {
+        SetColumnBlocks(blocks == 1);
+        Chart c;
+        testing::StillChart(c, 800, 600, 0, 0);
+        c->Frame.GraphicSmooth = 2;
+        c->put_VarNum(5);
+        c->put_bufferSize(10000);
+        c->Scales[0].DisplayMin = -1.2;
+        c->Scales[0].DisplayMax = 1.2;
+        const std::uint32_t colors[] = {0xFF1F77B4u, 0xFFFF7F0Eu, 0xFF2CA02Cu, 0xFFD62728u,
+                                        0xFF9467BDu};
+        for (std::int32_t v = 0; v < 5; ++v) {
+            c->Vars[std::size_t(v)].LineWidth = 1;
+            c->Vars[std::size_t(v)].PointShape = 0;
+            c->Vars[std::size_t(v)].LineColorARGB = ArgbColor(colors[v]);
+        }
+        std::uint32_t seed = 99;
+        for (int i = 0; i < 10500; ++i)
+            for (std::int32_t v = 0; v < 5; ++v) {
+                seed = seed * 1664525u + 1013904223u;
+                const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
+                c->AddY(v, 0.8 * std::sin(i / 900.0 + v) + 0.15 * noise + 0.3 * (v - 2));
+            }
+        c->XDisplayMax = c->GetMaxLastX();
+        c->XDisplayMin = c->XDisplayMax - 9999;
+        c->RedrawAll();
+        pictures[blocks] = c->Image().image().convertToFormat(QImage::Format_ARGB32);
+    }
+    SetColumnBlocks(true);
+    test::WriteSnapshot(pictures[1], QStringLiteral("trend_dense_5x10000"));
+    QString where;
+    int worst = 0;
+    const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
+    EXPECT_LE(differ, 200) << where.toStdString();
+    EXPECT_LE(worst, 96) << where.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#!/bin/bash
+# The Trend's dynamic redraw beside the peer benchmarks in one pass: per configuration the peers'
+# live variants (QCustomPlot, Qwt), the raw QPainter floor and trend_peer_bench, pinned to one
+# CPU, then one Markdown table of microseconds per frame with the Trend's ratios.
+#   usage: run_beside_peers.sh PEERS_BUILD_DIR TREND_PEER_BENCH [frames] [cpu] [aa]
+# PEERS_BUILD_DIR is the build folder of a copy of the shared bench-peers folder; the RESULT
+# lines go to stderr, the table to stdout.
+set -euo pipefail
+peers=$1
+trend=$2
+frames=${3:-200}
+cpu=${4:-3}
+aa=${5:-1}
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+us() { sed -n 's/.*us_per_frame=\([0-9.]*\).*/\1/p'; }
+run() { taskset -c "$cpu" "$@" | tee /dev/stderr | us; }
+
+echo "| series x points | QCustomPlot live | Qwt live | raw floor | Trend dynamic redraw | Trend / raw floor | Trend / QCustomPlot |"
+echo "|---|---|---|---|---|---|---|"
+for cfg in "1 1000" "5 1000" "20 1000" "5 10000"; do
+    qcp=$(run "$peers/qcp_bench" 800 600 $cfg "$frames" "$aa" live)
+    qwt=$(run "$peers/qwt_bench" 800 600 $cfg "$frames" "$aa" live)
+    raw=$(run "$peers/raw_bench" 800 600 $cfg "$frames" "$aa" image)
+    tr=$(run "$trend" 800 600 $cfg "$frames" "$aa")
+    set -- $cfg
+    awk -v s="$1" -v p="$2" -v q="$qcp" -v w="$qwt" -v r="$raw" -v t="$tr" 'BEGIN {
+        printf "| %s x %s | %.0f | %.0f | %.0f | %.0f | %.2f | %.2f |\n", s, p, q, w, r, t, t / r, t / q }'
+done
