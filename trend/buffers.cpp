@@ -1,4 +1,4 @@
-// The ring store of the chart: storing samples and candles, clearing one variable, the ring walk,
+// The ring store of the chart: clearing one variable, the ring walk,
 // the x search, the broken-point queries and the conversions between user and axis units.
 #include "trend/trend.h"
 
@@ -12,98 +12,12 @@ namespace vgk::trend {
 
 namespace {
 
-// The axis value of a sample x as the store compares it with XMax.
-double SampleAxisX(const Trend& t, double x) {
-    return t.XDataType != 0 ? double(Log10(ToSingle(x))) : x;
-}
-
 VarRecord& VarAt(Trend& t, std::int32_t v) {
     if (v < 0 || std::size_t(v) >= t.Vars.size()) RaiseRuntimeError(9);
     return t.Vars[std::size_t(v)];
 }
 
-// A paused candle copy takes the main matrix's content when it has no shape of its own yet (or
-// a stale one), so a candle that arrives during a pause always finds its place.
-void EnsurePausedCopy(DoubleMatrix& paused, const DoubleMatrix& main) {
-    if (paused.allocated() && paused.positions() == main.positions() &&
-        paused.variables() == main.variables())
-        return;
-    paused = main;
-}
-
 } // namespace
-
-void Trend::StoreSample(std::int32_t v, double x, double y) {
-    VarRecord& r = VarAt(*this, v);
-    if (Pause == VariantFalse) {
-        if (r.WriteIndex >= BufferSize) {
-            r.Wrapped = VariantTrue;
-            r.WriteIndex = 0;
-        }
-        const bool kept = Extremes.current(XSamples, YSamples);
-        YSamples.put(r.WriteIndex, v, y);
-        XSamples.put(r.WriteIndex, v, x);
-        if (kept) Extremes.fold(r.WriteIndex, v, x, y);
-        r.LastX = x;
-        ++r.WriteIndex;
-        const double xa = SampleAxisX(*this, x);
-        if (xa > XMax) XMax = xa;
-    } else {
-        if (r.PauseWriteIndex >= BufferSize) {
-            r.PauseWrapped = VariantTrue;
-            r.PauseWriteIndex = 0;
-        }
-        PausedYSamples.at(r.PauseWriteIndex, v) = y;
-        PausedXSamples.at(r.PauseWriteIndex, v) = x;
-        r.LastX = x;
-        ++r.PauseWriteIndex;
-        const double xa = SampleAxisX(*this, x);
-        if (xa > PendingXMax) PendingXMax = xa;
-    }
-}
-
-void Trend::StoreCandleSample(std::int32_t v, double x, double date, double open, double close,
-                              double high, double low) {
-    VarRecord& r = VarAt(*this, v);
-    if (Pause == VariantFalse) {
-        if (r.WriteIndex >= BufferSize) {
-            r.Wrapped = VariantTrue;
-            r.WriteIndex = 0;
-        }
-        const std::int32_t p = r.WriteIndex;
-        CandleXDates.at(p, v) = date;
-        CandleOpens.at(p, v) = open;
-        CandleCloses.at(p, v) = close;
-        CandleMaxes.at(p, v) = high;
-        CandleMins.at(p, v) = low;
-        XSamples.at(p, v) = x;
-        r.LastX = x;
-        ++r.WriteIndex;
-        const double xa = SampleAxisX(*this, x);
-        if (xa > XMax) XMax = xa;
-    } else {
-        EnsurePausedCopy(PausedCandleXDates, CandleXDates);
-        EnsurePausedCopy(PausedCandleOpens, CandleOpens);
-        EnsurePausedCopy(PausedCandleCloses, CandleCloses);
-        EnsurePausedCopy(PausedCandleMaxes, CandleMaxes);
-        EnsurePausedCopy(PausedCandleMins, CandleMins);
-        if (r.PauseWriteIndex >= BufferSize) {
-            r.PauseWrapped = VariantTrue;
-            r.PauseWriteIndex = 0;
-        }
-        const std::int32_t p = r.PauseWriteIndex;
-        PausedCandleXDates.at(p, v) = date;
-        PausedCandleOpens.at(p, v) = open;
-        PausedCandleCloses.at(p, v) = close;
-        PausedCandleMaxes.at(p, v) = high;
-        PausedCandleMins.at(p, v) = low;
-        PausedXSamples.at(p, v) = x;
-        r.LastX = x;
-        ++r.PauseWriteIndex;
-        const double xa = SampleAxisX(*this, x);
-        if (xa > PendingXMax) PendingXMax = xa;
-    }
-}
 
 void Trend::ClearVarBuffer(std::int32_t v) {
     VarRecord& r = VarAt(*this, v);

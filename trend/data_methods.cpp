@@ -1,5 +1,6 @@
-// The data methods of _Trend: adding samples and candles, reading and editing buffered values,
-// the cursor value, clearing, broken points and the displayed ranges.
+// The data methods of _Trend: adding samples and candles (with the add road: the ring store, the
+// statistics an add makes due, the oldest-x minimum and the automatic x scroll), reading and
+// editing buffered values, the cursor value, clearing, broken points and the displayed ranges.
 #include "trend/trend.h"
 
 #include "platform/automation/safearray.h"
@@ -82,9 +83,227 @@ const SafeArray& ArrayOf(const Variant& v) {
 
 } // namespace
 
+// ---- the add road: the store, the statistics an add makes due, the oldest x, the scroll ----
+// One translation unit with the add methods, so the per-sample steps are inlined into them.
+
+namespace {
+
+// The axis value of a sample x as the store compares it with XMax.
+double SampleAxisX(const Trend& t, double x) {
+    return t.XDataType != 0 ? double(Log10(ToSingle(x))) : x;
+}
+
+// A paused candle copy takes the main matrix's content when it has no shape of its own yet (or
+// a stale one), so a candle that arrives during a pause always finds its place.
+void EnsurePausedCopy(DoubleMatrix& paused, const DoubleMatrix& main) {
+    if (paused.allocated() && paused.positions() == main.positions() &&
+        paused.variables() == main.variables())
+        return;
+    paused = main;
+}
+
+// Zero (either sign) and NaN make the minimum depend on the order of the walk: such values are
+// always taken by the full walk.
+bool PlainOldestX(double x) {
+    return x != 0 && !std::isnan(x);
+}
+
+} // namespace
+
+void Trend::StoreSample(std::int32_t v, double x, double y) {
+    if (v < 0 || std::size_t(v) >= Vars.size()) RaiseRuntimeError(9);
+    VarRecord& r = Vars[std::size_t(v)];
+    if (Pause == VariantFalse) {
+        if (r.WriteIndex >= BufferSize) {
+            r.Wrapped = VariantTrue;
+            r.WriteIndex = 0;
+        }
+        const bool kept = Extremes.current(XSamples, YSamples);
+        YSamples.put(r.WriteIndex, v, y);
+        XSamples.put(r.WriteIndex, v, x);
+        if (kept) Extremes.fold(r.WriteIndex, v, x, y);
+        r.LastX = x;
+        ++r.WriteIndex;
+        const double xa = SampleAxisX(*this, x);
+        if (xa > XMax) XMax = xa;
+    } else {
+        if (r.PauseWriteIndex >= BufferSize) {
+            r.PauseWrapped = VariantTrue;
+            r.PauseWriteIndex = 0;
+        }
+        PausedYSamples.at(r.PauseWriteIndex, v) = y;
+        PausedXSamples.at(r.PauseWriteIndex, v) = x;
+        r.LastX = x;
+        ++r.PauseWriteIndex;
+        const double xa = SampleAxisX(*this, x);
+        if (xa > PendingXMax) PendingXMax = xa;
+    }
+}
+
+void Trend::StoreCandleSample(std::int32_t v, double x, double date, double open, double close,
+                              double high, double low) {
+    if (v < 0 || std::size_t(v) >= Vars.size()) RaiseRuntimeError(9);
+    VarRecord& r = Vars[std::size_t(v)];
+    if (Pause == VariantFalse) {
+        if (r.WriteIndex >= BufferSize) {
+            r.Wrapped = VariantTrue;
+            r.WriteIndex = 0;
+        }
+        const std::int32_t p = r.WriteIndex;
+        CandleXDates.at(p, v) = date;
+        CandleOpens.at(p, v) = open;
+        CandleCloses.at(p, v) = close;
+        CandleMaxes.at(p, v) = high;
+        CandleMins.at(p, v) = low;
+        XSamples.at(p, v) = x;
+        r.LastX = x;
+        ++r.WriteIndex;
+        const double xa = SampleAxisX(*this, x);
+        if (xa > XMax) XMax = xa;
+    } else {
+        EnsurePausedCopy(PausedCandleXDates, CandleXDates);
+        EnsurePausedCopy(PausedCandleOpens, CandleOpens);
+        EnsurePausedCopy(PausedCandleCloses, CandleCloses);
+        EnsurePausedCopy(PausedCandleMaxes, CandleMaxes);
+        EnsurePausedCopy(PausedCandleMins, CandleMins);
+        if (r.PauseWriteIndex >= BufferSize) {
+            r.PauseWrapped = VariantTrue;
+            r.PauseWriteIndex = 0;
+        }
+        const std::int32_t p = r.PauseWriteIndex;
+        PausedCandleXDates.at(p, v) = date;
+        PausedCandleOpens.at(p, v) = open;
+        PausedCandleCloses.at(p, v) = close;
+        PausedCandleMaxes.at(p, v) = high;
+        PausedCandleMins.at(p, v) = low;
+        PausedXSamples.at(p, v) = x;
+        r.LastX = x;
+        ++r.PauseWriteIndex;
+        const double xa = SampleAxisX(*this, x);
+        if (xa > PendingXMax) PendingXMax = xa;
+    }
+}
+
+void Trend::MarkStatisticsDue(std::int32_t v) {
+    if (v < 0) return;
+    if (std::size_t(v) >= StatisticsDue.size()) StatisticsDue.resize(std::size_t(v) + 1, 0);
+    StatisticsDue[std::size_t(v)] = 1;
+}
+
+void Trend::SettleStatistics(std::int32_t v) noexcept {
+    if (v < 0 || std::size_t(v) >= StatisticsDue.size() || !StatisticsDue[std::size_t(v)])
+        return;
+    StatisticsDue[std::size_t(v)] = 0;
+    // The ring walk is scratch state of whoever asked last; a late settle leaves it as it was.
+    const std::int32_t first = RingFirst, last = RingLast, modulus = RingModulus;
+    GuardedStep([&] {
+        if (v < VarNum) UpdateVarStatistics(v);
+    });
+    RingFirst = first;
+    RingLast = last;
+    RingModulus = modulus;
+}
+
+double Trend::OldestXToAxis(double x) const {
+    return XDataType > 0 ? double(Log10(ToSingle(x))) : x;
+}
+
+void Trend::RebuildOldestX() {
+    OldestXWork& w = OldestX;
+    w.valid = false;
+    w.anyWrapped = AnyBufferWrapped();
+    w.oldest.clear();
+    w.holders = 0;
+    if (w.anyWrapped) {
+        w.oldest.resize(std::size_t(std::max(VarNum, 0)));
+        double m = 0;
+        for (std::int32_t v = 0; v < VarNum; ++v) {
+            const double x = GetOldestX(v);
+            if (!PlainOldestX(x)) return;
+            w.oldest[std::size_t(v)] = x;
+            if (v == 0 || x < m) m = x;
+        }
+        w.minimum = m;
+        w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), m));
+    }
+    w.valid = true;
+}
+
+void Trend::FollowOldestX(std::int32_t v) noexcept {
+    OldestXWork& w = OldestX;
+    if (!w.valid) return;
+    try {
+        if (v < 0 || v >= VarNum || std::size_t(v) >= Vars.size()) {
+            w.valid = false;
+        } else if (!w.anyWrapped) {
+            // The first ring to wrap starts the minimum: the next scroll walks every variable.
+            if (Vars[std::size_t(v)].Wrapped != VariantFalse) w.valid = false;
+        } else if (w.oldest.size() != std::size_t(VarNum)) {
+            w.valid = false;
+        } else {
+            const double now = GetOldestX(v);
+            double& kept = w.oldest[std::size_t(v)];
+            const double before = kept;
+            const double m = w.minimum;
+            if (!PlainOldestX(now)) {
+                w.valid = false;
+            } else if (now < m) {
+                w.minimum = now;
+                w.holders = 1;
+            } else if (now == m) {
+                if (before != m) ++w.holders;
+            } else if (before == m && --w.holders == 0) {
+                // The last variable at the minimum moved on: the minimum of the kept oldest x
+                // values (every one a plain number, so the order of the walk does not matter).
+                kept = now;
+                w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
+                w.holders =
+                    std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
+            }
+            kept = now;
+        }
+    } catch (...) {
+        w.valid = false;
+    }
+}
+
+void Trend::AutoScrollX() {
+    if (!OldestX.valid) RebuildOldestX();
+    if (OldestX.valid ? OldestX.anyWrapped : AnyBufferWrapped())
+        XMin = OldestX.valid ? OldestXToAxis(OldestX.minimum) : GetMinOldestX();
+    const double span = XDisplayMax - XDisplayMin;
+    if (TrackNum < 1 || std::size_t(TrackNum) > Tracks.size()) RaiseRuntimeError(9);
+    const RectI& P = Tracks[std::size_t(TrackNum - 1)].PlotRect;
+    // g: the distance of the handle that shows XDisplayMax from the slider's XMax end, to the
+    // handle's centre; L: the slider's length.
+    double g = 0, L = 0;
+    if (Orientation == 0) {
+        L = P.Width;
+        g = Direction == 0 ? double(P.X + P.Width) - (XSliderEndPosX + XSliderEndHandle.Width / 2.0)
+                           : (XSliderStartPosX + XSliderStartHandle.Width / 2.0) - P.X;
+    } else {
+        L = P.Height;
+        g = Direction == 0
+                ? double(P.Y + P.Height) - (XSliderEndPosY + XSliderEndHandle.Height / 2.0)
+                : (XSliderStartPosY + XSliderStartHandle.Height / 2.0) - P.Y;
+    }
+    if (L == 0) RaiseRuntimeError(11); // a last track without length along x
+    // With the handle at the slider's end (g 0, the usual case) the product is 0 (or NaN for an
+    // x range that is not finite) and dividing it by a positive length would give it unchanged.
+    const double shift = g * (XMax - XMin);
+    double displayMax = XMax - (g == 0 && L > 0 ? shift : shift / L);
+    if (!std::isfinite(displayMax)) RaiseRuntimeError(6);
+    if (displayMax > XMax) displayMax = XMax;
+    double displayMin = displayMax - span;
+    if (displayMin < XMin) displayMin = XMin;
+    XDisplayMax = displayMax;
+    XDisplayMin = displayMin;
+}
+
 // ---- adding samples ---------------------------------------------------------------------------
 
-std::int32_t Trend::AddY(std::int32_t nVarID, double nYValue) {
+// Flattened: the steps of an add are inlined into it (its hottest caller is a host's sample loop).
+[[gnu::flatten]] std::int32_t Trend::AddY(std::int32_t nVarID, double nYValue) {
     return Status<std::int32_t>([&] {
         if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
         BeforeAdding(*this, nVarID, true);

@@ -230,10 +230,11 @@ public:
     }
     // The sample just written at (position, variable); call only while current().
     void fold(std::int32_t position, std::int32_t variable, double x, double y) noexcept {
-        const std::int32_t b = position / BlockSize;
-        if (b >= perVariable_ || variable < 0 || variable >= variables_ || position < 0) return;
-        Block& k = blocks_[std::size_t(variable) * std::size_t(perVariable_) + std::size_t(b)];
-        const std::int32_t at = position - b * BlockSize;
+        if (position < 0 || variable < 0 || variable >= variables_) return;
+        const auto b = std::uint32_t(position) / BlockSize;
+        if (b >= std::uint32_t(perVariable_)) return;
+        Block& k = blocks_[std::size_t(variable) * std::size_t(perVariable_) + b];
+        const auto at = std::uint8_t(std::uint32_t(position) % BlockSize);
         const bool finite = std::isfinite(x) && std::isfinite(y);
         if (at == 0) {
             k = Block{y, y, x, 0, 0, 1, finite};
@@ -243,15 +244,13 @@ public:
             k.filled = 0; // written out of order: unusable until its first position comes again
             return;
         }
-        k.plain = k.plain && finite && x >= k.lastX;
-        if (y < k.lo) {
-            k.lo = y;
-            k.loAt = std::uint8_t(at);
-        }
-        if (y > k.hi) {
-            k.hi = y;
-            k.hiAt = std::uint8_t(at);
-        }
+        // Selected, not branched on: noisy samples make these comparisons unpredictable.
+        const bool lower = y < k.lo, higher = y > k.hi;
+        k.plain = k.plain & finite & (x >= k.lastX);
+        k.lo = lower ? y : k.lo;
+        k.loAt = lower ? at : k.loAt;
+        k.hi = higher ? y : k.hi;
+        k.hiAt = higher ? at : k.hiAt;
         k.lastX = x;
         k.filled = std::uint8_t(at + 1);
     }

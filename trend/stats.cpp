@@ -1,5 +1,5 @@
-// Statistics over a variable's ring, the automatic x scrolling that keeps the newest samples in
-// view, and the pause transitions that freeze the picture while samples keep arriving.
+// Statistics over a variable's ring and the pause transitions that freeze the picture while
+// samples keep arriving.
 #include "trend/trend.h"
 
 #include "platform/runtime/convert.h"
@@ -42,102 +42,9 @@ void Trend::UpdateVarStatistics(std::int32_t v) {
     r.Avg = sum / double(std::int64_t(RingLast) - RingFirst + 1);
 }
 
-void Trend::MarkStatisticsDue(std::int32_t v) {
-    if (v < 0) return;
-    if (std::size_t(v) >= StatisticsDue.size()) StatisticsDue.resize(std::size_t(v) + 1, 0);
-    StatisticsDue[std::size_t(v)] = 1;
-}
-
-void Trend::SettleStatistics(std::int32_t v) noexcept {
-    if (v < 0 || std::size_t(v) >= StatisticsDue.size() || !StatisticsDue[std::size_t(v)])
-        return;
-    StatisticsDue[std::size_t(v)] = 0;
-    // The ring walk is scratch state of whoever asked last; a late settle leaves it as it was.
-    const std::int32_t first = RingFirst, last = RingLast, modulus = RingModulus;
-    GuardedStep([&] {
-        if (v < VarNum) UpdateVarStatistics(v);
-    });
-    RingFirst = first;
-    RingLast = last;
-    RingModulus = modulus;
-}
-
 void Trend::SamplesEdited() noexcept {
     for (std::size_t v = 0; v < StatisticsDue.size(); ++v) SettleStatistics(std::int32_t(v));
     OldestX.valid = false;
-}
-
-namespace {
-
-// Zero (either sign) and NaN make the minimum depend on the order of the walk: such values are
-// always taken by the full walk.
-bool PlainOldestX(double x) {
-    return x != 0 && !std::isnan(x);
-}
-
-} // namespace
-
-double Trend::OldestXToAxis(double x) const {
-    return XDataType > 0 ? double(Log10(ToSingle(x))) : x;
-}
-
-void Trend::RebuildOldestX() {
-    OldestXWork& w = OldestX;
-    w.valid = false;
-    w.anyWrapped = AnyBufferWrapped();
-    w.oldest.clear();
-    w.holders = 0;
-    if (w.anyWrapped) {
-        w.oldest.resize(std::size_t(std::max(VarNum, 0)));
-        double m = 0;
-        for (std::int32_t v = 0; v < VarNum; ++v) {
-            const double x = GetOldestX(v);
-            if (!PlainOldestX(x)) return;
-            w.oldest[std::size_t(v)] = x;
-            if (v == 0 || x < m) m = x;
-        }
-        w.minimum = m;
-        w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), m));
-    }
-    w.valid = true;
-}
-
-void Trend::FollowOldestX(std::int32_t v) noexcept {
-    OldestXWork& w = OldestX;
-    if (!w.valid) return;
-    try {
-        if (v < 0 || v >= VarNum || std::size_t(v) >= Vars.size()) {
-            w.valid = false;
-        } else if (!w.anyWrapped) {
-            // The first ring to wrap starts the minimum: the next scroll walks every variable.
-            if (Vars[std::size_t(v)].Wrapped != VariantFalse) w.valid = false;
-        } else if (w.oldest.size() != std::size_t(VarNum)) {
-            w.valid = false;
-        } else {
-            const double now = GetOldestX(v);
-            double& kept = w.oldest[std::size_t(v)];
-            const double before = kept;
-            const double m = w.minimum;
-            if (!PlainOldestX(now)) {
-                w.valid = false;
-            } else if (now < m) {
-                w.minimum = now;
-                w.holders = 1;
-            } else if (now == m) {
-                if (before != m) ++w.holders;
-            } else if (before == m && --w.holders == 0) {
-                // The last variable at the minimum moved on: the minimum of the kept oldest x
-                // values (every one a plain number, so the order of the walk does not matter).
-                kept = now;
-                w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
-                w.holders =
-                    std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
-            }
-            kept = now;
-        }
-    } catch (...) {
-        w.valid = false;
-    }
 }
 
 void Trend::ComputeVisibleStats(std::int32_t v, double from, double to) {
@@ -165,36 +72,6 @@ void Trend::ComputeVisibleStats(std::int32_t v, double from, double to) {
         ++n;
     }
     if (n > 0) r.VisibleAvg = sum / double(n);
-}
-
-void Trend::AutoScrollX() {
-    if (!OldestX.valid) RebuildOldestX();
-    if (OldestX.valid ? OldestX.anyWrapped : AnyBufferWrapped())
-        XMin = OldestX.valid ? OldestXToAxis(OldestX.minimum) : GetMinOldestX();
-    const double span = XDisplayMax - XDisplayMin;
-    if (TrackNum < 1 || std::size_t(TrackNum) > Tracks.size()) RaiseRuntimeError(9);
-    const RectI& P = Tracks[std::size_t(TrackNum - 1)].PlotRect;
-    // g: the distance of the handle that shows XDisplayMax from the slider's XMax end, to the
-    // handle's centre; L: the slider's length.
-    double g = 0, L = 0;
-    if (Orientation == 0) {
-        L = P.Width;
-        g = Direction == 0 ? double(P.X + P.Width) - (XSliderEndPosX + XSliderEndHandle.Width / 2.0)
-                           : (XSliderStartPosX + XSliderStartHandle.Width / 2.0) - P.X;
-    } else {
-        L = P.Height;
-        g = Direction == 0
-                ? double(P.Y + P.Height) - (XSliderEndPosY + XSliderEndHandle.Height / 2.0)
-                : (XSliderStartPosY + XSliderStartHandle.Height / 2.0) - P.Y;
-    }
-    if (L == 0) RaiseRuntimeError(11); // a last track without length along x
-    double displayMax = XMax - g * (XMax - XMin) / L;
-    if (!std::isfinite(displayMax)) RaiseRuntimeError(6);
-    if (displayMax > XMax) displayMax = XMax;
-    double displayMin = displayMax - span;
-    if (displayMin < XMin) displayMin = XMin;
-    XDisplayMax = displayMax;
-    XDisplayMin = displayMin;
 }
 
 namespace {
