@@ -4,10 +4,14 @@
 
 #include "platform/automation/stdfont.h"
 #include "platform/control/plain_draw.h"
+#include "platform/control/property_bag.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/olecolor.h"
 #include "tests/support/snapshot.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace vgk::toggle {
 namespace {
@@ -96,6 +100,24 @@ TEST(ToggleBorder, SunkenStylesSwapTheColoursAndOtherStylesDrawNoBevel) {
     f.trace.clear();
     f.t->RedrawToggle();
     EXPECT_EQ(f.polygons().size(), 4u);
+}
+
+TEST(ToggleBorder, WidthsWhoseSumsLeaveThe32BitRangeEndTheBorderWithOverflow) {
+    // Widths a bag stores as read: the band sums overflow, so the border step fails alone and
+    // the face before it is still drawn.
+    EXPECT_THROW(BorderPolygons(100, 40, 1, std::numeric_limits<int>::max(), 0), AutomationError);
+    EXPECT_THROW(BorderPolygons(100, 40, 0, std::numeric_limits<int>::min(), -1), AutomationError);
+    EXPECT_EQ(BorderPolygons(100, 40, 0, std::numeric_limits<int>::max(), 0)[0][2],
+              (PointI{-2147483547, std::numeric_limits<int>::max()}));
+    PropertyBag bag;
+    bag.set(QStringLiteral("OutLineWidth"), Variant(1));
+    bag.set(QStringLiteral("BorderWidth"), Variant(std::numeric_limits<std::int32_t>::max()));
+    Fixture f;
+    f.trace.clear();
+    f.t->load(bag);
+    EXPECT_EQ(f.t->BorderWidth, std::numeric_limits<std::int32_t>::max());
+    EXPECT_FALSE(f.trace.texts().empty()); // the caption of each redraw of the load
+    EXPECT_TRUE(f.polygons().empty());
 }
 
 TEST(TogglePicture, CentredAtItsOwnSizeOrStretchedInsideTheBorder) {
