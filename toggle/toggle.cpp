@@ -106,8 +106,8 @@ void Toggle::DrawPicture() {
     const PictureHolder& holder = Value ? imgON : imgOff;
     const double W = ScaleWidth(), H = ScaleHeight();
     if (Stretch) {
-        const std::int64_t s = std::int64_t(OutLineWidth) + BorderWidth + InLineWidth;
-        PaintPictureSized(holder.Picture.get(), int(s), int(s), RoundHalfEven(W - 2.0 * s),
+        const int s = WidthSum(std::int64_t(OutLineWidth) + BorderWidth + InLineWidth);
+        PaintPictureSized(holder.Picture.get(), s, s, RoundHalfEven(W - 2.0 * s),
                           RoundHalfEven(H - 2.0 * s));
     } else {
         const int pw = holder.Width(), ph = holder.Height();

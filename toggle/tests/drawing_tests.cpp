@@ -179,6 +179,42 @@ TEST(PlainPaintPicture, NegativeSizesMirror) {
     EXPECT_EQ(f.picture().pixel(1, 7), 0xFFFF0000u);
 }
 
+TEST(PlainPaintPicture, ARectangleOffThe32BitCoordinatesIsOverflowAndPaintsNothing) {
+    constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    Fixture f(20, 20);
+    const auto pic = SolidPicture(2, 2, 0xFFFF0000);
+    f.trace.clear();
+    EXPECT_THROW(plain::PaintPicture(*f.t, *pic, -1, 0, Min, 5), AutomationError);
+    EXPECT_THROW(plain::PaintPicture(*f.t, *pic, 0, 0, Min, 5), AutomationError); // width 2^31
+    EXPECT_THROW(plain::PaintPicture(*f.t, *pic, Max, 0, 1, 5), AutomationError);
+    EXPECT_EQ(f.trace.count(TraceKind::DrawImage), 0u);
+    plain::PaintPicture(*f.t, *pic, Max, 0, -Max, 5); // spans 0..Max
+    EXPECT_EQ(f.trace.count(TraceKind::DrawImage), 1u);
+}
+
+TEST(TogglePicture, StretchedInsideWidthsOffThe32BitRangeSkipsThePictureOnly) {
+    // Widths as a bag stores them: the inset sum overflows (no picture, no border), or the
+    // stretched width comes to -2^31 (no picture; the border is drawn).
+    struct Case {
+        std::int32_t out, border, in;
+        std::size_t polygons;
+    } cases[] = {{1, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 0},
+                 {0, (1 << 30) + 50, 0, 6}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.t->Library = LibraryCustom;
+        f.t->imgOff.Picture = SolidPicture(3, 3, 0xFF00FF00);
+        f.t->Stretch = -1;
+        f.t->OutLineWidth = c.out;
+        f.t->BorderWidth = c.border;
+        f.t->InLineWidth = c.in;
+        f.trace.clear();
+        f.t->RedrawToggle();
+        EXPECT_EQ(f.trace.count(TraceKind::DrawImage), 0u) << c.border;
+        EXPECT_EQ(f.polygons().size(), c.polygons) << c.border;
+    }
+}
+
 TEST(ToggleCaption, PlacedByItsFractionsAndMeasuredSize) {
     EXPECT_EQ(CaptionOrigin(100, 40, 0.5, 0.5, 24, 15), (PointI{38, 12}));
     EXPECT_EQ(CaptionOrigin(100, 40, 0.5, 0.5, 25, 15), (PointI{38, 12})); // 37.5 -> 38
