@@ -1,6 +1,8 @@
 // The whole-bag check of a control: a bag that loads as text is read into the control on a
 // recording site (as its host loads it: errors of the load are reported, the control is kept),
-// drawn in both redraw passes and saved; the saved bag read into a fresh control saves the same.
+// drawn in its redraw passes and saved; the saved bag read into a fresh control saves the same.
+// The passes are those of a framed control (RedrawAll, vgkRedrawDynamic) unless the target
+// names its own.
 #pragma once
 
 #include "fuzz/fuzz_support.h"
@@ -42,7 +44,15 @@ template <class C> struct HostedControl {
     }
 };
 
-template <class C> int CheckControlBag(const std::uint8_t* data, std::size_t size) {
+// The two redraw passes of a framed control: the whole dial and its moving parts.
+template <class C> void DrawFramedPasses(C& c) {
+    Try([&] { c.RedrawAll(); });
+    Try([&] { c.vgkRedrawDynamic(); });
+}
+
+template <class C, class Draw = void (*)(C&)>
+int CheckControlBag(const std::uint8_t* data, std::size_t size,
+                    Draw draw = &DrawFramedPasses<C>) {
     static SilentUi ui;
     SetUiServices(&ui);
     PropertyBag bag;
@@ -54,8 +64,7 @@ template <class C> int CheckControlBag(const std::uint8_t* data, std::size_t siz
     {
         HostedControl<C> h;
         firstError = h.load(bag);
-        Try([&] { h.c->RedrawAll(); });
-        Try([&] { h.c->vgkRedrawDynamic(); });
+        draw(*h.c);
         first = h.saved();
     }
     PropertyBag written;

@@ -3,6 +3,7 @@
 
 #include "platform/automation/stdpicture.h"
 #include "platform/control/plain_draw.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/twips.h"
 #include "shared/about.h"
@@ -21,6 +22,14 @@ constexpr std::int16_t True16 = -1;
 
 int Px(int twips) {
     return twips / 15;
+}
+
+// A sum of band widths as the 32-bit integer the drawing uses: one that does not fit is the
+// run-time error Overflow.
+int WidthSum(std::int64_t sum) {
+    if (sum < std::numeric_limits<int>::min() || sum > std::numeric_limits<int>::max())
+        RaiseRuntimeError(6);
+    return int(sum);
 }
 
 } // namespace
@@ -44,7 +53,7 @@ PointI CaptionOrigin(double w, double h, double fx, double fy, int tw, int th) {
 }
 
 std::vector<std::vector<PointI>> BorderPolygons(double W, double H, int o, int b, int i) {
-    const int k = o + b, m = o + b + i;
+    const int k = WidthSum(std::int64_t(o) + b), m = WidthSum(std::int64_t(k) + i);
     const int Wo = RoundHalfEven(W - o), Ho = RoundHalfEven(H - o);
     const int Wk = RoundHalfEven(W - k), Hk = RoundHalfEven(H - k);
     const int Wm = RoundHalfEven(W - m), Hm = RoundHalfEven(H - m);
@@ -97,8 +106,8 @@ void Toggle::DrawPicture() {
     const PictureHolder& holder = Value ? imgON : imgOff;
     const double W = ScaleWidth(), H = ScaleHeight();
     if (Stretch) {
-        const std::int64_t s = std::int64_t(OutLineWidth) + BorderWidth + InLineWidth;
-        PaintPictureSized(holder.Picture.get(), int(s), int(s), RoundHalfEven(W - 2.0 * s),
+        const int s = WidthSum(std::int64_t(OutLineWidth) + BorderWidth + InLineWidth);
+        PaintPictureSized(holder.Picture.get(), s, s, RoundHalfEven(W - 2.0 * s),
                           RoundHalfEven(H - 2.0 * s));
     } else {
         const int pw = holder.Width(), ph = holder.Height();

@@ -69,7 +69,8 @@ int RoundHalfEven(double x);
 // Where a caption of tw x th pixels centred on the fractions (fx, fy) of a w x h surface starts.
 PointI CaptionOrigin(double w, double h, double fx, double fy, int tw, int th);
 // The six polygons of the border, in drawing order (band top-left, band bottom-right, outer
-// bevel top-left, outer bevel bottom-right, inner bevel bottom-right, inner bevel top-left).
+// bevel top-left, outer bevel bottom-right, inner bevel bottom-right, inner bevel top-left). A
+// sum of widths that does not fit in 32 bits raises Overflow.
 std::vector<std::vector<PointI>> BorderPolygons(double w, double h, int outLine, int border,
                                                 int inLine);
 

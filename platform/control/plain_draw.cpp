@@ -8,7 +8,11 @@
 #include "platform/runtime/olecolor.h"
 #include "platform/surface/surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 namespace vgk::plain {
 
@@ -86,10 +90,17 @@ void TextOut(UserControl& uc, int x, int y, const QString& text, std::uint32_t o
 void PaintPicture(UserControl& uc, const StdPicture& picture, int x, int y, int width,
                   int height) {
     if (width == 0 || height == 0 || picture.isEmpty()) return;
+    // The rectangle from x + width to x (a negative width) and likewise down: its edges in
+    // 64 bits, and the run-time error Overflow for one that leaves the 32-bit coordinates.
+    const std::int64_t left = std::min<std::int64_t>(x, std::int64_t(x) + width);
+    const std::int64_t top = std::min<std::int64_t>(y, std::int64_t(y) + height);
+    const std::int64_t w = std::abs(std::int64_t(width)), h = std::abs(std::int64_t(height));
+    for (const std::int64_t v : {left, top, w, h, left + w, top + h})
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            RaiseRuntimeError(6);
     const QImage mirrored = picture.image().mirrored(width < 0, height < 0);
     const Image image(mirrored);
-    const RectI r{width < 0 ? x + width : x, height < 0 ? y + height : y, std::abs(width),
-                  std::abs(height)};
+    const RectI r{int(left), int(top), int(w), int(h)};
     PlainPass pass(uc);
     pass.g.drawImageRectI(&image, r);
 }

@@ -46,7 +46,8 @@ TextExtentI TextExtent(UserControl& uc, const QString& text);
 void TextOut(UserControl& uc, int x, int y, const QString& text, std::uint32_t oleFore);
 // Paints the picture stretched into the rectangle (x, y, width, height). A negative width
 // mirrors it left to right across the rectangle from x + width to x, a negative height top to
-// bottom; a width or height of 0, or an empty picture, paints nothing.
+// bottom; a width or height of 0, or an empty picture, paints nothing. A rectangle whose edges
+// leave the 32-bit coordinates raises Overflow.
 void PaintPicture(UserControl& uc, const StdPicture& picture, int x, int y, int width,
                   int height);
 

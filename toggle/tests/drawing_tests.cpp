@@ -4,10 +4,14 @@
 
 #include "platform/automation/stdfont.h"
 #include "platform/control/plain_draw.h"
+#include "platform/control/property_bag.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/olecolor.h"
 #include "tests/support/snapshot.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace vgk::toggle {
 namespace {
@@ -98,6 +102,24 @@ TEST(ToggleBorder, SunkenStylesSwapTheColoursAndOtherStylesDrawNoBevel) {
     EXPECT_EQ(f.polygons().size(), 4u);
 }
 
+TEST(ToggleBorder, WidthsWhoseSumsLeaveThe32BitRangeEndTheBorderWithOverflow) {
+    // Widths a bag stores as read: the band sums overflow, so the border step fails alone and
+    // the face before it is still drawn.
+    EXPECT_THROW(BorderPolygons(100, 40, 1, std::numeric_limits<int>::max(), 0), AutomationError);
+    EXPECT_THROW(BorderPolygons(100, 40, 0, std::numeric_limits<int>::min(), -1), AutomationError);
+    EXPECT_EQ(BorderPolygons(100, 40, 0, std::numeric_limits<int>::max(), 0)[0][2],
+              (PointI{-2147483547, std::numeric_limits<int>::max()}));
+    PropertyBag bag;
+    bag.set(QStringLiteral("OutLineWidth"), Variant(1));
+    bag.set(QStringLiteral("BorderWidth"), Variant(std::numeric_limits<std::int32_t>::max()));
+    Fixture f;
+    f.trace.clear();
+    f.t->load(bag);
+    EXPECT_EQ(f.t->BorderWidth, std::numeric_limits<std::int32_t>::max());
+    EXPECT_FALSE(f.trace.texts().empty()); // the caption of each redraw of the load
+    EXPECT_TRUE(f.polygons().empty());
+}
+
 TEST(TogglePicture, CentredAtItsOwnSizeOrStretchedInsideTheBorder) {
     Fixture f;
     f.put("OutLineWidth", 2);
@@ -155,6 +177,42 @@ TEST(PlainPaintPicture, NegativeSizesMirror) {
     EXPECT_EQ(out.pixel(8, 2), 0xFFFF0000u);
     plain::PaintPicture(*f.t, *pic, 0, 10, 10, -5); // spans 5..10 vertically, not mirrored sideways
     EXPECT_EQ(f.picture().pixel(1, 7), 0xFFFF0000u);
+}
+
+TEST(PlainPaintPicture, ARectangleOffThe32BitCoordinatesIsOverflowAndPaintsNothing) {
+    constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    Fixture f(20, 20);
+    const auto pic = SolidPicture(2, 2, 0xFFFF0000);
+    f.trace.clear();
+    EXPECT_THROW(plain::PaintPicture(*f.t, *pic, -1, 0, Min, 5), AutomationError);
+    EXPECT_THROW(plain::PaintPicture(*f.t, *pic, 0, 0, Min, 5), AutomationError); // width 2^31
+    EXPECT_THROW(plain::PaintPicture(*f.t, *pic, Max, 0, 1, 5), AutomationError);
+    EXPECT_EQ(f.trace.count(TraceKind::DrawImage), 0u);
+    plain::PaintPicture(*f.t, *pic, Max, 0, -Max, 5); // spans 0..Max
+    EXPECT_EQ(f.trace.count(TraceKind::DrawImage), 1u);
+}
+
+TEST(TogglePicture, StretchedInsideWidthsOffThe32BitRangeSkipsThePictureOnly) {
+    // Widths as a bag stores them: the inset sum overflows (no picture, no border), or the
+    // stretched width comes to -2^31 (no picture; the border is drawn).
+    struct Case {
+        std::int32_t out, border, in;
+        std::size_t polygons;
+    } cases[] = {{1, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 0},
+                 {0, (1 << 30) + 50, 0, 6}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.t->Library = LibraryCustom;
+        f.t->imgOff.Picture = SolidPicture(3, 3, 0xFF00FF00);
+        f.t->Stretch = -1;
+        f.t->OutLineWidth = c.out;
+        f.t->BorderWidth = c.border;
+        f.t->InLineWidth = c.in;
+        f.trace.clear();
+        f.t->RedrawToggle();
+        EXPECT_EQ(f.trace.count(TraceKind::DrawImage), 0u) << c.border;
+        EXPECT_EQ(f.polygons().size(), c.polygons) << c.border;
+    }
 }
 
 TEST(ToggleCaption, PlacedByItsFractionsAndMeasuredSize) {
