@@ -10,9 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <new>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace vgk::trend {
 
@@ -144,44 +145,34 @@ void Trend::StoreCandleSample(std::int32_t v, double x, double date, double open
                               double high, double low) {
     if (v < 0 || std::size_t(v) >= Vars.size()) RaiseRuntimeError(9);
     VarRecord& r = Vars[std::size_t(v)];
-    if (Pause == VariantFalse) {
-        if (r.WriteIndex >= BufferSize) {
-            r.Wrapped = VariantTrue;
-            r.WriteIndex = 0;
-        }
-        const std::int32_t p = r.WriteIndex;
-        CandleXDates.at(p, v) = date;
-        CandleOpens.at(p, v) = open;
-        CandleCloses.at(p, v) = close;
-        CandleMaxes.at(p, v) = high;
-        CandleMins.at(p, v) = low;
-        XSamples.at(p, v) = x;
-        r.LastX = x;
-        ++r.WriteIndex;
-        const double xa = SampleAxisX(*this, x);
-        if (xa > XMax) XMax = xa;
-    } else {
-        EnsurePausedCopy(PausedCandleXDates, CandleXDates);
-        EnsurePausedCopy(PausedCandleOpens, CandleOpens);
-        EnsurePausedCopy(PausedCandleCloses, CandleCloses);
-        EnsurePausedCopy(PausedCandleMaxes, CandleMaxes);
-        EnsurePausedCopy(PausedCandleMins, CandleMins);
-        if (r.PauseWriteIndex >= BufferSize) {
-            r.PauseWrapped = VariantTrue;
-            r.PauseWriteIndex = 0;
-        }
-        const std::int32_t p = r.PauseWriteIndex;
-        PausedCandleXDates.at(p, v) = date;
-        PausedCandleOpens.at(p, v) = open;
-        PausedCandleCloses.at(p, v) = close;
-        PausedCandleMaxes.at(p, v) = high;
-        PausedCandleMins.at(p, v) = low;
-        PausedXSamples.at(p, v) = x;
-        r.LastX = x;
-        ++r.PauseWriteIndex;
-        const double xa = SampleAxisX(*this, x);
-        if (xa > PendingXMax) PendingXMax = xa;
+    // A candle goes to the running rings, or during a pause to their copies, which take the
+    // running content first when they have no shape of their own.
+    const bool running = Pause == VariantFalse;
+    DoubleMatrix* const rings[] = {
+        running ? &CandleXDates : &PausedCandleXDates, running ? &CandleOpens : &PausedCandleOpens,
+        running ? &CandleCloses : &PausedCandleCloses, running ? &CandleMaxes : &PausedCandleMaxes,
+        running ? &CandleMins : &PausedCandleMins};
+    if (!running) {
+        const DoubleMatrix* const main[] = {&CandleXDates, &CandleOpens, &CandleCloses,
+                                            &CandleMaxes, &CandleMins};
+        for (std::size_t k = 0; k < std::size(rings); ++k)
+            EnsurePausedCopy(*rings[k], *main[k]);
     }
+    std::int32_t& index = running ? r.WriteIndex : r.PauseWriteIndex;
+    if (index >= BufferSize) {
+        (running ? r.Wrapped : r.PauseWrapped) = VariantTrue;
+        index = 0;
+    }
+    const std::int32_t p = index;
+    const double values[] = {date, open, close, high, low};
+    for (std::size_t k = 0; k < std::size(rings); ++k)
+        rings[k]->at(p, v) = values[k];
+    (running ? XSamples : PausedXSamples).at(p, v) = x;
+    r.LastX = x;
+    ++index;
+    const double xa = SampleAxisX(*this, x);
+    double& newest = running ? XMax : PendingXMax;
+    if (xa > newest) newest = xa;
 }
 
 void Trend::MarkStatisticsDue(std::int32_t v) {
@@ -191,8 +182,7 @@ void Trend::MarkStatisticsDue(std::int32_t v) {
 }
 
 void Trend::SettleStatistics(std::int32_t v) noexcept {
-    if (v < 0 || std::size_t(v) >= StatisticsDue.size() || !StatisticsDue[std::size_t(v)])
-        return;
+    if (v < 0 || std::size_t(v) >= StatisticsDue.size() || !StatisticsDue[std::size_t(v)]) return;
     StatisticsDue[std::size_t(v)] = 0;
     // The ring walk is scratch state of whoever asked last; a late settle leaves it as it was.
     const std::int32_t first = RingFirst, last = RingLast, modulus = RingModulus;
@@ -257,8 +247,7 @@ void Trend::FollowOldestX(std::int32_t v) noexcept {
                 // values (every one a plain number, so the order of the walk does not matter).
                 kept = now;
                 w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
-                w.holders =
-                    std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
+                w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
             }
             kept = now;
         }
