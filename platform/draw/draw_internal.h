@@ -25,6 +25,31 @@ inline QColor toQColor(ArgbColor c) {
     return QColor::fromRgba(static_cast<QRgb>(ArgbBits(c)));
 }
 
+// A colour as the painter blends it: premultiplied through its 16-bit channels (which rounds
+// differently from premultiplying the 8-bit ones now and then).
+inline quint32 paintedPremultiplied(ArgbColor c) {
+    return toQColor(c).rgba64().premultiplied().toArgb32();
+}
+
+// The painter's product of two bytes (x * a / 255, rounded as its blend functions round), for
+// the two channel pairs of a premultiplied pixel at once.
+inline quint32 ByteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// A premultiplied colour over a pixel at a coverage of 0-255, as the painter's solid spans
+// blend it: the colour scaled by the coverage, then source over.
+inline void blendCovered(quint32& d, quint32 color, quint32 coverage) {
+    const quint32 c = coverage == 255 ? color : ByteMul(color, coverage);
+    d = c + ByteMul(d, 255 - (c >> 24));
+}
+
 // Mixes two colours the way Qt's gradients do (premultiplied); f is the share of b.
 ArgbColor mixColors(ArgbColor a, ArgbColor b, double f);
 

@@ -21,6 +21,7 @@ namespace vgk {
 
 using detail::finite;
 using detail::toQColor;
+using detail::ByteMul;
 
 namespace {
 
@@ -253,18 +254,6 @@ struct KeptFill {
 constexpr std::size_t MaxKeptFills = 12;
 constexpr qint64 MinKeptArea = 64 * 64;      // smaller fills stay on the painter's own road
 constexpr qint64 MaxKeptArea = 2048 * 2048; // larger ones too: the layer would be too big
-
-// The painter's product of two bytes (x * a / 255, rounded as its blend functions round), for
-// the two channel pairs of a pixel at once.
-inline quint32 ByteMul(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
 
 // The layer over the image at `at`: premultiplied source over destination, d = s + d * (255 -
 // alpha(s)) / 255 per channel, four pixels at a time where the processor has SSE2 (the same
@@ -730,9 +719,12 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     QPainter* p = prepare();
     if (!p) return;
     const QLineF line(a.X, a.Y, b.X, b.Y);
-    useTransform(*p, shapeTransform());
-    usePen(*p, *pen);
-    p->drawLine(line);
+    const QTransform toDevice = shapeTransform();
+    if (!lineOnPixelCentres(*p, *pen, toDevice, line)) {
+        useTransform(*p, toDevice);
+        usePen(*p, *pen);
+        p->drawLine(line);
+    }
     if (surface_.trace()) {
         TraceItem item;
         item.kind = TraceKind::DrawLine;
@@ -745,6 +737,47 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
         traceState(item);
         record(std::move(item));
     }
+}
+
+bool Graphics::lineOnPixelCentres(QPainter& p, const Pen& pen, const QTransform& toDevice,
+                                  const QLineF& line) {
+    // Qt strokes a smoothed one-pixel line that runs along a row or a column of pixel centres
+    // one pixel at a time, at about a hundred nanoseconds each; its pixels are simple: the
+    // pen's colour at full coverage, and half covered (127) at both ends, where the flat cap
+    // ends at a pixel centre. Such lines are written here with the painter's blend rounding.
+    if (!antialias() || pen.width() != 1.0 || pen.dashStyle() != DashStyle::Solid ||
+        toDevice.type() > QTransform::TxTranslate || clipKind_ == Clip::Path ||
+        !surface_.isImage() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QLineF d = toDevice.map(line);
+    const bool across = d.y1() == d.y2(), down = d.x1() == d.x2();
+    if (across == down) return false; // slanted, or a single point
+    constexpr double Far = 1 << 24;
+    const auto centre = [](double v) { return std::fabs(v) < Far && v - std::floor(v) == 0.5; };
+    if (!centre(d.x1()) || !centre(d.y1()) || !centre(d.x2()) || !centre(d.y2())) return false;
+    auto* target = dynamic_cast<QImage*>(p.device());
+    if (!target || target->format() != QImage::Format_ARGB32_Premultiplied ||
+        !target->isDetached())
+        return false;
+    QRect area = target->rect();
+    if (clipKind_ == Clip::Rect) area &= clipRect_;
+    const auto at = [](double v) { return static_cast<int>(std::floor(v)); };
+    const int fixed = across ? at(d.y1()) : at(d.x1());
+    const int lo = across ? at(std::min(d.x1(), d.x2())) : at(std::min(d.y1(), d.y2()));
+    const int hi = across ? at(std::max(d.x1(), d.x2())) : at(std::max(d.y1(), d.y2()));
+    const quint32 color = detail::paintedPremultiplied(pen.color());
+    const int from = std::max(lo, across ? area.left() : area.top());
+    const int to = std::min(hi, across ? area.right() : area.bottom());
+    if (across ? (fixed < area.top() || fixed > area.bottom())
+               : (fixed < area.left() || fixed > area.right()))
+        return true;
+    for (int i = from; i <= to; ++i) {
+        auto* px = across ? reinterpret_cast<quint32*>(target->scanLine(fixed)) + i
+                          : reinterpret_cast<quint32*>(target->scanLine(i)) + fixed;
+        detail::blendCovered(*px, color, i == lo || i == hi ? 127 : 255);
+    }
+    return true;
 }
 
 void Graphics::drawLineI(const Pen* pen, int x1, int y1, int x2, int y2) {

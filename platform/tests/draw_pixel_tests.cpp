@@ -465,5 +465,61 @@ TEST(KeptFillTest, KeptLayersGiveTheBytesOfTheFillsOnEveryPass) {
     }
 }
 
+// Smoothed one-pixel lines along rows and columns of pixel centres: the bytes of the painter's
+// own stroke of the same line, over every kind of pixel, clipped or not, wholly or partly off
+// the surface, in either direction, opaque and translucent.
+TEST(PixelCentreLineTest, RowAndColumnLinesGiveThePaintersBytes) {
+    struct Case {
+        int x1, y1, x2, y2;
+        std::uint32_t color;
+        QRect clip; // empty: no clip
+        float dx = 0;
+    };
+    const Case cases[] = {
+        {5, 10, 40, 10, 0xFFC02020u, {}},
+        {40, 11, 5, 11, 0xFF2080F0u, {}},
+        {7, 3, 7, 35, 0xA0FFFFFFu, {}},
+        {8, 35, 8, 3, 0x5A10E0A0u, {}},
+        {3, 20, 4, 20, 0xFFFFFFFFu, {}},   // two pixels, both ends
+        {-5, 0, 70, 0, 0xC0203040u, {}},   // beyond both edges
+        {60, -9, 60, 45, 0xFF000000u, {}}, // beyond both edges, the last column
+        {2, 15, 50, 15, 0x80FF8000u, QRect(10, 5, 20, 20)},
+        {20, 1, 20, 30, 0xFF30C030u, QRect(10, 5, 20, 20)},
+        {2, 40, 50, 40, 0xFF30C030u, QRect(10, 5, 20, 20)}, // outside the clip
+        {1, 22, 30, 22, 0xE0E0E0E0u, {}, 3.f},              // moved by a whole world step
+        {1, 23, 30, 23, 0xE0E0E0E0u, {}, 0.25f},            // between centres: the painter's road
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2);
+        Surface ours(61, 41);
+        PaintNoise(ours, 5u + std::uint32_t(c.x1 * 7 + c.y1));
+        QImage painted = ours.image().copy();
+        {
+            Graphics g(ours);
+            g.setSmoothingMode(SmoothingMode::AntiAlias);
+            if (!c.clip.isEmpty())
+                g.setClipRectI(RectI{c.clip.x(), c.clip.y(), c.clip.width(), c.clip.height()});
+            if (c.dx != 0) g.translateTransform(c.dx, 0);
+            Pen pen(ArgbColor(c.color), 1);
+            g.drawLineI(&pen, c.x1, c.y1, c.x2, c.y2);
+        }
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (!c.clip.isEmpty()) p.setClipRect(c.clip);
+            p.setTransform(QTransform::fromTranslate(0.5 + c.dx, 0.5));
+            QPen pen(QColor::fromRgba(QRgb(c.color)), 1);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(QLineF(c.x1, c.y1, c.x2, c.y2));
+        }
+        int differ = 0;
+        for (int y = 0; y < 41; ++y)
+            for (int x = 0; x < 61; ++x)
+                differ += ours.image().pixel(x, y) != painted.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 } // namespace
 } // namespace vgk
