@@ -129,7 +129,7 @@ public:
     explicit ColumnPolyline(bool vertical) : vertical_(vertical) {}
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
-    template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
+    template <class Flush> void segment(const QPointF& a, const QPointF& b, Flush&& flush) {
         if (!open_ || !same(last_, a)) {
             finish(flush);
             begin(a);
@@ -153,7 +153,7 @@ private:
         loSeq_ = hiSeq_ = seq_ = 0;
         open_ = true;
     }
-    void add(QPointF p) {
+    void add(const QPointF& p) {
         if (column(p) != column(first_)) {
             commit();
             begin(p);
@@ -170,12 +170,13 @@ private:
         }
         last_ = p;
     }
-    void keep(QPointF q) {
+    void keep(const QPointF& q) {
         if (pts_.empty() || !same(pts_.back(), q)) pts_.push_back(q);
     }
     // The run of the current column into the polyline.
     void commit() {
         keep(first_);
+        if (seq_ == 0) return; // a column of one point
         if (loSeq_ <= hiSeq_) {
             keep(lo_);
             keep(hi_);
@@ -425,6 +426,28 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         }
         return k + (end - pos);
     };
+    // On linear maps with ranges, the time and value positions of every sample of the walk in
+    // one pass ahead of it: the maps' divisions then overlap instead of waiting on the walk.
+    const std::int32_t count = last >= first ? last - first + 1 : 0;
+    bool ahead = !logX && value_.Kind == dial::ScaleKind::Linear && time_.Range() != 0 &&
+                 value_.Range() != 0 && size == std::int32_t(ys.size()) && count > 0;
+    thread_local std::vector<double> aheadT, aheadU;
+    if (ahead) {
+        aheadT.resize(std::size_t(count));
+        aheadU.resize(std::size_t(count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::int32_t pos = first + i + modulus;
+            if (pos > buffer - 1) pos -= buffer;
+            if (pos < 0 || pos >= size) {
+                ahead = false; // the walk raises the error where it meets the position
+                break;
+            }
+            aheadT[std::size_t(i)] = RoundEven(time_.PositionOfAxis(xs[std::size_t(pos)]));
+            aheadU[std::size_t(i)] = RoundEven(value_.PositionOfAxis(ys[std::size_t(pos)]));
+        }
+    }
+    const double* const T = aheadT.data() - first;
+    const double* const U = aheadU.data() - first;
     bool prevIn = false;
     double xp = 0, tp = 0, up = 0, rawXp = 0;
     bool placed = false; // tp and up belong to the previous sample
@@ -444,12 +467,11 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             placed = false;
             continue;
         }
-        const double tc = timePos(xc);
-        if (k > first && !placed) {
-            tp = timePos(xp);
-        }
-        const double uc = valuePos(yValue(yc));
-        if (k > first && !placed) up = valuePos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
+        const double tc = ahead ? T[k] : timePos(xc);
+        if (k > first && !placed) tp = ahead ? T[k - 1] : timePos(xp);
+        const double uc = ahead ? U[k] : valuePos(yValue(yc));
+        if (k > first && !placed)
+            up = ahead ? U[k - 1] : valuePos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
         if (k == first) {
             mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0,
                  screen(tc, uc));
@@ -471,7 +493,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         up = uc;
         prevIn = curIn;
         placed = true;
-        if (blocks && curIn && pos % B == 0 && Fits16(uc)) {
+        // A block's run starts only where its newest sample shares the column (known ahead).
+        const bool mayRun = !ahead || (k + B - 1 <= last && pos + B - 1 < buffer &&
+                                       T[k + B - 1] == tc);
+        if (blocks && curIn && pos % B == 0 && Fits16(uc) && mayRun) {
             double uEnd = 0;
             const std::int32_t to = blockRun(k, pos, tc, uc, uEnd);
             if (to != k) {
