@@ -394,10 +394,10 @@ private:
     void clipPainter(QPainter& p) const; // this Graphics's clip onto a painter
     void fillShape(const Brush* b, const QPainterPath& shape, struct TraceItem&& item);
     void strokeShape(const Pen* pen, const QPainterPath& shape, struct TraceItem&& item);
-    // A smoothed one-pixel solid line along a row or column of pixel centres, written straight
-    // into an image surface with the bytes Qt would give; false when the line is not one.
-    bool lineOnPixelCentres(QPainter& p, const Pen& pen, const QTransform& toDevice,
-                            const QLineF& line);
+    // A one-pixel line along a row or column of pixels (smoothed and solid, or aliased), written
+    // straight into an image surface with the bytes Qt would give; false when it is not one.
+    bool lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& toDevice,
+                         const QLineF& line);
     // A large fill drawn through a kept layer (see setKeptFills); false when it is not one.
     bool fillKept(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
                   const QBrush& brush);

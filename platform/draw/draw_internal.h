@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -48,6 +49,24 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
 inline void blendCovered(quint32& d, quint32 color, quint32 coverage) {
     const quint32 c = coverage == 255 ? color : ByteMul(color, coverage);
     d = c + ByteMul(d, 255 - (c >> 24));
+}
+
+// The dash pattern of a style in pen widths, dash first; empty for a solid line.
+inline std::span<const int> dashPattern(DashStyle style) {
+    static constexpr int Dash[] = {3, 1}, Dot[] = {1, 1}, DashDot[] = {3, 1, 1, 1},
+                         DashDotDot[] = {3, 1, 1, 1, 1, 1};
+    switch (style) {
+    case DashStyle::Dash:
+        return Dash;
+    case DashStyle::Dot:
+        return Dot;
+    case DashStyle::DashDot:
+        return DashDot;
+    case DashStyle::DashDotDot:
+        return DashDotDot;
+    default:
+        return {};
+    }
 }
 
 // Mixes two colours the way Qt's gradients do (premultiplied); f is the share of b.

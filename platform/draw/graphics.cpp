@@ -35,22 +35,8 @@ QPen toQPen(const Pen& pen) {
     q.setCapStyle(Qt::FlatCap);
     q.setJoinStyle(Qt::MiterJoin);
     q.setMiterLimit(5); // miter length up to ten widths, counted from the inner corner
-    switch (pen.dashStyle()) {
-    case DashStyle::Solid:
-        break;
-    case DashStyle::Dash:
-        q.setDashPattern({3, 1});
-        break;
-    case DashStyle::Dot:
-        q.setDashPattern({1, 1});
-        break;
-    case DashStyle::DashDot:
-        q.setDashPattern({3, 1, 1, 1});
-        break;
-    case DashStyle::DashDotDot:
-        q.setDashPattern({3, 1, 1, 1, 1, 1});
-        break;
-    }
+    const std::span<const int> pattern = detail::dashPattern(pen.dashStyle());
+    if (!pattern.empty()) q.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
     return q;
 }
 
@@ -720,7 +706,7 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     if (!p) return;
     const QLineF line(a.X, a.Y, b.X, b.Y);
     const QTransform toDevice = shapeTransform();
-    if (!lineOnPixelCentres(*p, *pen, toDevice, line)) {
+    if (!lineAlongPixels(*p, *pen, toDevice, line)) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
         p->drawLine(line);
@@ -739,13 +725,18 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     }
 }
 
-bool Graphics::lineOnPixelCentres(QPainter& p, const Pen& pen, const QTransform& toDevice,
-                                  const QLineF& line) {
+bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& toDevice,
+                               const QLineF& line) {
     // Qt strokes a smoothed one-pixel line that runs along a row or a column of pixel centres
-    // one pixel at a time, at about a hundred nanoseconds each; its pixels are simple: the
-    // pen's colour at full coverage, and half covered (127) at both ends, where the flat cap
-    // ends at a pixel centre. Such lines are written here with the painter's blend rounding.
-    if (!antialias() || pen.width() != 1.0 || pen.dashStyle() != DashStyle::Solid ||
+    // one pixel at a time, at about a hundred nanoseconds each, and an aliased dashed one dash
+    // by dash. The pixels of both are simple, and are written here with the painter's blend
+    // rounding. Smoothed: the pen's colour at full coverage from end to end, half covered
+    // (127) at both ends, where the flat cap ends at a pixel centre. Aliased: the pixels from
+    // the start up to the end pixel, which is left out, the dash pattern counted in pixels
+    // from the start.
+    const bool smooth = antialias();
+    const DashStyle dash = pen.dashStyle();
+    if (pen.width() != 1.0 || (smooth && dash != DashStyle::Solid) ||
         toDevice.type() > QTransform::TxTranslate || clipKind_ == Clip::Path ||
         !surface_.isImage() || p.opacity() != 1.0 ||
         p.compositionMode() != QPainter::CompositionMode_SourceOver)
@@ -754,8 +745,12 @@ bool Graphics::lineOnPixelCentres(QPainter& p, const Pen& pen, const QTransform&
     const bool across = d.y1() == d.y2(), down = d.x1() == d.x2();
     if (across == down) return false; // slanted, or a single point
     constexpr double Far = 1 << 24;
-    const auto centre = [](double v) { return std::fabs(v) < Far && v - std::floor(v) == 0.5; };
-    if (!centre(d.x1()) || !centre(d.y1()) || !centre(d.x2()) || !centre(d.y2())) return false;
+    const double place = smooth ? detail::kShiftAntialiased : detail::kShiftAliased;
+    const auto onPixel = [place](double v) {
+        return std::fabs(v) < Far && v - std::floor(v) == place;
+    };
+    if (!onPixel(d.x1()) || !onPixel(d.y1()) || !onPixel(d.x2()) || !onPixel(d.y2()))
+        return false;
     auto* target = dynamic_cast<QImage*>(p.device());
     if (!target || target->format() != QImage::Format_ARGB32_Premultiplied ||
         !target->isDetached())
@@ -764,18 +759,39 @@ bool Graphics::lineOnPixelCentres(QPainter& p, const Pen& pen, const QTransform&
     if (clipKind_ == Clip::Rect) area &= clipRect_;
     const auto at = [](double v) { return static_cast<int>(std::floor(v)); };
     const int fixed = across ? at(d.y1()) : at(d.x1());
-    const int lo = across ? at(std::min(d.x1(), d.x2())) : at(std::min(d.y1(), d.y2()));
-    const int hi = across ? at(std::max(d.x1(), d.x2())) : at(std::max(d.y1(), d.y2()));
+    const int a = across ? at(d.x1()) : at(d.y1()), b = across ? at(d.x2()) : at(d.y2());
+    const int lo = std::min(a, b), hi = smooth ? std::max(a, b) : std::max(a, b) - 1;
+    const int first = across ? area.left() : area.top(), last = across ? area.right() : area.bottom();
+    const bool fixedIn = across ? (fixed >= area.top() && fixed <= area.bottom())
+                                : (fixed >= area.left() && fixed <= area.right());
+    if (!fixedIn || hi < first || lo > last) return true; // nothing of it shows
+    const std::span<const int> pattern = detail::dashPattern(dash);
+    // A dash pattern that the area cuts starts elsewhere on the painter's road.
+    if (!pattern.empty() && (lo < first || hi > last)) return false;
     const quint32 color = detail::paintedPremultiplied(pen.color());
-    const int from = std::max(lo, across ? area.left() : area.top());
-    const int to = std::min(hi, across ? area.right() : area.bottom());
-    if (across ? (fixed < area.top() || fixed > area.bottom())
-               : (fixed < area.left() || fixed > area.right()))
+    const int from = std::max(lo, first), to = std::min(hi, last);
+    const qsizetype row = target->bytesPerLine() / qsizetype(sizeof(quint32));
+    const qsizetype step = across ? 1 : row;
+    quint32* const origin = reinterpret_cast<quint32*>(target->bits()) +
+                            (across ? fixed * row : fixed);
+    if (pattern.empty()) {
+        quint32* px = origin + from * step;
+        for (int i = from; i <= to; ++i, px += step)
+            detail::blendCovered(*px, color, smooth && (i == lo || i == hi) ? 127 : 255);
         return true;
-    for (int i = from; i <= to; ++i) {
-        auto* px = across ? reinterpret_cast<quint32*>(target->scanLine(fixed)) + i
-                          : reinterpret_cast<quint32*>(target->scanLine(i)) + fixed;
-        detail::blendCovered(*px, color, i == lo || i == hi ? 127 : 255);
+    }
+    // Dashed: walk from the start pixel in the line's direction, dash by dash.
+    const int dir = b > a ? 1 : -1;
+    int pos = dir > 0 ? lo : hi;
+    std::size_t piece = 0;
+    for (int left = hi - lo + 1; left > 0;) {
+        const int run = std::min(pattern[piece], left);
+        if (piece % 2 == 0)
+            for (int i = 0; i < run; ++i)
+                detail::blendCovered(origin[(pos + dir * i) * step], color, 255);
+        pos += dir * run;
+        left -= run;
+        piece = (piece + 1) % pattern.size();
     }
     return true;
 }

@@ -465,51 +465,85 @@ TEST(KeptFillTest, KeptLayersGiveTheBytesOfTheFillsOnEveryPass) {
     }
 }
 
-// Smoothed one-pixel lines along rows and columns of pixel centres: the bytes of the painter's
-// own stroke of the same line, over every kind of pixel, clipped or not, wholly or partly off
-// the surface, in either direction, opaque and translucent.
-TEST(PixelCentreLineTest, RowAndColumnLinesGiveThePaintersBytes) {
+// One-pixel lines along rows and columns of pixels, smoothed (solid) and aliased (solid and
+// dashed): the bytes of the painter's own stroke of the same line, over every kind of pixel,
+// clipped or not, wholly or partly off the surface, in either direction, opaque and translucent.
+TEST(PixelLineTest, RowAndColumnLinesGiveThePaintersBytes) {
     struct Case {
         int x1, y1, x2, y2;
         std::uint32_t color;
-        QRect clip; // empty: no clip
+        bool smooth = true;
+        DashStyle dash = DashStyle::Solid;
+        QRect clip = {}; // empty: no clip
         float dx = 0;
     };
+    const QRect box(10, 5, 20, 20);
     const Case cases[] = {
-        {5, 10, 40, 10, 0xFFC02020u, {}},
-        {40, 11, 5, 11, 0xFF2080F0u, {}},
-        {7, 3, 7, 35, 0xA0FFFFFFu, {}},
-        {8, 35, 8, 3, 0x5A10E0A0u, {}},
-        {3, 20, 4, 20, 0xFFFFFFFFu, {}},   // two pixels, both ends
-        {-5, 0, 70, 0, 0xC0203040u, {}},   // beyond both edges
-        {60, -9, 60, 45, 0xFF000000u, {}}, // beyond both edges, the last column
-        {2, 15, 50, 15, 0x80FF8000u, QRect(10, 5, 20, 20)},
-        {20, 1, 20, 30, 0xFF30C030u, QRect(10, 5, 20, 20)},
-        {2, 40, 50, 40, 0xFF30C030u, QRect(10, 5, 20, 20)}, // outside the clip
-        {1, 22, 30, 22, 0xE0E0E0E0u, {}, 3.f},              // moved by a whole world step
-        {1, 23, 30, 23, 0xE0E0E0E0u, {}, 0.25f},            // between centres: the painter's road
+        {5, 10, 40, 10, 0xFFC02020u},
+        {40, 11, 5, 11, 0xFF2080F0u},
+        {7, 3, 7, 35, 0xA0FFFFFFu},
+        {8, 35, 8, 3, 0x5A10E0A0u},
+        {3, 20, 4, 20, 0xFFFFFFFFu},   // two pixels, both ends
+        {-5, 0, 70, 0, 0xC0203040u},   // beyond both edges
+        {60, -9, 60, 45, 0xFF000000u}, // beyond both edges, the last column
+        {2, 15, 50, 15, 0x80FF8000u, true, DashStyle::Solid, box},
+        {20, 1, 20, 30, 0xFF30C030u, true, DashStyle::Solid, box},
+        {2, 40, 50, 40, 0xFF30C030u, true, DashStyle::Solid, box}, // outside the clip
+        {1, 22, 30, 22, 0xE0E0E0E0u, true, DashStyle::Solid, {}, 3.f}, // a whole world step
+        {1, 23, 30, 23, 0xE0E0E0E0u, true, DashStyle::Solid, {}, 0.25f}, // between pixels
+        {3, 30, 50, 30, 0xFFD3D3D3u, false},
+        {50, 31, 3, 31, 0x90102030u, false},
+        {-4, 32, 70, 32, 0xFF800000u, false}, // aliased, beyond both edges
+        {12, 2, 12, 38, 0xFFD3D3D3u, false, DashStyle::Dot},
+        {13, 38, 13, 2, 0xB0D3D3D3u, false, DashStyle::Dot},
+        {2, 33, 47, 33, 0xFF0000FFu, false, DashStyle::Dash},
+        {47, 34, 2, 34, 0xFF0000FFu, false, DashStyle::DashDot},
+        {14, 1, 14, 39, 0xFF00FF00u, false, DashStyle::DashDotDot},
+        {15, 7, 15, 20, 0xFF00FF00u, false, DashStyle::Dot, box},   // inside the clip
+        {16, 1, 16, 39, 0xFF00FF00u, false, DashStyle::Dash, box},  // cut: the painter's road
+        {-3, 36, 40, 36, 0xFF00FF00u, false, DashStyle::Dot},       // cut by the surface
+        {5, 10, 40, 10, 0xFFC02020u, true, DashStyle::Dot},         // smoothed dashes: the road
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2);
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2
+                                        << (c.smooth ? " smoothed" : " aliased"));
         Surface ours(61, 41);
         PaintNoise(ours, 5u + std::uint32_t(c.x1 * 7 + c.y1));
         QImage painted = ours.image().copy();
         {
             Graphics g(ours);
-            g.setSmoothingMode(SmoothingMode::AntiAlias);
+            g.setSmoothingMode(c.smooth ? SmoothingMode::AntiAlias : SmoothingMode::None);
             if (!c.clip.isEmpty())
                 g.setClipRectI(RectI{c.clip.x(), c.clip.y(), c.clip.width(), c.clip.height()});
             if (c.dx != 0) g.translateTransform(c.dx, 0);
             Pen pen(ArgbColor(c.color), 1);
+            pen.setDashStyle(c.dash);
             g.drawLineI(&pen, c.x1, c.y1, c.x2, c.y2);
         }
         {
             QPainter p(&painted);
-            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::Antialiasing, c.smooth);
             if (!c.clip.isEmpty()) p.setClipRect(c.clip);
-            p.setTransform(QTransform::fromTranslate(0.5 + c.dx, 0.5));
+            const double shift = c.smooth ? 0.5 : 7.0 / 16.0;
+            p.setTransform(QTransform::fromTranslate(shift + c.dx, shift));
             QPen pen(QColor::fromRgba(QRgb(c.color)), 1);
             pen.setCapStyle(Qt::FlatCap);
+            switch (c.dash) {
+            case DashStyle::Dash:
+                pen.setDashPattern({3, 1});
+                break;
+            case DashStyle::Dot:
+                pen.setDashPattern({1, 1});
+                break;
+            case DashStyle::DashDot:
+                pen.setDashPattern({3, 1, 1, 1});
+                break;
+            case DashStyle::DashDotDot:
+                pen.setDashPattern({3, 1, 1, 1, 1, 1});
+                break;
+            default:
+                break;
+            }
             p.setPen(pen);
             p.drawLine(QLineF(c.x1, c.y1, c.x2, c.y2));
         }
