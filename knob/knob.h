@@ -21,6 +21,7 @@
 #include "platform/control/user_control.h"
 #include "platform/draw/draw.h"
 #include "platform/surface/surface.h"
+#include "shared/dial/kept_layer.h"
 #include "shared/framed_control.h"
 
 #include <QString>
@@ -215,14 +216,24 @@ public:
     float LastDragX = 0;
     float LastDragY = 0;
 
-private:
-    // What the static layer in BackBufferDC was drawn from (knob.cpp).
-    struct StaticInputs;
-    StaticInputs CurrentStaticInputs() const;
-    bool StaticLayerKept() const;
+    // What the static steps read of the Knob's own settings and lists besides the frame, the
+    // captions and the fonts: the record of the kept static layer (knob.cpp).
+    struct StaticElementValues {
+        double originX = 0;
+        double originY = 0;
+        std::int32_t direction = 0;
+        std::int32_t annularNum = 0;
+        std::int32_t ticNum = 0;
+        std::vector<KnobAnnularRecord> annulars;
+        std::vector<KnobTicRecord> tics;
+        bool operator==(const StaticElementValues&) const = default;
+    };
+    StaticElementValues StaticElements() const;
 
+private:
     bool engineUser_ = false;
-    std::unique_ptr<StaticInputs> keptStatic_;
+    // What the static layer in BackBufferDC was drawn from.
+    dial::KeptStaticLayer<StaticElementValues> keptStatic_;
 };
 
 } // namespace vgk::knob

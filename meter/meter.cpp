@@ -66,7 +66,9 @@ void Meter::InitProperties() {
 }
 
 void Meter::Resize() {
+    // The resized buffer holds no layer.
     dial::ResizeHandler(*this, StaticLayerDC, [this] {
+        keptStatic_.Drop();
         if (AutoResize != VariantFalse) FitPanelToControl();
     });
 }
@@ -116,7 +118,10 @@ void Meter::Terminate() {
         Frame.BackPictureFile.clear();
     });
     GuardedStep([] { UnloadAboutForm(); });
-    GuardedStep([this] { StaticLayerDC.reset(); });
+    GuardedStep([this] {
+        StaticLayerDC.reset();
+        keptStatic_.Drop();
+    });
     GuardedStep([this] {
         if (!engineUser_) return;
         engineUser_ = false;
@@ -134,14 +139,18 @@ int Meter::SurfaceHeight() const {
 }
 
 void Meter::CreateBackBuffer() {
+    keptStatic_.Drop();
     dial::CreateBackBuffer(StaticLayerDC, *this);
 }
 
 void Meter::ResizeBackBuffer() {
+    keptStatic_.Drop();
     dial::ResizeBackBuffer(StaticLayerDC, *this);
 }
 
 void Meter::SaveStaticLayer() {
+    // The buffer now holds whatever the surface shows.
+    keptStatic_.Drop();
     dial::SaveStaticLayer(StaticLayerDC, *this);
 }
 
@@ -153,12 +162,25 @@ bool Meter::KeepsStaticFills() const {
     return true;
 }
 
+Meter::StaticElementValues Meter::StaticElements() const {
+    StaticElementValues s{PanelNum, AnnularNum, TicNum, Panels, {}, Annulars, Tics};
+    s.panelPictures.reserve(Panels.size());
+    for (MeterPanelRecord& p : s.panels) {
+        s.panelPictures.push_back(dial::PictureRef::Of(p.PictureImage));
+        p.PictureImage.reset();
+    }
+    return s;
+}
+
 void Meter::RedrawAll() {
-    // A stopped engine is the error "GDI+ engine already shut down!", which the pass keeps.
-    dial::FullRedraw(*this, StaticLayerDC, dial::EngineDown::Trap, [this](Graphics& g) {
-        if (PanelNum > 0) GuardedStep([&] { DrawDials(g); });
-        if (CaptionNum > 0) GuardedStep([&] { DrawCaptions(g); });
-    });
+    // A stopped engine is the error "GDI+ engine already shut down!", which the pass keeps. A
+    // static layer that would come out as the kept one is put back (shared/dial/kept_layer.h):
+    // a hand's value set with AutoRedraw on changes the dynamic layer only.
+    dial::KeptFullRedraw(*this, StaticLayerDC, dial::EngineDown::Trap, keptStatic_,
+                         [this](Graphics& g) {
+                             if (PanelNum > 0) GuardedStep([&] { DrawDials(g); });
+                             if (CaptionNum > 0) GuardedStep([&] { DrawCaptions(g); });
+                         });
 }
 
 void Meter::vgkRedrawDynamic() {

@@ -18,6 +18,7 @@
 #include "platform/draw/draw.h"
 #include "platform/surface/surface.h"
 #include "shared/dial/dial_drag.h"
+#include "shared/dial/kept_layer.h"
 #include "shared/framed_control.h"
 
 #include <QString>
@@ -210,8 +211,24 @@ public:
     // 14. The previous drag step's vector; (0, 0) for none.
     DragVector LastDragVector;
 
+    // What the static steps read of the Meter's own lists besides the frame, the captions and
+    // the fonts: the record of the kept static layer (meter.cpp).
+    struct StaticElementValues {
+        std::int32_t panelNum = 0;
+        std::int32_t annularNum = 0;
+        std::int32_t ticNum = 0;
+        std::vector<MeterPanelRecord> panels; // their pictures apart, in panelPictures
+        std::vector<dial::PictureRef> panelPictures;
+        std::vector<MeterAnnularRecord> annulars;
+        std::vector<MeterTicRecord> tics;
+        bool operator==(const StaticElementValues&) const = default;
+    };
+    StaticElementValues StaticElements() const;
+
 private:
     bool engineUser_ = false;
+    // What the static layer in StaticLayerDC was drawn from.
+    dial::KeptStaticLayer<StaticElementValues> keptStatic_;
 };
 
 } // namespace vgk::meter

@@ -40,6 +40,7 @@ struct MeterPanelRecord {
     ArgbColor BorderFillStartColor = 0;
     ArgbColor BorderFillEndColor = 0;
     std::int32_t BorderGradientMode = 0;
+    bool operator==(const MeterPanelRecord&) const = default;
 };
 
 // One hand: its value range and sweep, its look as a needle, mark or arc, its rotor and its
@@ -114,6 +115,7 @@ struct MeterTicRecord {
     double SpanAngle = 0;
     std::int32_t PanelID = 0;
     std::int32_t ShadowWidth = 0;
+    bool operator==(const MeterTicRecord&) const = default;
 };
 
 // One arc band.
@@ -130,6 +132,7 @@ struct MeterAnnularRecord {
     std::int32_t BorderWidth = 0;
     std::int32_t PanelID = 0;
     std::int32_t ShadowWidth = 0;
+    bool operator==(const MeterAnnularRecord&) const = default;
 };
 
 // A new panel: a square as wide as the control (sw x sh pixels), centred.

@@ -29,9 +29,11 @@ inline bool EngineReady(EngineDown rule) {
 }
 
 // The full redraw: render quality, the surface cleared to the opaque back colour, face and
-// border, the face clip, the control's static steps, the static layer kept, the dynamic layer.
-template <class C, class StaticSteps>
-void FullRedraw(C& c, std::unique_ptr<Surface>& buffer, EngineDown rule, StaticSteps&& steps) {
+// border, the face clip, the control's static steps, the static layer kept (then `saved` runs),
+// the dynamic layer.
+template <class C, class StaticSteps, class Saved>
+void FullRedraw(C& c, std::unique_ptr<Surface>& buffer, EngineDown rule, StaticSteps&& steps,
+                Saved&& saved) {
     if (!EngineReady(rule)) return;
     Graphics g(c.Image());
     GuardedStep([&] { c.SetRenderQuality(g, true); });
@@ -42,11 +44,16 @@ void FullRedraw(C& c, std::unique_ptr<Surface>& buffer, EngineDown rule, StaticS
     GuardedStep([&] { c.ClipToFace(g); });
     steps(g);
     g.setKeptFills(false);
-    GuardedStep([&] { SaveStaticLayer(buffer, c); });
+    if (GuardedStep([&] { SaveStaticLayer(buffer, c); })) GuardedStep([&] { saved(); });
     GuardedStep([&] { c.DrawDynamicLayer(g); });
     GuardedStep([&] { g.resetClip(); });
     GuardedStep([&] { c.Refresh(); });
     GuardedStep([] { ReleasePooledObjects(); });
+}
+
+template <class C, class StaticSteps>
+void FullRedraw(C& c, std::unique_ptr<Surface>& buffer, EngineDown rule, StaticSteps&& steps) {
+    FullRedraw(c, buffer, rule, steps, [] {});
 }
 
 // The dynamic redraw: the kept static layer copied back, the face clip, the dynamic layer.
