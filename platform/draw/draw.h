@@ -23,6 +23,7 @@
 #include <vector>
 
 class QPainter;
+class QTextLayout;
 
 namespace vgk {
 
@@ -402,6 +403,11 @@ private:
     bool fillKept(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
                   const QBrush& brush);
     QFont deviceFont(const Font& f) const;
+    // The text laid out in the rectangle, kept for image surfaces (then returned, own left
+    // empty) or laid out into own (then nullptr); box receives the text's box.
+    const struct KeptLayout* laidOut(const QString& text, const Font& font, RectF layout,
+                                     const StringFormat& fmt, std::unique_ptr<QTextLayout>& own,
+                                     QRectF& box);
     void traceState(struct TraceItem& item) const;
     // The painter's transform and pen, set only when they differ from what it already holds.
     void useTransform(QPainter& p, const QTransform& t);

@@ -960,23 +960,76 @@ QFont Graphics::deviceFont(const Font& f) const {
     return q;
 }
 
+// Text laid out for image surfaces, kept for the next measure or draw of the same text in the
+// same font, rectangle and alignment: controls measure a label and then draw it, and draw the
+// same labels pass after pass. Image surfaces lay text out at 96 dpi whatever the surface, so
+// the layout does not depend on which one.
+struct KeptLayout {
+    QString text; // as given
+    QFont font;
+    RectF layout;
+    StringAlignment align = StringAlignment::Near, lineAlign = StringAlignment::Near;
+    std::unique_ptr<QTextLayout> tl;
+    QRectF box;
+    std::uint64_t used = 0;
+};
+
 namespace {
+
+constexpr std::size_t MaxKeptLayouts = 64;
+thread_local std::vector<KeptLayout> keptLayouts;
+thread_local std::uint64_t keptLayoutClock = 0;
 
 // Image surfaces measure at 96 dpi whatever their stored resolution.
 QPaintDevice* textDevice(Surface& s, QPaintDevice* device) {
     return s.isImage() ? metricsFallback() : device;
 }
 
+bool sameRect(const RectF& a, const RectF& b) {
+    return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
+}
+
 } // namespace
+
+const KeptLayout* Graphics::laidOut(const QString& text, const Font& font, RectF layout,
+                                    const StringFormat& fmt, std::unique_ptr<QTextLayout>& own,
+                                    QRectF& box) {
+    const QFont qfont = deviceFont(font);
+    if (surface_.isImage()) {
+        for (KeptLayout& k : keptLayouts)
+            if (k.align == fmt.align && k.lineAlign == fmt.lineAlign &&
+                sameRect(k.layout, layout) && k.text == text && k.font == qfont) {
+                k.used = ++keptLayoutClock;
+                box = k.box;
+                return &k;
+            }
+    }
+    own = std::make_unique<QTextLayout>(
+        prepareText(text), qfont, textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
+    box = layoutText(*own, layout, fmt);
+    if (!surface_.isImage()) return nullptr;
+    KeptLayout k{text, qfont, layout, fmt.align, fmt.lineAlign, std::move(own), box,
+                 ++keptLayoutClock};
+    if (keptLayouts.size() < MaxKeptLayouts) {
+        keptLayouts.push_back(std::move(k));
+        return &keptLayouts.back();
+    }
+    auto oldest = std::min_element(keptLayouts.begin(), keptLayouts.end(),
+                                   [](const KeptLayout& a, const KeptLayout& b) {
+                                       return a.used < b.used;
+                                   });
+    *oldest = std::move(k);
+    return &*oldest;
+}
 
 RectF Graphics::measureString(const QString& text, const Font* font, RectF layout,
                               const StringFormat* fmt) {
     if (!font || !font->valid() || text.isEmpty() || !finite(layout.X) || !finite(layout.Y) ||
         !finite(layout.Width) || !finite(layout.Height))
         return {layout.X, layout.Y, 0, 0};
-    QTextLayout tl(prepareText(text), deviceFont(*font),
-                   textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
-    const QRectF box = layoutText(tl, layout, fmt ? *fmt : StringFormat{});
+    std::unique_ptr<QTextLayout> own;
+    QRectF box;
+    laidOut(text, *font, layout, fmt ? *fmt : StringFormat{}, own, box);
     return {static_cast<float>(box.x()), static_cast<float>(box.y()),
             static_cast<float>(box.width()), static_cast<float>(box.height())};
 }
@@ -1006,9 +1059,10 @@ void Graphics::drawString(const QString& text, const Font* font, RectF layout,
     QPainter* p = prepare();
     if (!p) return;
     const StringFormat format = fmt ? *fmt : StringFormat{};
-    QTextLayout tl(prepareText(text), deviceFont(*font),
-                   textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
-    const QRectF box = layoutText(tl, layout, format);
+    std::unique_ptr<QTextLayout> own;
+    QRectF box;
+    const KeptLayout* kept = laidOut(text, *font, layout, format, own, box);
+    QTextLayout& tl = kept ? *kept->tl : *own;
     useTransform(*p, world_);
     p->setPen(pen);
     penKnown_ = false;

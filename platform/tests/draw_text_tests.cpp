@@ -276,5 +276,42 @@ TEST(TextTest, PrintTargetsScaleFontsToTheirResolution) {
     EXPECT_TRUE(out.read(5).startsWith("%PDF"));
 }
 
+// Layouts are kept between calls: a text drawn again in another font, size, rectangle or
+// alignment comes out as that one, and the first one's pixels come back with it.
+TEST(TextTest, KeptLayoutsFollowTheirTextFontAndPlace) {
+    const auto sans = MakeFont("Liberation Sans", 14), serif = MakeFont("Liberation Serif", 14),
+               big = MakeFont("Liberation Sans", 20);
+    ASSERT_TRUE(sans && serif && big);
+    SolidBrush white(kWhite);
+    const auto draw = [&](const QString& text, const Font& f, RectF r, StringAlignment a) {
+        Surface s(120, 40);
+        s.image().fill(QColor::fromRgba(QRgb(0xFF000000u)));
+        Graphics g(s);
+        StringFormat fmt;
+        fmt.align = a;
+        g.drawString(text, &f, r, &fmt, &white);
+        return s.image().copy();
+    };
+    const RectF at{4, 4, 0, 0}, wide{4, 4, 110, 30};
+    const QImage first = draw("Label 12", *sans, at, StringAlignment::Near);
+    const QImage shapes[] = {draw("Label 13", *sans, at, StringAlignment::Near),
+                             draw("Label 12", *serif, at, StringAlignment::Near),
+                             draw("Label 12", *big, at, StringAlignment::Near),
+                             draw("Label 12", *sans, wide, StringAlignment::Center),
+                             draw("Label 12", *sans, wide, StringAlignment::Far)};
+    for (const QImage& other : shapes)
+        EXPECT_NE(other, first);
+    EXPECT_EQ(draw("Label 12", *sans, at, StringAlignment::Near), first);
+
+    Surface s(120, 40);
+    Graphics g(s);
+    const RectF before = g.measureString("Label 12", sans.get(), at, nullptr);
+    g.drawString("Label 12", sans.get(), at, nullptr, &white);
+    const RectF after = g.measureString("Label 12", sans.get(), at, nullptr);
+    EXPECT_EQ(before.Width, after.Width);
+    EXPECT_EQ(before.Height, after.Height);
+    EXPECT_GT(g.measureString("Label 12", big.get(), at, nullptr).Width, before.Width);
+}
+
 } // namespace
 } // namespace vgk
