@@ -163,15 +163,30 @@ inline void FollowOldest(Trend::OldestXWork& w, std::size_t v, double now) {
     kept = now;
 }
 
-// A step of the plain road that may fail as the general road's would, out of line: 1 done, 0
-// when it failed with an error (which ends the add with 0, as the general road's wrapper does).
-template <class F> [[gnu::noinline]] std::int32_t PlainStep(F&& step) {
+// The ends of the plain road, each giving the add's return code: the redraw when AutoRedraw is
+// True, and the scroll that walks every variable when the kept minimum was dropped. Out of line
+// and called last, so the road itself calls nothing and keeps its values in registers. An error
+// ends the add with 0, as the general road's wrapper does.
+[[gnu::noinline]] std::int32_t RedrawAfterAdd(Trend& t) {
     try {
-        step();
+        t.vgkRedrawDynamic();
         return 1;
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+std::int32_t FinishAdd(Trend& t) {
+    return t.Frame.AutoRedraw != VariantFalse ? RedrawAfterAdd(t) : 1;
+}
+
+[[gnu::noinline]] std::int32_t ScrollWalkingAndFinish(Trend& t) {
+    try {
+        t.AutoScrollX();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return FinishAdd(t);
 }
 
 // What the plain road gives when the add is not plain: the general road takes it.
@@ -205,16 +220,12 @@ template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x
     if (statistics) t.StatisticsDue[std::size_t(v)] = 1;
     const std::int32_t oldest = r.WriteIndex == t.BufferSize ? 0 : r.WriteIndex;
     FollowOldest(w, std::size_t(v), t.XSamples.atUnchecked(oldest, v));
-    if (w.valid) [[likely]] {
-        t.XMin = w.minimum;
-        if (const std::int32_t error = t.ScrollToXMax()) [[unlikely]]
-            return PlainStep([error] { RaiseRuntimeError(error); });
-    } else if (!PlainStep([&t] { t.AutoScrollX(); })) {
-        return 0;
-    }
-    if (t.Frame.AutoRedraw != VariantFalse) [[unlikely]]
-        return PlainStep([&t] { t.vgkRedrawDynamic(); });
-    return 1;
+    if (!w.valid) [[unlikely]]
+        return ScrollWalkingAndFinish(t);
+    t.XMin = w.minimum;
+    if (t.ScrollToXMax() != 0) [[unlikely]]
+        return 0; // the error the general road raises, ending the add with 0
+    return FinishAdd(t);
 }
 
 // Every add of AddY and AddXY that the plain road leaves; flattened as well, out of the plain
