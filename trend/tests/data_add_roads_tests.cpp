@@ -139,6 +139,18 @@ struct Twin {
     }
 };
 
+// A feed in phases: so many adds round robin, then a change made to both charts (if any).
+using Change = std::function<void(Chart&)>;
+struct Phase {
+    int adds = 0;
+    Change then;
+};
+
+struct PhasedCase {
+    const char* name;
+    std::vector<Phase> phases;
+};
+
 struct RoadCase {
     const char* name;
     std::function<void(Twin&)> run;
@@ -146,86 +158,57 @@ struct RoadCase {
 
 } // namespace
 
-TEST(TrendAddRoads, EveryGetterReadsAsAfterTheGeneralRoad) {
+TEST(TrendAddRoads, FeedsInPhasesReadAsAfterTheGeneralRoad) {
+    const auto varNum = [](std::int32_t n) { return [n](Chart& c) { c->put_VarNum(n); }; };
+    const auto stat = [](std::int16_t on) { return [on](Chart& c) { c->put_StatEnabled(on); }; };
+    const auto pause = [](std::int16_t on) { return [on](Chart& c) { c->put_Pause(on); }; };
+    const auto size = [](std::int32_t n) { return [n](Chart& c) { c->put_bufferSize(n); }; };
+    const PhasedCase cases[] = {
+        {"one variable, then three, wrapping many times", {{0, varNum(1)}, {70, varNum(3)}, {130}}},
+        {"statistics off, then on", {{45, stat(VariantFalse)}, {40, stat(VariantTrue)}, {40}}},
+        {"a pause", {{50, pause(VariantTrue)}, {35, pause(VariantFalse)}, {50}}},
+        {"VarNum down and up", {{70, varNum(2)}, {50, varNum(4)}, {90}}},
+        {"BufferSize down and up", {{80, size(7)}, {40, size(33)}, {120}}},
+        {"ClearAfter, ClearBefore and ClearVariable",
+         {{90, [](Chart& c) { c->ClearAfter(c->get_XMax() - 2); }},
+          {40, [](Chart& c) { c->ClearBefore(c->get_XMin() + 1.5); }},
+          {40, [](Chart& c) { c->ClearVariable(1); }},
+          {70}}},
+        {"the x span, then the display window moved off the newest end",
+         {{80, [](Chart& c) { c->put_XSpan(2.25); }},
+          {30,
+           [](Chart& c) {
+               const double lo = c->get_XMin() + 0.5, hi = c->get_XMax() - 1.75;
+               ASSERT_EQ(c->SetXDisplay(lo, hi), 1);
+           }},
+          {60}}},
+        {"orientation and direction",
+         {{60, [](Chart& c) { c->put_Orientation(1); }},
+          {30, [](Chart& c) { c->put_Direction(1); }},
+          {30,
+           [](Chart& c) {
+               c->put_Orientation(0);
+               c->UpdateLayout();
+           }},
+          {30}}},
+    };
+    for (const PhasedCase& pc : cases) {
+        SCOPED_TRACE(pc.name);
+        Twin t;
+        for (const Phase& p : pc.phases) {
+            t.feed(p.adds);
+            if (p.then && !::testing::Test::HasFatalFailure()) {
+                t.both(p.then);
+                t.compare();
+            }
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(TrendAddRoads, OtherFeedsReadAsAfterTheGeneralRoad) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const RoadCase cases[] = {
-        {"one variable, then three, wrapping many times",
-         [](Twin& t) {
-             t.both([](Chart& c) { c->put_VarNum(1); });
-             t.feed(70);
-             t.both([](Chart& c) { c->put_VarNum(3); });
-             t.feed(130);
-         }},
-        {"statistics off, then on, mid-feed",
-         [](Twin& t) {
-             t.feed(45);
-             t.both([](Chart& c) { c->put_StatEnabled(VariantFalse); });
-             t.feed(40);
-             t.both([](Chart& c) { c->put_StatEnabled(VariantTrue); });
-             t.feed(40);
-         }},
-        {"a pause mid-feed",
-         [](Twin& t) {
-             t.feed(50);
-             t.both([](Chart& c) { c->put_Pause(VariantTrue); });
-             t.feed(35);
-             t.both([](Chart& c) { c->put_Pause(VariantFalse); });
-             t.feed(50);
-         }},
-        {"VarNum down and up mid-feed",
-         [](Twin& t) {
-             t.feed(70);
-             t.both([](Chart& c) { c->put_VarNum(2); });
-             t.feed(50);
-             t.both([](Chart& c) { c->put_VarNum(4); });
-             t.feed(90);
-         }},
-        {"ClearAfter, ClearBefore and ClearVariable mid-feed",
-         [](Twin& t) {
-             t.feed(90);
-             t.both([](Chart& c) { c->ClearAfter(c->get_XMax() - 2); });
-             t.compare();
-             t.feed(40);
-             t.both([](Chart& c) { c->ClearBefore(c->get_XMin() + 1.5); });
-             t.compare();
-             t.feed(40);
-             t.both([](Chart& c) { c->ClearVariable(1); });
-             t.compare();
-             t.feed(70);
-         }},
-        {"BufferSize changed mid-feed",
-         [](Twin& t) {
-             t.feed(80);
-             t.both([](Chart& c) { c->put_bufferSize(7); });
-             t.feed(40);
-             t.both([](Chart& c) { c->put_bufferSize(33); });
-             t.feed(120);
-         }},
-        {"the x span and the display window moved off the newest end",
-         [](Twin& t) {
-             t.feed(80);
-             t.both([](Chart& c) { c->put_XSpan(2.25); });
-             t.feed(30);
-             t.both([](Chart& c) {
-                 const double lo = c->get_XMin() + 0.5, hi = c->get_XMax() - 1.75;
-                 ASSERT_EQ(c->SetXDisplay(lo, hi), 1);
-             });
-             t.compare();
-             t.feed(60);
-         }},
-        {"orientation and direction changed mid-feed",
-         [](Twin& t) {
-             t.feed(60);
-             t.both([](Chart& c) { c->put_Orientation(1); });
-             t.feed(30);
-             t.both([](Chart& c) { c->put_Direction(1); });
-             t.feed(30);
-             t.both([](Chart& c) {
-                 c->put_Orientation(0);
-                 c->UpdateLayout();
-             });
-             t.feed(30);
-         }},
         {"a logarithmic x axis",
          [](Twin& t) {
              t.both([](Chart& c) { c->put_XDataType(1); });
