@@ -200,17 +200,18 @@ constexpr std::int32_t NotPlain = -1;
 // fact does not hold. With `advance` the sample's x is v's LastX plus its DeltaX (AddY), else x
 // (AddXY).
 template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x, double y) {
-    if (std::uint32_t(v) >= std::uint32_t(t.VarNum) || std::size_t(v) >= t.Vars.size())
-        return NotPlain;
+    if (v < 0 || v >= t.VarNum || std::size_t(v) >= t.Vars.size()) return NotPlain;
     VarRecord& r = t.Vars[std::size_t(v)];
     Trend::OldestXWork& w = t.OldestX;
     const bool statistics = t.StatEnabled != VariantFalse;
     const bool marked = std::size_t(v) < t.StatisticsDue.size();
     const bool due = marked && t.StatisticsDue[std::size_t(v)];
     // Checked one by one: each test is as good as certain, so its branch costs next to nothing.
-    // A matrix of BufferSize (above 0) positions is allocated.
+    // A matrix of BufferSize (above 0) positions is allocated; with the write position not below
+    // 0 (it wraps to 0 at BufferSize) and v below both matrices' variables, the unchecked writes
+    // and the read of the oldest sample stay inside them.
     if (t.Pause != VariantFalse || t.XDataType != 0 || r.Wrapped == VariantFalse ||
-        t.BufferSize <= 0 || t.YSamples.positions() != t.BufferSize ||
+        r.WriteIndex < 0 || t.BufferSize <= 0 || t.YSamples.positions() != t.BufferSize ||
         t.XSamples.positions() != t.BufferSize || v >= t.YSamples.variables() ||
         v >= t.XSamples.variables() || !w.valid || !w.anyWrapped ||
         w.oldest.size() != std::size_t(t.VarNum) || (statistics ? !marked : due))
