@@ -1,5 +1,6 @@
 // AddY into a Trend chart without redrawing: one and twenty variables, statistics off and on
-// (a full pass over the ring per sample when on), rings of 1000 and 100000 samples.
+// (when on, each add makes its variable's statistics due; nothing here reads them), rings of 1000
+// and 100000 samples.
 #include "trend/trend.h"
 
 #include <QGuiApplication>

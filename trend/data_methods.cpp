@@ -106,7 +106,146 @@ void EnsurePausedCopy(DoubleMatrix& paused, const DoubleMatrix& main) {
 // Zero (either sign) and NaN make the minimum depend on the order of the walk: such values are
 // always taken by the full walk.
 bool PlainOldestX(double x) {
-    return x != 0 && !std::isnan(x);
+    return std::fabs(x) > 0; // false for zeros and NaN
+}
+
+// One sample into v's ring of the running store (the ring wraps first when full), with the block
+// extremes and XMax following it. `checked`: the writes check the matrices' shape (raising the
+// run-time error 9 outside them); without, the caller has made sure the write position lies in
+// both matrices.
+template <bool checked>
+inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, double y) {
+    if (r.WriteIndex >= t.BufferSize) {
+        r.Wrapped = VariantTrue;
+        r.WriteIndex = 0;
+    }
+    const bool kept = t.Extremes.current(t.XSamples, t.YSamples);
+    if constexpr (checked) {
+        t.YSamples.put(r.WriteIndex, v, y);
+        t.XSamples.put(r.WriteIndex, v, x);
+    } else {
+        t.YSamples.putUnchecked(r.WriteIndex, v, y);
+        t.XSamples.putUnchecked(r.WriteIndex, v, x);
+    }
+    if (kept) t.Extremes.fold(r.WriteIndex, v, x, y);
+    r.LastX = x;
+    ++r.WriteIndex;
+    const double xa = SampleAxisX(t, x);
+    if (xa > t.XMax) t.XMax = xa;
+}
+
+// The kept minimum after variable v's oldest x became `now`; w is valid, holds every variable
+// and v is one of them.
+inline void FollowOldest(Trend::OldestXWork& w, std::size_t v, double now) {
+    double& kept = w.oldest[v];
+    const double before = kept;
+    const double m = w.minimum;
+    // Every kept value and the minimum are plain numbers, none below the minimum: once `now`
+    // is plain too, "not above" means "equal".
+    if (!PlainOldestX(now)) {
+        w.valid = false;
+    } else if (w.oldest.size() == 1) {
+        // One variable: its oldest x is the minimum, whichever way it moved.
+        w.minimum = now;
+        w.holders = 1;
+    } else if (now < m) {
+        w.minimum = now;
+        w.holders = 1;
+    } else if (!(now > m)) {
+        if (before > m) ++w.holders;
+    } else if (!(before > m) && --w.holders == 0) {
+        // The last variable at the minimum moved on: the minimum of the kept oldest x values
+        // (every one a plain number, so the order of the walk does not matter).
+        kept = now;
+        w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
+        w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
+    }
+    kept = now;
+}
+
+// The ends of the plain road, each giving the add's return code: the redraw when AutoRedraw is
+// True, and the scroll that walks every variable when the kept minimum was dropped. Out of line
+// and called last, so the road itself calls nothing and keeps its values in registers. An error
+// ends the add with 0, as the general road's wrapper does.
+[[gnu::noinline]] std::int32_t RedrawAfterAdd(Trend& t) {
+    try {
+        t.vgkRedrawDynamic();
+        return 1;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::int32_t FinishAdd(Trend& t) {
+    return t.Frame.AutoRedraw != VariantFalse ? RedrawAfterAdd(t) : 1;
+}
+
+[[gnu::noinline]] std::int32_t ScrollWalkingAndFinish(Trend& t) {
+    try {
+        t.AutoScrollX();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return FinishAdd(t);
+}
+
+// What the plain road gives when the add is not plain: the general road takes it.
+constexpr std::int32_t NotPlain = -1;
+
+// The common add, in one straight road: a running store of BufferSize positions holding v,
+// whose ring has wrapped (its oldest sample is the one after the newest), a linear x axis, the
+// kept oldest-x minimum holding every variable, and no statistics of v due unless this add makes
+// them due again. It does what the general road does, in the same order, with the checks that
+// these facts settle made once, and gives its return code; NotPlain, having done nothing, when a
+// fact does not hold. With `advance` the sample's x is v's LastX plus its DeltaX (AddY), else x
+// (AddXY).
+template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x, double y) {
+    if (v < 0 || v >= t.VarNum || std::size_t(v) >= t.Vars.size()) return NotPlain;
+    VarRecord& r = t.Vars[std::size_t(v)];
+    Trend::OldestXWork& w = t.OldestX;
+    const bool statistics = t.StatEnabled != VariantFalse;
+    const bool marked = std::size_t(v) < t.StatisticsDue.size();
+    const bool due = marked && t.StatisticsDue[std::size_t(v)];
+    // Checked one by one: each test is as good as certain, so its branch costs next to nothing.
+    // A matrix of BufferSize (above 0) positions is allocated; with the write position not below
+    // 0 (it wraps to 0 at BufferSize) and v below both matrices' variables, the unchecked writes
+    // and the read of the oldest sample stay inside them.
+    if (t.Pause != VariantFalse || t.XDataType != 0 || r.Wrapped == VariantFalse ||
+        r.WriteIndex < 0 || t.BufferSize <= 0 || t.YSamples.positions() != t.BufferSize ||
+        t.XSamples.positions() != t.BufferSize || v >= t.YSamples.variables() ||
+        v >= t.XSamples.variables() || !w.valid || !w.anyWrapped ||
+        w.oldest.size() != std::size_t(t.VarNum) || (statistics ? !marked : due))
+        return NotPlain;
+    if constexpr (advance) x = r.LastX + r.DeltaX;
+    StoreRunning<false>(t, r, v, x, y);
+    if (statistics) t.StatisticsDue[std::size_t(v)] = 1;
+    const std::int32_t oldest = r.WriteIndex == t.BufferSize ? 0 : r.WriteIndex;
+    FollowOldest(w, std::size_t(v), t.XSamples.atUnchecked(oldest, v));
+    if (!w.valid) [[unlikely]]
+        return ScrollWalkingAndFinish(t);
+    t.XMin = w.minimum;
+    if (t.ScrollToXMax() != 0) [[unlikely]]
+        return 0; // the error the general road raises, ending the add with 0
+    return FinishAdd(t);
+}
+
+// Every add of AddY and AddXY that the plain road leaves; flattened as well, out of the plain
+// road's way.
+template <bool advance>
+[[gnu::flatten, gnu::noinline]] std::int32_t AddGeneral(Trend& t, std::int32_t v, double x,
+                                                        double y) {
+    return Status<std::int32_t>([&] {
+        if (!VarOk(t, v) || !t.YSamples.allocated()) return 0;
+        BeforeAdding(t, v, true);
+        if constexpr (advance) {
+            VarRecord& r = t.Vars[std::size_t(v)];
+            r.LastX = r.LastX + r.DeltaX;
+            x = r.LastX;
+        }
+        t.StoreSample(v, x, y);
+        AfterAdding(t, v, true);
+        return 1;
+    });
 }
 
 } // namespace
@@ -115,18 +254,7 @@ void Trend::StoreSample(std::int32_t v, double x, double y) {
     if (v < 0 || std::size_t(v) >= Vars.size()) RaiseRuntimeError(9);
     VarRecord& r = Vars[std::size_t(v)];
     if (Pause == VariantFalse) {
-        if (r.WriteIndex >= BufferSize) {
-            r.Wrapped = VariantTrue;
-            r.WriteIndex = 0;
-        }
-        const bool kept = Extremes.current(XSamples, YSamples);
-        YSamples.put(r.WriteIndex, v, y);
-        XSamples.put(r.WriteIndex, v, x);
-        if (kept) Extremes.fold(r.WriteIndex, v, x, y);
-        r.LastX = x;
-        ++r.WriteIndex;
-        const double xa = SampleAxisX(*this, x);
-        if (xa > XMax) XMax = xa;
+        StoreRunning<true>(*this, r, v, x, y);
     } else {
         if (r.PauseWriteIndex >= BufferSize) {
             r.PauseWrapped = VariantTrue;
@@ -231,25 +359,7 @@ void Trend::FollowOldestX(std::int32_t v) noexcept {
         } else if (w.oldest.size() != std::size_t(VarNum)) {
             w.valid = false;
         } else {
-            const double now = GetOldestX(v);
-            double& kept = w.oldest[std::size_t(v)];
-            const double before = kept;
-            const double m = w.minimum;
-            if (!PlainOldestX(now)) {
-                w.valid = false;
-            } else if (now < m) {
-                w.minimum = now;
-                w.holders = 1;
-            } else if (now == m) {
-                if (before != m) ++w.holders;
-            } else if (before == m && --w.holders == 0) {
-                // The last variable at the minimum moved on: the minimum of the kept oldest x
-                // values (every one a plain number, so the order of the walk does not matter).
-                kept = now;
-                w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
-                w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
-            }
-            kept = now;
+            FollowOldest(w, std::size_t(v), GetOldestX(v));
         }
     } catch (...) {
         w.valid = false;
@@ -257,61 +367,59 @@ void Trend::FollowOldestX(std::int32_t v) noexcept {
 }
 
 void Trend::AutoScrollX() {
-    if (!OldestX.valid) RebuildOldestX();
+    if (!OldestX.valid) [[unlikely]]
+        RebuildOldestX();
     if (OldestX.valid ? OldestX.anyWrapped : AnyBufferWrapped())
         XMin = OldestX.valid ? OldestXToAxis(OldestX.minimum) : GetMinOldestX();
+    if (const std::int32_t error = ScrollToXMax()) RaiseRuntimeError(error);
+}
+
+std::int32_t Trend::ScrollToXMax() noexcept {
     const double span = XDisplayMax - XDisplayMin;
-    if (TrackNum < 1 || std::size_t(TrackNum) > Tracks.size()) RaiseRuntimeError(9);
+    if (std::size_t(std::int64_t(TrackNum) - 1) >= Tracks.size()) [[unlikely]]
+        return 9; // TrackNum below 1 or above the list
     const RectI& P = Tracks[std::size_t(TrackNum - 1)].PlotRect;
     // g: the distance of the handle that shows XDisplayMax from the slider's XMax end, to the
     // handle's centre; L: the slider's length.
-    double g = 0, L = 0;
-    if (Orientation == 0) {
-        L = P.Width;
-        g = Direction == 0 ? double(P.X + P.Width) - (XSliderEndPosX + XSliderEndHandle.Width / 2.0)
-                           : (XSliderStartPosX + XSliderStartHandle.Width / 2.0) - P.X;
-    } else {
-        L = P.Height;
-        g = Direction == 0
-                ? double(P.Y + P.Height) - (XSliderEndPosY + XSliderEndHandle.Height / 2.0)
-                : (XSliderStartPosY + XSliderStartHandle.Height / 2.0) - P.Y;
-    }
-    if (L == 0) RaiseRuntimeError(11); // a last track without length along x
+    const bool horizontal = Orientation == 0, forward = Direction == 0;
+    const RectI& H = forward ? XSliderEndHandle : XSliderStartHandle;
+    const double pos = horizontal ? (forward ? XSliderEndPosX : XSliderStartPosX)
+                                  : (forward ? XSliderEndPosY : XSliderStartPosY);
+    const double centre = pos + (horizontal ? H.Width : H.Height) / 2.0;
+    const std::int64_t origin = horizontal ? P.X : P.Y;
+    const std::int32_t length = horizontal ? P.Width : P.Height;
+    const double g = forward ? double(origin + length) - centre : centre - double(origin);
+    const double L = length;
+    if (L == 0) [[unlikely]]
+        return 11; // a last track without length along x
     // With the handle at the slider's end (g 0, the usual case) the product is 0 (or NaN for an
     // x range that is not finite) and dividing it by a positive length would give it unchanged.
+    // A g that is NaN gives NaN either way, so "not away from 0" may take it with 0.
     const double shift = g * (XMax - XMin);
-    double displayMax = XMax - (g == 0 && L > 0 ? shift : shift / L);
-    if (!std::isfinite(displayMax)) RaiseRuntimeError(6);
-    if (displayMax > XMax) displayMax = XMax;
+    double displayMax = XMax - (!(std::fabs(g) > 0) && length > 0 ? shift : shift / L);
+    if (!std::isfinite(displayMax)) [[unlikely]]
+        return 6;
+    displayMax = displayMax > XMax ? XMax : displayMax;
     double displayMin = displayMax - span;
-    if (displayMin < XMin) displayMin = XMin;
+    displayMin = displayMin < XMin ? XMin : displayMin;
     XDisplayMax = displayMax;
     XDisplayMin = displayMin;
+    return 0;
 }
 
 // ---- adding samples ---------------------------------------------------------------------------
 
-// Flattened: the steps of an add are inlined into it (its hottest caller is a host's sample loop).
+// Flattened: the plain road is inlined, the general road called (its hottest caller is a host's
+// sample loop).
 [[gnu::flatten]] std::int32_t Trend::AddY(std::int32_t nVarID, double nYValue) {
-    return Status<std::int32_t>([&] {
-        if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
-        BeforeAdding(*this, nVarID, true);
-        VarRecord& r = Vars[std::size_t(nVarID)];
-        r.LastX = r.LastX + r.DeltaX;
-        StoreSample(nVarID, r.LastX, nYValue);
-        AfterAdding(*this, nVarID, true);
-        return 1;
-    });
+    const std::int32_t done = AddPlain<true>(*this, nVarID, 0, nYValue);
+    return done != NotPlain ? done : AddGeneral<true>(*this, nVarID, 0, nYValue);
 }
 
-std::int32_t Trend::AddXY(std::int32_t nVarID, double nXData, double nYData) {
-    return Status<std::int32_t>([&] {
-        if (!VarOk(*this, nVarID) || !YSamples.allocated()) return 0;
-        BeforeAdding(*this, nVarID, true);
-        StoreSample(nVarID, nXData, nYData);
-        AfterAdding(*this, nVarID, true);
-        return 1;
-    });
+[[gnu::flatten]] std::int32_t Trend::AddXY(std::int32_t nVarID, double nXData,
+                                           double nYData) {
+    const std::int32_t done = AddPlain<false>(*this, nVarID, nXData, nYData);
+    return done != NotPlain ? done : AddGeneral<false>(*this, nVarID, nXData, nYData);
 }
 
 std::int32_t Trend::AddYArray(std::int32_t nVarID, const Variant& nYArray) {

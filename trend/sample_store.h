@@ -133,6 +133,14 @@ public:
     const T& at(std::int32_t position, std::int32_t variable) const {
         return data_[index(position, variable)];
     }
+    // put() and the const at() without their checks, for a caller that has made sure the
+    // matrix is allocated and (position, variable) lies in it.
+    void putUnchecked(std::int32_t position, std::int32_t variable, T value) noexcept {
+        data_[std::size_t(variable) * std::size_t(positions_) + std::size_t(position)] = value;
+    }
+    const T& atUnchecked(std::int32_t position, std::int32_t variable) const noexcept {
+        return data_[std::size_t(variable) * std::size_t(positions_) + std::size_t(position)];
+    }
 
     // The ring of one variable, positions 0 to positions() - 1.
     std::span<T> variable(std::int32_t v) {

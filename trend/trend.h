@@ -215,7 +215,13 @@ public:
     // An oldest x as GetMinOldestX gives it (axis units).
     double OldestXToAxis(double x) const;
     void ComputeVisibleStats(std::int32_t v, double from, double to);
+    // XMin from the oldest samples once a ring wrapped, then ScrollToXMax.
     void AutoScrollX();
+    // The displayed x range after XMax moved: its end follows the x slider's handle, its span
+    // stays, neither end leaving the data range. 0 done, else the run-time error that stopped it
+    // (9 no last track, 11 a last track without length, 6 an end that is not finite), the range
+    // unchanged.
+    std::int32_t ScrollToXMax() noexcept;
     void PauseStart();
     void PauseCopies(); // the frozen copies of the store that a pause shows
     void PauseEnd();
