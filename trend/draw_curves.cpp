@@ -22,6 +22,7 @@ namespace {
 
 bool columnPath = true;
 bool columnBlocks = true;
+bool columnWriter = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -130,7 +131,7 @@ public:
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
     template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
-        if (!open_ || !same(last_, a)) {
+        if (!open_ || !same(at(last_), a)) {
             finish(flush);
             begin(a);
         }
@@ -148,48 +149,49 @@ private:
     static bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
     double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
     double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
+    QPointF at(double u) const { return vertical_ ? QPointF(u, column_) : QPointF(column_, u); }
     void begin(QPointF p) {
-        first_ = lo_ = hi_ = last_ = p;
+        column_ = column(p);
+        first_ = lo_ = hi_ = last_ = across(p);
         loSeq_ = hiSeq_ = seq_ = 0;
         open_ = true;
     }
+    // Selects rather than branches: the lowest and highest of noisy samples come in no order.
     void add(QPointF p) {
-        if (column(p) != column(first_)) {
+        if (column(p) != column_) {
             commit();
             begin(p);
             return;
         }
         ++seq_;
-        if (across(p) < across(lo_)) {
-            lo_ = p;
-            loSeq_ = seq_;
-        }
-        if (across(p) > across(hi_)) {
-            hi_ = p;
-            hiSeq_ = seq_;
-        }
-        last_ = p;
+        const double u = across(p);
+        const bool lower = u < lo_, higher = u > hi_;
+        lo_ = lower ? u : lo_;
+        loSeq_ = lower ? seq_ : loSeq_;
+        hi_ = higher ? u : hi_;
+        hiSeq_ = higher ? seq_ : hiSeq_;
+        last_ = u;
     }
     void keep(QPointF q) {
         if (pts_.empty() || !same(pts_.back(), q)) pts_.push_back(q);
     }
     // The run of the current column into the polyline.
     void commit() {
-        keep(first_);
+        keep(at(first_));
         if (loSeq_ <= hiSeq_) {
-            keep(lo_);
-            keep(hi_);
+            keep(at(lo_));
+            keep(at(hi_));
         } else {
-            keep(hi_);
-            keep(lo_);
+            keep(at(hi_));
+            keep(at(lo_));
         }
-        keep(last_);
+        keep(at(last_));
     }
 
     bool vertical_;
     bool open_ = false;
     std::vector<QPointF> pts_;
-    QPointF first_, lo_, hi_, last_;
+    double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
 
@@ -368,11 +370,15 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     if (blocks && !t_.Extremes.current(X, Y)) t_.Extremes.rebuild(X, Y);
     constexpr std::int32_t B = BlockExtremes::BlockSize;
     // Aliased, a polyline would place some pixels of its slanted segments differently from
-    // separate lines: there the kept points are stroked a segment at a time.
+    // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
+    // columns and their joins are written straight into an image surface.
     const bool joined = g_.antialias();
     auto flush = [&](const std::vector<QPointF>& pts) {
         if (joined) {
-            g_.drawLines(linePen_, pts);
+            if (columnWriter)
+                g_.drawDenseLines(linePen_, pts);
+            else
+                g_.drawLines(linePen_, pts);
             return;
         }
         for (std::size_t i = 1; i < pts.size(); ++i)
@@ -739,6 +745,10 @@ void SetColumnPath(bool on) {
 
 void SetColumnBlocks(bool on) {
     columnBlocks = on;
+}
+
+void SetColumnWriter(bool on) {
+    columnWriter = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

@@ -25,6 +25,18 @@ inline QColor toQColor(ArgbColor c) {
     return QColor::fromRgba(static_cast<QRgb>(ArgbBits(c)));
 }
 
+// The painter's product of two bytes (x * a / 255, rounded as its blend functions round), for
+// the two channel pairs of a pixel at once.
+inline quint32 ByteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
 // Mixes two colours the way Qt's gradients do (premultiplied); f is the share of b.
 ArgbColor mixColors(ArgbColor a, ArgbColor b, double f);
 

@@ -19,6 +19,7 @@
 
 namespace vgk {
 
+using detail::ByteMul;
 using detail::finite;
 using detail::toQColor;
 
@@ -254,17 +255,6 @@ constexpr std::size_t MaxKeptFills = 12;
 constexpr qint64 MinKeptArea = 64 * 64;      // smaller fills stay on the painter's own road
 constexpr qint64 MaxKeptArea = 2048 * 2048; // larger ones too: the layer would be too big
 
-// The painter's product of two bytes (x * a / 255, rounded as its blend functions round), for
-// the two channel pairs of a pixel at once.
-inline quint32 ByteMul(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
 
 // The layer over the image at `at`: premultiplied source over destination, d = s + d * (255 -
 // alpha(s)) / 255 per channel, four pixels at a time where the processor has SSE2 (the same
