@@ -390,46 +390,76 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         const PointD p = screen(t, u);
         return QPointF(p.x, p.y);
     };
-    // From sample k at ring position pos (in the window, at time position tc): the run of whole
-    // blocks from pos on that stays in tc's column. Returns the last step it covers (k when none)
-    // and leaves the newest sample's value position in uEnd.
-    auto blockRun = [&](std::int32_t k, std::int32_t pos, double tc, double uc, double& uEnd) {
-        const BlockExtremes::Block* b = t_.Extremes.at(v_, pos);
-        if (!b || !b->usable() || !Fits16(tc)) return k;
-        double lo = 0, hi = 0, endX = 0;
-        std::int32_t loPos = 0, hiPos = 0, end = pos - 1;
-        while (b && b->usable() && std::int64_t(k) + (end + B - pos) <= last &&
-               end + B < buffer && end + B < size && b->lastX <= A1 && timePos(b->lastX) == tc) {
-            const std::int32_t start = end + 1;
-            if (start != pos && !(xs[std::size_t(start)] >= endX)) break;
-            if (start == pos || b->lo < lo) {
-                lo = b->lo;
-                loPos = start + b->loAt;
+    // The largest x known to lie in column tc, which x lies in: positions follow x monotonically,
+    // so whatever lies between two values of one column lies in it. x itself when the column's
+    // far edge cannot be placed.
+    auto columnEdge = [&](double x, double tc) {
+        const double edge = std::max(time_.AxisAt(tc - 0.5), time_.AxisAt(tc + 0.5));
+        const double wide = x + (edge - x) * (1 - 1e-7);
+        return wide > x && timePos(wide) == tc ? wide : x;
+    };
+    // From sample k at ring position pos (in the window at x, at time position tc): the samples
+    // after it that certainly stay in tc's column and in the window while x does not fall, taken
+    // from the block extremes where whole blocks lie there and read one by one elsewhere; their
+    // first lowest, first highest and last samples, in time order, join the polyline. Returns the
+    // last step it covers (k when none) and leaves the newest sample's value position in uEnd.
+    auto columnRun = [&](std::int32_t k, std::int32_t pos, double x, double tc, double uc,
+                         double& uEnd) {
+        const std::int32_t endPos = std::int32_t(
+            std::min<std::int64_t>(std::int64_t(pos) + (last - k), std::min(buffer, size) - 1));
+        if (endPos <= pos || !Fits16(tc) || !(xs[std::size_t(pos) + 1] >= x) ||
+            timePos(xs[std::size_t(pos) + 1]) != tc)
+            return k;
+        const double top = std::min(columnEdge(x, tc), A1);
+        double lo = ys[std::size_t(pos)], hi = lo, prevX = x;
+        std::int32_t loPos = pos, hiPos = pos, at = pos;
+        while (at < endPos) {
+            const std::int32_t next = at + 1;
+            if (next % B == 0 && next + B - 1 <= endPos) {
+                const BlockExtremes::Block* b = t_.Extremes.at(v_, next);
+                if (b && b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+                    if (b->lo < lo) {
+                        lo = b->lo;
+                        loPos = next + b->loAt;
+                    }
+                    if (b->hi > hi) {
+                        hi = b->hi;
+                        hiPos = next + b->hiAt;
+                    }
+                    prevX = b->lastX;
+                    at = next + B - 1;
+                    continue;
+                }
             }
-            if (start == pos || b->hi > hi) {
-                hi = b->hi;
-                hiPos = start + b->hiAt;
+            const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
+            if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
+            if (yn < lo) {
+                lo = yn;
+                loPos = next;
             }
-            endX = b->lastX;
-            end = start + B - 1;
-            b = t_.Extremes.at(v_, end + 1);
+            if (yn > hi) {
+                hi = yn;
+                hiPos = next;
+            }
+            prevX = xn;
+            at = next;
         }
-        if (end < pos + 1) return k;
+        if (at == pos) return k;
         const double uLo = valuePos(lo), uHi = valuePos(hi);
-        uEnd = valuePos(ys[std::size_t(end)]);
-        if (!(Fits16(uLo) && Fits16(uHi))) return k;
+        uEnd = valuePos(ys[std::size_t(at)]);
+        if (!(Fits16(uLo) && Fits16(uHi) && Fits16(uEnd))) return k;
         // The kept samples in time order; each joins the one before unless it is the same point.
         std::array<std::pair<std::int32_t, double>, 3> kept{
             {{std::min(loPos, hiPos), loPos <= hiPos ? uLo : uHi},
              {std::max(loPos, hiPos), loPos <= hiPos ? uHi : uLo},
-             {end, uEnd}}};
+             {at, uEnd}}};
         double uPrev = uc;
-        for (const auto& [at, u] : kept) {
-            if (at == pos || u == uPrev) continue;
+        for (const auto& [i, u] : kept) {
+            if (i == pos || u == uPrev) continue;
             poly.segment(point(tc, uPrev), point(tc, u), flush);
             uPrev = u;
         }
-        return k + (end - pos);
+        return k + (at - pos);
     };
     bool prevIn = false;
     double xp = 0, tp = 0, up = 0, rawXp = 0;
@@ -477,9 +507,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         up = uc;
         prevIn = curIn;
         placed = true;
-        if (blocks && curIn && pos % B == 0 && Fits16(uc)) {
+        if (blocks && curIn && Fits16(uc)) {
             double uEnd = 0;
-            const std::int32_t to = blockRun(k, pos, tc, uc, uEnd);
+            const std::int32_t to = columnRun(k, pos, xc, tc, uc, uEnd);
             if (to != k) {
                 const std::int32_t endPos = pos + (to - k);
                 xp = rawXp = xs[std::size_t(endPos)];
