@@ -39,6 +39,8 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
     stride_ = image.bytesPerLine() / 4;
     color_ = opaqueColor;
+    for (std::uint32_t c = 0; c < 256; ++c)
+        scaled_[c] = detail::ByteMul(color_, c);
 }
 
 void ColumnSpan::run(bool across, int t, int u0, int u1, int end0, int end1) {
@@ -68,15 +70,6 @@ void ColumnSpan::runDown(int x, int y0, int y1, int end0, int end1) {
 
 void ColumnSpan::runAcross(int y, int x0, int x1, int end0, int end1) {
     run(true, y, x0, x1, end0, end1);
-}
-
-bool ColumnSpan::takes(QPoint a, QPoint b) const {
-    const auto onImage = [this](QPoint p) {
-        return unsigned(p.x()) < unsigned(image_.width()) &&
-               unsigned(p.y()) < unsigned(image_.height());
-    };
-    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
-    return onImage(a) && onImage(b) && (dx | dy) != 0 && (dx <= 1 || dy <= 1);
 }
 
 // The stroke steps along u, the longer axis, one pixel at a time from the end nearer u's origin;
@@ -184,25 +177,27 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     }
 }
 
-void ColumnSpan::add(QPoint a, QPoint b) {
-    if (!bits_ || !takes(a, b)) return;
+bool ColumnSpan::add(QPoint a, QPoint b) {
+    if (!takes(a, b)) return false;
+    if (!bits_) return true;
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (chainN_ > 0 && chainN_ < MaxChain &&
         (chainAcross_ ? across && a.y() == chainT_ && a.x() == chainU_[chainN_]
                       : down && a.x() == chainT_ && a.y() == chainU_[chainN_])) {
         chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
-        return;
+        return true;
     }
     finish();
     if (!down && !across) {
         stroke(a, b);
-        return;
+        return true;
     }
     chainAcross_ = across;
     chainT_ = across ? a.y() : a.x();
     chainU_[0] = across ? a.x() : a.y();
     chainU_[1] = across ? b.x() : b.y();
     chainN_ = 1;
+    return true;
 }
 
 void ColumnSpan::finish() {
@@ -242,10 +237,12 @@ void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {
     bool aWhole = WholePoint(pts[0], a);
     for (std::size_t i = 1; i < pts.size(); ++i) {
         const bool bWhole = WholePoint(pts[i], b);
-        if (aWhole && bWhole && span.takes(a, b)) {
-            if (open != pts.size()) painted(open, i - 1);
-            open = pts.size();
-            span.add(a, b);
+        if (aWhole && bWhole && (open == pts.size() ? span.add(a, b) : span.takes(a, b))) {
+            if (open != pts.size()) {
+                painted(open, i - 1);
+                open = pts.size();
+                span.add(a, b);
+            }
         } else if (open == pts.size()) {
             open = i - 1;
         }

@@ -15,6 +15,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace vgk {
 
@@ -45,22 +46,31 @@ public:
     // Whether the stroke below draws the segment a .. b: it has a length, steps at most one pixel
     // along one axis and both its ends lie on the image (the painter cuts a line that leaves its
     // device before stepping along it, which moves the coverages a little).
-    bool takes(QPoint a, QPoint b) const;
+    bool takes(QPoint a, QPoint b) const {
+        const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
+        return onImage(a) && onImage(b) && (dx | dy) != 0 && (dx <= 1 || dy <= 1);
+    }
     // The painter's one-pixel anti-aliased stroke of a .. b (flat ends at the two pixel centres,
     // half coverage there) for a segment takes() accepts; others draw nothing.
     void stroke(QPoint a, QPoint b);
     // The same for segments in turn: those that follow each other along one column (or row) are
     // gathered and written together, with the bytes of stroking them one by one. finish() writes
     // what is gathered; call it before anything else draws on the image.
-    void add(QPoint a, QPoint b);
+    // add() returns whether it took the segment.
+    bool add(QPoint a, QPoint b);
     void finish();
 
 private:
+    bool onImage(QPoint p) const {
+        return unsigned(p.x()) < unsigned(image_.width()) &&
+               unsigned(p.y()) < unsigned(image_.height());
+    }
+    // BlendOpaque with the colour's products kept.
     void put(std::uint32_t* p, int coverage) const {
         if (coverage >= 255)
             *p = color_;
         else if (coverage > 0)
-            *p = BlendOpaque(*p, color_, coverage);
+            *p = scaled_[coverage] + detail::ByteMul(*p, 255u - std::uint32_t(coverage));
     }
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
     void run(bool across, int t, int u0, int u1, int end0, int end1);
@@ -79,6 +89,7 @@ private:
     qsizetype stride_ = 0; // in pixels
     QRect clip_, image_;
     std::uint32_t color_ = 0;
+    std::uint32_t scaled_[256] = {}; // the colour's product with each coverage
 };
 
 } // namespace vgk
