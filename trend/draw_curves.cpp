@@ -45,8 +45,11 @@ struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// Liang-Barsky: cuts the segment to the box; false when nothing of it is inside.
+// Liang-Barsky: cuts the segment to the box; false when nothing of it is inside. A segment with
+// an end that is no number or infinite has no place to cut and draws nothing.
 bool CutSegment(PointD& a, PointD& b, const Box& box) {
+    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y)))
+        return false;
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[4] = {-dx, dx, -dy, dy};

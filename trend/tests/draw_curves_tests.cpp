@@ -371,6 +371,67 @@ TEST(TrendCurves, BlockExtremesPaintTheSamePixelsAsTheSampleWalk) {
             }
 }
 
+// Columns taken whole where the samples misbehave or the axes turn: x falling back inside a
+// column, values that are no number or infinite, the time axis reversed, the scale inverted,
+// the chart upright. Aliased the pixels are the walk's; anti-aliased a few edge pixels differ.
+TEST(TrendCurves, ColumnRunsOfOddFeedsPaintWhatTheWalkPaints) {
+    struct Feed {
+        const char* name;
+        std::int32_t orientation, direction;
+        bool invert;
+        std::function<double(int)> x, y;
+    };
+    const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
+    const auto step = [](int i) { return i * 0.01; };
+    const std::vector<Feed> feeds{
+        {"x falling back", 0, 0, false,
+         [](int i) { return i % 29 == 7 ? (i - 150) * 0.01 : i * 0.01; }, wave},
+        {"no numbers", 0, 0, false, step,
+         [&](int i) {
+             return i % 97 == 5   ? std::nan("")
+                    : i % 89 == 3 ? HUGE_VAL
+                                  : wave(i);
+         }},
+        {"reversed", 0, 1, false, step, wave},
+        {"inverted, upright", 1, 0, true, step, wave},
+    };
+    for (std::int32_t smooth : {0, 2})
+        for (const Feed& f : feeds) {
+            QImage pictures[2];
+            for (int blocks = 0; blocks < 2; ++blocks) {
+                SetColumnBlocks(blocks == 1);
+                Chart c;
+                testing::StillChart(c, 460, 300, f.orientation, f.direction);
+                c->Frame.GraphicSmooth = smooth;
+                c->put_bufferSize(12000);
+                c->Vars[0].LineWidth = 1;
+                c->Vars[0].LineColorARGB = ArgbColor(0xFF1050C0u);
+                c->Vars[0].PointShape = 0;
+                c->Scales[0].DisplayMin = -10;
+                c->Scales[0].DisplayMax = 10;
+                c->Scales[0].Invert = f.invert ? VariantTrue : VariantFalse;
+                for (int i = 0; i < 12000; ++i)
+                    c->AddXY(0, f.x(i), f.y(i));
+                c->XDisplayMin = 2;
+                c->XDisplayMax = 118;
+                c->RedrawAll();
+                pictures[blocks] = c->Image().image().copy();
+            }
+            SetColumnBlocks(true);
+            QString where;
+            int worst = 0;
+            const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
+            const std::string context =
+                std::string(f.name) + ", smoothing " + std::to_string(smooth) + where.toStdString();
+            if (smooth == 0) {
+                EXPECT_EQ(differ, 0) << context;
+            } else {
+                EXPECT_LE(differ, 12) << context;
+                EXPECT_LE(worst, 64) << context;
+            }
+        }
+}
+
 // Five anti-aliased variables of `samples` samples (a wave with noise) in an 800 x 600 chart,
 // the window on the newest `window` of them.
 void FiveVariables(Chart& c, int samples, int window) {
