@@ -305,6 +305,21 @@ int DifferingPixels(const QImage& a, const QImage& b, QString& where, int& worst
     return differ;
 }
 
+// The picture from the block extremes against the walk's: the same pixels aliased, a few edge
+// pixels shaded a little differently anti-aliased.
+void ExpectWalkPicture(const QImage& walk, const QImage& blocks, bool smoothed,
+                       const std::string& context) {
+    QString where;
+    int worst = 0;
+    const int differ = DifferingPixels(walk, blocks, where, worst);
+    if (!smoothed) {
+        EXPECT_EQ(differ, 0) << context << where.toStdString();
+    } else {
+        EXPECT_LE(differ, 12) << context << where.toStdString();
+        EXPECT_LE(worst, 64) << context << where.toStdString();
+    }
+}
+
 // Dense feeds drawn from the store's block extremes and by walking every sample, whatever way the
 // samples came in: the same pixels aliased; anti-aliased, a column whose lowest (or highest)
 // pixel several samples share may join its points in the other order, shading a few edge pixels.
@@ -354,20 +369,9 @@ TEST(TrendCurves, BlockExtremesPaintTheSamePixelsAsTheSampleWalk) {
                     pictures[blocks] = c->Image().image().copy();
                 }
                 SetColumnBlocks(true);
-                QString where;
-                int worst = 0;
-                const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
-                const auto context = [&] {
-                    return std::string(f.name) + ", smoothing " + std::to_string(smooth) +
-                           ", orientation " + std::to_string(orientation) +
-                           where.toStdString();
-                };
-                if (smooth == 0) {
-                    EXPECT_EQ(differ, 0) << context();
-                } else {
-                    EXPECT_LE(differ, 12) << context();
-                    EXPECT_LE(worst, 64) << context();
-                }
+                ExpectWalkPicture(pictures[0], pictures[1], smooth != 0,
+                                  std::string(f.name) + ", smoothing " + std::to_string(smooth) +
+                                      ", orientation " + std::to_string(orientation));
             }
 }
 
@@ -418,17 +422,8 @@ TEST(TrendCurves, ColumnRunsOfOddFeedsPaintWhatTheWalkPaints) {
                 pictures[blocks] = c->Image().image().copy();
             }
             SetColumnBlocks(true);
-            QString where;
-            int worst = 0;
-            const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
-            const std::string context =
-                std::string(f.name) + ", smoothing " + std::to_string(smooth) + where.toStdString();
-            if (smooth == 0) {
-                EXPECT_EQ(differ, 0) << context;
-            } else {
-                EXPECT_LE(differ, 12) << context;
-                EXPECT_LE(worst, 64) << context;
-            }
+            ExpectWalkPicture(pictures[0], pictures[1], smooth != 0,
+                              std::string(f.name) + ", smoothing " + std::to_string(smooth));
         }
 }
 
