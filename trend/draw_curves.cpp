@@ -22,6 +22,7 @@ namespace {
 
 bool columnPath = true;
 bool columnBlocks = true;
+bool columnWriter = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -44,8 +45,11 @@ struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// Liang-Barsky: cuts the segment to the box; false when nothing of it is inside.
+// Liang-Barsky: cuts the segment to the box; false when nothing of it is inside. A segment with
+// an end that is no number or infinite has no place to cut and draws nothing.
 bool CutSegment(PointD& a, PointD& b, const Box& box) {
+    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y)))
+        return false;
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -129,8 +133,8 @@ public:
     explicit ColumnPolyline(bool vertical) : vertical_(vertical) {}
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
-    template <class Flush> void segment(const QPointF& a, const QPointF& b, Flush&& flush) {
-        if (!open_ || !same(last_, a)) {
+    template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
+        if (!open_ || !same(at(last_), a)) {
             finish(flush);
             begin(a);
         }
@@ -148,49 +152,50 @@ private:
     static bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
     double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
     double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
+    QPointF at(double u) const { return vertical_ ? QPointF(u, column_) : QPointF(column_, u); }
     void begin(QPointF p) {
-        first_ = lo_ = hi_ = last_ = p;
+        column_ = column(p);
+        first_ = lo_ = hi_ = last_ = across(p);
         loSeq_ = hiSeq_ = seq_ = 0;
         open_ = true;
     }
-    void add(const QPointF& p) {
-        if (column(p) != column(first_)) {
+    // Selects rather than branches: the lowest and highest of noisy samples come in no order.
+    void add(QPointF p) {
+        if (column(p) != column_) {
             commit();
             begin(p);
             return;
         }
         ++seq_;
-        if (across(p) < across(lo_)) {
-            lo_ = p;
-            loSeq_ = seq_;
-        }
-        if (across(p) > across(hi_)) {
-            hi_ = p;
-            hiSeq_ = seq_;
-        }
-        last_ = p;
+        const double u = across(p);
+        const bool lower = u < lo_, higher = u > hi_;
+        lo_ = lower ? u : lo_;
+        loSeq_ = lower ? seq_ : loSeq_;
+        hi_ = higher ? u : hi_;
+        hiSeq_ = higher ? seq_ : hiSeq_;
+        last_ = u;
     }
     void keep(const QPointF& q) {
         if (pts_.empty() || !same(pts_.back(), q)) pts_.push_back(q);
     }
     // The run of the current column into the polyline.
     void commit() {
-        keep(first_);
+        keep(at(first_));
         if (seq_ == 0) return; // a column of one point
         if (loSeq_ <= hiSeq_) {
-            keep(lo_);
-            keep(hi_);
+            keep(at(lo_));
+            keep(at(hi_));
         } else {
-            keep(hi_);
-            keep(lo_);
+            keep(at(hi_));
+            keep(at(lo_));
         }
-        keep(last_);
+        keep(at(last_));
     }
 
     bool vertical_;
     bool open_ = false;
     std::vector<QPointF> pts_;
-    QPointF first_, lo_, hi_, last_;
+    double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
 
@@ -369,11 +374,15 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     if (blocks && !t_.Extremes.current(X, Y)) t_.Extremes.rebuild(X, Y);
     constexpr std::int32_t B = BlockExtremes::BlockSize;
     // Aliased, a polyline would place some pixels of its slanted segments differently from
-    // separate lines: there the kept points are stroked a segment at a time.
+    // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
+    // columns and their joins are written straight into an image surface.
     const bool joined = g_.antialias();
     auto flush = [&](const std::vector<QPointF>& pts) {
         if (joined) {
-            g_.drawLines(linePen_, pts);
+            if (columnWriter)
+                g_.drawDenseLines(linePen_, pts);
+            else
+                g_.drawLines(linePen_, pts);
             return;
         }
         for (std::size_t i = 1; i < pts.size(); ++i)
@@ -384,47 +393,6 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     auto point = [&](double t, double u) {
         const PointD p = screen(t, u);
         return QPointF(p.x, p.y);
-    };
-    // From sample k at ring position pos (in the window, at time position tc): the run of whole
-    // blocks from pos on that stays in tc's column. Returns the last step it covers (k when none)
-    // and leaves the newest sample's value position in uEnd.
-    auto blockRun = [&](std::int32_t k, std::int32_t pos, double tc, double uc, double& uEnd) {
-        const BlockExtremes::Block* b = t_.Extremes.at(v_, pos);
-        if (!b || !b->usable() || !Fits16(tc)) return k;
-        double lo = 0, hi = 0, endX = 0;
-        std::int32_t loPos = 0, hiPos = 0, end = pos - 1;
-        while (b && b->usable() && std::int64_t(k) + (end + B - pos) <= last &&
-               end + B < buffer && end + B < size && b->lastX <= A1 && timePos(b->lastX) == tc) {
-            const std::int32_t start = end + 1;
-            if (start != pos && !(xs[std::size_t(start)] >= endX)) break;
-            if (start == pos || b->lo < lo) {
-                lo = b->lo;
-                loPos = start + b->loAt;
-            }
-            if (start == pos || b->hi > hi) {
-                hi = b->hi;
-                hiPos = start + b->hiAt;
-            }
-            endX = b->lastX;
-            end = start + B - 1;
-            b = t_.Extremes.at(v_, end + 1);
-        }
-        if (end < pos + 1) return k;
-        const double uLo = valuePos(lo), uHi = valuePos(hi);
-        uEnd = valuePos(ys[std::size_t(end)]);
-        if (!(Fits16(uLo) && Fits16(uHi))) return k;
-        // The kept samples in time order; each joins the one before unless it is the same point.
-        std::array<std::pair<std::int32_t, double>, 3> kept{
-            {{std::min(loPos, hiPos), loPos <= hiPos ? uLo : uHi},
-             {std::max(loPos, hiPos), loPos <= hiPos ? uHi : uLo},
-             {end, uEnd}}};
-        double uPrev = uc;
-        for (const auto& [at, u] : kept) {
-            if (at == pos || u == uPrev) continue;
-            poly.segment(point(tc, uPrev), point(tc, u), flush);
-            uPrev = u;
-        }
-        return k + (end - pos);
     };
     // On linear maps with ranges, the time and value positions of every sample of the walk in
     // one pass ahead of it: the maps' divisions then overlap instead of waiting on the walk.
@@ -448,6 +416,78 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     }
     const double* const T = aheadT.data() - first;
     const double* const U = aheadU.data() - first;
+    // The largest x known to lie in column tc, which x lies in: positions follow x monotonically,
+    // so whatever lies between two values of one column lies in it. x itself when the column's
+    // far edge cannot be placed.
+    auto columnEdge = [&](double x, double tc) {
+        const double edge = std::max(time_.AxisAt(tc - 0.5), time_.AxisAt(tc + 0.5));
+        const double wide = x + (edge - x) * (1 - 1e-7);
+        return wide > x && timePos(wide) == tc ? wide : x;
+    };
+    // From sample k at ring position pos (in the window at x, at time position tc): the samples
+    // after it that certainly stay in tc's column and in the window while x does not fall, taken
+    // from the block extremes where whole blocks lie there and read one by one elsewhere; their
+    // first lowest, first highest and last samples, in time order, join the polyline. Returns the
+    // last step it covers (k when none) and leaves the newest sample's value position in uEnd.
+    auto columnRun = [&](std::int32_t k, std::int32_t pos, double x, double tc, double uc,
+                         double& uEnd) {
+        const std::int32_t endPos = std::int32_t(
+            std::min<std::int64_t>(std::int64_t(pos) + (last - k), std::min(buffer, size) - 1));
+        // Sample k + 1 lies at pos + 1 here (endPos stays below the ring's end).
+        if (endPos <= pos || !Fits16(tc) || !(xs[std::size_t(pos) + 1] >= x) ||
+            (ahead ? T[k + 1] : timePos(xs[std::size_t(pos) + 1])) != tc)
+            return k;
+        const double top = std::min(columnEdge(x, tc), A1);
+        double lo = ys[std::size_t(pos)], hi = lo, prevX = x;
+        std::int32_t loPos = pos, hiPos = pos, at = pos;
+        while (at < endPos) {
+            const std::int32_t next = at + 1;
+            if (next % B == 0 && next + B - 1 <= endPos) {
+                const BlockExtremes::Block* b = t_.Extremes.at(v_, next);
+                if (b && b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+                    if (b->lo < lo) {
+                        lo = b->lo;
+                        loPos = next + b->loAt;
+                    }
+                    if (b->hi > hi) {
+                        hi = b->hi;
+                        hiPos = next + b->hiAt;
+                    }
+                    prevX = b->lastX;
+                    at = next + B - 1;
+                    continue;
+                }
+            }
+            const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
+            if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
+            if (yn < lo) {
+                lo = yn;
+                loPos = next;
+            }
+            if (yn > hi) {
+                hi = yn;
+                hiPos = next;
+            }
+            prevX = xn;
+            at = next;
+        }
+        if (at == pos) return k;
+        const double uLo = valuePos(lo), uHi = valuePos(hi);
+        uEnd = valuePos(ys[std::size_t(at)]);
+        if (!(Fits16(uLo) && Fits16(uHi) && Fits16(uEnd))) return k;
+        // The kept samples in time order; each joins the one before unless it is the same point.
+        std::array<std::pair<std::int32_t, double>, 3> kept{
+            {{std::min(loPos, hiPos), loPos <= hiPos ? uLo : uHi},
+             {std::max(loPos, hiPos), loPos <= hiPos ? uHi : uLo},
+             {at, uEnd}}};
+        double uPrev = uc;
+        for (const auto& [i, u] : kept) {
+            if (i == pos || u == uPrev) continue;
+            poly.segment(point(tc, uPrev), point(tc, u), flush);
+            uPrev = u;
+        }
+        return k + (at - pos);
+    };
     bool prevIn = false;
     double xp = 0, tp = 0, up = 0, rawXp = 0;
     bool placed = false; // tp and up belong to the previous sample
@@ -493,12 +533,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         up = uc;
         prevIn = curIn;
         placed = true;
-        // A block's run starts only where its newest sample shares the column (known ahead).
-        const bool mayRun = !ahead || (k + B - 1 <= last && pos + B - 1 < buffer &&
-                                       T[k + B - 1] == tc);
-        if (blocks && curIn && pos % B == 0 && Fits16(uc) && mayRun) {
+        if (blocks && curIn && Fits16(uc)) {
             double uEnd = 0;
-            const std::int32_t to = blockRun(k, pos, tc, uc, uEnd);
+            const std::int32_t to = columnRun(k, pos, xc, tc, uc, uEnd);
             if (to != k) {
                 const std::int32_t endPos = pos + (to - k);
                 xp = rawXp = xs[std::size_t(endPos)];
@@ -764,6 +801,10 @@ void SetColumnPath(bool on) {
 
 void SetColumnBlocks(bool on) {
     columnBlocks = on;
+}
+
+void SetColumnWriter(bool on) {
+    columnWriter = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

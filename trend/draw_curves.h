@@ -36,6 +36,9 @@ void SetColumnPath(bool on);
 // Switched off, the column path walks every sample instead of reading the store's block
 // extremes (the picture the blocks are measured against).
 void SetColumnBlocks(bool on);
+// Switched off, the column path's anti-aliased polylines are stroked by the painter instead of
+// written into the image (the picture the writer is measured against).
+void SetColumnWriter(bool on);
 
 // One marker of a shape (0 none, 1 rectangle, 2 circle, 3 diamond, 4 plus, 5 cross, 6 triangle;
 // others none) in the box of `size` pixels around (x, y): the box starts round(size / 2) before

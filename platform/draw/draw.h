@@ -363,6 +363,12 @@ public:
     void fillPolygonI(const Brush* b, std::span<const PointI> pts,
                       FillMode mode = FillMode::Alternate);
     void drawLines(const Pen* pen, std::span<const QPointF> pts); // one polyline
+    // One polyline with the pixels drawLines gives it. Anti-aliased on an image surface, without
+    // a world transform or a clip path, with an opaque solid pen one pixel wide, its segments
+    // between whole pixels that step at most one pixel along an axis (the columns of a dense
+    // curve and their joins) are written straight into the image (column_span.h), the others
+    // stroked by the painter in turn. The trace records one DrawLines.
+    void drawDenseLines(const Pen* pen, std::span<const QPointF> pts);
     void drawImageRectI(const Image* img, RectI r);               // stretched into the rectangle
     void drawImage(const Image* img, float x, float y); // native size, top-left at the point
 

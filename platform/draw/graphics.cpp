@@ -19,9 +19,9 @@
 
 namespace vgk {
 
+using detail::ByteMul;
 using detail::finite;
 using detail::toQColor;
-using detail::ByteMul;
 
 namespace {
 

@@ -305,6 +305,21 @@ int DifferingPixels(const QImage& a, const QImage& b, QString& where, int& worst
     return differ;
 }
 
+// The picture from the block extremes against the walk's: the same pixels aliased, a few edge
+// pixels shaded a little differently anti-aliased.
+void ExpectWalkPicture(const QImage& walk, const QImage& blocks, bool smoothed,
+                       const std::string& context) {
+    QString where;
+    int worst = 0;
+    const int differ = DifferingPixels(walk, blocks, where, worst);
+    if (!smoothed) {
+        EXPECT_EQ(differ, 0) << context << where.toStdString();
+    } else {
+        EXPECT_LE(differ, 12) << context << where.toStdString();
+        EXPECT_LE(worst, 64) << context << where.toStdString();
+    }
+}
+
 // Dense feeds drawn from the store's block extremes and by walking every sample, whatever way the
 // samples came in: the same pixels aliased; anti-aliased, a column whose lowest (or highest)
 // pixel several samples share may join its points in the other order, shading a few edge pixels.
@@ -354,21 +369,89 @@ TEST(TrendCurves, BlockExtremesPaintTheSamePixelsAsTheSampleWalk) {
                     pictures[blocks] = c->Image().image().copy();
                 }
                 SetColumnBlocks(true);
-                QString where;
-                int worst = 0;
-                const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
-                const auto context = [&] {
-                    return std::string(f.name) + ", smoothing " + std::to_string(smooth) +
-                           ", orientation " + std::to_string(orientation) +
-                           where.toStdString();
-                };
-                if (smooth == 0) {
-                    EXPECT_EQ(differ, 0) << context();
-                } else {
-                    EXPECT_LE(differ, 12) << context();
-                    EXPECT_LE(worst, 64) << context();
-                }
+                ExpectWalkPicture(pictures[0], pictures[1], smooth != 0,
+                                  std::string(f.name) + ", smoothing " + std::to_string(smooth) +
+                                      ", orientation " + std::to_string(orientation));
             }
+}
+
+// Columns taken whole where the samples misbehave or the axes turn: x falling back inside a
+// column, values that are no number or infinite, the time axis reversed, the scale inverted,
+// the chart upright. Aliased the pixels are the walk's; anti-aliased a few edge pixels differ.
+TEST(TrendCurves, ColumnRunsOfOddFeedsPaintWhatTheWalkPaints) {
+    struct Feed {
+        const char* name;
+        std::int32_t orientation, direction;
+        bool invert;
+        std::function<double(int)> x, y;
+    };
+    const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
+    const auto step = [](int i) { return i * 0.01; };
+    const std::vector<Feed> feeds{
+        {"x falling back", 0, 0, false,
+         [](int i) { return i % 29 == 7 ? (i - 150) * 0.01 : i * 0.01; }, wave},
+        {"no numbers", 0, 0, false, step,
+         [&](int i) {
+             return i % 97 == 5   ? std::nan("")
+                    : i % 89 == 3 ? HUGE_VAL
+                                  : wave(i);
+         }},
+        {"reversed", 0, 1, false, step, wave},
+        {"inverted, upright", 1, 0, true, step, wave},
+    };
+    for (std::int32_t smooth : {0, 2})
+        for (const Feed& f : feeds) {
+            QImage pictures[2];
+            for (int blocks = 0; blocks < 2; ++blocks) {
+                SetColumnBlocks(blocks == 1);
+                Chart c;
+                testing::StillChart(c, 460, 300, f.orientation, f.direction);
+                c->Frame.GraphicSmooth = smooth;
+                c->put_bufferSize(12000);
+                c->Vars[0].LineWidth = 1;
+                c->Vars[0].LineColorARGB = ArgbColor(0xFF1050C0u);
+                c->Vars[0].PointShape = 0;
+                c->Scales[0].DisplayMin = -10;
+                c->Scales[0].DisplayMax = 10;
+                c->Scales[0].Invert = f.invert ? VariantTrue : VariantFalse;
+                for (int i = 0; i < 12000; ++i)
+                    c->AddXY(0, f.x(i), f.y(i));
+                c->XDisplayMin = 2;
+                c->XDisplayMax = 118;
+                c->RedrawAll();
+                pictures[blocks] = c->Image().image().copy();
+            }
+            SetColumnBlocks(true);
+            ExpectWalkPicture(pictures[0], pictures[1], smooth != 0,
+                              std::string(f.name) + ", smoothing " + std::to_string(smooth));
+        }
+}
+
+// Five anti-aliased variables of `samples` samples (a wave with noise) in an 800 x 600 chart,
+// the window on the newest `window` of them.
+void FiveVariables(Chart& c, int samples, int window) {
+    testing::StillChart(c, 800, 600, 0, 0);
+    c->Frame.GraphicSmooth = 2;
+    c->put_VarNum(5);
+    c->put_bufferSize(window);
+    c->Scales[0].DisplayMin = -1.2;
+    c->Scales[0].DisplayMax = 1.2;
+    const std::uint32_t colors[] = {0xFF1F77B4u, 0xFFFF7F0Eu, 0xFF2CA02Cu, 0xFFD62728u,
+                                    0xFF9467BDu};
+    for (std::int32_t v = 0; v < 5; ++v) {
+        c->Vars[std::size_t(v)].LineWidth = 1;
+        c->Vars[std::size_t(v)].PointShape = 0;
+        c->Vars[std::size_t(v)].LineColorARGB = ArgbColor(colors[v]);
+    }
+    std::uint32_t seed = 99;
+    for (int i = 0; i < samples; ++i)
+        for (std::int32_t v = 0; v < 5; ++v) {
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
+            c->AddY(v, 0.8 * std::sin(i / 900.0 + v) + 0.15 * noise + 0.3 * (v - 2));
+        }
+    c->XDisplayMax = c->GetMaxLastX();
+    c->XDisplayMin = c->XDisplayMax - (window - 1);
 }
 
 // Five variables of 10,000 samples across 800 pixels, anti-aliased (the peers' dense case): read
@@ -379,28 +462,7 @@ TEST(TrendCurves, DenseFiveVariablesFromBlocksLookLikeTheWalk) {
     for (int blocks = 0; blocks < 2; ++blocks) {
         SetColumnBlocks(blocks == 1);
         Chart c;
-        testing::StillChart(c, 800, 600, 0, 0);
-        c->Frame.GraphicSmooth = 2;
-        c->put_VarNum(5);
-        c->put_bufferSize(10000);
-        c->Scales[0].DisplayMin = -1.2;
-        c->Scales[0].DisplayMax = 1.2;
-        const std::uint32_t colors[] = {0xFF1F77B4u, 0xFFFF7F0Eu, 0xFF2CA02Cu, 0xFFD62728u,
-                                        0xFF9467BDu};
-        for (std::int32_t v = 0; v < 5; ++v) {
-            c->Vars[std::size_t(v)].LineWidth = 1;
-            c->Vars[std::size_t(v)].PointShape = 0;
-            c->Vars[std::size_t(v)].LineColorARGB = ArgbColor(colors[v]);
-        }
-        std::uint32_t seed = 99;
-        for (int i = 0; i < 10500; ++i)
-            for (std::int32_t v = 0; v < 5; ++v) {
-                seed = seed * 1664525u + 1013904223u;
-                const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
-                c->AddY(v, 0.8 * std::sin(i / 900.0 + v) + 0.15 * noise + 0.3 * (v - 2));
-            }
-        c->XDisplayMax = c->GetMaxLastX();
-        c->XDisplayMin = c->XDisplayMax - 9999;
+        FiveVariables(c, 10500, 10000);
         c->RedrawAll();
         pictures[blocks] = c->Image().image().convertToFormat(QImage::Format_ARGB32);
     }
@@ -411,6 +473,54 @@ TEST(TrendCurves, DenseFiveVariablesFromBlocksLookLikeTheWalk) {
     const int differ = DifferingPixels(pictures[0], pictures[1], where, worst);
     EXPECT_LE(differ, 200) << where.toStdString();
     EXPECT_LE(worst, 96) << where.toStdString();
+}
+
+// The column path's anti-aliased polylines written straight into the image give the painter's
+// own stroke of them, byte for byte, and the trace records the same polylines.
+TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
+    struct Case {
+        const char* name;
+        std::function<void(Chart&)> build;
+    };
+    const std::vector<Case> cases{
+        {"dense, across", [](Chart& c) { DenseChart(c, 2, 0); }},
+        {"dense, upright", [](Chart& c) { DenseChart(c, 2, 1); }},
+        {"five dense variables", [](Chart& c) { FiveVariables(c, 10500, 10000); }},
+        // About one sample a column: joins of one and of two columns.
+        {"five sparse variables", [](Chart& c) { FiveVariables(c, 1200, 1000); }},
+        {"sweep",
+         [](Chart& c) {
+             DenseChart(c, 2, 0);
+             c->DisplayMode = 1;
+         }},
+    };
+    for (const Case& k : cases) {
+        QImage pictures[2];
+        DrawTrace traces[2];
+        for (int writer = 0; writer < 2; ++writer) {
+            SetColumnWriter(writer == 1);
+            Chart c;
+            k.build(c);
+            c->Image().setTrace(&traces[writer]);
+            c->RedrawAll();
+            c->Image().setTrace(nullptr);
+            pictures[writer] = c->Image().image().copy();
+        }
+        SetColumnWriter(true);
+        QString where;
+        int worst = 0;
+        EXPECT_EQ(DifferingPixels(pictures[0], pictures[1], where, worst), 0)
+            << k.name << where.toStdString();
+        const auto lines = [](const DrawTrace& t) {
+            std::vector<std::vector<QPointF>> out;
+            for (const TraceItem* i : t.of(TraceKind::DrawLines))
+                out.push_back(i->points);
+            return out;
+        };
+        EXPECT_GT(traces[1].count(TraceKind::DrawLines), 0u) << k.name;
+        EXPECT_EQ(lines(traces[0]), lines(traces[1])) << k.name;
+        EXPECT_EQ(traces[0].items.size(), traces[1].items.size()) << k.name;
+    }
 }
 
 } // namespace

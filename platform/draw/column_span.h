@@ -1,0 +1,95 @@
+// Writing an opaque colour straight into the pixels of an ARGB32-premultiplied image with the
+// painter's own arithmetic: a pixel at coverage c (0 .. 255) becomes
+// colour * c / 255 + pixel * (255 - c) / 255, each product rounded as the painter's solid fills
+// round it, so full coverage stores the colour and coverage 0 leaves the pixel as it is.
+//
+// On top of it, the thin anti-aliased stroke of a segment between whole pixels that steps at most
+// one pixel along one of the axes (the columns of a dense curve and the joins between neighbouring
+// columns): the same pixels, coverages and bytes as the painter's one-pixel pen gives it.
+#pragma once
+
+#include "platform/draw/draw_internal.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace vgk {
+
+// The pixel at coverage c (0 .. 255) under an opaque premultiplied colour.
+inline std::uint32_t BlendOpaque(std::uint32_t pixel, std::uint32_t color, int coverage) {
+    const auto c = std::uint32_t(coverage);
+    return detail::ByteMul(color, c) + detail::ByteMul(pixel, 255u - c);
+}
+
+// An opaque colour over the pixels of an image inside a clip rectangle; pixels outside the clip
+// (or the image) are never touched.
+class ColumnSpan {
+public:
+    // A null image, another format or a translucent colour gives a span that draws nothing.
+    ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor);
+    bool valid() const { return bits_ != nullptr; }
+
+    void blend(int x, int y, int coverage) {
+        if (x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom())
+            put(bits_ + qsizetype(y) * stride_ + x, coverage);
+    }
+    // The pixels (x, y0) .. (x, y1), y0 <= y1: full coverage inside, end0 and end1 at the two
+    // ends (a run of one pixel takes end0).
+    void runDown(int x, int y0, int y1, int end0, int end1);
+    // The pixels (x0, y) .. (x1, y), x0 <= x1, likewise.
+    void runAcross(int y, int x0, int x1, int end0, int end1);
+
+    // Whether the stroke below draws the segment a .. b: it has a length, steps at most one pixel
+    // along one axis and both its ends lie on the image (the painter cuts a line that leaves its
+    // device before stepping along it, which moves the coverages a little).
+    bool takes(QPoint a, QPoint b) const {
+        const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
+        return onImage(a) && onImage(b) && (dx | dy) != 0 && (dx <= 1 || dy <= 1);
+    }
+    // The painter's one-pixel anti-aliased stroke of a .. b (flat ends at the two pixel centres,
+    // half coverage there) for a segment takes() accepts; others draw nothing.
+    void stroke(QPoint a, QPoint b);
+    // The same for segments in turn: those that follow each other along one column (or row) are
+    // gathered and written together, with the bytes of stroking them one by one. finish() writes
+    // what is gathered; call it before anything else draws on the image.
+    // add() returns whether it took the segment.
+    bool add(QPoint a, QPoint b);
+    void finish();
+
+private:
+    bool onImage(QPoint p) const {
+        return unsigned(p.x()) < unsigned(image_.width()) &&
+               unsigned(p.y()) < unsigned(image_.height());
+    }
+    // BlendOpaque with the colour's products kept.
+    void put(std::uint32_t* p, int coverage) const {
+        if (coverage >= 255)
+            *p = color_;
+        else if (coverage > 0)
+            *p = scaled_[coverage] + detail::ByteMul(*p, 255u - std::uint32_t(coverage));
+    }
+    // A run along axis u (y when !across) of pixel t, u0 <= u1.
+    void run(bool across, int t, int u0, int u1, int end0, int end1);
+    // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
+    void steep(bool across, int t0, int u0, int dt, int u1);
+
+    // Segments along u at t, through the points us[0 .. n], written as stroked in turn.
+    void chain(bool across, int t, const int* us, int n);
+
+    static constexpr int MaxChain = 8; // segments gathered at most
+    bool chainAcross_ = false;
+    int chainT_ = 0, chainN_ = 0; // chainN_ segments pending
+    int chainU_[MaxChain + 1] = {};
+
+    std::uint32_t* bits_ = nullptr;
+    qsizetype stride_ = 0; // in pixels
+    QRect clip_, image_;
+    std::uint32_t color_ = 0;
+    std::uint32_t scaled_[256] = {}; // the colour's product with each coverage
+};
+
+} // namespace vgk

@@ -1,0 +1,237 @@
+// The column span writer and the dense polyline written through it, held against the painter:
+// full runs against its rectangle fill, partial coverage against its blend, whole polylines
+// against its own stroke of the same points, byte for byte.
+#include "platform/draw/column_span.h"
+#include "platform/draw/draw.h"
+#include "platform/draw/trace.h"
+#include "platform/surface/surface.h"
+#include "tests/support/probes.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vgk {
+namespace {
+
+constexpr std::uint32_t kColors[] = {0xFF1F77B4u, 0xFFFF7F0Eu, 0xFF000000u, 0xFFFFFFFFu,
+                                     0xFF7F7F7Fu};
+
+// A background with every channel varying, some of it translucent.
+QImage Backdrop(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = (x * 7 + y * 3) % 3 == 0 ? 0x80 : 0xFF;
+            const QColor c = QColor::fromRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256, a);
+            img.setPixel(x, y, qPremultiply(c.rgba()));
+        }
+    return img;
+}
+
+// Where two images differ first, or "" when they are the same.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                       test::ColorText(ArgbColor(a.pixel(x, y))) + " against " +
+                       test::ColorText(ArgbColor(b.pixel(x, y)));
+    return "";
+}
+
+TEST(ColumnSpanTest, FullRunsStoreWhatThePainterFillsAndStayInTheClip) {
+    struct Case {
+        bool across;
+        int t, u0, u1;
+        QRect clip;
+    };
+    const Case cases[] = {
+        {false, 5, 2, 30, QRect(0, 0, 40, 40)},  {false, 0, 0, 0, QRect(0, 0, 40, 40)},
+        {false, 7, -20, 60, QRect(3, 10, 20, 9)}, {true, 12, 3, 39, QRect(0, 0, 40, 40)},
+        {true, 12, -5, 50, QRect(8, 4, 10, 20)},  {false, 20, 5, 9, QRect(0, 0, 10, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.t) + " " + std::to_string(c.u0) + ".." + std::to_string(c.u1));
+        for (std::uint32_t color : kColors) {
+            QImage ours = Backdrop(40, 40), theirs = ours;
+            ColumnSpan span(ours, c.clip, color);
+            ASSERT_TRUE(span.valid());
+            if (c.across)
+                span.runAcross(c.t, c.u0, c.u1, 255, 255);
+            else
+                span.runDown(c.t, c.u0, c.u1, 255, 255);
+            QPainter p(&theirs);
+            p.setClipRect(c.clip);
+            const QRect run = c.across ? QRect(QPoint(c.u0, c.t), QPoint(c.u1, c.t))
+                                       : QRect(QPoint(c.t, c.u0), QPoint(c.t, c.u1));
+            p.fillRect(run, QColor::fromRgba(color));
+            p.end();
+            EXPECT_EQ(FirstDifference(ours, theirs), "");
+        }
+    }
+}
+
+// The painter's steep one-pixel line from (1, 0) to (2, 256) covers the pixels of its two
+// columns with every coverage from 1 to 254; black over a transparent image shows the coverage
+// as alpha. The same line in a colour over a background gives the painter's blend at each.
+TEST(ColumnSpanTest, PartialCoverageBlendsAsThePainterDoes) {
+    const auto stroke = [](QImage& img, std::uint32_t color) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(QColor::fromRgba(color));
+        pen.setWidthF(1);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.translate(0.5, 0.5);
+        p.drawLine(QPointF(1, 0), QPointF(2, 256));
+    };
+    QImage coverage(4, 258, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(0);
+    stroke(coverage, 0xFF000000u);
+    std::vector<bool> seen(256, false);
+    for (int y = 0; y < coverage.height(); ++y)
+        for (int x = 0; x < coverage.width(); ++x)
+            seen[std::size_t(qAlpha(coverage.pixel(x, y)))] = true;
+    for (int c = 1; c < 255; ++c)
+        ASSERT_TRUE(seen[std::size_t(c)]) << c;
+
+    for (std::uint32_t color : kColors) {
+        QImage theirs = Backdrop(4, 258);
+        const QImage before = theirs;
+        stroke(theirs, color);
+        for (int y = 0; y < theirs.height(); ++y)
+            for (int x = 0; x < theirs.width(); ++x) {
+                const int c = qAlpha(coverage.pixel(x, y));
+                const auto bg = std::uint32_t(before.pixel(x, y));
+                ASSERT_EQ(BlendOpaque(bg, color, c), std::uint32_t(theirs.pixel(x, y)))
+                    << x << "," << y << " coverage " << c;
+            }
+    }
+}
+
+struct Drawn {
+    QImage image;
+    DrawTrace trace;
+};
+
+Drawn DrawPolyline(const std::vector<QPointF>& pts, bool dense, std::uint32_t color,
+                   const QRect* clip, int size, SmoothingMode mode = SmoothingMode::AntiAlias,
+                   float width = 1, DashStyle dash = DashStyle::Solid) {
+    Surface s(size, size);
+    s.image() = Backdrop(size, size);
+    Drawn d;
+    s.setTrace(&d.trace);
+    {
+        Graphics g(s);
+        g.setSmoothingMode(mode);
+        if (clip) g.setClipRectI(RectI{clip->x(), clip->y(), clip->width(), clip->height()});
+        Pen pen(ArgbFromBits(color), width);
+        pen.setDashStyle(dash);
+        if (dense)
+            g.drawDenseLines(&pen, pts);
+        else
+            g.drawLines(&pen, pts);
+    }
+    d.image = s.image();
+    return d;
+}
+
+// A dense curve: per column (or row) a few whole-pixel points, some columns skipped, some jumps
+// far off the surface, some flat stretches.
+std::vector<QPointF> DenseCurve(std::mt19937& rng, bool alongY, int size) {
+    std::vector<QPointF> pts;
+    int u = int(rng() % unsigned(size));
+    for (int t = -3; t < size + 3;) {
+        const int n = int(rng() % 4) + 1;
+        for (int i = 0; i < n; ++i) {
+            const unsigned kind = rng() % 16;
+            if (kind == 0)
+                u = int(rng() % unsigned(3 * size)) - size; // far jump, possibly off the surface
+            else if (kind > 3)
+                u += int(rng() % 41) - 20;
+            pts.push_back(alongY ? QPointF(u, t) : QPointF(t, u));
+        }
+        t += rng() % 12 == 0 ? int(rng() % 5) + 2 : 1; // a gap the painter strokes
+    }
+    return pts;
+}
+
+TEST(DenseLinesTest, GiveThePaintersBytesForColumnsJoinsAndTheRest) {
+    std::mt19937 rng(13);
+    const int size = 90;
+    const QRect clip(10, 6, 60, 70);
+    for (int round = 0; round < 24; ++round) {
+        const bool alongY = round % 2 == 1;
+        const std::uint32_t color = kColors[std::size_t(round) % std::size(kColors)];
+        const QRect* c = round % 3 == 0 ? &clip : nullptr;
+        const std::vector<QPointF> pts = DenseCurve(rng, alongY, size);
+        SCOPED_TRACE(std::to_string(round));
+        const Drawn ours = DrawPolyline(pts, true, color, c, size);
+        const Drawn theirs = DrawPolyline(pts, false, color, c, size);
+        EXPECT_EQ(FirstDifference(ours.image, theirs.image), "");
+        ASSERT_EQ(ours.trace.items.size(), 1u);
+        ASSERT_EQ(theirs.trace.items.size(), 1u);
+        const TraceItem &a = ours.trace.items[0], &b = theirs.trace.items[0];
+        EXPECT_EQ(a.kind, TraceKind::DrawLines);
+        EXPECT_EQ(a.points, b.points);
+        EXPECT_EQ(a.penColor, b.penColor);
+        EXPECT_EQ(a.penWidth, b.penWidth);
+        EXPECT_EQ(a.clipped, b.clipped);
+        EXPECT_EQ(a.clipBounds, b.clipBounds);
+        EXPECT_EQ(a.antialias, b.antialias);
+    }
+}
+
+TEST(DenseLinesTest, SingleSegmentsOfEveryKindMatchThePainter) {
+    struct Case {
+        QPointF a, b;
+    };
+    const Case cases[] = {
+        {{5, 5}, {5, 60}},    {{5, 60}, {5, 5}},    {{5, 5}, {6, 80}},   {{6, 80}, {5, 5}},
+        {{6, 5}, {5, 80}},    {{5, 80}, {6, 5}},    {{3, 3}, {60, 3}},   {{60, 4}, {3, 5}},
+        {{3, 40}, {4, 40}},   {{3, 40}, {4, 41}},   {{3, 41}, {4, 40}},  {{7, -40}, {8, 120}},
+        {{-30, 7}, {120, 8}}, {{20, 20}, {20, 20}}, {{5.5, 5}, {6, 30}}, {{5, 5}, {9, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a.x()) + "," + std::to_string(c.a.y()) + " " +
+                     std::to_string(c.b.x()) + "," + std::to_string(c.b.y()));
+        const std::vector<QPointF> pts{c.a, c.b};
+        EXPECT_EQ(FirstDifference(DrawPolyline(pts, true, kColors[0], nullptr, 90).image,
+                                  DrawPolyline(pts, false, kColors[0], nullptr, 90).image),
+                  "");
+    }
+}
+
+TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
+    std::mt19937 rng(7);
+    const std::vector<QPointF> pts = DenseCurve(rng, false, 60);
+    struct Case {
+        SmoothingMode mode;
+        std::uint32_t color;
+        float width;
+        DashStyle dash;
+    };
+    const Case cases[] = {
+        {SmoothingMode::None, kColors[0], 1, DashStyle::Solid},
+        {SmoothingMode::AntiAlias, 0x801F77B4u, 1, DashStyle::Solid},
+        {SmoothingMode::AntiAlias, kColors[1], 2, DashStyle::Solid},
+        {SmoothingMode::AntiAlias, kColors[1], 1, DashStyle::Dash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        EXPECT_EQ(FirstDifference(
+                      DrawPolyline(pts, true, c.color, nullptr, 60, c.mode, c.width, c.dash).image,
+                      DrawPolyline(pts, false, c.color, nullptr, 60, c.mode, c.width, c.dash)
+                          .image),
+                  "");
+    }
+}
+
+} // namespace
+} // namespace vgk
