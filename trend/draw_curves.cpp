@@ -396,9 +396,11 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     };
     // On linear maps with ranges, the time and value positions of every sample of the walk in
     // one pass ahead of it: the maps' divisions then overlap instead of waiting on the walk.
+    // Not for dense data, whose column runs leave most samples unplaced.
     const std::int32_t count = last >= first ? last - first + 1 : 0;
     bool ahead = !logX && value_.Kind == dial::ScaleKind::Linear && time_.Range() != 0 &&
-                 value_.Range() != 0 && size == std::int32_t(ys.size()) && count > 0;
+                 value_.Range() != 0 && size == std::int32_t(ys.size()) && count > 0 &&
+                 count <= 4 * (std::fabs(time_.Length) + 1);
     thread_local std::vector<double> aheadT, aheadU;
     if (ahead) {
         aheadT.resize(std::size_t(count));
