@@ -416,8 +416,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             aheadU[std::size_t(i)] = RoundEven(value_.PositionOfAxis(ys[std::size_t(pos)]));
         }
     }
-    const double* const T = aheadT.data() - first;
-    const double* const U = aheadU.data() - first;
+    // The placed positions of sample k (first <= k <= last), while ahead.
+    const auto T = [&](std::int32_t k) { return aheadT[std::size_t(k - first)]; };
+    const auto U = [&](std::int32_t k) { return aheadU[std::size_t(k - first)]; };
     // The largest x known to lie in column tc, which x lies in: positions follow x monotonically,
     // so whatever lies between two values of one column lies in it. x itself when the column's
     // far edge cannot be placed.
@@ -437,7 +438,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             std::min<std::int64_t>(std::int64_t(pos) + (last - k), std::min(buffer, size) - 1));
         // Sample k + 1 lies at pos + 1 here (endPos stays below the ring's end).
         if (endPos <= pos || !Fits16(tc) || !(xs[std::size_t(pos) + 1] >= x) ||
-            (ahead ? T[k + 1] : timePos(xs[std::size_t(pos) + 1])) != tc)
+            (ahead ? T(k + 1) : timePos(xs[std::size_t(pos) + 1])) != tc)
             return k;
         const double top = std::min(columnEdge(x, tc), A1);
         double lo = ys[std::size_t(pos)], hi = lo, prevX = x;
@@ -509,11 +510,11 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             placed = false;
             continue;
         }
-        const double tc = ahead ? T[k] : timePos(xc);
-        if (k > first && !placed) tp = ahead ? T[k - 1] : timePos(xp);
-        const double uc = ahead ? U[k] : valuePos(yValue(yc));
+        const double tc = ahead ? T(k) : timePos(xc);
+        if (k > first && !placed) tp = ahead ? T(k - 1) : timePos(xp);
+        const double uc = ahead ? U(k) : valuePos(yValue(yc));
         if (k > first && !placed)
-            up = ahead ? U[k - 1] : valuePos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
+            up = ahead ? U(k - 1) : valuePos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
         if (k == first) {
             mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0,
                  screen(tc, uc));
