@@ -283,8 +283,11 @@ RectI CurveDrawer::boundedRect(double x0, double y0, double x1, double y1) const
 
 void CurveDrawer::areaFill(const VarRecord& r, const std::array<PointD, 4>& quad) {
     bool fits = true;
-    for (const PointD& p : quad)
+    for (const PointD& p : quad) {
+        // A sample that is no number or infinite has no area to show.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         fits = fits && Fits16(p.x) && Fits16(p.y);
+    }
     std::vector<PointD> shape(quad.begin(), quad.end());
     if (!fits) shape = CutPolygon(std::move(shape), cut_);
     if (shape.size() < 3) return;
@@ -314,7 +317,7 @@ void CurveDrawer::areaFill(const VarRecord& r, const std::array<PointD, 4>& quad
 }
 
 void CurveDrawer::bar(const VarRecord& r, double tc, double uc) {
-    if (uc == b_) return;
+    if (uc == b_ || !std::isfinite(uc) || !std::isfinite(tc)) return;
     const double t0 = RoundEven(tc - r.PointSize / 2.0);
     const PointD c0 = screen(t0, b_), c1 = screen(t0 + r.PointSize, uc);
     const RectI rect = boundedRect(c0.x, c0.y, c1.x, c1.y);
@@ -341,6 +344,8 @@ void CurveDrawer::candle(const VarRecord& r, std::int32_t pos, double tc) {
     const double uClose = valuePos(yValue(close)), uOpen = valuePos(yValue(open));
     const double uHigh = valuePos(yValue(t_.CandleMaxes.at(pos, v_)));
     const double uLow = valuePos(yValue(t_.CandleMins.at(pos, v_)));
+    for (const double u : {uClose, uOpen, uHigh, uLow, tc})
+        if (!std::isfinite(u)) return; // a candle with a value that is no number shows nothing
     const bool rising = close >= open;
     const double t0 = RoundEven(tc - r.PointSize / 2.0);
     const double bodyMin = std::min(uClose, uOpen);

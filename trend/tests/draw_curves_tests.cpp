@@ -525,3 +525,53 @@ TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
 
 } // namespace
 } // namespace vgk::trend
+
+namespace vgk::trend {
+namespace {
+
+// Values that are no number or infinite in graphs that fill: the sample shows nothing and the
+// others are drawn as ever (areas, bars, steps and candles alike).
+TEST(TrendCurves, FilledGraphsOfSamplesThatAreNoNumberDrawTheOthers) {
+    struct Case {
+        const char* name;
+        GraphType type;
+        bool area;
+    };
+    const Case cases[] = {{"line with area", GraphType::Line, true},
+                          {"step with area", GraphType::Step, true},
+                          {"bar", GraphType::Bar, false},
+                          {"candle", GraphType::Candle, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chart c;
+        testing::StillChart(c, 300, 200, 0, 0);
+        VarRecord& v = c->Vars[0];
+        v.GraphType = AsLong(k.type);
+        c->put_bufferSize(60); // candles get their rings with the buffer
+        v.AreaFill = k.area ? VariantTrue : VariantFalse;
+        v.PointSize = 3;
+        v.LineColorARGB = v.PointFillStartColor = v.PointFillEndColor = ArgbColor(0xFF1050C0u);
+        c->Scales[0].DisplayMin = -10;
+        c->Scales[0].DisplayMax = 10;
+        const double odd[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+        for (int i = 0; i < 60; ++i) {
+            const double y = i % 7 == 3 ? odd[(i / 7) % 3] : 5 * std::sin(i / 5.0);
+            if (k.type == GraphType::Candle)
+                c->AddXYCandleData(0, i, 45000 + i, y, y + 1, y + 2, y - 2);
+            else
+                c->AddXY(0, i, y);
+        }
+        c->XDisplayMin = 0;
+        c->XDisplayMax = 59;
+        c->RedrawAll();
+        int coloured = 0;
+        const QImage& img = c->Image().image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                coloured += img.pixel(x, y) == 0xFF1050C0u;
+        EXPECT_GT(coloured, 40);
+    }
+}
+
+} // namespace
+} // namespace vgk::trend
