@@ -373,6 +373,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                         value_.Kind == dial::ScaleKind::Linear;
     if (blocks && !t_.Extremes.current(X, Y)) t_.Extremes.rebuild(X, Y);
     constexpr std::int32_t B = BlockExtremes::BlockSize;
+    // The variable's blocks, one per B positions of its ring: a whole block the run reaches
+    // (below the ring's end) is among them.
+    const BlockExtremes::Block* const block0 =
+        blocks && size == X.positions() ? t_.Extremes.at(v_, 0) : nullptr;
     // Aliased, a polyline would place some pixels of its slanted segments differently from
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
@@ -445,9 +449,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         std::int32_t loPos = pos, hiPos = pos, at = pos;
         while (at < endPos) {
             const std::int32_t next = at + 1;
-            if (next % B == 0 && next + B - 1 <= endPos) {
-                const BlockExtremes::Block* b = t_.Extremes.at(v_, next);
-                if (b && b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+            if (block0 && next % B == 0 && next + B - 1 <= endPos) {
+                const BlockExtremes::Block* b = block0 + next / B;
+                if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
                     if (b->lo < lo) {
                         lo = b->lo;
                         loPos = next + b->loAt;
