@@ -130,7 +130,10 @@ int Pixel(double v) {
 // order they came: the kept points span the same pixels along the column as all of them do.
 class ColumnPolyline {
 public:
-    explicit ColumnPolyline(bool vertical) : vertical_(vertical) {}
+    // The points are gathered in `store`, whose memory is kept from one polyline to the next.
+    ColumnPolyline(bool vertical, std::vector<QPointF>& store) : vertical_(vertical), pts_(store) {
+        pts_.clear();
+    }
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
     template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
@@ -194,7 +197,7 @@ private:
 
     bool vertical_;
     bool open_ = false;
-    std::vector<QPointF> pts_;
+    std::vector<QPointF>& pts_;
     double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
@@ -393,7 +396,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             g_.drawLine(linePen_, PointF{float(pts[i - 1].x()), float(pts[i - 1].y())},
                         PointF{float(pts[i].x()), float(pts[i].y())});
     };
-    ColumnPolyline poly(vertical_);
+    thread_local std::vector<QPointF> polyPoints;
+    ColumnPolyline poly(vertical_, polyPoints);
     auto point = [&](double t, double u) {
         const PointD p = screen(t, u);
         return QPointF(p.x, p.y);
