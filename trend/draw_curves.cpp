@@ -130,7 +130,10 @@ int Pixel(double v) {
 // order they came: the kept points span the same pixels along the column as all of them do.
 class ColumnPolyline {
 public:
-    explicit ColumnPolyline(bool vertical) : vertical_(vertical) {}
+    // The points are gathered in `store`, whose memory is kept from one polyline to the next.
+    ColumnPolyline(bool vertical, std::vector<QPointF>& store) : vertical_(vertical), pts_(store) {
+        pts_.clear();
+    }
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
     template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
@@ -194,7 +197,7 @@ private:
 
     bool vertical_;
     bool open_ = false;
-    std::vector<QPointF> pts_;
+    std::vector<QPointF>& pts_;
     double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
@@ -378,6 +381,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                         value_.Kind == dial::ScaleKind::Linear;
     if (blocks && !t_.Extremes.current(X, Y)) t_.Extremes.rebuild(X, Y);
     constexpr std::int32_t B = BlockExtremes::BlockSize;
+    // The variable's blocks, one per B positions of its ring: a whole block the run reaches
+    // (below the ring's end) is among them.
+    const BlockExtremes::Block* const block0 =
+        blocks && size == X.positions() ? t_.Extremes.at(v_, 0) : nullptr;
     // Aliased, a polyline would place some pixels of its slanted segments differently from
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
@@ -394,7 +401,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             g_.drawLine(linePen_, PointF{float(pts[i - 1].x()), float(pts[i - 1].y())},
                         PointF{float(pts[i].x()), float(pts[i].y())});
     };
-    ColumnPolyline poly(vertical_);
+    thread_local std::vector<QPointF> polyPoints;
+    ColumnPolyline poly(vertical_, polyPoints);
     auto point = [&](double t, double u) {
         const PointD p = screen(t, u);
         return QPointF(p.x, p.y);
@@ -450,9 +458,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         std::int32_t loPos = pos, hiPos = pos, at = pos;
         while (at < endPos) {
             const std::int32_t next = at + 1;
-            if (next % B == 0 && next + B - 1 <= endPos) {
-                const BlockExtremes::Block* b = t_.Extremes.at(v_, next);
-                if (b && b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+            if (block0 && next % B == 0 && next + B - 1 <= endPos) {
+                const BlockExtremes::Block* b = block0 + next / B;
+                if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
                     if (b->lo < lo) {
                         lo = b->lo;
                         loPos = next + b->loAt;
