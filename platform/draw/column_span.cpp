@@ -171,7 +171,7 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
             if (u > a && u < b)
                 d = color_;
             else if (u == a || u == b)
-                d = BlendOpaque(d, color_, HalfCoverage);
+                detail::blendCovered(d, color_, HalfCoverage);
         }
         base[qsizetype(u) * step] = d;
     }
@@ -214,11 +214,8 @@ void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {
     }
     QPainter* p = prepare();
     if (!p) return;
-    auto* target = dynamic_cast<QImage*>(p->device());
-    // Writing beside the painter needs the very pixels it paints.
-    if (!target || target->format() != QImage::Format_ARGB32_Premultiplied ||
-        !target->isDetached() || p->opacity() != 1.0 ||
-        p->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    QImage* target = detail::directImage(*p);
+    if (!target) {
         drawLines(pen, pts);
         return;
     }

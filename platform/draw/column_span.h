@@ -19,12 +19,6 @@
 
 namespace vgk {
 
-// The pixel at coverage c (0 .. 255) under an opaque premultiplied colour.
-inline std::uint32_t BlendOpaque(std::uint32_t pixel, std::uint32_t color, int coverage) {
-    const auto c = std::uint32_t(coverage);
-    return detail::ByteMul(color, c) + detail::ByteMul(pixel, 255u - c);
-}
-
 // An opaque colour over the pixels of an image inside a clip rectangle; pixels outside the clip
 // (or the image) are never touched.
 class ColumnSpan {
@@ -65,7 +59,7 @@ private:
         return unsigned(p.x()) < unsigned(image_.width()) &&
                unsigned(p.y()) < unsigned(image_.height());
     }
-    // BlendOpaque with the colour's products kept.
+    // detail::blendCovered of the opaque colour, with the colour's products kept.
     void put(std::uint32_t* p, int coverage) const {
         if (coverage >= 255)
             *p = color_;

@@ -51,6 +51,10 @@ inline void blendCovered(quint32& d, quint32 color, quint32 coverage) {
     d = c + ByteMul(d, 255 - (c >> 24));
 }
 
+// The painter's own image when its pixels may be written beside it (painting is immediate on
+// an image): ARGB32 premultiplied, not shared, painted source-over at full opacity; else null.
+QImage* directImage(QPainter& p);
+
 // The dash pattern of a style in pen widths, dash first; empty for a solid line.
 inline std::span<const int> dashPattern(DashStyle style) {
     static constexpr int Dash[] = {3, 1}, Dot[] = {1, 1}, DashDot[] = {3, 1, 1, 1},

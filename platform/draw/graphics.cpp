@@ -608,14 +608,9 @@ bool Graphics::fillKept(QPainter& p, const QPainterPath& shape, const QTransform
     // An opaque brush's anti-aliased edge is mixed with the destination in one rounding (the
     // painter fills it as a copy weighted by coverage), which a layer cannot reproduce: such
     // fills stay on the painter's road.
-    if (!keepFills_ || !surface_.isImage() || p.opacity() != 1.0 ||
-        p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        (antialias() && brush.isOpaque()))
-        return false;
-    auto* target = dynamic_cast<QImage*>(p.device());
-    if (!target || target->format() != QImage::Format_ARGB32_Premultiplied ||
-        !target->isDetached())
-        return false;
+    if (!keepFills_ || !surface_.isImage() || (antialias() && brush.isOpaque())) return false;
+    QImage* target = detail::directImage(p);
+    if (!target) return false;
     const QRect bounds = toDevice.map(shape).boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     QRect area = bounds & target->rect();
     if (clipKind_ != Clip::None)
@@ -725,6 +720,15 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     }
 }
 
+QImage* detail::directImage(QPainter& p) {
+    auto* target = dynamic_cast<QImage*>(p.device());
+    if (!target || target->format() != QImage::Format_ARGB32_Premultiplied ||
+        !target->isDetached() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return target;
+}
+
 bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& toDevice,
                                const QLineF& line) {
     // Qt strokes a smoothed one-pixel line that runs along a row or a column of pixel centres
@@ -738,8 +742,7 @@ bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& to
     const DashStyle dash = pen.dashStyle();
     if (pen.width() != 1.0 || (smooth && dash != DashStyle::Solid) ||
         toDevice.type() > QTransform::TxTranslate || clipKind_ == Clip::Path ||
-        !surface_.isImage() || p.opacity() != 1.0 ||
-        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        !surface_.isImage())
         return false;
     const QLineF d = toDevice.map(line);
     const bool across = d.y1() == d.y2(), down = d.x1() == d.x2();
@@ -751,10 +754,8 @@ bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& to
     };
     if (!onPixel(d.x1()) || !onPixel(d.y1()) || !onPixel(d.x2()) || !onPixel(d.y2()))
         return false;
-    auto* target = dynamic_cast<QImage*>(p.device());
-    if (!target || target->format() != QImage::Format_ARGB32_Premultiplied ||
-        !target->isDetached())
-        return false;
+    QImage* target = detail::directImage(p);
+    if (!target) return false;
     QRect area = target->rect();
     if (clipKind_ == Clip::Rect) area &= clipRect_;
     const auto at = [](double v) { return static_cast<int>(std::floor(v)); };

@@ -108,8 +108,9 @@ TEST(ColumnSpanTest, PartialCoverageBlendsAsThePainterDoes) {
         for (int y = 0; y < theirs.height(); ++y)
             for (int x = 0; x < theirs.width(); ++x) {
                 const int c = qAlpha(coverage.pixel(x, y));
-                const auto bg = std::uint32_t(before.pixel(x, y));
-                ASSERT_EQ(BlendOpaque(bg, color, c), std::uint32_t(theirs.pixel(x, y)))
+                auto ours = std::uint32_t(before.pixel(x, y));
+                detail::blendCovered(ours, color, std::uint32_t(c));
+                ASSERT_EQ(ours, std::uint32_t(theirs.pixel(x, y)))
                     << x << "," << y << " coverage " << c;
             }
     }
