@@ -3,6 +3,8 @@
 #include "trend/trend.h"
 #include "trend/trend_lists.h"
 
+#include "shared/library_lists.h"
+
 #include <type_traits>
 
 namespace vgk::trend {
@@ -343,20 +345,7 @@ TrendLibraryEntry BuildTrendLibraryEntry(Dispatchable& c) {
 
     TrendLibraryEntry e;
     SnapshotFields(c, FrameValuesLayout(), e.Frame);
-    e.CaptionNum = CLng(c.getProperty(QStringLiteral("CaptionNum")));
-    for (std::int32_t i = 0; i < e.CaptionNum; ++i) {
-        c.putProperty(QStringLiteral("CaptionID"), Variant(i));
-        CaptionRecord caption{};
-        SnapshotFields(c, CaptionLayout(CaptionForm::WithHitRect), caption);
-        e.Captions.push_back(std::move(caption));
-    }
-    e.FontNum = CLng(c.getProperty(QStringLiteral("FontNum")));
-    for (std::int32_t j = 0; j < e.FontNum; ++j) {
-        c.putProperty(QStringLiteral("FontID"), Variant(j));
-        std::shared_ptr<StdFont> font = c.getProperty(QStringLiteral("Font")).toFont();
-        if (!font) font = StdFont::create();
-        e.Fonts.push_back(FontRecordOf(*font));
-    }
+    SnapshotCaptionsAndFonts(c, e, CaptionForm::WithHitRect);
     for (const SettingRow& row : ChartSettings().rows())
         e.Settings.push_back(SnapSetting(c, row));
     SnapList(c, "TrackNum", "TrackID", TrackLayout(), e.TrackNum, e.Tracks);
