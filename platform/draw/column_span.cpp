@@ -8,7 +8,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+
+#include <emmintrin.h>
 
 namespace vgk {
 
@@ -16,15 +19,94 @@ namespace {
 
 // Half coverage: a flat end at a pixel centre covers half of its pixel.
 constexpr int HalfCoverage = 127;
-constexpr int MaxCoordinate = 1 << 20;
 
-// A point on a pixel centre, as whole numbers; false for anything else.
+// The painter's product of a byte and a coverage (detail::ByteMul, one channel) rounds so that
+// the colour at half coverage over itself stays the colour, in every channel.
+constexpr bool HalfOverItselfStays() {
+    const auto mul = [](int x, int a) {
+        const int t = x * a;
+        return (t + (t >> 8) + 0x80) >> 8;
+    };
+    for (int v = 0; v < 256; ++v)
+        if (mul(v, HalfCoverage) + mul(v, 255 - HalfCoverage) != v) return false;
+    return true;
+}
+static_assert(HalfOverItselfStays());
+
+// A point on a pixel centre, as whole numbers; false for anything else (the conversion of a
+// value out of int's range or no number gives INT_MIN, which converts back to another value).
 bool WholePoint(QPointF p, QPoint& out) {
-    const double x = p.x(), y = p.y();
-    if (!(x >= -MaxCoordinate && x <= MaxCoordinate && y >= -MaxCoordinate && y <= MaxCoordinate))
-        return false;
-    out = QPoint(int(x), int(y));
-    return out.x() == x && out.y() == y;
+    const __m128d v = _mm_set_pd(p.y(), p.x());
+    const __m128i whole = _mm_cvttpd_epi32(v);
+    out = QPoint(_mm_cvtsi128_si32(whole), _mm_cvtsi128_si32(_mm_srli_si128(whole, 4)));
+    return _mm_movemask_pd(_mm_cmpeq_pd(_mm_cvtepi32_pd(whole), v)) == 3;
+}
+
+// 65536 / length, truncated, for the lengths of most segments.
+struct Quotients {
+    std::int32_t of[256] = {};
+    constexpr Quotients() {
+        for (int length = 1; length < 256; ++length)
+            of[length] = 65536 / length;
+    }
+};
+constexpr Quotients kQuotients;
+
+int Quotient(int length) {
+    return length < 256 ? kQuotients.of[length] : int(65536u / unsigned(length));
+}
+
+// A pixel's four channels widened to 16 bits, for two pixels at once: c0 the first's, c1 the
+// second's.
+__m128i Coverages(int c0, int c1) {
+    __m128i v = _mm_cvtsi32_si128(c0 | (c1 << 16));
+    v = _mm_unpacklo_epi16(v, v);
+    return _mm_unpacklo_epi32(v, v);
+}
+
+// detail::ByteMul on eight 16-bit channels.
+__m128i ByteMul8(__m128i x, __m128i a) {
+    __m128i t = _mm_mullo_epi16(x, a);
+    t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+    t = _mm_add_epi16(t, _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(t, 8);
+}
+
+// The opaque colour (widened, twice) over two pixels given widened at coverages c0 and c1: the
+// colour's product with each plus the pixel's with the rest, as put() makes it, so coverage 0
+// keeps the pixel and 255 stores the colour. No channel sum exceeds 255.
+__m128i Over(__m128i color, __m128i pixels, int c0, int c1) {
+    const __m128i cover = Coverages(c0, c1);
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), cover);
+    const __m128i sum = _mm_add_epi16(ByteMul8(color, cover), ByteMul8(pixels, rest));
+    return _mm_packus_epi16(sum, sum);
+}
+
+// The colour at c0 over *p and at c1 over p[next]. The pixels are read one by one: a pixel
+// just written on its own is then passed on from the store, where reading two at once would
+// wait for it to reach the cache.
+void Blend2(std::uint32_t* p, qsizetype next, __m128i color, int c0, int c1) {
+    const __m128i two = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])),
+                                           _mm_cvtsi32_si128(int(p[next])));
+    const __m128i out = Over(color, _mm_unpacklo_epi8(two, _mm_setzero_si128()), c0, c1);
+    if (next == 1) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), out);
+    } else {
+        p[0] = std::uint32_t(_mm_cvtsi128_si32(out));
+        p[next] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
+    }
+}
+
+// count >= 0 pixels from p on, step pixels apart, set to the colour.
+void Fill(std::uint32_t* p, qsizetype step, int count, std::uint32_t color) {
+    for (; count >= 4; count -= 4, p += 4 * step) {
+        p[0] = color;
+        p[step] = color;
+        p[2 * step] = color;
+        p[3 * step] = color;
+    }
+    for (; count > 0; --count, p += step)
+        *p = color;
 }
 
 } // namespace
@@ -33,8 +115,9 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
         (opaqueColor >> 24) != 0xFFu)
         return;
-    image_ = image.rect();
-    clip_ = clip & image_;
+    width_ = image.width();
+    height_ = image.height();
+    clip_ = clip & image.rect();
     if (clip_.isEmpty()) return;
     bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
     stride_ = image.bytesPerLine() / 4;
@@ -59,9 +142,7 @@ void ColumnSpan::run(bool across, int t, int u0, int u1, int end0, int end1) {
     if (u0 >= uMin) put(base + qsizetype(u0) * step, end0);
     if (u1 <= uMax) put(base + qsizetype(u1) * step, end1);
     const int from = std::max(u0 + 1, uMin), to = std::min(u1 - 1, uMax);
-    std::uint32_t* p = base + qsizetype(from) * step;
-    for (int u = from; u <= to; ++u, p += step)
-        *p = color_;
+    Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
 }
 
 void ColumnSpan::runDown(int x, int y0, int y1, int end0, int end1) {
@@ -86,30 +167,29 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
     const int tMin = across ? clip_.top() : clip_.left();
     const int tMax = across ? clip_.bottom() : clip_.right();
     const int length = u1 - u0;
-    const std::int64_t inc = std::int64_t(dt) * 65536 / length;
+    // The step along t and the position relative to t0 stay within +-65536.
+    const int inc = dt * Quotient(length);
     const int jFrom = std::max(0, uMin - u0), jTo = std::min(length, uMax - u0);
+    if (jFrom > jTo) return;
     // The position stays between t0 and t0 + dt, its second pixel one further.
     if (std::min(t0, t0 + dt) >= tMin && std::max(t0, t0 + dt) + 1 <= tMax) {
         const qsizetype stepU = across ? 1 : stride_, stepT = across ? stride_ : 1;
-        std::uint32_t* const base = bits_ + qsizetype(u0) * stepU;
+        std::uint32_t* const base = bits_ + qsizetype(u0) * stepU + qsizetype(t0) * stepT;
+        const __m128i color =
+            _mm_unpacklo_epi8(_mm_set1_epi32(int(color_)), _mm_setzero_si128());
         for (int j = jFrom; j <= jTo; ++j) {
-            const std::int64_t pos = std::int64_t(t0) * 65536 + j * inc;
-            const int f = int((pos & 0xffff) >> 8);
-            int near = 255 - f, far = f;
-            if (j == 0 || j == length) {
-                near >>= 1;
-                far >>= 1;
-            }
-            std::uint32_t* p = base + qsizetype(j) * stepU + qsizetype(pos >> 16) * stepT;
-            put(p, near);
-            put(p + stepT, far);
+            const int pos = j * inc;
+            const int f = (pos & 0xffff) >> 8;
+            const int shift = int(j == 0) | int(j == length); // the ends at half
+            Blend2(base + qsizetype(j) * stepU + qsizetype(pos >> 16) * stepT, stepT, color,
+                   (255 - f) >> shift, f >> shift);
         }
         return;
     }
     for (int j = jFrom; j <= jTo; ++j) {
-        const std::int64_t pos = std::int64_t(t0) * 65536 + j * inc;
-        const int t = int(pos >> 16);
-        const int f = int((pos & 0xffff) >> 8);
+        const int pos = j * inc;
+        const int t = t0 + (pos >> 16);
+        const int f = (pos & 0xffff) >> 8;
         int near = 255 - f, far = f;
         if (j == 0 || j == length) {
             near >>= 1;
@@ -139,12 +219,12 @@ void ColumnSpan::stroke(QPoint a, QPoint b) {
         steep(across, tb, ub, ta - tb, ua);
 }
 
+// Every pixel strictly between the lowest and the highest point lies inside a segment, which
+// leaves it the colour, and the colour covered by half again stays the colour; so does a
+// point's pixel that a segment passes through. A point's pixel no segment passes through is
+// what it was, covered by half once for each segment that ends on it. The same pixel met twice
+// among the points gets the same value both times.
 void ColumnSpan::chain(bool across, int t, const int* us, int n) {
-    if (n == 1) {
-        run(across, t, std::min(us[0], us[1]), std::max(us[0], us[1]), HalfCoverage,
-            HalfCoverage);
-        return;
-    }
     const int tMin = across ? clip_.top() : clip_.left();
     const int tMax = across ? clip_.bottom() : clip_.right();
     const int uMin = across ? clip_.left() : clip_.top();
@@ -152,29 +232,51 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     if (!bits_ || t < tMin || t > tMax) return;
     const qsizetype step = across ? 1 : stride_;
     std::uint32_t* const base = across ? bits_ + qsizetype(t) * stride_ : bits_ + t;
-    const auto [lo, hi] = std::minmax_element(us, us + n + 1);
-    // Every pixel strictly between the lowest and the highest point that no segment ends on lies
-    // inside a segment: the colour. The points' own pixels take the segments' turns in order.
-    std::uint32_t before[MaxChain + 1];
-    for (int i = 0; i <= n; ++i)
-        if (us[i] >= uMin && us[i] <= uMax) before[i] = base[qsizetype(us[i]) * step];
-    const int from = std::max(*lo + 1, uMin), to = std::min(*hi - 1, uMax);
-    std::uint32_t* p = base + qsizetype(from) * step;
-    for (int u = from; u <= to; ++u, p += step)
-        *p = color_;
-    for (int i = 0; i <= n; ++i) {
-        const int u = us[i];
-        if (u < uMin || u > uMax || std::find(us, us + i, u) != us + i) continue;
-        std::uint32_t d = before[i];
-        for (int k = 0; k < n; ++k) {
-            const int a = std::min(us[k], us[k + 1]), b = std::max(us[k], us[k + 1]);
-            if (u > a && u < b)
-                d = color_;
-            else if (u == a || u == b)
-                detail::blendCovered(d, color_, HalfCoverage);
-        }
-        base[qsizetype(u) * step] = d;
+    // The points in four lanes, the last one repeated; the segments as their lowest and highest
+    // point, those past the last as nothing any pixel lies in or on.
+    const int p0 = us[0], p1 = us[1], p2 = us[std::min(n, 2)], p3 = us[std::min(n, 3)];
+    const __m128i points = _mm_setr_epi32(p0, p1, p2, p3);
+    __m128i passed = _mm_setzero_si128(), ends = _mm_setzero_si128();
+    const int segLo[3] = {std::min(p0, p1), n >= 2 ? std::min(p1, p2) : INT_MAX,
+                          n >= 3 ? std::min(p2, p3) : INT_MAX};
+    const int segHi[3] = {std::max(p0, p1), n >= 2 ? std::max(p1, p2) : INT_MIN,
+                          n >= 3 ? std::max(p2, p3) : INT_MIN};
+    for (int k = 0; k < 3; ++k) {
+        const __m128i lo = _mm_set1_epi32(segLo[k]), hi = _mm_set1_epi32(segHi[k]);
+        passed = _mm_or_si128(passed, _mm_and_si128(_mm_cmpgt_epi32(points, lo),
+                                                    _mm_cmpgt_epi32(hi, points)));
+        ends = _mm_sub_epi32(ends, _mm_or_si128(_mm_cmpeq_epi32(points, lo),
+                                                _mm_cmpeq_epi32(points, hi)));
     }
+    // Every point lies on the image, inside the clip or not.
+    std::uint32_t* const at[4] = {base + qsizetype(p0) * step, base + qsizetype(p1) * step,
+                                  base + qsizetype(p2) * step, base + qsizetype(p3) * step};
+    __m128i d = _mm_setr_epi32(int(*at[0]), int(*at[1]), int(*at[2]), int(*at[3]));
+    const __m128i color = _mm_set1_epi32(int(color_));
+    d = _mm_or_si128(_mm_and_si128(passed, color), _mm_andnot_si128(passed, d));
+    // Covered by half up to three times: each time the half-covered colour plus the pixel's
+    // product with the rest, kept where a point has that many ends still to take.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_unpacklo_epi8(_mm_set1_epi32(int(scaled_[HalfCoverage])), zero);
+    const __m128i rest = _mm_set1_epi16(255 - HalfCoverage);
+    for (int k = 1; k <= 3; ++k) {
+        const __m128i lo = _mm_add_epi16(half, ByteMul8(_mm_unpacklo_epi8(d, zero), rest));
+        const __m128i hi = _mm_add_epi16(half, ByteMul8(_mm_unpackhi_epi8(d, zero), rest));
+        const __m128i covered = _mm_packus_epi16(lo, hi);
+        const __m128i take = _mm_cmpgt_epi32(ends, _mm_set1_epi32(k - 1));
+        d = _mm_or_si128(_mm_and_si128(take, covered), _mm_andnot_si128(take, d));
+    }
+    alignas(16) std::uint32_t value[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(value), d);
+    const int lo = std::min(segLo[0], std::min(segLo[1], segLo[2]));
+    const int hi = std::max(segHi[0], std::max(segHi[1], segHi[2]));
+    const int from = std::max(lo + 1, uMin), to = std::min(hi - 1, uMax);
+    Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
+    // The points outside the clip write into a spare pixel.
+    std::uint32_t spare;
+    const int ps[4] = {p0, p1, p2, p3};
+    for (int i = 0; i < 4; ++i)
+        *(ps[i] >= uMin && ps[i] <= uMax ? at[i] : &spare) = value[i];
 }
 
 bool ColumnSpan::add(QPoint a, QPoint b) {

@@ -44,20 +44,22 @@ public:
         const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
         return onImage(a) && onImage(b) && (dx | dy) != 0 && (dx <= 1 || dy <= 1);
     }
+    // The drawing below is called from the library's own sources only: bound there, not through
+    // the dynamic linker, so that the polyline's loop calls (or inlines) it directly.
+    //
     // The painter's one-pixel anti-aliased stroke of a .. b (flat ends at the two pixel centres,
     // half coverage there) for a segment takes() accepts; others draw nothing.
-    void stroke(QPoint a, QPoint b);
+    [[gnu::visibility("hidden")]] void stroke(QPoint a, QPoint b);
     // The same for segments in turn: those that follow each other along one column (or row) are
     // gathered and written together, with the bytes of stroking them one by one. finish() writes
     // what is gathered; call it before anything else draws on the image.
     // add() returns whether it took the segment.
-    bool add(QPoint a, QPoint b);
-    void finish();
+    [[gnu::visibility("hidden")]] bool add(QPoint a, QPoint b);
+    [[gnu::visibility("hidden")]] void finish();
 
 private:
     bool onImage(QPoint p) const {
-        return unsigned(p.x()) < unsigned(image_.width()) &&
-               unsigned(p.y()) < unsigned(image_.height());
+        return unsigned(p.x()) < unsigned(width_) && unsigned(p.y()) < unsigned(height_);
     }
     // detail::blendCovered of the opaque colour, with the colour's products kept.
     void put(std::uint32_t* p, int coverage) const {
@@ -67,21 +69,23 @@ private:
             *p = scaled_[coverage] + detail::ByteMul(*p, 255u - std::uint32_t(coverage));
     }
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
-    void run(bool across, int t, int u0, int u1, int end0, int end1);
+    [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0,
+                                           int end1);
     // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
-    void steep(bool across, int t0, int u0, int dt, int u1);
+    [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1);
 
     // Segments along u at t, through the points us[0 .. n], written as stroked in turn.
-    void chain(bool across, int t, const int* us, int n);
+    [[gnu::visibility("hidden")]] void chain(bool across, int t, const int* us, int n);
 
-    static constexpr int MaxChain = 8; // segments gathered at most
+    static constexpr int MaxChain = 3; // segments gathered at most
     bool chainAcross_ = false;
     int chainT_ = 0, chainN_ = 0; // chainN_ segments pending
     int chainU_[MaxChain + 1] = {};
 
     std::uint32_t* bits_ = nullptr;
     qsizetype stride_ = 0; // in pixels
-    QRect clip_, image_;
+    QRect clip_;
+    int width_ = 0, height_ = 0; // the image's
     std::uint32_t color_ = 0;
     std::uint32_t scaled_[256] = {}; // the colour's product with each coverage
 };
