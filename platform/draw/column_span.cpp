@@ -56,14 +56,6 @@ int Quotient(int length) {
     return length < 256 ? kQuotients.of[length] : int(65536u / unsigned(length));
 }
 
-// A pixel's four channels widened to 16 bits, for two pixels at once: c0 the first's, c1 the
-// second's.
-__m128i Coverages(int c0, int c1) {
-    __m128i v = _mm_cvtsi32_si128(c0 | (c1 << 16));
-    v = _mm_unpacklo_epi16(v, v);
-    return _mm_unpacklo_epi32(v, v);
-}
-
 // detail::ByteMul on eight 16-bit channels.
 __m128i ByteMul8(__m128i x, __m128i a) {
     __m128i t = _mm_mullo_epi16(x, a);
@@ -72,29 +64,69 @@ __m128i ByteMul8(__m128i x, __m128i a) {
     return _mm_srli_epi16(t, 8);
 }
 
-// The opaque colour (widened, twice) over two pixels given widened at coverages c0 and c1: the
-// colour's product with each plus the pixel's with the rest, as put() makes it, so coverage 0
-// keeps the pixel and 255 stores the colour. No channel sum exceeds 255.
-__m128i Over(__m128i color, __m128i pixels, int c0, int c1) {
-    const __m128i cover = Coverages(c0, c1);
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), cover);
-    const __m128i sum = _mm_add_epi16(ByteMul8(color, cover), ByteMul8(pixels, rest));
-    return _mm_packus_epi16(sum, sum);
+// A step of a join covers its first pixel by 255 - f and the next by f (f the position's
+// fraction): what each keeps of itself, f and 255 - f, for the four channels of each.
+struct Rests {
+    alignas(16) std::uint16_t of[256][8] = {};
+    constexpr Rests() {
+        for (int f = 0; f < 256; ++f)
+            for (int c = 0; c < 4; ++c) {
+                of[f][c] = std::uint16_t(f);
+                of[f][4 + c] = std::uint16_t(255 - f);
+            }
+    }
+};
+constexpr Rests kRests;
+
+// The pixels *p and p[next], their channels widened to 16 bits.
+__m128i LoadTwo(const std::uint32_t* p, qsizetype next) {
+    // One by one: a pixel just written on its own is then passed on from the store, where
+    // reading two at once would wait for it to reach the cache.
+    const __m128i two =
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[next])));
+    return _mm_unpacklo_epi8(two, _mm_setzero_si128());
 }
 
-// The colour at c0 over *p and at c1 over p[next]. The pixels are read one by one: a pixel
-// just written on its own is then passed on from the store, where reading two at once would
-// wait for it to reach the cache.
-void Blend2(std::uint32_t* p, qsizetype next, __m128i color, int c0, int c1) {
-    const __m128i two = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])),
-                                           _mm_cvtsi32_si128(int(p[next])));
-    const __m128i out = Over(color, _mm_unpacklo_epi8(two, _mm_setzero_si128()), c0, c1);
+// The colour over *p and p[next]: the colour's products (two pixels, colours) plus each
+// pixel's product with what it keeps (rests, widened). No channel sum exceeds 255, so coverage
+// 0 keeps the pixel and 255 stores the colour, as put() does.
+void OverTwo(std::uint32_t* p, qsizetype next, __m128i rests, __m128i colours) {
+    const __m128i kept = ByteMul8(LoadTwo(p, next), rests);
+    const __m128i out = _mm_add_epi32(_mm_packus_epi16(kept, kept), colours);
     if (next == 1) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(p), out);
     } else {
         p[0] = std::uint32_t(_mm_cvtsi128_si32(out));
         p[next] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
     }
+}
+
+// The steps j = from .. to of a join whose two pixels lie inside the clip, base the pixel at
+// its first step (t0, u0), next the distance from a pixel to the one beside it along t, stepU
+// the distance of one step. Its two ends, steps 0 and length, cover at half.
+template <bool Across>
+void StepJoin(std::uint32_t* base, qsizetype stride, const std::uint64_t* pairs,
+              const std::uint32_t* scaled, int inc, int length, int from, int to) {
+    const qsizetype next = Across ? stride : 1, stepU = Across ? 1 : stride;
+    const auto pixel = [&](int j) {
+        return base + qsizetype(j) * stepU + qsizetype((j * inc) >> 16) * next;
+    };
+    const auto end = [&](int j) {
+        const int f = ((j * inc) & 0xffff) >> 8, c0 = (255 - f) >> 1, c1 = f >> 1;
+        __m128i rests = _mm_cvtsi32_si128((255 - c0) | ((255 - c1) << 16));
+        rests = _mm_unpacklo_epi16(rests, rests);
+        OverTwo(pixel(j), next, _mm_unpacklo_epi32(rests, rests),
+                _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(scaled[c0])),
+                                   _mm_cvtsi32_si128(int(scaled[c1]))));
+    };
+    int j = from;
+    if (j == 0) end(j++);
+    for (const int inner = std::min(to, length - 1); j <= inner; ++j) {
+        const int f = ((j * inc) & 0xffff) >> 8;
+        OverTwo(pixel(j), next, _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f])),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + f)));
+    }
+    if (to == length) end(length);
 }
 
 // count >= 0 pixels from p on, step pixels apart, set to the colour.
@@ -124,6 +156,8 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     color_ = opaqueColor;
     for (std::uint32_t c = 0; c < 256; ++c)
         scaled_[c] = detail::ByteMul(color_, c);
+    for (int f = 0; f < 256; ++f)
+        pairs_[f] = scaled_[255 - f] | std::uint64_t(scaled_[f]) << 32;
 }
 
 void ColumnSpan::run(bool across, int t, int u0, int u1, int end0, int end1) {
@@ -173,17 +207,12 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
     if (jFrom > jTo) return;
     // The position stays between t0 and t0 + dt, its second pixel one further.
     if (std::min(t0, t0 + dt) >= tMin && std::max(t0, t0 + dt) + 1 <= tMax) {
-        const qsizetype stepU = across ? 1 : stride_, stepT = across ? stride_ : 1;
-        std::uint32_t* const base = bits_ + qsizetype(u0) * stepU + qsizetype(t0) * stepT;
-        const __m128i color =
-            _mm_unpacklo_epi8(_mm_set1_epi32(int(color_)), _mm_setzero_si128());
-        for (int j = jFrom; j <= jTo; ++j) {
-            const int pos = j * inc;
-            const int f = (pos & 0xffff) >> 8;
-            const int shift = int(j == 0) | int(j == length); // the ends at half
-            Blend2(base + qsizetype(j) * stepU + qsizetype(pos >> 16) * stepT, stepT, color,
-                   (255 - f) >> shift, f >> shift);
-        }
+        if (across)
+            StepJoin<true>(bits_ + qsizetype(t0) * stride_ + u0, stride_, pairs_, scaled_, inc,
+                           length, jFrom, jTo);
+        else
+            StepJoin<false>(bits_ + qsizetype(u0) * stride_ + t0, stride_, pairs_, scaled_, inc,
+                            length, jFrom, jTo);
         return;
     }
     for (int j = jFrom; j <= jTo; ++j) {
@@ -254,12 +283,14 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     __m128i d = _mm_setr_epi32(int(*at[0]), int(*at[1]), int(*at[2]), int(*at[3]));
     const __m128i color = _mm_set1_epi32(int(color_));
     d = _mm_or_si128(_mm_and_si128(passed, color), _mm_andnot_si128(passed, d));
-    // Covered by half up to three times: each time the half-covered colour plus the pixel's
-    // product with the rest, kept where a point has that many ends still to take.
+    // Covered by half up to three times (three only where the run goes back and forth over
+    // one stretch): each time the half-covered colour plus the pixel's product with the rest,
+    // kept where a point has that many ends.
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_unpacklo_epi8(_mm_set1_epi32(int(scaled_[HalfCoverage])), zero);
     const __m128i rest = _mm_set1_epi16(255 - HalfCoverage);
-    for (int k = 1; k <= 3; ++k) {
+    const int rounds = _mm_movemask_epi8(_mm_cmpgt_epi32(ends, _mm_set1_epi32(2))) ? 3 : 2;
+    for (int k = 1; k <= rounds; ++k) {
         const __m128i lo = _mm_add_epi16(half, ByteMul8(_mm_unpacklo_epi8(d, zero), rest));
         const __m128i hi = _mm_add_epi16(half, ByteMul8(_mm_unpackhi_epi8(d, zero), rest));
         const __m128i covered = _mm_packus_epi16(lo, hi);
@@ -279,27 +310,41 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
         *(ps[i] >= uMin && ps[i] <= uMax ? at[i] : &spare) = value[i];
 }
 
-bool ColumnSpan::add(QPoint a, QPoint b) {
-    if (!takes(a, b)) return false;
-    if (!bits_) return true;
-    const bool down = a.x() == b.x(), across = a.y() == b.y();
-    if (chainN_ > 0 && chainN_ < MaxChain &&
-        (chainAcross_ ? across && a.y() == chainT_ && a.x() == chainU_[chainN_]
-                      : down && a.x() == chainT_ && a.y() == chainU_[chainN_])) {
-        chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
-        return true;
-    }
+void ColumnSpan::begin(QPoint a, QPoint b) {
     finish();
+    const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
         stroke(a, b);
-        return true;
+        return;
     }
     chainAcross_ = across;
     chainT_ = across ? a.y() : a.x();
     chainU_[0] = across ? a.x() : a.y();
     chainU_[1] = across ? b.x() : b.y();
     chainN_ = 1;
-    return true;
+}
+
+std::size_t ColumnSpan::addPolyline(std::span<const QPointF> pts, std::size_t from) {
+    // A point the writer can take: whole and on the image.
+    const auto usable = [&](std::size_t i, QPoint& p) {
+        return WholePoint(pts[i], p) && onImage(p);
+    };
+    QPoint a, b;
+    if (!usable(from, a)) return from;
+    for (std::size_t i = from + 1; i < pts.size(); ++i, a = b) {
+        if (!usable(i, b)) return i - 1;
+        const int dx = b.x() - a.x(), dy = b.y() - a.y();
+        // a is the last pending point when segments are pending.
+        if (chainN_ > 0 && chainN_ < MaxChain && (chainAcross_ ? dy : dx) == 0) {
+            if ((dx | dy) == 0) return i - 1;
+            chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
+            continue;
+        }
+        const int adx = std::abs(dx), ady = std::abs(dy);
+        if ((adx | ady) == 0 || (adx > 1 && ady > 1)) return i - 1;
+        begin(a, b);
+    }
+    return pts.size() - 1;
 }
 
 void ColumnSpan::finish() {
@@ -331,24 +376,20 @@ void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {
         usePen(*p, *pen);
         p->drawPolyline(pts.data() + from, int(std::min<std::size_t>(to - from + 1, INT32_MAX)));
     };
-    std::size_t open = pts.size(); // the first point of the painter's pending part
     QPoint a, b;
-    bool aWhole = WholePoint(pts[0], a);
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-        const bool bWhole = WholePoint(pts[i], b);
-        if (aWhole && bWhole && (open == pts.size() ? span.add(a, b) : span.takes(a, b))) {
-            if (open != pts.size()) {
-                painted(open, i - 1);
-                open = pts.size();
-                span.add(a, b);
-            }
-        } else if (open == pts.size()) {
-            open = i - 1;
+    for (std::size_t i = 0; i + 1 < pts.size();) {
+        i = span.addPolyline(pts, i);
+        if (i + 1 >= pts.size()) break;
+        // The segment from point i is not ours, nor are those after it up to point j.
+        std::size_t j = i + 1;
+        for (bool whole = WholePoint(pts[j], a); j + 1 < pts.size(); ++j, a = b) {
+            const bool next = WholePoint(pts[j + 1], b);
+            if (whole && next && span.takes(a, b)) break;
+            whole = next;
         }
-        a = b;
-        aWhole = bWhole;
+        painted(i, j);
+        i = j;
     }
-    if (open != pts.size()) painted(open, pts.size() - 1);
     span.finish();
     if (surface_.trace()) {
         TraceItem item;

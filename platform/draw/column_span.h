@@ -12,10 +12,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 namespace vgk {
 
@@ -54,8 +56,16 @@ public:
     // gathered and written together, with the bytes of stroking them one by one. finish() writes
     // what is gathered; call it before anything else draws on the image.
     // add() returns whether it took the segment.
-    [[gnu::visibility("hidden")]] bool add(QPoint a, QPoint b);
+    bool add(QPoint a, QPoint b) {
+        if (!takes(a, b)) return false;
+        if (bits_ && !extend(a, b)) begin(a, b);
+        return true;
+    }
     [[gnu::visibility("hidden")]] void finish();
+    // The segments of the polyline pts from point `from` on, added in turn up to the first one
+    // add() would not take, or to the end; returns the index of the point where it stopped.
+    [[gnu::visibility("hidden")]] std::size_t addPolyline(std::span<const QPointF> pts,
+                                                          std::size_t from);
 
 private:
     bool onImage(QPoint p) const {
@@ -68,6 +78,17 @@ private:
         else if (coverage > 0)
             *p = scaled_[coverage] + detail::ByteMul(*p, 255u - std::uint32_t(coverage));
     }
+    // Adds a .. b to the pending segments where it continues them along their column (or row).
+    bool extend(QPoint a, QPoint b) {
+        if (chainN_ == 0 || chainN_ >= MaxChain) return false;
+        const int ta = chainAcross_ ? a.y() : a.x(), tb = chainAcross_ ? b.y() : b.x();
+        if (ta != chainT_ || tb != chainT_ || (chainAcross_ ? a.x() : a.y()) != chainU_[chainN_])
+            return false;
+        chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
+        return true;
+    }
+    // Writes what is pending and starts on a .. b, a segment takes() accepts.
+    [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b);
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
     [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0,
                                            int end1);
@@ -88,6 +109,9 @@ private:
     int width_ = 0, height_ = 0; // the image's
     std::uint32_t color_ = 0;
     std::uint32_t scaled_[256] = {}; // the colour's product with each coverage
+    // Per fraction f of a join's step, the products with 255 - f and f (scaled_[255 - f] in
+    // the low half), for its two pixels.
+    std::uint64_t pairs_[256] = {};
 };
 
 } // namespace vgk
