@@ -108,37 +108,47 @@ template <bool Across>
 void StepJoin(std::uint32_t* base, qsizetype stride, const std::uint64_t* pairs,
               const std::uint32_t* scaled, int inc, int length, int from, int to) {
     const qsizetype next = Across ? stride : 1, stepU = Across ? 1 : stride;
-    const auto pixel = [&](int j) {
-        return base + qsizetype(j) * stepU + qsizetype((j * inc) >> 16) * next;
-    };
     const auto end = [&](int j) {
-        const int f = ((j * inc) & 0xffff) >> 8, c0 = (255 - f) >> 1, c1 = f >> 1;
+        const int pos = j * inc;
+        const int f = (pos & 0xffff) >> 8, c0 = (255 - f) >> 1, c1 = f >> 1;
         __m128i rests = _mm_cvtsi32_si128((255 - c0) | ((255 - c1) << 16));
         rests = _mm_unpacklo_epi16(rests, rests);
-        OverTwo(pixel(j), next, _mm_unpacklo_epi32(rests, rests),
+        OverTwo(base + qsizetype(j) * stepU + qsizetype(pos >> 16) * next, next,
+                _mm_unpacklo_epi32(rests, rests),
                 _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(scaled[c0])),
                                    _mm_cvtsi32_si128(int(scaled[c1]))));
     };
     int j = from;
     if (j == 0) end(j++);
-    for (const int inner = std::min(to, length - 1); j <= inner; ++j) {
-        const int f = ((j * inc) & 0xffff) >> 8;
-        OverTwo(pixel(j), next, _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f])),
+    const int inner = std::min(to, length - 1);
+    std::uint32_t* row = base + qsizetype(j) * stepU;
+    for (int pos = j * inc; j <= inner; ++j, pos += inc, row += stepU) {
+        const int f = (pos & 0xffff) >> 8;
+        OverTwo(row + qsizetype(pos >> 16) * next, next,
+                _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f])),
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + f)));
     }
     if (to == length) end(length);
 }
 
-// count >= 0 pixels from p on, step pixels apart, set to the colour.
+// count >= 0 pixels from p on, step pixels apart, set to the colour: four at a time, the last
+// four ending on the last pixel.
 void Fill(std::uint32_t* p, qsizetype step, int count, std::uint32_t color) {
-    for (; count >= 4; count -= 4, p += 4 * step) {
-        p[0] = color;
-        p[step] = color;
-        p[2 * step] = color;
-        p[3 * step] = color;
+    if (count < 4) {
+        for (; count > 0; --count, p += step)
+            *p = color;
+        return;
     }
-    for (; count > 0; --count, p += step)
-        *p = color;
+    const auto four = [&](std::uint32_t* q) {
+        q[0] = color;
+        q[step] = color;
+        q[2 * step] = color;
+        q[3 * step] = color;
+    };
+    std::uint32_t* const last = p + qsizetype(count - 4) * step;
+    for (; p < last; p += 4 * step)
+        four(p);
+    four(last);
 }
 
 } // namespace
@@ -303,11 +313,14 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     const int hi = std::max(segHi[0], std::max(segHi[1], segHi[2]));
     const int from = std::max(lo + 1, uMin), to = std::min(hi - 1, uMax);
     Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
-    // The points outside the clip write into a spare pixel.
-    std::uint32_t spare;
+    if (lo >= uMin && hi <= uMax) {
+        for (int i = 0; i < 4; ++i)
+            *at[i] = value[i];
+        return;
+    }
     const int ps[4] = {p0, p1, p2, p3};
     for (int i = 0; i < 4; ++i)
-        *(ps[i] >= uMin && ps[i] <= uMax ? at[i] : &spare) = value[i];
+        if (ps[i] >= uMin && ps[i] <= uMax) *at[i] = value[i];
 }
 
 void ColumnSpan::begin(QPoint a, QPoint b) {
