@@ -78,6 +78,19 @@ struct Rests {
 };
 constexpr Rests kRests;
 
+// The same at the two ends of a join, where the pen covers half: 255 - (255 - f) / 2 and
+// 255 - f / 2.
+struct HalfRests : Rests {
+    constexpr HalfRests() {
+        for (int f = 0; f < 256; ++f)
+            for (int c = 0; c < 4; ++c) {
+                of[f][c] = std::uint16_t(255 - ((255 - f) >> 1));
+                of[f][4 + c] = std::uint16_t(255 - (f >> 1));
+            }
+    }
+};
+constexpr HalfRests kHalfRests;
+
 // The pixels *p and p[next], their channels widened to 16 bits.
 __m128i LoadTwo(const std::uint32_t* p, qsizetype next) {
     // One by one: a pixel just written on its own is then passed on from the store, where
@@ -106,29 +119,27 @@ void OverTwo(std::uint32_t* p, qsizetype next, __m128i rests, __m128i colours) {
 // the distance of one step. Its two ends, steps 0 and length, cover at half.
 template <bool Across>
 void StepJoin(std::uint32_t* base, qsizetype stride, const std::uint64_t* pairs,
-              const std::uint32_t* scaled, int inc, int length, int from, int to) {
+              const std::uint64_t* halfPairs, int inc, int length, int from, int to) {
     const qsizetype next = Across ? stride : 1, stepU = Across ? 1 : stride;
-    const auto end = [&](int j) {
-        const int pos = j * inc;
-        const int f = (pos & 0xffff) >> 8, c0 = (255 - f) >> 1, c1 = f >> 1;
-        __m128i rests = _mm_cvtsi32_si128((255 - c0) | ((255 - c1) << 16));
-        rests = _mm_unpacklo_epi16(rests, rests);
-        OverTwo(base + qsizetype(j) * stepU + qsizetype(pos >> 16) * next, next,
-                _mm_unpacklo_epi32(rests, rests),
-                _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(scaled[c0])),
-                                   _mm_cvtsi32_si128(int(scaled[c1]))));
-    };
-    int j = from;
-    if (j == 0) end(j++);
-    const int inner = std::min(to, length - 1);
-    std::uint32_t* row = base + qsizetype(j) * stepU;
-    for (int pos = j * inc; j <= inner; ++j, pos += inc, row += stepU) {
+    const auto step = [&](std::uint32_t* row, int pos, const Rests& rests,
+                          const std::uint64_t* colours) {
         const int f = (pos & 0xffff) >> 8;
         OverTwo(row + qsizetype(pos >> 16) * next, next,
-                _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f])),
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + f)));
+                _mm_load_si128(reinterpret_cast<const __m128i*>(rests.of[f])),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(colours + f)));
+    };
+    int j = from;
+    if (j == 0) step(base, 0, kHalfRests, halfPairs), ++j;
+    const int inner = std::min(to, length - 1);
+    std::uint32_t* row = base + qsizetype(j) * stepU;
+    if (j <= inner) {
+        std::uint32_t* const last = base + qsizetype(inner) * stepU;
+        for (int pos = j * inc;; pos += inc, row += stepU) {
+            step(row, pos, kRests, pairs);
+            if (row == last) break;
+        }
     }
-    if (to == length) end(length);
+    if (to == length) step(base + qsizetype(length) * stepU, length * inc, kHalfRests, halfPairs);
 }
 
 // count >= 0 pixels from p on, step pixels apart, set to the colour: four at a time, the last
@@ -166,8 +177,10 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     color_ = opaqueColor;
     for (std::uint32_t c = 0; c < 256; ++c)
         scaled_[c] = detail::ByteMul(color_, c);
-    for (int f = 0; f < 256; ++f)
+    for (int f = 0; f < 256; ++f) {
         pairs_[f] = scaled_[255 - f] | std::uint64_t(scaled_[f]) << 32;
+        halfPairs_[f] = scaled_[(255 - f) >> 1] | std::uint64_t(scaled_[f >> 1]) << 32;
+    }
 }
 
 void ColumnSpan::run(bool across, int t, int u0, int u1, int end0, int end1) {
@@ -218,10 +231,10 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
     // The position stays between t0 and t0 + dt, its second pixel one further.
     if (std::min(t0, t0 + dt) >= tMin && std::max(t0, t0 + dt) + 1 <= tMax) {
         if (across)
-            StepJoin<true>(bits_ + qsizetype(t0) * stride_ + u0, stride_, pairs_, scaled_, inc,
+            StepJoin<true>(bits_ + qsizetype(t0) * stride_ + u0, stride_, pairs_, halfPairs_, inc,
                            length, jFrom, jTo);
         else
-            StepJoin<false>(bits_ + qsizetype(u0) * stride_ + t0, stride_, pairs_, scaled_, inc,
+            StepJoin<false>(bits_ + qsizetype(u0) * stride_ + t0, stride_, pairs_, halfPairs_, inc,
                             length, jFrom, jTo);
         return;
     }
@@ -246,7 +259,10 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
 }
 
 void ColumnSpan::stroke(QPoint a, QPoint b) {
-    if (!bits_ || !takes(a, b)) return;
+    if (bits_ && takes(a, b)) join(a, b);
+}
+
+void ColumnSpan::join(QPoint a, QPoint b) {
     const int dx = b.x() - a.x(), dy = b.y() - a.y();
     // Along y unless the segment is the longer along x; one pixel along both is either.
     const bool across = std::abs(dx) > std::abs(dy);
@@ -327,7 +343,7 @@ void ColumnSpan::begin(QPoint a, QPoint b) {
     finish();
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
-        stroke(a, b);
+        if (bits_) join(a, b);
         return;
     }
     chainAcross_ = across;

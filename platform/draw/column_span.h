@@ -87,6 +87,8 @@ private:
         chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
         return true;
     }
+    // stroke() of a segment takes() accepts.
+    [[gnu::visibility("hidden")]] void join(QPoint a, QPoint b);
     // Writes what is pending and starts on a .. b, a segment takes() accepts.
     [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b);
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
@@ -112,6 +114,7 @@ private:
     // Per fraction f of a join's step, the products with 255 - f and f (scaled_[255 - f] in
     // the low half), for its two pixels.
     std::uint64_t pairs_[256] = {};
+    std::uint64_t halfPairs_[256] = {}; // the same at half, for a join's two ends
 };
 
 } // namespace vgk
