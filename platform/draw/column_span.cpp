@@ -91,6 +91,11 @@ struct HalfRests : Rests {
 };
 constexpr HalfRests kHalfRests;
 
+// a where the mask is set, else b.
+__m128i Select(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
 // The pixels *p and p[next], their channels widened to 16 bits.
 __m128i LoadTwo(const std::uint32_t* p, qsizetype next) {
     // One by one: a pixel just written on its own is then passed on from the store, where
@@ -287,46 +292,50 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     if (!bits_ || t < tMin || t > tMax) return;
     const qsizetype step = across ? 1 : stride_;
     std::uint32_t* const base = across ? bits_ + qsizetype(t) * stride_ : bits_ + t;
-    // The points in four lanes, the last one repeated; the segments as their lowest and highest
-    // point, those past the last as nothing any pixel lies in or on.
+    // The points in four lanes, the last one repeated; the segments (from each point to the
+    // next) as their lowest and highest point, those past the last as nothing any pixel lies
+    // in or on.
     const int p0 = us[0], p1 = us[1], p2 = us[std::min(n, 2)], p3 = us[std::min(n, 3)];
     const __m128i points = _mm_setr_epi32(p0, p1, p2, p3);
+    const __m128i next = _mm_setr_epi32(p1, p2, p3, p3);
+    const __m128i falls = _mm_cmpgt_epi32(points, next);
+    const __m128i pending = _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
+    const __m128i segLo = Select(pending, Select(falls, next, points), _mm_set1_epi32(INT_MAX));
+    const __m128i segHi = Select(pending, Select(falls, points, next), _mm_set1_epi32(INT_MIN));
     __m128i passed = _mm_setzero_si128(), ends = _mm_setzero_si128();
-    const int segLo[3] = {std::min(p0, p1), n >= 2 ? std::min(p1, p2) : INT_MAX,
-                          n >= 3 ? std::min(p2, p3) : INT_MAX};
-    const int segHi[3] = {std::max(p0, p1), n >= 2 ? std::max(p1, p2) : INT_MIN,
-                          n >= 3 ? std::max(p2, p3) : INT_MIN};
-    for (int k = 0; k < 3; ++k) {
-        const __m128i lo = _mm_set1_epi32(segLo[k]), hi = _mm_set1_epi32(segHi[k]);
+    const auto segment = [&](__m128i lo, __m128i hi) {
         passed = _mm_or_si128(passed, _mm_and_si128(_mm_cmpgt_epi32(points, lo),
                                                     _mm_cmpgt_epi32(hi, points)));
         ends = _mm_sub_epi32(ends, _mm_or_si128(_mm_cmpeq_epi32(points, lo),
                                                 _mm_cmpeq_epi32(points, hi)));
-    }
+    };
+    segment(_mm_shuffle_epi32(segLo, 0x00), _mm_shuffle_epi32(segHi, 0x00));
+    segment(_mm_shuffle_epi32(segLo, 0x55), _mm_shuffle_epi32(segHi, 0x55));
+    segment(_mm_shuffle_epi32(segLo, 0xAA), _mm_shuffle_epi32(segHi, 0xAA));
     // Every point lies on the image, inside the clip or not.
     std::uint32_t* const at[4] = {base + qsizetype(p0) * step, base + qsizetype(p1) * step,
                                   base + qsizetype(p2) * step, base + qsizetype(p3) * step};
     __m128i d = _mm_setr_epi32(int(*at[0]), int(*at[1]), int(*at[2]), int(*at[3]));
-    const __m128i color = _mm_set1_epi32(int(color_));
-    d = _mm_or_si128(_mm_and_si128(passed, color), _mm_andnot_si128(passed, d));
-    // Covered by half up to three times (three only where the run goes back and forth over
-    // one stretch): each time the half-covered colour plus the pixel's product with the rest,
-    // kept where a point has that many ends.
+    d = Select(passed, _mm_set1_epi32(int(color_)), d);
+    // Covered by half once for each end (a point is the end of one segment at least; where a
+    // segment passes through, the colour stays the colour), three times only where the run
+    // goes back and forth over one stretch.
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_unpacklo_epi8(_mm_set1_epi32(int(scaled_[HalfCoverage])), zero);
     const __m128i rest = _mm_set1_epi16(255 - HalfCoverage);
-    const int rounds = _mm_movemask_epi8(_mm_cmpgt_epi32(ends, _mm_set1_epi32(2))) ? 3 : 2;
-    for (int k = 1; k <= rounds; ++k) {
-        const __m128i lo = _mm_add_epi16(half, ByteMul8(_mm_unpacklo_epi8(d, zero), rest));
-        const __m128i hi = _mm_add_epi16(half, ByteMul8(_mm_unpackhi_epi8(d, zero), rest));
-        const __m128i covered = _mm_packus_epi16(lo, hi);
-        const __m128i take = _mm_cmpgt_epi32(ends, _mm_set1_epi32(k - 1));
-        d = _mm_or_si128(_mm_and_si128(take, covered), _mm_andnot_si128(take, d));
-    }
+    const auto cover = [&](__m128i v) {
+        const __m128i lo = _mm_add_epi16(half, ByteMul8(_mm_unpacklo_epi8(v, zero), rest));
+        const __m128i hi = _mm_add_epi16(half, ByteMul8(_mm_unpackhi_epi8(v, zero), rest));
+        return _mm_packus_epi16(lo, hi);
+    };
+    d = cover(d);
+    d = Select(_mm_cmpgt_epi32(ends, _mm_set1_epi32(1)), cover(d), d);
+    const __m128i thrice = _mm_cmpgt_epi32(ends, _mm_set1_epi32(2));
+    if (_mm_movemask_epi8(thrice)) d = Select(thrice, cover(d), d);
     alignas(16) std::uint32_t value[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(value), d);
-    const int lo = std::min(segLo[0], std::min(segLo[1], segLo[2]));
-    const int hi = std::max(segHi[0], std::max(segHi[1], segHi[2]));
+    const int lo = std::min(std::min(p0, p1), std::min(p2, p3));
+    const int hi = std::max(std::max(p0, p1), std::max(p2, p3));
     const int from = std::max(lo + 1, uMin), to = std::min(hi - 1, uMax);
     Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
     if (lo >= uMin && hi <= uMax) {
@@ -339,7 +348,7 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
         if (ps[i] >= uMin && ps[i] <= uMax) *at[i] = value[i];
 }
 
-void ColumnSpan::begin(QPoint a, QPoint b) {
+[[gnu::flatten]] void ColumnSpan::begin(QPoint a, QPoint b) {
     finish();
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
