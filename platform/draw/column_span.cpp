@@ -38,7 +38,8 @@ static_assert(HalfOverItselfStays());
 bool WholePoint(QPointF p, QPoint& out) {
     const __m128d v = _mm_set_pd(p.y(), p.x());
     const __m128i whole = _mm_cvttpd_epi32(v);
-    out = QPoint(_mm_cvtsi128_si32(whole), _mm_cvtsi128_si32(_mm_srli_si128(whole, 4)));
+    const auto both = std::uint64_t(_mm_cvtsi128_si64(whole));
+    out = QPoint(int(std::uint32_t(both)), int(std::uint32_t(both >> 32)));
     return _mm_movemask_pd(_mm_cmpeq_pd(_mm_cvtepi32_pd(whole), v)) == 3;
 }
 
@@ -134,7 +135,10 @@ void StepJoin(std::uint32_t* base, qsizetype stride, const std::uint64_t* pairs,
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(colours + f)));
     };
     int j = from;
-    if (j == 0) step(base, 0, kHalfRests, halfPairs), ++j;
+    if (j == 0) {
+        step(base, 0, kHalfRests, halfPairs);
+        ++j;
+    }
     const int inner = std::min(to, length - 1);
     std::uint32_t* row = base + qsizetype(j) * stepU;
     if (j <= inner) {
@@ -348,6 +352,13 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
         if (ps[i] >= uMin && ps[i] <= uMax) *at[i] = value[i];
 }
 
+bool ColumnSpan::add(QPoint a, QPoint b) {
+    if (!takes(a, b)) return false;
+    if (bits_ && !extend(a, b)) begin(a, b);
+    return true;
+}
+
+// The pending run and the join written inside this one function.
 [[gnu::flatten]] void ColumnSpan::begin(QPoint a, QPoint b) {
     finish();
     const bool down = a.x() == b.x(), across = a.y() == b.y();

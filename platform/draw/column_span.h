@@ -56,11 +56,7 @@ public:
     // gathered and written together, with the bytes of stroking them one by one. finish() writes
     // what is gathered; call it before anything else draws on the image.
     // add() returns whether it took the segment.
-    bool add(QPoint a, QPoint b) {
-        if (!takes(a, b)) return false;
-        if (bits_ && !extend(a, b)) begin(a, b);
-        return true;
-    }
+    [[gnu::visibility("hidden")]] bool add(QPoint a, QPoint b);
     [[gnu::visibility("hidden")]] void finish();
     // The segments of the polyline pts from point `from` on, added in turn up to the first one
     // add() would not take, or to the end; returns the index of the point where it stopped.
@@ -97,7 +93,8 @@ private:
     // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
     [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1);
 
-    // Segments along u at t, through the points us[0 .. n], written as stroked in turn.
+    // Segments along u at t, through the points us[0 .. n] (1 <= n <= MaxChain), written as
+    // stroked in turn.
     [[gnu::visibility("hidden")]] void chain(bool across, int t, const int* us, int n);
 
     static constexpr int MaxChain = 3; // segments gathered at most
