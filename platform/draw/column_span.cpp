@@ -8,7 +8,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+
+#include <emmintrin.h>
 
 namespace vgk {
 
@@ -16,15 +19,156 @@ namespace {
 
 // Half coverage: a flat end at a pixel centre covers half of its pixel.
 constexpr int HalfCoverage = 127;
-constexpr int MaxCoordinate = 1 << 20;
 
-// A point on a pixel centre, as whole numbers; false for anything else.
+// The painter's product of a byte and a coverage (detail::ByteMul, one channel) rounds so that
+// the colour at half coverage over itself stays the colour, in every channel.
+constexpr bool HalfOverItselfStays() {
+    const auto mul = [](int x, int a) {
+        const int t = x * a;
+        return (t + (t >> 8) + 0x80) >> 8;
+    };
+    for (int v = 0; v < 256; ++v)
+        if (mul(v, HalfCoverage) + mul(v, 255 - HalfCoverage) != v) return false;
+    return true;
+}
+static_assert(HalfOverItselfStays());
+
+// A point on a pixel centre, as whole numbers; false for anything else (the conversion of a
+// value out of int's range or no number gives INT_MIN, which converts back to another value).
 bool WholePoint(QPointF p, QPoint& out) {
-    const double x = p.x(), y = p.y();
-    if (!(x >= -MaxCoordinate && x <= MaxCoordinate && y >= -MaxCoordinate && y <= MaxCoordinate))
-        return false;
-    out = QPoint(int(x), int(y));
-    return out.x() == x && out.y() == y;
+    const __m128d v = _mm_set_pd(p.y(), p.x());
+    const __m128i whole = _mm_cvttpd_epi32(v);
+    const auto both = std::uint64_t(_mm_cvtsi128_si64(whole));
+    out = QPoint(int(std::uint32_t(both)), int(std::uint32_t(both >> 32)));
+    return _mm_movemask_pd(_mm_cmpeq_pd(_mm_cvtepi32_pd(whole), v)) == 3;
+}
+
+// 65536 / length, truncated, for the lengths of most segments.
+struct Quotients {
+    std::int32_t of[256] = {};
+    constexpr Quotients() {
+        for (int length = 1; length < 256; ++length)
+            of[length] = 65536 / length;
+    }
+};
+constexpr Quotients kQuotients;
+
+int Quotient(int length) {
+    return length < 256 ? kQuotients.of[length] : int(65536u / unsigned(length));
+}
+
+// detail::ByteMul on eight 16-bit channels.
+__m128i ByteMul8(__m128i x, __m128i a) {
+    __m128i t = _mm_mullo_epi16(x, a);
+    t = _mm_add_epi16(t, _mm_srli_epi16(t, 8));
+    t = _mm_add_epi16(t, _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(t, 8);
+}
+
+// A step of a join covers its first pixel by 255 - f and the next by f (f the position's
+// fraction): what each keeps of itself, f and 255 - f, for the four channels of each.
+struct Rests {
+    alignas(16) std::uint16_t of[256][8] = {};
+    constexpr Rests() {
+        for (int f = 0; f < 256; ++f)
+            for (int c = 0; c < 4; ++c) {
+                of[f][c] = std::uint16_t(f);
+                of[f][4 + c] = std::uint16_t(255 - f);
+            }
+    }
+};
+constexpr Rests kRests;
+
+// The same at the two ends of a join, where the pen covers half: 255 - (255 - f) / 2 and
+// 255 - f / 2.
+struct HalfRests : Rests {
+    constexpr HalfRests() {
+        for (int f = 0; f < 256; ++f)
+            for (int c = 0; c < 4; ++c) {
+                of[f][c] = std::uint16_t(255 - ((255 - f) >> 1));
+                of[f][4 + c] = std::uint16_t(255 - (f >> 1));
+            }
+    }
+};
+constexpr HalfRests kHalfRests;
+
+// a where the mask is set, else b.
+__m128i Select(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+// The pixels *p and p[next], their channels widened to 16 bits.
+__m128i LoadTwo(const std::uint32_t* p, qsizetype next) {
+    // One by one: a pixel just written on its own is then passed on from the store, where
+    // reading two at once would wait for it to reach the cache.
+    const __m128i two =
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[next])));
+    return _mm_unpacklo_epi8(two, _mm_setzero_si128());
+}
+
+// The colour over *p and p[next]: the colour's products (two pixels, colours) plus each
+// pixel's product with what it keeps (rests, widened). No channel sum exceeds 255, so coverage
+// 0 keeps the pixel and 255 stores the colour, as put() does.
+void OverTwo(std::uint32_t* p, qsizetype next, __m128i rests, __m128i colours) {
+    const __m128i kept = ByteMul8(LoadTwo(p, next), rests);
+    const __m128i out = _mm_add_epi32(_mm_packus_epi16(kept, kept), colours);
+    if (next == 1) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), out);
+    } else {
+        p[0] = std::uint32_t(_mm_cvtsi128_si32(out));
+        p[next] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
+    }
+}
+
+// The steps j = from .. to of a join whose two pixels lie inside the clip, base the pixel at
+// its first step (t0, u0), next the distance from a pixel to the one beside it along t, stepU
+// the distance of one step. Its two ends, steps 0 and length, cover at half.
+template <bool Across>
+void StepJoin(std::uint32_t* base, qsizetype stride, const std::uint64_t* pairs,
+              const std::uint64_t* halfPairs, int inc, int length, int from, int to) {
+    const qsizetype next = Across ? stride : 1, stepU = Across ? 1 : stride;
+    const auto step = [&](std::uint32_t* row, int pos, const Rests& rests,
+                          const std::uint64_t* colours) {
+        const int f = (pos & 0xffff) >> 8;
+        OverTwo(row + qsizetype(pos >> 16) * next, next,
+                _mm_load_si128(reinterpret_cast<const __m128i*>(rests.of[f])),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(colours + f)));
+    };
+    int j = from;
+    if (j == 0) {
+        step(base, 0, kHalfRests, halfPairs);
+        ++j;
+    }
+    const int inner = std::min(to, length - 1);
+    std::uint32_t* row = base + qsizetype(j) * stepU;
+    if (j <= inner) {
+        std::uint32_t* const last = base + qsizetype(inner) * stepU;
+        for (int pos = j * inc;; pos += inc, row += stepU) {
+            step(row, pos, kRests, pairs);
+            if (row == last) break;
+        }
+    }
+    if (to == length) step(base + qsizetype(length) * stepU, length * inc, kHalfRests, halfPairs);
+}
+
+// count >= 0 pixels from p on, step pixels apart, set to the colour: four at a time, the last
+// four ending on the last pixel.
+void Fill(std::uint32_t* p, qsizetype step, int count, std::uint32_t color) {
+    if (count < 4) {
+        for (; count > 0; --count, p += step)
+            *p = color;
+        return;
+    }
+    const auto four = [&](std::uint32_t* q) {
+        q[0] = color;
+        q[step] = color;
+        q[2 * step] = color;
+        q[3 * step] = color;
+    };
+    std::uint32_t* const last = p + qsizetype(count - 4) * step;
+    for (; p < last; p += 4 * step)
+        four(p);
+    four(last);
 }
 
 } // namespace
@@ -33,14 +177,19 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
         (opaqueColor >> 24) != 0xFFu)
         return;
-    image_ = image.rect();
-    clip_ = clip & image_;
+    width_ = image.width();
+    height_ = image.height();
+    clip_ = clip & image.rect();
     if (clip_.isEmpty()) return;
     bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
     stride_ = image.bytesPerLine() / 4;
     color_ = opaqueColor;
     for (std::uint32_t c = 0; c < 256; ++c)
         scaled_[c] = detail::ByteMul(color_, c);
+    for (int f = 0; f < 256; ++f) {
+        pairs_[f] = scaled_[255 - f] | std::uint64_t(scaled_[f]) << 32;
+        halfPairs_[f] = scaled_[(255 - f) >> 1] | std::uint64_t(scaled_[f >> 1]) << 32;
+    }
 }
 
 void ColumnSpan::run(bool across, int t, int u0, int u1, int end0, int end1) {
@@ -59,9 +208,7 @@ void ColumnSpan::run(bool across, int t, int u0, int u1, int end0, int end1) {
     if (u0 >= uMin) put(base + qsizetype(u0) * step, end0);
     if (u1 <= uMax) put(base + qsizetype(u1) * step, end1);
     const int from = std::max(u0 + 1, uMin), to = std::min(u1 - 1, uMax);
-    std::uint32_t* p = base + qsizetype(from) * step;
-    for (int u = from; u <= to; ++u, p += step)
-        *p = color_;
+    Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
 }
 
 void ColumnSpan::runDown(int x, int y0, int y1, int end0, int end1) {
@@ -86,30 +233,24 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
     const int tMin = across ? clip_.top() : clip_.left();
     const int tMax = across ? clip_.bottom() : clip_.right();
     const int length = u1 - u0;
-    const std::int64_t inc = std::int64_t(dt) * 65536 / length;
+    // The step along t and the position relative to t0 stay within +-65536.
+    const int inc = dt * Quotient(length);
     const int jFrom = std::max(0, uMin - u0), jTo = std::min(length, uMax - u0);
+    if (jFrom > jTo) return;
     // The position stays between t0 and t0 + dt, its second pixel one further.
     if (std::min(t0, t0 + dt) >= tMin && std::max(t0, t0 + dt) + 1 <= tMax) {
-        const qsizetype stepU = across ? 1 : stride_, stepT = across ? stride_ : 1;
-        std::uint32_t* const base = bits_ + qsizetype(u0) * stepU;
-        for (int j = jFrom; j <= jTo; ++j) {
-            const std::int64_t pos = std::int64_t(t0) * 65536 + j * inc;
-            const int f = int((pos & 0xffff) >> 8);
-            int near = 255 - f, far = f;
-            if (j == 0 || j == length) {
-                near >>= 1;
-                far >>= 1;
-            }
-            std::uint32_t* p = base + qsizetype(j) * stepU + qsizetype(pos >> 16) * stepT;
-            put(p, near);
-            put(p + stepT, far);
-        }
+        if (across)
+            StepJoin<true>(bits_ + qsizetype(t0) * stride_ + u0, stride_, pairs_, halfPairs_, inc,
+                           length, jFrom, jTo);
+        else
+            StepJoin<false>(bits_ + qsizetype(u0) * stride_ + t0, stride_, pairs_, halfPairs_, inc,
+                            length, jFrom, jTo);
         return;
     }
     for (int j = jFrom; j <= jTo; ++j) {
-        const std::int64_t pos = std::int64_t(t0) * 65536 + j * inc;
-        const int t = int(pos >> 16);
-        const int f = int((pos & 0xffff) >> 8);
+        const int pos = j * inc;
+        const int t = t0 + (pos >> 16);
+        const int f = (pos & 0xffff) >> 8;
         int near = 255 - f, far = f;
         if (j == 0 || j == length) {
             near >>= 1;
@@ -127,7 +268,10 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
 }
 
 void ColumnSpan::stroke(QPoint a, QPoint b) {
-    if (!bits_ || !takes(a, b)) return;
+    if (bits_ && takes(a, b)) join(a, b);
+}
+
+void ColumnSpan::join(QPoint a, QPoint b) {
     const int dx = b.x() - a.x(), dy = b.y() - a.y();
     // Along y unless the segment is the longer along x; one pixel along both is either.
     const bool across = std::abs(dx) > std::abs(dy);
@@ -139,12 +283,12 @@ void ColumnSpan::stroke(QPoint a, QPoint b) {
         steep(across, tb, ub, ta - tb, ua);
 }
 
+// Every pixel strictly between the lowest and the highest point lies inside a segment, which
+// leaves it the colour, and the colour covered by half again stays the colour; so does a
+// point's pixel that a segment passes through. A point's pixel no segment passes through is
+// what it was, covered by half once for each segment that ends on it. The same pixel met twice
+// among the points gets the same value both times.
 void ColumnSpan::chain(bool across, int t, const int* us, int n) {
-    if (n == 1) {
-        run(across, t, std::min(us[0], us[1]), std::max(us[0], us[1]), HalfCoverage,
-            HalfCoverage);
-        return;
-    }
     const int tMin = across ? clip_.top() : clip_.left();
     const int tMax = across ? clip_.bottom() : clip_.right();
     const int uMin = across ? clip_.left() : clip_.top();
@@ -152,52 +296,104 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     if (!bits_ || t < tMin || t > tMax) return;
     const qsizetype step = across ? 1 : stride_;
     std::uint32_t* const base = across ? bits_ + qsizetype(t) * stride_ : bits_ + t;
-    const auto [lo, hi] = std::minmax_element(us, us + n + 1);
-    // Every pixel strictly between the lowest and the highest point that no segment ends on lies
-    // inside a segment: the colour. The points' own pixels take the segments' turns in order.
-    std::uint32_t before[MaxChain + 1];
-    for (int i = 0; i <= n; ++i)
-        if (us[i] >= uMin && us[i] <= uMax) before[i] = base[qsizetype(us[i]) * step];
-    const int from = std::max(*lo + 1, uMin), to = std::min(*hi - 1, uMax);
-    std::uint32_t* p = base + qsizetype(from) * step;
-    for (int u = from; u <= to; ++u, p += step)
-        *p = color_;
-    for (int i = 0; i <= n; ++i) {
-        const int u = us[i];
-        if (u < uMin || u > uMax || std::find(us, us + i, u) != us + i) continue;
-        std::uint32_t d = before[i];
-        for (int k = 0; k < n; ++k) {
-            const int a = std::min(us[k], us[k + 1]), b = std::max(us[k], us[k + 1]);
-            if (u > a && u < b)
-                d = color_;
-            else if (u == a || u == b)
-                detail::blendCovered(d, color_, HalfCoverage);
-        }
-        base[qsizetype(u) * step] = d;
+    // The points in four lanes, the last one repeated; the segments (from each point to the
+    // next) as their lowest and highest point, those past the last as nothing any pixel lies
+    // in or on.
+    const int p0 = us[0], p1 = us[1], p2 = us[std::min(n, 2)], p3 = us[std::min(n, 3)];
+    const __m128i points = _mm_setr_epi32(p0, p1, p2, p3);
+    const __m128i next = _mm_setr_epi32(p1, p2, p3, p3);
+    const __m128i falls = _mm_cmpgt_epi32(points, next);
+    const __m128i pending = _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
+    const __m128i segLo = Select(pending, Select(falls, next, points), _mm_set1_epi32(INT_MAX));
+    const __m128i segHi = Select(pending, Select(falls, points, next), _mm_set1_epi32(INT_MIN));
+    __m128i passed = _mm_setzero_si128(), ends = _mm_setzero_si128();
+    const auto segment = [&](__m128i lo, __m128i hi) {
+        passed = _mm_or_si128(passed, _mm_and_si128(_mm_cmpgt_epi32(points, lo),
+                                                    _mm_cmpgt_epi32(hi, points)));
+        ends = _mm_sub_epi32(ends, _mm_or_si128(_mm_cmpeq_epi32(points, lo),
+                                                _mm_cmpeq_epi32(points, hi)));
+    };
+    segment(_mm_shuffle_epi32(segLo, 0x00), _mm_shuffle_epi32(segHi, 0x00));
+    segment(_mm_shuffle_epi32(segLo, 0x55), _mm_shuffle_epi32(segHi, 0x55));
+    segment(_mm_shuffle_epi32(segLo, 0xAA), _mm_shuffle_epi32(segHi, 0xAA));
+    // Every point lies on the image, inside the clip or not.
+    std::uint32_t* const at[4] = {base + qsizetype(p0) * step, base + qsizetype(p1) * step,
+                                  base + qsizetype(p2) * step, base + qsizetype(p3) * step};
+    __m128i d = _mm_setr_epi32(int(*at[0]), int(*at[1]), int(*at[2]), int(*at[3]));
+    d = Select(passed, _mm_set1_epi32(int(color_)), d);
+    // Covered by half once for each end (a point is the end of one segment at least; where a
+    // segment passes through, the colour stays the colour), three times only where the run
+    // goes back and forth over one stretch.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_unpacklo_epi8(_mm_set1_epi32(int(scaled_[HalfCoverage])), zero);
+    const __m128i rest = _mm_set1_epi16(255 - HalfCoverage);
+    const auto cover = [&](__m128i v) {
+        const __m128i lo = _mm_add_epi16(half, ByteMul8(_mm_unpacklo_epi8(v, zero), rest));
+        const __m128i hi = _mm_add_epi16(half, ByteMul8(_mm_unpackhi_epi8(v, zero), rest));
+        return _mm_packus_epi16(lo, hi);
+    };
+    d = cover(d);
+    d = Select(_mm_cmpgt_epi32(ends, _mm_set1_epi32(1)), cover(d), d);
+    const __m128i thrice = _mm_cmpgt_epi32(ends, _mm_set1_epi32(2));
+    if (_mm_movemask_epi8(thrice)) d = Select(thrice, cover(d), d);
+    alignas(16) std::uint32_t value[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(value), d);
+    const int lo = std::min(std::min(p0, p1), std::min(p2, p3));
+    const int hi = std::max(std::max(p0, p1), std::max(p2, p3));
+    const int from = std::max(lo + 1, uMin), to = std::min(hi - 1, uMax);
+    Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
+    if (lo >= uMin && hi <= uMax) {
+        for (int i = 0; i < 4; ++i)
+            *at[i] = value[i];
+        return;
     }
+    const int ps[4] = {p0, p1, p2, p3};
+    for (int i = 0; i < 4; ++i)
+        if (ps[i] >= uMin && ps[i] <= uMax) *at[i] = value[i];
 }
 
 bool ColumnSpan::add(QPoint a, QPoint b) {
     if (!takes(a, b)) return false;
-    if (!bits_) return true;
-    const bool down = a.x() == b.x(), across = a.y() == b.y();
-    if (chainN_ > 0 && chainN_ < MaxChain &&
-        (chainAcross_ ? across && a.y() == chainT_ && a.x() == chainU_[chainN_]
-                      : down && a.x() == chainT_ && a.y() == chainU_[chainN_])) {
-        chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
-        return true;
-    }
+    if (bits_ && !extend(a, b)) begin(a, b);
+    return true;
+}
+
+// The pending run and the join written inside this one function.
+[[gnu::flatten]] void ColumnSpan::begin(QPoint a, QPoint b) {
     finish();
+    const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
-        stroke(a, b);
-        return true;
+        if (bits_) join(a, b);
+        return;
     }
     chainAcross_ = across;
     chainT_ = across ? a.y() : a.x();
     chainU_[0] = across ? a.x() : a.y();
     chainU_[1] = across ? b.x() : b.y();
     chainN_ = 1;
-    return true;
+}
+
+std::size_t ColumnSpan::addPolyline(std::span<const QPointF> pts, std::size_t from) {
+    // A point the writer can take: whole and on the image.
+    const auto usable = [&](std::size_t i, QPoint& p) {
+        return WholePoint(pts[i], p) && onImage(p);
+    };
+    QPoint a, b;
+    if (!usable(from, a)) return from;
+    for (std::size_t i = from + 1; i < pts.size(); ++i, a = b) {
+        if (!usable(i, b)) return i - 1;
+        const int dx = b.x() - a.x(), dy = b.y() - a.y();
+        // a is the last pending point when segments are pending.
+        if (chainN_ > 0 && chainN_ < MaxChain && (chainAcross_ ? dy : dx) == 0) {
+            if ((dx | dy) == 0) return i - 1;
+            chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
+            continue;
+        }
+        const int adx = std::abs(dx), ady = std::abs(dy);
+        if ((adx | ady) == 0 || (adx > 1 && ady > 1)) return i - 1;
+        begin(a, b);
+    }
+    return pts.size() - 1;
 }
 
 void ColumnSpan::finish() {
@@ -229,24 +425,20 @@ void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {
         usePen(*p, *pen);
         p->drawPolyline(pts.data() + from, int(std::min<std::size_t>(to - from + 1, INT32_MAX)));
     };
-    std::size_t open = pts.size(); // the first point of the painter's pending part
     QPoint a, b;
-    bool aWhole = WholePoint(pts[0], a);
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-        const bool bWhole = WholePoint(pts[i], b);
-        if (aWhole && bWhole && (open == pts.size() ? span.add(a, b) : span.takes(a, b))) {
-            if (open != pts.size()) {
-                painted(open, i - 1);
-                open = pts.size();
-                span.add(a, b);
-            }
-        } else if (open == pts.size()) {
-            open = i - 1;
+    for (std::size_t i = 0; i + 1 < pts.size();) {
+        i = span.addPolyline(pts, i);
+        if (i + 1 >= pts.size()) break;
+        // The segment from point i is not ours, nor are those after it up to point j.
+        std::size_t j = i + 1;
+        for (bool whole = WholePoint(pts[j], a); j + 1 < pts.size(); ++j, a = b) {
+            const bool next = WholePoint(pts[j + 1], b);
+            if (whole && next && span.takes(a, b)) break;
+            whole = next;
         }
-        a = b;
-        aWhole = bWhole;
+        painted(i, j);
+        i = j;
     }
-    if (open != pts.size()) painted(open, pts.size() - 1);
     span.finish();
     if (surface_.trace()) {
         TraceItem item;

@@ -12,10 +12,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 namespace vgk {
 
@@ -44,20 +46,26 @@ public:
         const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
         return onImage(a) && onImage(b) && (dx | dy) != 0 && (dx <= 1 || dy <= 1);
     }
+    // The drawing below is called from the library's own sources only: bound there, not through
+    // the dynamic linker, so that the polyline's loop calls (or inlines) it directly.
+    //
     // The painter's one-pixel anti-aliased stroke of a .. b (flat ends at the two pixel centres,
     // half coverage there) for a segment takes() accepts; others draw nothing.
-    void stroke(QPoint a, QPoint b);
+    [[gnu::visibility("hidden")]] void stroke(QPoint a, QPoint b);
     // The same for segments in turn: those that follow each other along one column (or row) are
     // gathered and written together, with the bytes of stroking them one by one. finish() writes
     // what is gathered; call it before anything else draws on the image.
     // add() returns whether it took the segment.
-    bool add(QPoint a, QPoint b);
-    void finish();
+    [[gnu::visibility("hidden")]] bool add(QPoint a, QPoint b);
+    [[gnu::visibility("hidden")]] void finish();
+    // The segments of the polyline pts from point `from` on, added in turn up to the first one
+    // add() would not take, or to the end; returns the index of the point where it stopped.
+    [[gnu::visibility("hidden")]] std::size_t addPolyline(std::span<const QPointF> pts,
+                                                          std::size_t from);
 
 private:
     bool onImage(QPoint p) const {
-        return unsigned(p.x()) < unsigned(image_.width()) &&
-               unsigned(p.y()) < unsigned(image_.height());
+        return unsigned(p.x()) < unsigned(width_) && unsigned(p.y()) < unsigned(height_);
     }
     // detail::blendCovered of the opaque colour, with the colour's products kept.
     void put(std::uint32_t* p, int coverage) const {
@@ -66,24 +74,44 @@ private:
         else if (coverage > 0)
             *p = scaled_[coverage] + detail::ByteMul(*p, 255u - std::uint32_t(coverage));
     }
+    // Adds a .. b to the pending segments where it continues them along their column (or row).
+    bool extend(QPoint a, QPoint b) {
+        if (chainN_ == 0 || chainN_ >= MaxChain) return false;
+        const int ta = chainAcross_ ? a.y() : a.x(), tb = chainAcross_ ? b.y() : b.x();
+        if (ta != chainT_ || tb != chainT_ || (chainAcross_ ? a.x() : a.y()) != chainU_[chainN_])
+            return false;
+        chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
+        return true;
+    }
+    // stroke() of a segment takes() accepts.
+    [[gnu::visibility("hidden")]] void join(QPoint a, QPoint b);
+    // Writes what is pending and starts on a .. b, a segment takes() accepts.
+    [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b);
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
-    void run(bool across, int t, int u0, int u1, int end0, int end1);
+    [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0,
+                                           int end1);
     // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
-    void steep(bool across, int t0, int u0, int dt, int u1);
+    [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1);
 
-    // Segments along u at t, through the points us[0 .. n], written as stroked in turn.
-    void chain(bool across, int t, const int* us, int n);
+    // Segments along u at t, through the points us[0 .. n] (1 <= n <= MaxChain), written as
+    // stroked in turn.
+    [[gnu::visibility("hidden")]] void chain(bool across, int t, const int* us, int n);
 
-    static constexpr int MaxChain = 8; // segments gathered at most
+    static constexpr int MaxChain = 3; // segments gathered at most
     bool chainAcross_ = false;
     int chainT_ = 0, chainN_ = 0; // chainN_ segments pending
     int chainU_[MaxChain + 1] = {};
 
     std::uint32_t* bits_ = nullptr;
     qsizetype stride_ = 0; // in pixels
-    QRect clip_, image_;
+    QRect clip_;
+    int width_ = 0, height_ = 0; // the image's
     std::uint32_t color_ = 0;
     std::uint32_t scaled_[256] = {}; // the colour's product with each coverage
+    // Per fraction f of a join's step, the products with 255 - f and f (scaled_[255 - f] in
+    // the low half), for its two pixels.
+    std::uint64_t pairs_[256] = {};
+    std::uint64_t halfPairs_[256] = {}; // the same at half, for a join's two ends
 };
 
 } // namespace vgk

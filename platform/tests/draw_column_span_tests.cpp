@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -207,6 +208,97 @@ TEST(DenseLinesTest, SingleSegmentsOfEveryKindMatchThePainter) {
                                   DrawPolyline(pts, false, kColors[0], nullptr, 90).image),
                   "");
     }
+}
+
+// Polylines drawn one after another over a backdrop, through drawDenseLines or the painter.
+QImage DrawEach(const QImage& backdrop, const std::vector<std::vector<QPointF>>& lines, bool dense,
+                std::uint32_t color, const QRect* clip) {
+    Surface s(backdrop.width(), backdrop.height());
+    s.image() = backdrop;
+    {
+        Graphics g(s);
+        g.setSmoothingMode(SmoothingMode::AntiAlias);
+        if (clip) g.setClipRectI(RectI{clip->x(), clip->y(), clip->width(), clip->height()});
+        const Pen pen(ArgbFromBits(color), 1);
+        for (const std::vector<QPointF>& pts : lines)
+            dense ? g.drawDenseLines(&pen, pts) : g.drawLines(&pen, pts);
+    }
+    return s.image();
+}
+
+// Joins between neighbouring columns (and rows) of every length, both slants and both
+// directions, with their two pixels beside, on and across the clip's edges and the image's
+// last column; lengths that divide 65536 end exactly on the next pixel (coverage 0 beside it).
+TEST(DenseLinesTest, JoinsOfEveryLengthAndSlantMatchThePainterAtTheEdges) {
+    const int size = 300;
+    const QImage backdrop = Backdrop(size, size);
+    const QRect clip(20, 16, 250, 260);
+    const int lengths[] = {1, 2, 3, 5, 8, 16, 33, 64, 128, 255, 256, 257, 290};
+    const int places[] = {0, 19, 20, 150, 268, 269, 270, 298, 299};
+    for (const bool across : {false, true})
+        for (const int t : places) {
+            std::vector<std::vector<QPointF>> lines;
+            for (const int length : lengths)
+                for (const int dt : {-1, 1})
+                    for (const int u0 : {0, 10, size - 1 - length}) {
+                        const int t1 = t + dt, u1 = u0 + length;
+                        if (u0 < 0 || t1 < 0 || t1 >= size) continue;
+                        const QPointF a = across ? QPointF(u0, t) : QPointF(t, u0);
+                        const QPointF b = across ? QPointF(u1, t1) : QPointF(t1, u1);
+                        lines.push_back({a, b});
+                        lines.push_back({b, a});
+                    }
+            for (const bool clipped : {false, true}) {
+                SCOPED_TRACE(std::string(across ? "row " : "column ") + std::to_string(t) +
+                             (clipped ? " clipped" : ""));
+                const QRect* c = clipped ? &clip : nullptr;
+                EXPECT_EQ(FirstDifference(DrawEach(backdrop, lines, true, kColors[1], c),
+                                          DrawEach(backdrop, lines, false, kColors[1], c)),
+                          "");
+            }
+        }
+}
+
+// Runs of 1 to 8 segments along one column (or row) that come back over their own points and
+// pixels, repeat points and stop on the spot, at the clip's edges and the image's last column,
+// and the same runs ending in a join to the next column.
+TEST(DenseLinesTest, ColumnRunsThatComeBackOverThemselvesMatchThePainter) {
+    const int size = 64;
+    const QImage backdrop = Backdrop(size, size);
+    const QRect clip(8, 12, 40, 36);
+    std::mt19937 rng(5);
+    for (const bool across : {false, true})
+        for (const int t : {0, 7, 8, 30, 47, 48, 62, 63}) {
+            std::vector<std::vector<QPointF>> lines;
+            for (int segments = 1; segments <= 8; ++segments)
+                for (int round = 0; round < 6; ++round) {
+                    // Few distinct places, some beside or beyond the clip's ends.
+                    const int base = int(rng() % 3) * 22;
+                    std::vector<QPointF> pts;
+                    for (int i = 0; i <= segments; ++i) {
+                        const int u = base + int(rng() % 5) * 4 - (round == 5 ? 0 : int(rng() % 2));
+                        pts.push_back(across ? QPointF(std::clamp(u, 0, size - 1), t)
+                                             : QPointF(t, std::clamp(u, 0, size - 1)));
+                    }
+                    if (round % 2 == 1 && t + 1 < size) {
+                        const QPointF& last = pts.back();
+                        const int u = int(across ? last.x() : last.y()) + int(rng() % 7) - 3;
+                        pts.push_back(across ? QPointF(std::clamp(u, 0, size - 1), t + 1)
+                                             : QPointF(t + 1, std::clamp(u, 0, size - 1)));
+                    }
+                    lines.push_back(pts);
+                }
+            for (const bool clipped : {false, true}) {
+                SCOPED_TRACE(std::string(across ? "row " : "column ") + std::to_string(t) +
+                             (clipped ? " clipped" : ""));
+                for (std::uint32_t color : {kColors[0], kColors[3]}) {
+                    const QRect* c = clipped ? &clip : nullptr;
+                    EXPECT_EQ(FirstDifference(DrawEach(backdrop, lines, true, color, c),
+                                              DrawEach(backdrop, lines, false, color, c)),
+                              "");
+                }
+            }
+        }
 }
 
 TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
