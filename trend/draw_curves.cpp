@@ -266,6 +266,8 @@ private:
     // The whole-pixel positions of an x value and of a y value (both in axis units).
     double timePos(double x) const { return RoundEven(Place(time_, x)); }
     double valuePos(double y) const { return RoundEven(Place(value_, y)); }
+    [[gnu::noinline]] double slowTimePos(double x) const { return timePos(x); }
+    [[gnu::noinline]] double slowValuePos(double y) const { return valuePos(y); }
     double logicPos(double rawY) const {
         const double lo = vertical_ ? L_.X : L_.Y;
         const double hi = lo + (vertical_ ? L_.Width : L_.Height);
@@ -456,8 +458,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     const dial::RoundedPositions timeRounded(time_), valueRounded(value_);
     const bool timeRanged = walkShortcuts && time_.Range() != 0;
     const bool valueRanged = walkShortcuts && value_.Range() != 0;
-    const auto tPos = [&](double x) { return timeRanged ? timeRounded(x) : timePos(x); };
-    const auto uPos = [&](double y) { return valueRanged ? valueRounded(y) : valuePos(y); };
+    const auto tPos = [&](double x) { return timeRanged ? timeRounded(x) : slowTimePos(x); };
+    const auto uPos = [&](double y) { return valueRanged ? valueRounded(y) : slowValuePos(y); };
     auto point = [&](double t, double u) {
         const PointD p = screen(t, u);
         return QPointF(p.x, p.y);
@@ -504,8 +506,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // from the block extremes where whole blocks lie there and read one by one elsewhere; their
     // first lowest, first highest and last samples, in time order, join the polyline. Returns the
     // last step it covers (k when none) and leaves the newest sample's value position in uEnd.
-    auto columnRun = [&](std::int32_t k, std::int32_t pos, double x, double tc, double uc,
-                         double& uEnd) {
+    auto columnRun = [&](std::int32_t k, std::int32_t pos, double x, double tc, double guess,
+                         double uc, double& uEnd) {
         const std::int32_t endPos = std::int32_t(
             std::min<std::int64_t>(std::int64_t(pos) + (last - k), std::min(buffer, size) - 1));
         // Sample k + 1 lies at pos + 1 here (endPos stays below the ring's end). One outside the
@@ -513,40 +515,56 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         if (endPos <= pos || !Fits16(tc) || !(xs[std::size_t(pos) + 1] >= x) ||
             (ahead && T(k + 1) != tc))
             return k;
-        const double top = std::min(columnEdge(x, tc), A1);
-        double lo = ys[std::size_t(pos)], hi = lo, prevX = x;
-        std::int32_t loPos = pos, hiPos = pos, at = pos;
-        while (at < endPos) {
-            const std::int32_t next = at + 1;
-            if (block0 && next % B == 0 && next + B - 1 <= endPos) {
-                const BlockExtremes::Block* b = block0 + next / B;
-                if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
-                    if (b->lo < lo) {
-                        lo = b->lo;
-                        loPos = next + b->loAt;
+        // The run's first lowest and highest samples and its last one, up to `top`.
+        struct Run {
+            double lo, hi;
+            std::int32_t loPos, hiPos, at;
+        };
+        // The first lowest and highest so far, selected rather than branched on: the extremes of
+        // noisy samples come in no order.
+        const auto extremes = [](Run& w, double lo, std::int32_t loAt, double hi,
+                                 std::int32_t hiAt) {
+            w.loPos = lo < w.lo ? loAt : w.loPos;
+            w.hiPos = hi > w.hi ? hiAt : w.hiPos;
+            w.lo = std::min(w.lo, lo);
+            w.hi = std::max(w.hi, hi);
+        };
+        const auto walk = [&](double top) {
+            Run w{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos};
+            double prevX = x;
+            while (w.at < endPos) {
+                const std::int32_t next = w.at + 1;
+                if (block0 && next % B == 0 && next + B - 1 <= endPos) {
+                    const BlockExtremes::Block* b = block0 + next / B;
+                    if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+                        extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
+                        prevX = b->lastX;
+                        w.at = next + B - 1;
+                        continue;
                     }
-                    if (b->hi > hi) {
-                        hi = b->hi;
-                        hiPos = next + b->hiAt;
-                    }
-                    prevX = b->lastX;
-                    at = next + B - 1;
-                    continue;
                 }
+                const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
+                if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
+                extremes(w, yn, next, yn, next);
+                prevX = xn;
+                w.at = next;
             }
-            const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
-            if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
-            if (yn < lo) {
-                lo = yn;
-                loPos = next;
-            }
-            if (yn > hi) {
-                hi = yn;
-                hiPos = next;
-            }
-            prevX = xn;
-            at = next;
+            return w;
+        };
+        Run w;
+        if (walkShortcuts && !ahead) {
+            // Taken first against the edge of the column after the one before (where dense
+            // samples go on), so the run need not wait for the placing; where the guess or the
+            // edge turns out wrong the run is taken again against the column's own edge.
+            if (!halves) halves = &Halves(time_);
+            const double wide = x + (halves->edge(time_, guess) - x) * (1 - 1e-7);
+            w = walk(std::min(wide, A1));
+            if (!(guess == tc && wide > x && tPos(wide) == tc)) [[unlikely]]
+                w = walk(std::min(columnEdge(x, tc), A1));
+        } else {
+            w = walk(std::min(columnEdge(x, tc), A1));
         }
+        const auto [lo, hi, loPos, hiPos, at] = w;
         if (at == pos) return k;
         const double uLo = uPos(lo), uHi = uPos(hi);
         uEnd = uPos(ys[std::size_t(at)]);
@@ -570,6 +588,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         }
         return k + (at - pos);
     };
+    // The step of the time position from one column to the next as x grows.
+    const double forward = time_.Length / time_.Range() < 0 ? -1 : 1;
     bool prevIn = false;
     double xp = 0, tp = 0, up = 0, rawXp = 0;
     bool placed = false; // tp and up belong to the previous sample
@@ -609,6 +629,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 }
             }
         }
+        // The column after the one before, where dense samples go on.
+        const double guess = tp + forward;
         xp = xc;
         rawXp = rawX;
         tp = tc;
@@ -617,7 +639,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         placed = true;
         if (blocks && curIn && Fits16(uc)) {
             double uEnd = 0;
-            const std::int32_t to = columnRun(k, pos, xc, tc, uc, uEnd);
+            const std::int32_t to = columnRun(k, pos, xc, tc, guess, uc, uEnd);
             if (to != k) {
                 const std::int32_t endPos = pos + (to - k);
                 xp = rawXp = xs[std::size_t(endPos)];

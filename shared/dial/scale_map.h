@@ -97,15 +97,15 @@ inline double RoundEven(double v) noexcept {
 // (real) and u = 2^-53. The map rounds d * Length and then the quotient, the estimate rounds
 // Scale and then d * Scale: each offset is x (1 + e) (1 + e') with |e|, |e'| <= u, plus what
 // underflow loses. While |Range| lies within 2^-900 .. 2^900, Scale is zero or at least 2^-1000
-// and |x| is below 2^33, d * Length cannot overflow, its underflow moves the quotient by at most
+// and |x| is below 2^18, d * Length cannot overflow, its underflow moves the quotient by at most
 // 2^-1075 / 2^-900, and the products' by at most 2^-1074 each: the offsets differ by at most
-// 4.01 u |x| + 2^-174. Adding the base rounds each sum by at most u times itself. With the
-// estimated position p, |x| <= (|p| + |Base|) (1 + 3u), and the two positions differ by less than
-// 8 u (|p| + |Base|) + 2^-174, far below Margin = 2^-40 (|p| + |Base|) + 2^-100. Where |Base| and
-// |p| are at most 2^31 and p lies further than Margin from every half and from zero, the exact
-// position lies strictly inside the same pixel, on the same side of zero, and rounds to the same
-// whole number with the same sign. Everywhere else (near a half or zero, far away, no number, an
-// unusual map) the map's own formula is used.
+// 4.01 u |x| + 2^-174. Adding the base rounds each sum by at most u times itself. With |Base|
+// and the estimated position p within 2^16, |x| <= 2^17 (1 + 3u), and the two positions differ
+// by less than 4.02 u 2^17 + 2.02 u 2^16 + 2^-174 < 2^-33 = Margin / 2. Where p lies at least
+// half a pixel from zero and further than Margin from every half, the exact position lies
+// strictly inside the same pixel, rounds to the same whole number, which is not zero, and
+// adding and taking away 1.5 * 2^52 rounds p there as RoundEven does. Everywhere else (near a
+// half or zero, far away, no number, an unusual map) the map's own formula is used.
 class RoundedPositions {
 public:
     explicit RoundedPositions(const ScaleMap& m) noexcept : map_(m) {
@@ -116,30 +116,26 @@ public:
         const double r = std::fabs(range), s = std::fabs(scale_);
         fast_ = r >= 0x1p-900 && r <= 0x1p900 && (s == 0 || s >= 0x1p-1000) && s < HUGE_VAL &&
                 std::fabs(base_) <= Wide;
-        slack_ = std::fabs(base_) * 0x1p-40 + 0x1p-100;
     }
 
     double operator()(double a) const noexcept {
-        // 1.5 * 2^52: below 2^51 in magnitude, adding and taking it away rounds halves to even as
-        // RoundEven does, and the sign of a zero is the estimate's, as there.
-        constexpr double Shift = 6755399441055744.0;
+        constexpr double Shift = 6755399441055744.0, Margin = 0x1p-32; // 1.5 * 2^52
         const double p = base_ + (a - ref_) * scale_;
-        const double r = std::copysign((p + Shift) - Shift, p);
+        const double r = (p + Shift) - Shift;
         const double m = std::fabs(p);
-        const double margin = m * 0x1p-40 + slack_;
-        if (fast_ & (m >= margin) & (m <= Wide) & (std::fabs(p - r) <= 0.5 - margin)) return r;
+        if (fast_ & (m >= 0.5) & (m <= Wide) & (std::fabs(p - r) <= 0.5 - Margin)) return r;
         return exact(a);
     }
 
 private:
-    static constexpr double Wide = 0x1p31;
+    static constexpr double Wide = 0x1p16;
 
     [[gnu::noinline]] double exact(double a) const noexcept {
         return RoundEven(map_.PositionOfAxis(a));
     }
 
     ScaleMap map_;
-    double ref_ = 0, base_ = 0, scale_ = 0, slack_ = 0;
+    double ref_ = 0, base_ = 0, scale_ = 0;
     bool fast_ = false;
 };
 

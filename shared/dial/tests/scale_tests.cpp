@@ -108,11 +108,13 @@ TEST(RoundedPositions, EqualTheMapsRoundedPositionsBitForBit) {
         // neighbours one and a few units in the last place away.
         for (int i = 0; i < 12; ++i) {
             const double pixel = std::floor(m.Origin + unit(rng) * m.Length);
-            // About where the estimate starts to be trusted: 2^-40 of the magnitudes.
-            const double near = (std::fabs(pixel) + std::fabs(m.Origin) + 1) * 0x1p-40;
-            const double at[] = {pixel + 0.5,        pixel - 0.5,       pixel + 0.5 + near,
-                                 pixel + 0.5 - 2 * near, pixel + 0.5 + 0x1p-17, pixel,
-                                 0.0,                near,              -2 * near};
+            // About where the estimate starts to be trusted (2^-32 from a half), half a pixel
+            // from zero and at the far end of the estimate's reach.
+            const double near = 0x1p-32;
+            const double at[] = {pixel + 0.5,          pixel - 0.5,           pixel + 0.5 + near,
+                                 pixel + 0.5 - 2 * near, pixel + 0.5 + near / 2, pixel,
+                                 0.0,                  0.5 + near,            -0.5 - 2 * near,
+                                 0x1p16 + 0.25,        -0x1p16 - 0.25};
             for (const double position : at) {
                 const double a = m.AxisAt(position);
                 for (const double value : {a, -a})
