@@ -475,6 +475,16 @@ TEST(TrendCurves, DenseFiveVariablesFromBlocksLookLikeTheWalk) {
     EXPECT_LE(worst, 96) << where.toStdString();
 }
 
+// The picture of a chart that `build` makes, drawn whole, its primitives recorded in `trace`.
+QImage DrawnWhole(const std::function<void(Chart&)>& build, DrawTrace& trace) {
+    Chart c;
+    build(c);
+    c->Image().setTrace(&trace);
+    c->RedrawAll();
+    c->Image().setTrace(nullptr);
+    return c->Image().image().copy();
+}
+
 // The walk's shortcuts (positions without the maps' divisions, column edges from a table, kept
 // points handed on whole) give the walk's own polylines and picture, byte for byte, whatever the
 // feed: dense and sparse, upright, reversed, inverted, zoomed, falling back, no numbers, samples
@@ -578,13 +588,12 @@ TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
             DrawTrace traces[2];
             for (int shortcuts = 0; shortcuts < 2; ++shortcuts) {
                 SetWalkShortcuts(shortcuts == 1);
-                Chart c;
-                k.build(c);
-                c->Frame.GraphicSmooth = smooth;
-                c->Image().setTrace(&traces[shortcuts]);
-                c->RedrawAll();
-                c->Image().setTrace(nullptr);
-                pictures[shortcuts] = c->Image().image().copy();
+                pictures[shortcuts] = DrawnWhole(
+                    [&](Chart& c) {
+                        k.build(c);
+                        c->Frame.GraphicSmooth = smooth;
+                    },
+                    traces[shortcuts]);
             }
             SetWalkShortcuts(true);
             const std::string name = std::string(k.name) + ", smoothing " + std::to_string(smooth);
@@ -618,12 +627,7 @@ TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
         DrawTrace traces[2];
         for (int writer = 0; writer < 2; ++writer) {
             SetColumnWriter(writer == 1);
-            Chart c;
-            k.build(c);
-            c->Image().setTrace(&traces[writer]);
-            c->RedrawAll();
-            c->Image().setTrace(nullptr);
-            pictures[writer] = c->Image().image().copy();
+            pictures[writer] = DrawnWhole(k.build, traces[writer]);
         }
         SetColumnWriter(true);
         QString where;
