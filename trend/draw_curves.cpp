@@ -482,8 +482,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 ahead = false; // the walk raises the error where it meets the position
                 break;
             }
-            aheadT[std::size_t(i)] = tPos(xs[std::size_t(pos)]);
-            aheadU[std::size_t(i)] = uPos(ys[std::size_t(pos)]);
+            aheadT[std::size_t(i)] = RoundEven(time_.PositionOfAxis(xs[std::size_t(pos)]));
+            aheadU[std::size_t(i)] = RoundEven(value_.PositionOfAxis(ys[std::size_t(pos)]));
         }
     }
     // The placed positions of sample k (first <= k <= last), while ahead.
@@ -507,7 +507,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // first lowest, first highest and last samples, in time order, join the polyline. Returns the
     // last step it covers (k when none) and leaves the newest sample's value position in uEnd.
     auto columnRun = [&](std::int32_t k, std::int32_t pos, double x, double tc, double guess,
-                         double uc, double& uEnd) {
+                         double uc, double& uEnd) __attribute__((always_inline)) {
         const std::int32_t endPos = std::int32_t(
             std::min<std::int64_t>(std::int64_t(pos) + (last - k), std::min(buffer, size) - 1));
         // Sample k + 1 lies at pos + 1 here (endPos stays below the ring's end). One outside the
