@@ -529,7 +529,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             w.lo = std::min(w.lo, lo);
             w.hi = std::max(w.hi, hi);
         };
-        const auto walk = [&](double top) {
+        const auto walk = [&](double top) __attribute__((always_inline)) {
             Run w{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos};
             double prevX = x;
             while (w.at < endPos) {
