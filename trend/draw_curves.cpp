@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -23,6 +24,7 @@ namespace {
 bool columnPath = true;
 bool columnBlocks = true;
 bool columnWriter = true;
+bool walkShortcuts = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -113,16 +115,57 @@ double Place(const dial::ScaleMap& m, double axis) {
     return m.PositionOfAxis(axis);
 }
 
-// Halves to even, in line: adding and taking away 2^52 leaves the nearest whole number under
-// the default rounding mode. Larger magnitudes, infinities and NaN come back as they are.
-inline double RoundEven(double v) {
-    constexpr double Shift = 4503599627370496.0; // 2^52
-    if (!(std::fabs(v) < Shift)) return v;
-    return std::copysign(v >= 0 ? (v + Shift) - Shift : (v - Shift) + Shift, v);
-}
+using dial::RoundEven;
 
 int Pixel(double v) {
     return int(RoundEven(v));
+}
+
+// The axis values at the half positions j + 0.5 of a time map, over its span and a little
+// beyond: a dense walk looks up the edges of every column it runs through instead of dividing.
+struct HalfTable {
+    dial::ScaleMap map;
+    std::int32_t from = 0; // the first j
+    std::vector<double> at;
+
+    // The larger of the axis values at the column's two edges: max(AxisAt(tc - 0.5),
+    // AxisAt(tc + 0.5)), from the table where tc lies in it.
+    double edge(const dial::ScaleMap& m, double tc) const {
+        const double j = tc - from;
+        if (j >= 1 && j < double(at.size()))
+            return std::max(at[std::size_t(j) - 1], at[std::size_t(j)]);
+        return std::max(m.AxisAt(tc - 0.5), m.AxisAt(tc + 0.5));
+    }
+};
+
+bool SameMap(const dial::ScaleMap& a, const dial::ScaleMap& b) {
+    const auto same = [](double p, double q) {
+        return std::bit_cast<std::uint64_t>(p) == std::bit_cast<std::uint64_t>(q);
+    };
+    return same(a.Start, b.Start) && same(a.End, b.End) && same(a.Origin, b.Origin) &&
+           same(a.Length, b.Length) && a.FromEnd == b.FromEnd && a.Kind == b.Kind;
+}
+
+// The table of a map, kept while the next variables draw against the same map.
+const HalfTable& Halves(const dial::ScaleMap& m) {
+    thread_local HalfTable table;
+    thread_local bool made = false;
+    if (made && SameMap(table.map, m)) return table;
+    made = false;
+    table.map = m;
+    table.at.clear();
+    const double lo = std::min(m.Origin, m.Origin + m.Length);
+    const double hi = std::max(m.Origin, m.Origin + m.Length);
+    // Only spans of pixels that columns can lie in: a bad one has an empty table.
+    if (Fits16(lo) && Fits16(hi)) {
+        table.from = std::int32_t(std::floor(lo)) - 2;
+        const std::int32_t to = std::int32_t(std::ceil(hi)) + 2;
+        table.at.resize(std::size_t(to - table.from + 1));
+        for (std::int32_t j = table.from; j <= to; ++j)
+            table.at[std::size_t(j - table.from)] = m.AxisAt(double(j) + 0.5);
+    }
+    made = true;
+    return table;
 }
 
 // A thin solid polyline built a segment at a time. Where the walk stays in one pixel column
@@ -131,9 +174,7 @@ int Pixel(double v) {
 class ColumnPolyline {
 public:
     // The points are gathered in `store`, whose memory is kept from one polyline to the next.
-    ColumnPolyline(bool vertical, std::vector<QPointF>& store) : vertical_(vertical), pts_(store) {
-        pts_.clear();
-    }
+    ColumnPolyline(bool vertical, std::vector<QPointF>& store) : vertical_(vertical), pts_(store) {}
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
     template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
@@ -143,11 +184,24 @@ public:
         }
         add(b);
     }
+    // True while the polyline is open and ends at u in column t.
+    bool endsAt(double t, double u) const { return open_ && column_ == t && last_ == u; }
+    // The segment from the end to u in the same column, while endsAt holds for that column: the
+    // same as segment() (a point equal to the end changes nothing that is kept).
+    void extend(double u) {
+        ++seq_;
+        const bool lower = u < lo_, higher = u > hi_;
+        lo_ = lower ? u : lo_;
+        loSeq_ = lower ? seq_ : loSeq_;
+        hi_ = higher ? u : hi_;
+        hiSeq_ = higher ? seq_ : hiSeq_;
+        last_ = u;
+    }
     template <class Flush> void finish(Flush&& flush) {
         if (!open_) return;
         commit();
-        if (pts_.size() >= 2) flush(pts_);
-        pts_.clear();
+        if (count_ >= 2) flush(std::span<const QPointF>(pts_.data(), count_));
+        count_ = 0;
         open_ = false;
     }
 
@@ -162,42 +216,36 @@ private:
         loSeq_ = hiSeq_ = seq_ = 0;
         open_ = true;
     }
-    // Selects rather than branches: the lowest and highest of noisy samples come in no order.
     void add(QPointF p) {
         if (column(p) != column_) {
             commit();
             begin(p);
             return;
         }
-        ++seq_;
-        const double u = across(p);
-        const bool lower = u < lo_, higher = u > hi_;
-        lo_ = lower ? u : lo_;
-        loSeq_ = lower ? seq_ : loSeq_;
-        hi_ = higher ? u : hi_;
-        hiSeq_ = higher ? seq_ : hiSeq_;
-        last_ = u;
+        extend(across(p));
     }
-    void keep(const QPointF& q) {
-        if (pts_.empty() || !same(pts_.back(), q)) pts_.push_back(q);
+    // Written in place and counted unless it repeats the point before (room is made first).
+    void keep(QPointF q) {
+        pts_[count_] = q;
+        count_ += std::size_t(count_ == 0 || !same(back_, q));
+        back_ = q;
     }
     // The run of the current column into the polyline.
     void commit() {
+        if (pts_.size() < count_ + 4) pts_.resize(std::max<std::size_t>(2 * pts_.size(), 64));
         keep(at(first_));
         if (seq_ == 0) return; // a column of one point
-        if (loSeq_ <= hiSeq_) {
-            keep(at(lo_));
-            keep(at(hi_));
-        } else {
-            keep(at(hi_));
-            keep(at(lo_));
-        }
+        const bool lowFirst = loSeq_ <= hiSeq_;
+        keep(at(lowFirst ? lo_ : hi_));
+        keep(at(lowFirst ? hi_ : lo_));
         keep(at(last_));
     }
 
     bool vertical_;
     bool open_ = false;
-    std::vector<QPointF>& pts_;
+    std::vector<QPointF>& pts_; // its first count_ points are the polyline's
+    std::size_t count_ = 0;
+    QPointF back_;
     double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
@@ -218,6 +266,8 @@ private:
     // The whole-pixel positions of an x value and of a y value (both in axis units).
     double timePos(double x) const { return RoundEven(Place(time_, x)); }
     double valuePos(double y) const { return RoundEven(Place(value_, y)); }
+    [[gnu::noinline]] double slowTimePos(double x) const { return timePos(x); }
+    [[gnu::noinline]] double slowValuePos(double y) const { return valuePos(y); }
     double logicPos(double rawY) const {
         const double lo = vertical_ ? L_.X : L_.Y;
         const double hi = lo + (vertical_ ? L_.Width : L_.Height);
@@ -389,7 +439,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
     const bool joined = g_.antialias();
-    auto flush = [&](const std::vector<QPointF>& pts) {
+    auto flush = [&](std::span<const QPointF> pts) {
         if (joined) {
             if (columnWriter)
                 g_.drawDenseLines(linePen_, pts);
@@ -403,6 +453,13 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     };
     thread_local std::vector<QPointF> polyPoints;
     ColumnPolyline poly(vertical_, polyPoints);
+    // timePos and valuePos bit for bit, mostly without the maps' divisions (an empty range still
+    // raises its error where a position is first asked for).
+    const dial::RoundedPositions timeRounded(time_), valueRounded(value_);
+    const bool timeRanged = walkShortcuts && time_.Range() != 0;
+    const bool valueRanged = walkShortcuts && value_.Range() != 0;
+    const auto tPos = [&](double x) { return timeRanged ? timeRounded(x) : slowTimePos(x); };
+    const auto uPos = [&](double y) { return valueRanged ? valueRounded(y) : slowValuePos(y); };
     auto point = [&](double t, double u) {
         const PointD p = screen(t, u);
         return QPointF(p.x, p.y);
@@ -435,67 +492,94 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // The largest x known to lie in column tc, which x lies in: positions follow x monotonically,
     // so whatever lies between two values of one column lies in it. x itself when the column's
     // far edge cannot be placed.
+    // The x values at the columns' halves come from a table where the walk is dense.
+    const HalfTable* halves = nullptr;
     auto columnEdge = [&](double x, double tc) {
-        const double edge = std::max(time_.AxisAt(tc - 0.5), time_.AxisAt(tc + 0.5));
+        if (!halves && !ahead && walkShortcuts) halves = &Halves(time_);
+        const double edge = halves ? halves->edge(time_, tc)
+                                   : std::max(time_.AxisAt(tc - 0.5), time_.AxisAt(tc + 0.5));
         const double wide = x + (edge - x) * (1 - 1e-7);
-        return wide > x && timePos(wide) == tc ? wide : x;
+        return wide > x && tPos(wide) == tc ? wide : x;
     };
     // From sample k at ring position pos (in the window at x, at time position tc): the samples
     // after it that certainly stay in tc's column and in the window while x does not fall, taken
     // from the block extremes where whole blocks lie there and read one by one elsewhere; their
     // first lowest, first highest and last samples, in time order, join the polyline. Returns the
     // last step it covers (k when none) and leaves the newest sample's value position in uEnd.
-    auto columnRun = [&](std::int32_t k, std::int32_t pos, double x, double tc, double uc,
-                         double& uEnd) {
+    auto columnRun = [&](std::int32_t k, std::int32_t pos, double x, double tc, double guess,
+                         double uc, double& uEnd) __attribute__((always_inline)) {
         const std::int32_t endPos = std::int32_t(
             std::min<std::int64_t>(std::int64_t(pos) + (last - k), std::min(buffer, size) - 1));
-        // Sample k + 1 lies at pos + 1 here (endPos stays below the ring's end).
+        // Sample k + 1 lies at pos + 1 here (endPos stays below the ring's end). One outside the
+        // column lies beyond the edge, where the run stops at once.
         if (endPos <= pos || !Fits16(tc) || !(xs[std::size_t(pos) + 1] >= x) ||
-            (ahead ? T(k + 1) : timePos(xs[std::size_t(pos) + 1])) != tc)
+            (ahead && T(k + 1) != tc))
             return k;
-        const double top = std::min(columnEdge(x, tc), A1);
-        double lo = ys[std::size_t(pos)], hi = lo, prevX = x;
-        std::int32_t loPos = pos, hiPos = pos, at = pos;
-        while (at < endPos) {
-            const std::int32_t next = at + 1;
-            if (block0 && next % B == 0 && next + B - 1 <= endPos) {
-                const BlockExtremes::Block* b = block0 + next / B;
-                if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
-                    if (b->lo < lo) {
-                        lo = b->lo;
-                        loPos = next + b->loAt;
+        // The run's first lowest and highest samples and its last one, up to `top`.
+        struct Run {
+            double lo, hi;
+            std::int32_t loPos, hiPos, at;
+        };
+        // The first lowest and highest so far, selected rather than branched on: the extremes of
+        // noisy samples come in no order.
+        const auto extremes = [](Run& w, double lo, std::int32_t loAt, double hi,
+                                 std::int32_t hiAt) {
+            w.loPos = lo < w.lo ? loAt : w.loPos;
+            w.hiPos = hi > w.hi ? hiAt : w.hiPos;
+            w.lo = std::min(w.lo, lo);
+            w.hi = std::max(w.hi, hi);
+        };
+        const auto walk = [&](double top) __attribute__((always_inline)) {
+            Run w{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos};
+            double prevX = x;
+            while (w.at < endPos) {
+                const std::int32_t next = w.at + 1;
+                if (block0 && next % B == 0 && next + B - 1 <= endPos) {
+                    const BlockExtremes::Block* b = block0 + next / B;
+                    if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+                        extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
+                        prevX = b->lastX;
+                        w.at = next + B - 1;
+                        continue;
                     }
-                    if (b->hi > hi) {
-                        hi = b->hi;
-                        hiPos = next + b->hiAt;
-                    }
-                    prevX = b->lastX;
-                    at = next + B - 1;
-                    continue;
                 }
+                const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
+                if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
+                extremes(w, yn, next, yn, next);
+                prevX = xn;
+                w.at = next;
             }
-            const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
-            if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
-            if (yn < lo) {
-                lo = yn;
-                loPos = next;
-            }
-            if (yn > hi) {
-                hi = yn;
-                hiPos = next;
-            }
-            prevX = xn;
-            at = next;
+            return w;
+        };
+        Run w;
+        if (walkShortcuts && !ahead) {
+            // Taken first against the edge of the column after the one before (where dense
+            // samples go on), so the run need not wait for the placing; where the guess or the
+            // edge turns out wrong the run is taken again against the column's own edge.
+            if (!halves) halves = &Halves(time_);
+            const double wide = x + (halves->edge(time_, guess) - x) * (1 - 1e-7);
+            w = walk(std::min(wide, A1));
+            if (!(guess == tc && wide > x && tPos(wide) == tc)) [[unlikely]]
+                w = walk(std::min(columnEdge(x, tc), A1));
+        } else {
+            w = walk(std::min(columnEdge(x, tc), A1));
         }
+        const auto [lo, hi, loPos, hiPos, at] = w;
         if (at == pos) return k;
-        const double uLo = valuePos(lo), uHi = valuePos(hi);
-        uEnd = valuePos(ys[std::size_t(at)]);
+        const double uLo = uPos(lo), uHi = uPos(hi);
+        uEnd = uPos(ys[std::size_t(at)]);
         if (!(Fits16(uLo) && Fits16(uHi) && Fits16(uEnd))) return k;
         // The kept samples in time order; each joins the one before unless it is the same point.
         std::array<std::pair<std::int32_t, double>, 3> kept{
             {{std::min(loPos, hiPos), loPos <= hiPos ? uLo : uHi},
              {std::max(loPos, hiPos), loPos <= hiPos ? uHi : uLo},
              {at, uEnd}}};
+        if (walkShortcuts && poly.endsAt(tc, uc)) {
+            // A kept sample equal to the one before (the run's first among them) changes nothing.
+            for (const auto& kept_ : kept)
+                poly.extend(kept_.second);
+            return k + (at - pos);
+        }
         double uPrev = uc;
         for (const auto& [i, u] : kept) {
             if (i == pos || u == uPrev) continue;
@@ -504,6 +588,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         }
         return k + (at - pos);
     };
+    // The step of the time position from one column to the next as x grows.
+    const double forward = time_.Length / time_.Range() < 0 ? -1 : 1;
     bool prevIn = false;
     double xp = 0, tp = 0, up = 0, rawXp = 0;
     bool placed = false; // tp and up belong to the previous sample
@@ -523,11 +609,11 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             placed = false;
             continue;
         }
-        const double tc = ahead ? T(k) : timePos(xc);
-        if (k > first && !placed) tp = ahead ? T(k - 1) : timePos(xp);
-        const double uc = ahead ? U(k) : valuePos(yValue(yc));
+        const double tc = ahead ? T(k) : tPos(xc);
+        if (k > first && !placed) tp = ahead ? T(k - 1) : tPos(xp);
+        const double uc = ahead ? U(k) : uPos(yValue(yc));
         if (k > first && !placed)
-            up = ahead ? U(k - 1) : valuePos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
+            up = ahead ? U(k - 1) : uPos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
         if (k == first) {
             mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0,
                  screen(tc, uc));
@@ -543,6 +629,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 }
             }
         }
+        // The column after the one before, where dense samples go on.
+        const double guess = tp + forward;
         xp = xc;
         rawXp = rawX;
         tp = tc;
@@ -551,7 +639,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         placed = true;
         if (blocks && curIn && Fits16(uc)) {
             double uEnd = 0;
-            const std::int32_t to = columnRun(k, pos, xc, tc, uc, uEnd);
+            const std::int32_t to = columnRun(k, pos, xc, tc, guess, uc, uEnd);
             if (to != k) {
                 const std::int32_t endPos = pos + (to - k);
                 xp = rawXp = xs[std::size_t(endPos)];
@@ -821,6 +909,10 @@ void SetColumnBlocks(bool on) {
 
 void SetColumnWriter(bool on) {
     columnWriter = on;
+}
+
+void SetWalkShortcuts(bool on) {
+    walkShortcuts = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

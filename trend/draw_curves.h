@@ -39,6 +39,10 @@ void SetColumnBlocks(bool on);
 // Switched off, the column path's anti-aliased polylines are stroked by the painter instead of
 // written into the image (the picture the writer is measured against).
 void SetColumnWriter(bool on);
+// Switched off, the column path places every position through the maps' own divisions, finds
+// the columns' edges by the inverse map and hands every kept point to the polyline as a segment
+// (the walk its shortcuts are measured against: the same polylines).
+void SetWalkShortcuts(bool on);
 
 // One marker of a shape (0 none, 1 rectangle, 2 circle, 3 diamond, 4 plus, 5 cross, 6 triangle;
 // others none) in the box of `size` pixels around (x, y): the box starts round(size / 2) before

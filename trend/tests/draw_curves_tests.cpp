@@ -475,6 +475,134 @@ TEST(TrendCurves, DenseFiveVariablesFromBlocksLookLikeTheWalk) {
     EXPECT_LE(worst, 96) << where.toStdString();
 }
 
+// The picture of a chart that `build` makes, drawn whole, its primitives recorded in `trace`.
+QImage DrawnWhole(const std::function<void(Chart&)>& build, DrawTrace& trace) {
+    Chart c;
+    build(c);
+    c->Image().setTrace(&trace);
+    c->RedrawAll();
+    c->Image().setTrace(nullptr);
+    return c->Image().image().copy();
+}
+
+// The walk's shortcuts (positions without the maps' divisions, column edges from a table, kept
+// points handed on whole) give the walk's own polylines and picture, byte for byte, whatever the
+// feed: dense and sparse, upright, reversed, inverted, zoomed, falling back, no numbers, samples
+// on the pixels' halves, logarithmic axes, the sweep.
+TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
+    struct Case {
+        const char* name;
+        std::function<void(Chart&)> build;
+    };
+    const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
+    // 12,000 samples of x(i), y(i) in a 460 x 300 chart, the window 2 .. 118.
+    const auto feed = [](Chart& c, std::int32_t orientation, std::int32_t direction,
+                         std::function<double(int)> x, std::function<double(int)> y) {
+        ThinLineChart(c, 0, orientation, 12000);
+        c->Direction = direction;
+        c->UpdateLayout();
+        c->Scales[0].DisplayMin = -10;
+        c->Scales[0].DisplayMax = 10;
+        for (int i = 0; i < 12000; ++i)
+            c->AddXY(0, x(i), y(i));
+        c->XDisplayMin = 2;
+        c->XDisplayMax = 118;
+    };
+    const auto step = [](int i) { return i * 0.01; };
+    const std::vector<Case> cases{
+        {"dense, across", [](Chart& c) { DenseChart(c, 0, 0); }},
+        {"dense, upright", [](Chart& c) { DenseChart(c, 0, 1); }},
+        {"five dense variables", [](Chart& c) { FiveVariables(c, 10500, 10000); }},
+        {"five sparse variables", [](Chart& c) { FiveVariables(c, 1200, 1000); }},
+        {"reversed", [&](Chart& c) { feed(c, 0, 1, step, wave); }},
+        {"inverted, upright",
+         [&](Chart& c) {
+             feed(c, 1, 1, step, wave);
+             c->Scales[0].Invert = VariantTrue;
+         }},
+        {"zoomed in",
+         [&](Chart& c) {
+             feed(c, 0, 0, step, wave);
+             c->XDisplayMin = 40.003;
+             c->XDisplayMax = 41.5;
+         }},
+        {"x falling back, no numbers, far away",
+         [&](Chart& c) {
+             feed(
+                 c, 0, 0, [](int i) { return i % 29 == 7 ? (i - 150) * 0.01 : i * 0.01; },
+                 [&](int i) {
+                     return i % 97 == 5   ? std::nan("")
+                            : i % 89 == 3 ? HUGE_VAL
+                            : i % 83 == 1 ? 1e9
+                                          : wave(i);
+                 });
+         }},
+        // Half a pixel a unit along both axes: every odd whole x and y lies on a pixel's half.
+        {"on the halves",
+         [&](Chart& c) {
+             feed(
+                 c, 0, 0, [](int i) { return i * 0.125; }, [](int i) { return double(i % 13); });
+             const RectI plot = c->Tracks[0].PlotRect;
+             const RectI label = c->Scales[0].LabelRect;
+             c->XDisplayMin = 0;
+             c->XDisplayMax = 2.0 * plot.Width;
+             c->Scales[0].DisplayMin = 0;
+             c->Scales[0].DisplayMax = 2.0 * label.Height;
+         }},
+        {"logarithmic y",
+         [&](Chart& c) {
+             feed(c, 0, 0, step, [&](int i) { return std::exp(wave(i) / 3); });
+             c->ScaleID = 0;
+             c->put_ScaleDataType(1);
+         }},
+        {"logarithmic x",
+         [&](Chart& c) {
+             feed(c, 0, 0, [](int i) { return 1 + i * 0.01; }, wave);
+             c->put_XDataType(1);
+             c->XDisplayMin = 0.1;
+             c->XDisplayMax = 2;
+         }},
+        {"sweep",
+         [](Chart& c) {
+             DenseChart(c, 0, 0);
+             c->DisplayMode = 1;
+         }},
+    };
+    // Every line's kind and coordinates, exactly.
+    const auto lines = [](const DrawTrace& t) {
+        std::vector<std::vector<double>> out;
+        for (const TraceItem& i : t.items) {
+            if (i.kind != TraceKind::DrawLine && i.kind != TraceKind::DrawLines) continue;
+            std::vector<double> line{double(i.kind)};
+            for (const QPointF& p : i.points) {
+                line.push_back(p.x());
+                line.push_back(p.y());
+            }
+            out.push_back(std::move(line));
+        }
+        return out;
+    };
+    for (const Case& k : cases)
+        for (std::int32_t smooth : {0, 2}) {
+            QImage pictures[2];
+            DrawTrace traces[2];
+            for (int shortcuts = 0; shortcuts < 2; ++shortcuts) {
+                SetWalkShortcuts(shortcuts == 1);
+                pictures[shortcuts] = DrawnWhole(
+                    [&](Chart& c) {
+                        k.build(c);
+                        c->Frame.GraphicSmooth = smooth;
+                    },
+                    traces[shortcuts]);
+            }
+            SetWalkShortcuts(true);
+            const std::string name = std::string(k.name) + ", smoothing " + std::to_string(smooth);
+            EXPECT_GT(lines(traces[1]).size(), 0u) << name;
+            EXPECT_TRUE(lines(traces[0]) == lines(traces[1])) << name;
+            EXPECT_TRUE(pictures[0] == pictures[1]) << name;
+        }
+}
+
 // The column path's anti-aliased polylines written straight into the image give the painter's
 // own stroke of them, byte for byte, and the trace records the same polylines.
 TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
@@ -499,12 +627,7 @@ TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
         DrawTrace traces[2];
         for (int writer = 0; writer < 2; ++writer) {
             SetColumnWriter(writer == 1);
-            Chart c;
-            k.build(c);
-            c->Image().setTrace(&traces[writer]);
-            c->RedrawAll();
-            c->Image().setTrace(nullptr);
-            pictures[writer] = c->Image().image().copy();
+            pictures[writer] = DrawnWhole(k.build, traces[writer]);
         }
         SetColumnWriter(true);
         QString where;

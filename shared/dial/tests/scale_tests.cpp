@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <sstream>
 #include <vector>
 
 namespace vgk::dial {
@@ -66,6 +70,73 @@ TEST(ScaleMap, LogarithmIsSinglePrecisionAndZeroAtOrBelowZero) {
     const ScaleMap m{0, 2, 0, 100, false, ScaleKind::Logarithmic};
     EXPECT_EQ(m.ToAxis(2), double(Log10(2.0f)));
     EXPECT_NE(m.ToAxis(2), std::log10(2.0));
+}
+
+// The rounded positions must be the map's own rounded positions bit for bit: on random maps of
+// both reference ends, rising and falling, spans running either way, for values placed right
+// next to halves (where the estimate and the division may fall on different sides), next to
+// zero, and for values no estimate should be trusted with.
+TEST(RoundedPositions, EqualTheMapsRoundedPositionsBitForBit) {
+    std::mt19937_64 rng(20261215);
+    std::uniform_real_distribution<double> unit(0, 1);
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    int wrong = 0;
+    std::ostringstream first;
+    first.precision(17);
+    auto expectSame = [&](const ScaleMap& m, double a) {
+        const double want = RoundEven(m.PositionOfAxis(a));
+        const double got = RoundedPositions(m)(a);
+        if (bits(got) == bits(want) || wrong++ > 0) return;
+        first << "map " << m.Start << ".." << m.End << " at " << m.Origin << "+" << m.Length
+              << (m.FromEnd ? " from end" : "") << ", value " << a << ": " << got << " vs "
+              << want;
+    };
+    const double odd[] = {0.0, -0.0, HUGE_VAL, -HUGE_VAL, std::nan(""), 1e300, -1e300, 5e-324,
+                          0x1p52, -0x1p53, 1e17};
+    for (int round = 0; round < 2000; ++round) {
+        ScaleMap m;
+        // Ranges from a few units to large, near-empty and astronomically offset ones.
+        const double scale = std::pow(10.0, std::floor(unit(rng) * 16) - 6);
+        const double start = (unit(rng) - 0.5) * scale * (round % 7 == 0 ? 1e9 : 4);
+        const double range = (0.01 + unit(rng)) * scale * (round % 2 ? 1 : -1);
+        m.Start = start;
+        m.End = round % 97 == 0 ? start : start + range; // an empty range now and then
+        m.Origin = std::floor((unit(rng) - 0.5) * 4000) + (round % 5 == 0 ? 0.5 : 0);
+        m.Length = round % 89 == 0 ? 0 : std::floor(unit(rng) * 5000 + 1) * (round % 3 ? 1 : -1);
+        m.FromEnd = round % 4 >= 2;
+        // Values next to halves, whole pixels and zero: the value at the position, then its
+        // neighbours one and a few units in the last place away.
+        for (int i = 0; i < 12; ++i) {
+            const double pixel = std::floor(m.Origin + unit(rng) * m.Length);
+            // About where the estimate starts to be trusted (2^-32 from a half), half a pixel
+            // from zero and at the far end of the estimate's reach.
+            const double near = 0x1p-32;
+            const double at[] = {pixel + 0.5,          pixel - 0.5,           pixel + 0.5 + near,
+                                 pixel + 0.5 - 2 * near, pixel + 0.5 + near / 2, pixel,
+                                 0.0,                  0.5 + near,            -0.5 - 2 * near,
+                                 0x1p16 + 0.25,        -0x1p16 - 0.25};
+            for (const double position : at) {
+                const double a = m.AxisAt(position);
+                for (const double value : {a, -a})
+                    for (int ulps = -3; ulps <= 3; ++ulps) {
+                        double b = value;
+                        for (int n = 0; n < std::abs(ulps) && std::isfinite(b); ++n)
+                            b = std::nextafter(b, ulps < 0 ? -HUGE_VAL : HUGE_VAL);
+                        expectSame(m, b);
+                    }
+            }
+        }
+        // Random values in and well around the range.
+        for (int i = 0; i < 40; ++i)
+            expectSame(m, m.Start + (unit(rng) * 3 - 1) * (m.End - m.Start));
+        for (const double a : odd)
+            expectSame(m, a);
+    }
+    // A long stretch of sample values across a chart axis, the dense case.
+    const ScaleMap axis{10.000, 10009.999, 41, 717, true};
+    for (double x = 9990; x < 10020; x += 0.001)
+        expectSame(axis, x);
+    EXPECT_EQ(wrong, 0) << first.str();
 }
 
 std::vector<std::int32_t> Positions(const std::vector<Tic>& tics) {
