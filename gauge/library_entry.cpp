@@ -11,10 +11,6 @@ namespace {
 // The bytes of the HitRect that ends a pointer.
 constexpr std::size_t HitRectBytes = 16;
 
-const StoredLayout<LibraryCaptionLimits, CaptionRecord>& Captions() {
-    return CaptionLayout(CaptionForm::Plain);
-}
-
 void WritePointer(LibraryWriter& w, const GaugePointerRecord& p) {
     PointerLayout().Write(w, p);
     w.Rect(p.HitRect);

@@ -118,7 +118,9 @@ pageCaption::pageCaption()
       txtCaptionBorderWidth(fraCaptionBorder.container(), QStringLiteral("txtCaptionBorderWidth")),
       vscCaptionBorderWidth(fraCaptionBorder.container(), QStringLiteral("vscCaptionBorderWidth")),
       cmbCaptionBorderStyle(fraCaptionBorder.container(), QStringLiteral("cmbCaptionBorderStyle")) {
-    widget()->setFont(QFont(QStringLiteral("Arial"), 8.25));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    widget()->setFont(font);
     const auto caption = [this](QWidget* parent, const QString& text, int left, int top,
                                 int width) {
         auto label = std::make_unique<Label>(parent, QStringLiteral("Label"), text);

@@ -284,6 +284,7 @@ TEST_F(CaptionPage, ApplyInAPropertySheetAndSnapshot) {
         EXPECT_TRUE(sheet.apply());
         EXPECT_EQ(ui.count(), 0u);
         EXPECT_EQ(p->widget()->size(), QSize(420, 322));
+        EXPECT_EQ(p->widget()->font().pointSizeF(), 8.25);
         test::WriteSnapshot(p->widget()->grab().toImage(), "page_caption");
     }
     UnregisterPropertyPageClass(pageCaption::classIdentity().classId);
