@@ -267,10 +267,6 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
     }
 }
 
-void ColumnSpan::stroke(QPoint a, QPoint b) {
-    if (bits_ && takes(a, b)) join(a, b);
-}
-
 void ColumnSpan::join(QPoint a, QPoint b) {
     const int dx = b.x() - a.x(), dy = b.y() - a.y();
     // Along y unless the segment is the longer along x; one pixel along both is either.
@@ -350,12 +346,6 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     const int ps[4] = {p0, p1, p2, p3};
     for (int i = 0; i < 4; ++i)
         if (ps[i] >= uMin && ps[i] <= uMax) *at[i] = value[i];
-}
-
-bool ColumnSpan::add(QPoint a, QPoint b) {
-    if (!takes(a, b)) return false;
-    if (bits_ && !extend(a, b)) begin(a, b);
-    return true;
 }
 
 // The pending run and the join written inside this one function.

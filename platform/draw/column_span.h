@@ -49,19 +49,16 @@ public:
     // The drawing below is called from the library's own sources only: bound there, not through
     // the dynamic linker, so that the polyline's loop calls (or inlines) it directly.
     //
-    // The painter's one-pixel anti-aliased stroke of a .. b (flat ends at the two pixel centres,
-    // half coverage there) for a segment takes() accepts; others draw nothing.
-    [[gnu::visibility("hidden")]] void stroke(QPoint a, QPoint b);
-    // The same for segments in turn: those that follow each other along one column (or row) are
-    // gathered and written together, with the bytes of stroking them one by one. finish() writes
-    // what is gathered; call it before anything else draws on the image.
-    // add() returns whether it took the segment.
-    [[gnu::visibility("hidden")]] bool add(QPoint a, QPoint b);
-    [[gnu::visibility("hidden")]] void finish();
-    // The segments of the polyline pts from point `from` on, added in turn up to the first one
-    // add() would not take, or to the end; returns the index of the point where it stopped.
+    // The segments of the polyline pts from point `from` on, each the painter's one-pixel
+    // anti-aliased stroke (flat ends at the two pixel centres, half coverage there), added in
+    // turn up to the first one takes() refuses (or whose ends are not whole pixels), or to the
+    // end; returns the index of the point where it stopped. Segments that follow each other
+    // along one column (or row) are gathered and written together, with the bytes of stroking
+    // them one by one; finish() writes what is gathered: call it before anything else draws on
+    // the image.
     [[gnu::visibility("hidden")]] std::size_t addPolyline(std::span<const QPointF> pts,
                                                           std::size_t from);
+    [[gnu::visibility("hidden")]] void finish();
 
 private:
     bool onImage(QPoint p) const {
@@ -74,16 +71,7 @@ private:
         else if (coverage > 0)
             *p = scaled_[coverage] + detail::ByteMul(*p, 255u - std::uint32_t(coverage));
     }
-    // Adds a .. b to the pending segments where it continues them along their column (or row).
-    bool extend(QPoint a, QPoint b) {
-        if (chainN_ == 0 || chainN_ >= MaxChain) return false;
-        const int ta = chainAcross_ ? a.y() : a.x(), tb = chainAcross_ ? b.y() : b.x();
-        if (ta != chainT_ || tb != chainT_ || (chainAcross_ ? a.x() : a.y()) != chainU_[chainN_])
-            return false;
-        chainU_[++chainN_] = chainAcross_ ? b.x() : b.y();
-        return true;
-    }
-    // stroke() of a segment takes() accepts.
+    // The stroke of a segment takes() accepts.
     [[gnu::visibility("hidden")]] void join(QPoint a, QPoint b);
     // Writes what is pending and starts on a .. b, a segment takes() accepts.
     [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b);
