@@ -25,6 +25,7 @@ bool columnPath = true;
 bool columnBlocks = true;
 bool columnWriter = true;
 bool walkShortcuts = true;
+bool denseLoop = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -186,6 +187,16 @@ public:
     }
     // True while the polyline is open and ends at u in column t.
     bool endsAt(double t, double u) const { return open_ && column_ == t && last_ == u; }
+    // The segment from the end to (t, u) while the polyline is open: what segment() does with a
+    // segment that starts at the end.
+    void lineTo(double t, double u) {
+        if (t != column_) {
+            commit();
+            begin(t, u);
+            return;
+        }
+        extend(u);
+    }
     // The segment from the end to u in the same column, while endsAt holds for that column: the
     // same as segment() (a point equal to the end changes nothing that is kept).
     void extend(double u) {
@@ -210,20 +221,14 @@ private:
     double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
     double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
     QPointF at(double u) const { return vertical_ ? QPointF(u, column_) : QPointF(column_, u); }
-    void begin(QPointF p) {
-        column_ = column(p);
-        first_ = lo_ = hi_ = last_ = across(p);
+    void begin(QPointF p) { begin(column(p), across(p)); }
+    void begin(double t, double u) {
+        column_ = t;
+        first_ = lo_ = hi_ = last_ = u;
         loSeq_ = hiSeq_ = seq_ = 0;
         open_ = true;
     }
-    void add(QPointF p) {
-        if (column(p) != column_) {
-            commit();
-            begin(p);
-            return;
-        }
-        extend(across(p));
-    }
+    void add(QPointF p) { lineTo(column(p), across(p)); }
     // Written in place and counted unless it repeats the point before (room is made first).
     void keep(QPointF q) {
         pts_[count_] = q;
@@ -494,12 +499,52 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // far edge cannot be placed.
     // The x values at the columns' halves come from a table where the walk is dense.
     const HalfTable* halves = nullptr;
+    // Nearly as far as the edge from x, x included: whatever lies up to it lies in x's column
+    // where that point does (positions follow x monotonically).
+    const auto inside = [](double x, double edge) { return x + (edge - x) * (1 - 1e-7); };
     auto columnEdge = [&](double x, double tc) {
         if (!halves && !ahead && walkShortcuts) halves = &Halves(time_);
         const double edge = halves ? halves->edge(time_, tc)
                                    : std::max(time_.AxisAt(tc - 0.5), time_.AxisAt(tc + 0.5));
-        const double wide = x + (edge - x) * (1 - 1e-7);
+        const double wide = inside(x, edge);
         return wide > x && tPos(wide) == tc ? wide : x;
+    };
+    // The first lowest and highest samples of a run and its last one.
+    struct Run {
+        double lo, hi;
+        std::int32_t loPos, hiPos, at;
+    };
+    // The first lowest and highest so far, selected rather than branched on: the extremes of
+    // noisy samples come in no order.
+    const auto extremes = [](Run& w, double lo, std::int32_t loAt, double hi, std::int32_t hiAt) {
+        w.loPos = lo < w.lo ? loAt : w.loPos;
+        w.hiPos = hi > w.hi ? hiAt : w.hiPos;
+        w.lo = std::min(w.lo, lo);
+        w.hi = std::max(w.hi, hi);
+    };
+    // The run w (its last sample at x = prevX) carried on up to endPos while x does not fall,
+    // stays up to `top` and the values are finite, from the block extremes where whole blocks
+    // lie there.
+    const auto walkOn = [&](Run w, double prevX, std::int32_t endPos, double top)
+        __attribute__((always_inline)) {
+        while (w.at < endPos) {
+            const std::int32_t next = w.at + 1;
+            if (block0 && next % B == 0 && next + B - 1 <= endPos) {
+                const BlockExtremes::Block* b = block0 + next / B;
+                if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+                    extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
+                    prevX = b->lastX;
+                    w.at = next + B - 1;
+                    continue;
+                }
+            }
+            const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
+            if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
+            extremes(w, yn, next, yn, next);
+            prevX = xn;
+            w.at = next;
+        }
+        return w;
     };
     // From sample k at ring position pos (in the window at x, at time position tc): the samples
     // after it that certainly stay in tc's column and in the window while x does not fall, taken
@@ -515,41 +560,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         if (endPos <= pos || !Fits16(tc) || !(xs[std::size_t(pos) + 1] >= x) ||
             (ahead && T(k + 1) != tc))
             return k;
-        // The run's first lowest and highest samples and its last one, up to `top`.
-        struct Run {
-            double lo, hi;
-            std::int32_t loPos, hiPos, at;
-        };
-        // The first lowest and highest so far, selected rather than branched on: the extremes of
-        // noisy samples come in no order.
-        const auto extremes = [](Run& w, double lo, std::int32_t loAt, double hi,
-                                 std::int32_t hiAt) {
-            w.loPos = lo < w.lo ? loAt : w.loPos;
-            w.hiPos = hi > w.hi ? hiAt : w.hiPos;
-            w.lo = std::min(w.lo, lo);
-            w.hi = std::max(w.hi, hi);
-        };
         const auto walk = [&](double top) __attribute__((always_inline)) {
-            Run w{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos};
-            double prevX = x;
-            while (w.at < endPos) {
-                const std::int32_t next = w.at + 1;
-                if (block0 && next % B == 0 && next + B - 1 <= endPos) {
-                    const BlockExtremes::Block* b = block0 + next / B;
-                    if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
-                        extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
-                        prevX = b->lastX;
-                        w.at = next + B - 1;
-                        continue;
-                    }
-                }
-                const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
-                if (!(xn >= prevX && xn <= top) || !std::isfinite(yn)) break;
-                extremes(w, yn, next, yn, next);
-                prevX = xn;
-                w.at = next;
-            }
-            return w;
+            return walkOn(Run{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos}, x,
+                          endPos, top);
         };
         Run w;
         if (walkShortcuts && !ahead) {
@@ -557,7 +570,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             // samples go on), so the run need not wait for the placing; where the guess or the
             // edge turns out wrong the run is taken again against the column's own edge.
             if (!halves) halves = &Halves(time_);
-            const double wide = x + (halves->edge(time_, guess) - x) * (1 - 1e-7);
+            const double wide = inside(x, halves->edge(time_, guess));
             w = walk(std::min(wide, A1));
             if (!(guess == tc && wide > x && tPos(wide) == tc)) [[unlikely]]
                 w = walk(std::min(columnEdge(x, tc), A1));
@@ -588,10 +601,121 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         }
         return k + (at - pos);
     };
+    // The run of a column from pos (at x) up to endPos and `top`, the same as walkOn's, with
+    // where it ends found without a branch: the samples of pos's block after it one by one, up
+    // to four whole blocks, then the samples of the block after those one by one; walkOn goes on
+    // where all of them lie in the run.
+    const std::int32_t wholeEnd = (size / B) * B; // the positions whole blocks cover
+    const auto quickRun = [&](std::int32_t pos, double x, std::int32_t endPos, double top)
+        __attribute__((always_inline)) {
+        Run w{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos};
+        const std::int32_t h = pos | (B - 1); // the last position of pos's block
+        if (h + 5 * B + 1 > wholeEnd) return walkOn(w, x, endPos, top);
+        // Whether sample i joins the run, given that the one before it does.
+        const auto joins = [&](std::int32_t i) {
+            const double xi = xs[std::size_t(i)];
+            return bool(int(i <= endPos) & int(xi >= xs[std::size_t(i) - 1]) & int(xi <= top) &
+                        int(std::isfinite(ys[std::size_t(i)])));
+        };
+        // Sample i folded in where it belongs to the run.
+        const auto single = [&](bool in, std::int32_t i) {
+            const double y = ys[std::size_t(i)];
+            extremes(w, in ? y : HUGE_VAL, i, in ? y : -HUGE_VAL, i);
+        };
+        const bool h1 = (pos + 1 <= h) & joins(pos + 1);
+        const bool h2 = h1 & (pos + 2 <= h) & joins(pos + 2);
+        const bool h3 = h2 & (pos + 3 <= h) & joins(pos + 3);
+        const bool whole = pos + h1 + h2 + h3 == h; // the run reaches the next block
+        const BlockExtremes::Block* const b = block0 + (h + 1) / B;
+        const auto takes = [&](std::int32_t q, double prevX) {
+            const std::int32_t s = h + 1 + q * B;
+            return bool(int(s + B - 1 <= endPos) & int(b[q].usable()) &
+                        int(xs[std::size_t(s)] >= prevX) & int(b[q].lastX <= top));
+        };
+        const bool b0 = whole & takes(0, xs[std::size_t(h)]);
+        const bool b1 = b0 & takes(1, b[0].lastX);
+        const bool b2 = b1 & takes(2, b[1].lastX);
+        const bool b3 = b2 & takes(3, b[2].lastX);
+        const std::int32_t t0 = h + 1 + (b0 + b1 + b2 + b3) * B;
+        const bool t1 = whole & joins(t0);
+        const bool t2 = t1 & joins(t0 + 1);
+        const bool t3 = t2 & joins(t0 + 2);
+        const bool t4 = t3 & joins(t0 + 3);
+        single(h1, pos + 1);
+        single(h2, pos + 2);
+        single(h3, pos + 3);
+        const bool in[4] = {b0, b1, b2, b3};
+        for (std::int32_t q = 0; q < 4; ++q) {
+            const std::int32_t s = h + 1 + q * B;
+            extremes(w, in[q] ? b[q].lo : HUGE_VAL, s + b[q].loAt, in[q] ? b[q].hi : -HUGE_VAL,
+                     s + b[q].hiAt);
+        }
+        single(t1, t0);
+        single(t2, t0 + 1);
+        single(t3, t0 + 2);
+        single(t4, t0 + 3);
+        w.at = whole ? t0 - 1 + t1 + t2 + t3 + t4 : pos + h1 + h2 + h3;
+        if (t4) return walkOn(w, xs[std::size_t(w.at)], endPos, top);
+        return w;
+    };
+    // Column after column from sample k at ring position pos (in the window at x, placed at
+    // (tc, uc), where the polyline ends): each column's run as columnRun takes it, then the
+    // sample after it as the loop below takes it, while the samples are plain; k and the loop's
+    // positions are left as the loop leaves them after the last sample taken.
+    const bool denseOK = denseLoop && walkShortcuts && blocks && block0 && !ahead &&
+                         timeRanged && valueRanged;
+    const std::int32_t ringEnd = std::min(buffer, size) - 1;
+    double xp = 0, tp = 0, up = 0, rawXp = 0;
     // The step of the time position from one column to the next as x grows.
     const double forward = time_.Length / time_.Range() < 0 ? -1 : 1;
+    auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
+        if (!halves) halves = &Halves(time_);
+        for (;;) {
+            const std::int32_t endPos =
+                std::int32_t(std::min<std::int64_t>(std::int64_t(pos) + (last - k), ringEnd));
+            if (endPos > pos && xs[std::size_t(pos) + 1] >= x) {
+                const double wide = inside(x, halves->edge(time_, tc));
+                // Branched on, not selected: the run need not wait for the placing.
+                double top = wide;
+                if (!(wide > x && tPos(wide) == tc)) [[unlikely]]
+                    top = x;
+                top = std::min(top, A1);
+                const Run w = quickRun(pos, x, endPos, top);
+                if (w.at != pos) {
+                    const double uLo = uPos(w.lo), uHi = uPos(w.hi);
+                    const double uEnd = uPos(ys[std::size_t(w.at)]);
+                    if (!(Fits16(uLo) && Fits16(uHi) && Fits16(uEnd))) return;
+                    const bool lowFirst = w.loPos <= w.hiPos;
+                    poly.extend(lowFirst ? uLo : uHi);
+                    poly.extend(lowFirst ? uHi : uLo);
+                    poly.extend(uEnd);
+                    k += w.at - pos;
+                    pos = w.at;
+                    xp = rawXp = xs[std::size_t(pos)];
+                    up = uEnd;
+                }
+            }
+            if (k >= last) return;
+            std::int32_t next = k + 1 + modulus;
+            if (next > buffer - 1) next -= buffer;
+            if (next < 0 || next >= size) return;
+            const double nx = xs[std::size_t(next)], ny = ys[std::size_t(next)];
+            if (!(A0 <= nx && nx <= A1)) return;
+            // The column after, where dense samples go on; branched on, not selected.
+            double nt = tc + forward;
+            if (const double placedT = tPos(nx); placedT != nt) [[unlikely]]
+                nt = placedT;
+            const double nu = uPos(ny);
+            if (!(Fits16(nt) && Fits16(nu))) return;
+            if (tp != nt || up != nu) poly.lineTo(nt, nu);
+            ++k;
+            xp = rawXp = x = nx;
+            tp = tc = nt;
+            up = nu;
+            pos = next;
+        }
+    };
     bool prevIn = false;
-    double xp = 0, tp = 0, up = 0, rawXp = 0;
     bool placed = false; // tp and up belong to the previous sample
     for (std::int32_t k = first; k <= last; ++k) {
         std::int32_t pos = k + modulus;
@@ -638,6 +762,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         prevIn = curIn;
         placed = true;
         if (blocks && curIn && Fits16(uc)) {
+            if (denseOK && Fits16(tc) && poly.endsAt(tc, uc)) {
+                denseColumns(k, pos, xc, tc);
+                continue;
+            }
             double uEnd = 0;
             const std::int32_t to = columnRun(k, pos, xc, tc, guess, uc, uEnd);
             if (to != k) {
@@ -913,6 +1041,10 @@ void SetColumnWriter(bool on) {
 
 void SetWalkShortcuts(bool on) {
     walkShortcuts = on;
+}
+
+void SetDenseLoop(bool on) {
+    denseLoop = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

@@ -43,6 +43,9 @@ void SetColumnWriter(bool on);
 // the columns' edges by the inverse map and hands every kept point to the polyline as a segment
 // (the walk its shortcuts are measured against: the same polylines).
 void SetWalkShortcuts(bool on);
+// Switched off, the column path takes dense stretches sample by sample in its general loop
+// instead of column by column in its own (the same polylines).
+void SetDenseLoop(bool on);
 
 // One marker of a shape (0 none, 1 rectangle, 2 circle, 3 diamond, 4 plus, 5 cross, 6 triangle;
 // others none) in the box of `size` pixels around (x, y): the box starts round(size / 2) before

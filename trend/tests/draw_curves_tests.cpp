@@ -485,6 +485,21 @@ QImage DrawnWhole(const std::function<void(Chart&)>& build, DrawTrace& trace) {
     return c->Image().image().copy();
 }
 
+// Every line of a trace, its kind and coordinates, exactly.
+std::vector<std::vector<double>> TracedLines(const DrawTrace& t) {
+    std::vector<std::vector<double>> out;
+    for (const TraceItem& i : t.items) {
+        if (i.kind != TraceKind::DrawLine && i.kind != TraceKind::DrawLines) continue;
+        std::vector<double> line{double(i.kind)};
+        for (const QPointF& p : i.points) {
+            line.push_back(p.x());
+            line.push_back(p.y());
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
 // The walk's shortcuts (positions without the maps' divisions, column edges from a table, kept
 // points handed on whole) give the walk's own polylines and picture, byte for byte, whatever the
 // feed: dense and sparse, upright, reversed, inverted, zoomed, falling back, no numbers, samples
@@ -568,20 +583,7 @@ TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
              c->DisplayMode = 1;
          }},
     };
-    // Every line's kind and coordinates, exactly.
-    const auto lines = [](const DrawTrace& t) {
-        std::vector<std::vector<double>> out;
-        for (const TraceItem& i : t.items) {
-            if (i.kind != TraceKind::DrawLine && i.kind != TraceKind::DrawLines) continue;
-            std::vector<double> line{double(i.kind)};
-            for (const QPointF& p : i.points) {
-                line.push_back(p.x());
-                line.push_back(p.y());
-            }
-            out.push_back(std::move(line));
-        }
-        return out;
-    };
+    const auto lines = TracedLines;
     for (const Case& k : cases)
         for (std::int32_t smooth : {0, 2}) {
             QImage pictures[2];
@@ -599,6 +601,101 @@ TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
             const std::string name = std::string(k.name) + ", smoothing " + std::to_string(smooth);
             EXPECT_GT(lines(traces[1]).size(), 0u) << name;
             EXPECT_TRUE(lines(traces[0]) == lines(traces[1])) << name;
+            EXPECT_TRUE(pictures[0] == pictures[1]) << name;
+        }
+}
+
+// The dense loop (column after column where the samples are plain) draws the general loop's
+// polylines and picture, byte for byte, at every edge of its stretches: windows and runs that
+// start and stop inside columns and blocks, the ring wrapping in the window, a value that is no
+// number and x falling back in the middle, the axes turned, flat data, two samples a column,
+// samples on the columns' edges, the sweep.
+TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
+    struct Case {
+        const char* name;
+        std::function<void(Chart&)> build;
+    };
+    const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
+    // n samples of x(i), y(i) into a ring of `buffer` in a 460 x 300 chart, the window 2 .. 118.
+    const auto feed = [](Chart& c, std::int32_t orientation, std::int32_t direction, int n,
+                         int buffer, std::function<double(int)> x, std::function<double(int)> y) {
+        ThinLineChart(c, 0, orientation, buffer);
+        c->Direction = direction;
+        c->UpdateLayout();
+        c->Scales[0].DisplayMin = -10;
+        c->Scales[0].DisplayMax = 10;
+        for (int i = 0; i < n; ++i)
+            c->AddXY(0, x(i), y(i));
+        c->XDisplayMin = 2;
+        c->XDisplayMax = 118;
+    };
+    const auto step = [](int i) { return i * 0.01; };
+    const std::vector<Case> cases{
+        {"window edges inside columns and blocks",
+         [&](Chart& c) {
+             feed(c, 0, 0, 12000, 12000, step, wave);
+             c->XDisplayMin = 2.0037;
+             c->XDisplayMax = 117.9913;
+         }},
+        {"upright, reversed, inverted",
+         [&](Chart& c) {
+             feed(c, 1, 1, 12000, 12000, step, wave);
+             c->Scales[0].Invert = VariantTrue;
+         }},
+        {"reversed", [&](Chart& c) { feed(c, 0, 1, 12000, 12000, step, wave); }},
+        {"ring wrapped inside the window",
+         [&](Chart& c) {
+             feed(c, 0, 0, 17003, 11001, step, wave);
+             c->XDisplayMin = 60.013;
+             c->XDisplayMax = 169.97;
+         }},
+        {"no number, x falling back, far away",
+         [&](Chart& c) {
+             feed(
+                 c, 0, 0, 12000, 12000,
+                 [](int i) { return i == 7001 ? 40.0 : i % 4999 == 13 ? (i - 3) * 0.01 : i * 0.01; },
+                 [&](int i) {
+                     return i == 5003   ? std::nan("")
+                            : i == 6007 ? HUGE_VAL
+                            : i == 8009 ? 1e9
+                                        : wave(i);
+                 });
+         }},
+        {"flat", [&](Chart& c) { feed(c, 0, 0, 12000, 12000, step, [](int) { return 1.5; }); }},
+        {"x repeated", [&](Chart& c) { feed(c, 0, 0, 12000, 12000, [](int i) { return (i / 3) * 0.03; }, wave); }},
+        {"two samples a column",
+         [&](Chart& c) { feed(c, 0, 0, 1000, 1000, [](int i) { return i * 0.131; }, wave); }},
+        // Half a pixel a unit: every odd whole x lies on a column's edge.
+        {"on the columns' edges",
+         [&](Chart& c) {
+             feed(c, 0, 0, 12000, 12000, [](int i) { return i * 0.125; }, wave);
+             c->XDisplayMin = 0;
+             c->XDisplayMax = 2.0 * c->Tracks[0].PlotRect.Width;
+         }},
+        {"five dense variables", [](Chart& c) { FiveVariables(c, 10500, 10000); }},
+        {"sweep",
+         [](Chart& c) {
+             DenseChart(c, 0, 0);
+             c->DisplayMode = 1;
+         }},
+    };
+    for (const Case& k : cases)
+        for (std::int32_t smooth : {0, 2}) {
+            QImage pictures[2];
+            DrawTrace traces[2];
+            for (int dense = 0; dense < 2; ++dense) {
+                SetDenseLoop(dense == 1);
+                pictures[dense] = DrawnWhole(
+                    [&](Chart& c) {
+                        k.build(c);
+                        c->Frame.GraphicSmooth = smooth;
+                    },
+                    traces[dense]);
+            }
+            SetDenseLoop(true);
+            const std::string name = std::string(k.name) + ", smoothing " + std::to_string(smooth);
+            EXPECT_GT(TracedLines(traces[1]).size(), 0u) << name;
+            EXPECT_TRUE(TracedLines(traces[0]) == TracedLines(traces[1])) << name;
             EXPECT_TRUE(pictures[0] == pictures[1]) << name;
         }
 }
