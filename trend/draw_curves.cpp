@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include <QPoint>
 #include <QPointF>
 
 namespace vgk::trend {
@@ -175,7 +176,7 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
 class ColumnPolyline {
 public:
     // The points are gathered in `store`, whose memory is kept from one polyline to the next.
-    ColumnPolyline(bool vertical, std::vector<QPointF>& store) : vertical_(vertical), pts_(store) {}
+    ColumnPolyline(bool vertical, std::vector<QPoint>& store) : vertical_(vertical), pts_(store) {}
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
     template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
@@ -211,7 +212,7 @@ public:
     template <class Flush> void finish(Flush&& flush) {
         if (!open_) return;
         commit();
-        if (count_ >= 2) flush(std::span<const QPointF>(pts_.data(), count_));
+        if (count_ >= 2) flush(std::span<const QPoint>(pts_.data(), count_));
         count_ = 0;
         open_ = false;
     }
@@ -221,36 +222,42 @@ private:
     double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
     double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
     QPointF at(double u) const { return vertical_ ? QPointF(u, column_) : QPointF(column_, u); }
+    // The kept point at u (the positions are whole pixels within 16 bits).
+    QPoint whole(double u) const {
+        return vertical_ ? QPoint(int(u), wholeColumn_) : QPoint(wholeColumn_, int(u));
+    }
     void begin(QPointF p) { begin(column(p), across(p)); }
     void begin(double t, double u) {
         column_ = t;
+        wholeColumn_ = int(t);
         first_ = lo_ = hi_ = last_ = u;
         loSeq_ = hiSeq_ = seq_ = 0;
         open_ = true;
     }
     void add(QPointF p) { lineTo(column(p), across(p)); }
     // Written in place and counted unless it repeats the point before (room is made first).
-    void keep(QPointF q) {
+    void keep(QPoint q) {
         pts_[count_] = q;
-        count_ += std::size_t(count_ == 0 || !same(back_, q));
+        count_ += std::size_t(count_ == 0 || back_ != q);
         back_ = q;
     }
     // The run of the current column into the polyline.
     void commit() {
         if (pts_.size() < count_ + 4) pts_.resize(std::max<std::size_t>(2 * pts_.size(), 64));
-        keep(at(first_));
+        keep(whole(first_));
         if (seq_ == 0) return; // a column of one point
         const bool lowFirst = loSeq_ <= hiSeq_;
-        keep(at(lowFirst ? lo_ : hi_));
-        keep(at(lowFirst ? hi_ : lo_));
-        keep(at(last_));
+        keep(whole(lowFirst ? lo_ : hi_));
+        keep(whole(lowFirst ? hi_ : lo_));
+        keep(whole(last_));
     }
 
     bool vertical_;
     bool open_ = false;
-    std::vector<QPointF>& pts_; // its first count_ points are the polyline's
+    std::vector<QPoint>& pts_; // its first count_ points are the polyline's
     std::size_t count_ = 0;
-    QPointF back_;
+    QPoint back_;
+    int wholeColumn_ = 0;
     double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
@@ -444,19 +451,21 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
     const bool joined = g_.antialias();
-    auto flush = [&](std::span<const QPointF> pts) {
+    auto flush = [&](std::span<const QPoint> pts) {
         if (joined) {
+            thread_local std::vector<QPointF> points;
+            points.assign(pts.begin(), pts.end());
             if (columnWriter)
-                g_.drawDenseLines(linePen_, pts);
+                g_.drawDenseLines(linePen_, points);
             else
-                g_.drawLines(linePen_, pts);
+                g_.drawLines(linePen_, points);
             return;
         }
         for (std::size_t i = 1; i < pts.size(); ++i)
             g_.drawLine(linePen_, PointF{float(pts[i - 1].x()), float(pts[i - 1].y())},
                         PointF{float(pts[i].x()), float(pts[i].y())});
     };
-    thread_local std::vector<QPointF> polyPoints;
+    thread_local std::vector<QPoint> polyPoints;
     ColumnPolyline poly(vertical_, polyPoints);
     // timePos and valuePos bit for bit, mostly without the maps' divisions (an empty range still
     // raises its error where a position is first asked for).
