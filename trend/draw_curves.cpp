@@ -18,6 +18,8 @@
 #include <QPoint>
 #include <QPointF>
 
+#include <emmintrin.h>
+
 namespace vgk::trend {
 
 namespace {
@@ -138,6 +140,19 @@ struct HalfTable {
             return std::max(at[std::size_t(j) - 1], at[std::size_t(j)]);
         return std::max(m.AxisAt(tc - 0.5), m.AxisAt(tc + 0.5));
     }
+
+    // Per column from + c (1 <= c < at.size()): its edge (edge() of it) and x values lo <= hi
+    // placed into it, so that every x from lo to hi lies in it (positions follow x
+    // monotonically); lo > hi where they could not be found.
+    struct Column {
+        double edge = 0, lo = HUGE_VAL, hi = -HUGE_VAL;
+    };
+    std::vector<Column> columns;
+    // The column of the whole time position tc, or null outside the table.
+    const Column* column(double tc) const {
+        const double c = tc - from;
+        return c >= 1 && c < double(columns.size()) ? &columns[std::size_t(c)] : nullptr;
+    }
 };
 
 bool SameMap(const dial::ScaleMap& a, const dial::ScaleMap& b) {
@@ -156,6 +171,7 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
     made = false;
     table.map = m;
     table.at.clear();
+    table.columns.clear();
     const double lo = std::min(m.Origin, m.Origin + m.Length);
     const double hi = std::max(m.Origin, m.Origin + m.Length);
     // Only spans of pixels that columns can lie in: a bad one has an empty table.
@@ -165,6 +181,21 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
         table.at.resize(std::size_t(to - table.from + 1));
         for (std::int32_t j = table.from; j <= to; ++j)
             table.at[std::size_t(j - table.from)] = m.AxisAt(double(j) + 0.5);
+        // Just inside the halves, where the placing (the walk's, bit for bit) says so.
+        table.columns.assign(table.at.size(), HalfTable::Column{});
+        const dial::RoundedPositions placed(m);
+        for (std::size_t c = 1; m.Range() != 0 && c < table.at.size(); ++c) {
+            const double a = std::min(table.at[c - 1], table.at[c]);
+            const double b = std::max(table.at[c - 1], table.at[c]);
+            const double lo = a + (b - a) * 0x1p-36, hi = b - (b - a) * 0x1p-36;
+            const double column = double(table.from) + double(c);
+            HalfTable::Column& k = table.columns[c];
+            k.edge = b;
+            if (Fits16(column) && lo <= hi && placed(lo) == column && placed(hi) == column) {
+                k.lo = lo;
+                k.hi = hi;
+            }
+        }
     }
     made = true;
     return table;
@@ -610,61 +641,68 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         }
         return k + (at - pos);
     };
-    // The run of a column from pos (at x) up to endPos and `top`, the same as walkOn's, with
-    // where it ends found without a branch: the samples of pos's block after it one by one, up
-    // to four whole blocks, then the samples of the block after those one by one; walkOn goes on
-    // where all of them lie in the run.
-    const std::int32_t wholeEnd = (size / B) * B; // the positions whole blocks cover
+    // The run of a column from pos (at x) up to endPos and `top`, the same as walkOn's, from the
+    // samples pos .. pos + 15 two by two (SSE2) without a branch: where each joins the run, the
+    // run's end, its first lowest and highest samples; walkOn goes on where all of them join.
     const auto quickRun = [&](std::int32_t pos, double x, std::int32_t endPos, double top)
         __attribute__((always_inline)) {
-        Run w{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos};
-        const std::int32_t h = pos | (B - 1); // the last position of pos's block
-        if (h + 5 * B + 1 > wholeEnd) return walkOn(w, x, endPos, top);
-        // Whether sample i joins the run, given that the one before it does.
-        const auto joins = [&](std::int32_t i) {
-            const double xi = xs[std::size_t(i)];
-            return bool(int(i <= endPos) & int(xi >= xs[std::size_t(i) - 1]) & int(xi <= top) &
-                        int(std::isfinite(ys[std::size_t(i)])));
+        constexpr int Pairs = 8, Window = 2 * Pairs;
+        const double y0 = ys[std::size_t(pos)];
+        if (pos + Window > size) return walkOn(Run{y0, y0, pos, pos, pos}, x, endPos, top);
+        const double* const px = xs.data() + pos;
+        const double* const py = ys.data() + pos;
+        const __m128d tops = _mm_set1_pd(top), infinite = _mm_set1_pd(HUGE_VAL);
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+        // Two bits a sample, in time order, from the masks of the pairs.
+        const auto bits = [](const __m128d* m) {
+            const auto half = [&](int j) {
+                const __m128i a = _mm_packs_epi32(_mm_castpd_si128(m[j]), _mm_castpd_si128(m[j + 1]));
+                const __m128i b =
+                    _mm_packs_epi32(_mm_castpd_si128(m[j + 2]), _mm_castpd_si128(m[j + 3]));
+                return std::uint32_t(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+            };
+            return half(0) | half(4) << 16;
         };
-        // Sample i folded in where it belongs to the run.
-        const auto single = [&](bool in, std::int32_t i) {
-            const double y = ys[std::size_t(i)];
-            extremes(w, in ? y : HUGE_VAL, i, in ? y : -HUGE_VAL, i);
-        };
-        const bool h1 = (pos + 1 <= h) & joins(pos + 1);
-        const bool h2 = h1 & (pos + 2 <= h) & joins(pos + 2);
-        const bool h3 = h2 & (pos + 3 <= h) & joins(pos + 3);
-        const bool whole = pos + h1 + h2 + h3 == h; // the run reaches the next block
-        const BlockExtremes::Block* const b = block0 + (h + 1) / B;
-        const auto takes = [&](std::int32_t q, double prevX) {
-            const std::int32_t s = h + 1 + q * B;
-            return bool(int(s + B - 1 <= endPos) & int(b[q].usable()) &
-                        int(xs[std::size_t(s)] >= prevX) & int(b[q].lastX <= top));
-        };
-        const bool b0 = whole & takes(0, xs[std::size_t(h)]);
-        const bool b1 = b0 & takes(1, b[0].lastX);
-        const bool b2 = b1 & takes(2, b[1].lastX);
-        const bool b3 = b2 & takes(3, b[2].lastX);
-        const std::int32_t t0 = h + 1 + (b0 + b1 + b2 + b3) * B;
-        const bool t1 = whole & joins(t0);
-        const bool t2 = t1 & joins(t0 + 1);
-        const bool t3 = t2 & joins(t0 + 2);
-        const bool t4 = t3 & joins(t0 + 3);
-        single(h1, pos + 1);
-        single(h2, pos + 2);
-        single(h3, pos + 3);
-        const bool in[4] = {b0, b1, b2, b3};
-        for (std::int32_t q = 0; q < 4; ++q) {
-            const std::int32_t s = h + 1 + q * B;
-            extremes(w, in[q] ? b[q].lo : HUGE_VAL, s + b[q].loAt, in[q] ? b[q].hi : -HUGE_VAL,
-                     s + b[q].hiAt);
+        __m128d yv[Pairs], mask[Pairs];
+        __m128d before = _mm_set1_pd(px[0]); // the x before each sample of the first pair
+#pragma GCC unroll 8
+        for (int j = 0; j < Pairs; ++j) {
+            const __m128d xv = _mm_loadu_pd(px + 2 * j);
+            yv[j] = _mm_loadu_pd(py + 2 * j);
+            const __m128d prev = _mm_shuffle_pd(before, xv, 1);
+            mask[j] = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(xv, prev), _mm_cmple_pd(xv, tops)),
+                                 _mm_cmplt_pd(_mm_and_pd(yv[j], magnitude), infinite));
+            before = xv;
         }
-        single(t1, t0);
-        single(t2, t0 + 1);
-        single(t3, t0 + 2);
-        single(t4, t0 + 3);
-        w.at = whole ? t0 - 1 + t1 + t2 + t3 + t4 : pos + h1 + h2 + h3;
-        if (t4) return walkOn(w, xs[std::size_t(w.at)], endPos, top);
+        // The samples that join, pos (which does) first, up to endPos.
+        const int joined = std::countr_one(bits(mask)) / 2;
+        const int n = std::min(joined, endPos - pos + 1);
+        // The samples beyond the run replaced by the first: the extremes stay the run's.
+        const __m128d count = _mm_set1_pd(double(n)), first = _mm_set1_pd(y0);
+        __m128d lo = first, hi = first;
+#pragma GCC unroll 8
+        for (int j = 0; j < Pairs; ++j) {
+            const __m128d in = _mm_cmplt_pd(_mm_setr_pd(2.0 * j, 2.0 * j + 1), count);
+            const __m128d v = _mm_or_pd(_mm_and_pd(in, yv[j]), _mm_andnot_pd(in, first));
+            lo = _mm_min_pd(lo, v);
+            hi = _mm_max_pd(hi, v);
+        }
+        lo = _mm_min_sd(lo, _mm_unpackhi_pd(lo, lo));
+        hi = _mm_max_sd(hi, _mm_unpackhi_pd(hi, hi));
+        // Their first samples among the run's.
+        const std::uint32_t inRun = n >= Window ? ~0u : (1u << (2 * n)) - 1;
+        const auto firstOf = [&](__m128d v) {
+            const __m128d all = _mm_unpacklo_pd(v, v);
+            __m128d eq[Pairs];
+#pragma GCC unroll 8
+            for (int j = 0; j < Pairs; ++j)
+                eq[j] = _mm_cmpeq_pd(yv[j], all);
+            return pos + std::countr_zero(bits(eq) & inRun) / 2;
+        };
+        const std::int32_t loPos = firstOf(lo), hiPos = firstOf(hi);
+        Run w{ys[std::size_t(loPos)], ys[std::size_t(hiPos)], loPos, hiPos, pos + n - 1};
+        if (joined == Window && n == Window)
+            return walkOn(w, px[Window - 1], endPos, top);
         return w;
     };
     // Column after column from sample k at ring position pos (in the window at x, placed at
@@ -679,50 +717,65 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     const double forward = time_.Length / time_.Range() < 0 ? -1 : 1;
     auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
         if (!halves) halves = &Halves(time_);
+        const std::ptrdiff_t columns = std::ptrdiff_t(halves->columns.size());
+        const HalfTable::Column* const column0 = halves->columns.data();
+        const HalfTable::Column* col = halves->column(tc);
+        if (!col) return;
+        std::ptrdiff_t c = col - column0;
+        const std::ptrdiff_t step = forward < 0 ? -1 : 1;
+        // Up to the window's last step or the ring's end, the positions follow the steps.
+        const std::int32_t shift = pos - k;
+        const std::int32_t endPos =
+            std::int32_t(std::min<std::int64_t>(std::int64_t(pos) + (last - k), ringEnd));
         for (;;) {
-            const std::int32_t endPos =
-                std::int32_t(std::min<std::int64_t>(std::int64_t(pos) + (last - k), ringEnd));
-            if (endPos > pos && xs[std::size_t(pos) + 1] >= x) {
-                const double wide = inside(x, halves->edge(time_, tc));
-                // Branched on, not selected: the run need not wait for the placing.
+            if (pos < endPos && xs[std::size_t(pos) + 1] >= x) {
+                // columnEdge's, from the column's placed x values where they tell.
+                const double wide = inside(x, col->edge);
                 double top = wide;
-                if (!(wide > x && tPos(wide) == tc)) [[unlikely]]
-                    top = x;
+                if (!(wide > x && wide <= col->hi)) [[unlikely]] {
+                    if (!(wide > x && tPos(wide) == tc)) top = x;
+                }
                 top = std::min(top, A1);
                 const Run w = quickRun(pos, x, endPos, top);
                 if (w.at != pos) {
                     const double uLo = uPos(w.lo), uHi = uPos(w.hi);
+                    // The newest sample's position lies between these.
+                    if (!(Fits16(uLo) && Fits16(uHi))) break;
                     const double uEnd = uPos(ys[std::size_t(w.at)]);
-                    if (!(Fits16(uLo) && Fits16(uHi) && Fits16(uEnd))) return;
                     const bool lowFirst = w.loPos <= w.hiPos;
                     poly.extend(lowFirst ? uLo : uHi);
                     poly.extend(lowFirst ? uHi : uLo);
                     poly.extend(uEnd);
-                    k += w.at - pos;
                     pos = w.at;
                     xp = rawXp = xs[std::size_t(pos)];
                     up = uEnd;
                 }
             }
-            if (k >= last) return;
-            std::int32_t next = k + 1 + modulus;
-            if (next > buffer - 1) next -= buffer;
-            if (next < 0 || next >= size) return;
-            const double nx = xs[std::size_t(next)], ny = ys[std::size_t(next)];
-            if (!(A0 <= nx && nx <= A1)) return;
-            // The column after, where dense samples go on; branched on, not selected.
+            if (pos >= endPos) break;
+            const double nx = xs[std::size_t(pos) + 1], ny = ys[std::size_t(pos) + 1];
+            if (!(A0 <= nx && nx <= A1)) break;
+            // The column after, where dense samples go on, unless its placed x values say
+            // otherwise.
+            std::ptrdiff_t nc = c + step;
             double nt = tc + forward;
-            if (const double placedT = tPos(nx); placedT != nt) [[unlikely]]
-                nt = placedT;
+            if (!(nc >= 1 && nc < columns && nx >= column0[nc].lo && nx <= column0[nc].hi))
+                [[unlikely]] {
+                nt = tPos(nx);
+                const HalfTable::Column* placedCol = halves->column(nt);
+                if (!placedCol || !Fits16(nt)) break;
+                nc = placedCol - column0;
+            }
             const double nu = uPos(ny);
-            if (!(Fits16(nt) && Fits16(nu))) return;
+            if (!Fits16(nu)) break;
             if (tp != nt || up != nu) poly.lineTo(nt, nu);
-            ++k;
+            ++pos;
             xp = rawXp = x = nx;
             tp = tc = nt;
             up = nu;
-            pos = next;
+            c = nc;
+            col = column0 + c;
         }
+        k = pos - shift;
     };
     bool prevIn = false;
     bool placed = false; // tp and up belong to the previous sample
