@@ -483,13 +483,14 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // columns and their joins are written straight into an image surface.
     const bool joined = g_.antialias();
     auto flush = [&](std::span<const QPoint> pts) {
+        if (joined && columnWriter) {
+            g_.drawDenseLines(linePen_, pts);
+            return;
+        }
         if (joined) {
             thread_local std::vector<QPointF> points;
             points.assign(pts.begin(), pts.end());
-            if (columnWriter)
-                g_.drawDenseLines(linePen_, points);
-            else
-                g_.drawLines(linePen_, points);
+            g_.drawLines(linePen_, points);
             return;
         }
         for (std::size_t i = 1; i < pts.size(); ++i)

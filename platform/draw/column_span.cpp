@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include <emmintrin.h>
 
@@ -41,6 +42,20 @@ bool WholePoint(QPointF p, QPoint& out) {
     const auto both = std::uint64_t(_mm_cvtsi128_si64(whole));
     out = QPoint(int(std::uint32_t(both)), int(std::uint32_t(both >> 32)));
     return _mm_movemask_pd(_mm_cmpeq_pd(_mm_cvtepi32_pd(whole), v)) == 3;
+}
+bool WholePoint(QPoint p, QPoint& out) {
+    out = p;
+    return true;
+}
+
+// The points as the painter takes them.
+std::span<const QPointF> PointsF(std::span<const QPointF> pts) {
+    return pts;
+}
+std::span<const QPointF> PointsF(std::span<const QPoint> pts) {
+    thread_local std::vector<QPointF> converted;
+    converted.assign(pts.begin(), pts.end());
+    return converted;
 }
 
 // 65536 / length, truncated, for the lengths of most segments.
@@ -364,6 +379,15 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
 }
 
 std::size_t ColumnSpan::addPolyline(std::span<const QPointF> pts, std::size_t from) {
+    return addPoints(pts, from);
+}
+
+std::size_t ColumnSpan::addPolyline(std::span<const QPoint> pts, std::size_t from) {
+    return addPoints(pts, from);
+}
+
+template <class Point>
+std::size_t ColumnSpan::addPoints(std::span<const Point> pts, std::size_t from) {
     // A point the writer can take: whole and on the image.
     const auto usable = [&](std::size_t i, QPoint& p) {
         return WholePoint(pts[i], p) && onImage(p);
@@ -392,17 +416,25 @@ void ColumnSpan::finish() {
 }
 
 void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {
+    denseLines(pen, pts);
+}
+
+void Graphics::drawDenseLines(const Pen* pen, std::span<const QPoint> pts) {
+    denseLines(pen, pts);
+}
+
+template <class Point> void Graphics::denseLines(const Pen* pen, std::span<const Point> pts) {
     if (!pen || pts.size() < 2 || !antialias() || !surface_.isImage() || !world_.isIdentity() ||
         clipKind_ == Clip::Path || pen->width() != 1 || pen->dashStyle() != DashStyle::Solid ||
         ArgbAlpha(pen->color()) != 255) {
-        drawLines(pen, pts);
+        drawLines(pen, PointsF(pts));
         return;
     }
     QPainter* p = prepare();
     if (!p) return;
     QImage* target = detail::directImage(*p);
     if (!target) {
-        drawLines(pen, pts);
+        drawLines(pen, PointsF(pts));
         return;
     }
     // An empty clip leaves a span that draws nothing, as the painter would.
@@ -413,7 +445,8 @@ void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {
         span.finish();
         useTransform(*p, shapeTransform());
         usePen(*p, *pen);
-        p->drawPolyline(pts.data() + from, int(std::min<std::size_t>(to - from + 1, INT32_MAX)));
+        const std::span<const QPointF> stretch = PointsF(pts.subspan(from, to - from + 1));
+        p->drawPolyline(stretch.data(), int(std::min<std::size_t>(stretch.size(), INT32_MAX)));
     };
     QPoint a, b;
     for (std::size_t i = 0; i + 1 < pts.size();) {

@@ -58,9 +58,14 @@ public:
     // the image.
     [[gnu::visibility("hidden")]] std::size_t addPolyline(std::span<const QPointF> pts,
                                                           std::size_t from);
+    // The same for whole-number points.
+    [[gnu::visibility("hidden")]] std::size_t addPolyline(std::span<const QPoint> pts,
+                                                          std::size_t from);
     [[gnu::visibility("hidden")]] void finish();
 
 private:
+    // addPolyline of either kind of point.
+    template <class Point> std::size_t addPoints(std::span<const Point> pts, std::size_t from);
     bool onImage(QPoint p) const {
         return unsigned(p.x()) < unsigned(width_) && unsigned(p.y()) < unsigned(height_);
     }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPen>
+#include <QPoint>
 #include <QPolygonF>
 #include <QString>
 #include <QTransform>
@@ -369,6 +370,8 @@ public:
     // curve and their joins) are written straight into the image (column_span.h), the others
     // stroked by the painter in turn. The trace records one DrawLines.
     void drawDenseLines(const Pen* pen, std::span<const QPointF> pts);
+    // The same for a polyline of whole-number points, taken as they are.
+    void drawDenseLines(const Pen* pen, std::span<const QPoint> pts);
     void drawImageRectI(const Image* img, RectI r);               // stretched into the rectangle
     void drawImage(const Image* img, float x, float y); // native size, top-left at the point
 
@@ -418,6 +421,8 @@ private:
     // The painter's transform and pen, set only when they differ from what it already holds.
     void useTransform(QPainter& p, const QTransform& t);
     void usePen(QPainter& p, const Pen& pen);
+    // drawDenseLines of either kind of point.
+    template <class Point> void denseLines(const Pen* pen, std::span<const Point> pts);
 
     Surface& surface_;
     SmoothingMode smoothing_ = SmoothingMode::Default;

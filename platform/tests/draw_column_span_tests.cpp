@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -122,9 +123,9 @@ struct Drawn {
     DrawTrace trace;
 };
 
-Drawn DrawPolyline(const std::vector<QPointF>& pts, bool dense, std::uint32_t color,
-                   const QRect* clip, int size, SmoothingMode mode = SmoothingMode::AntiAlias,
-                   float width = 1, DashStyle dash = DashStyle::Solid) {
+// What `draw` strokes with the pen over the backdrop, and its trace.
+Drawn DrawnWith(const std::function<void(Graphics&, const Pen&)>& draw, std::uint32_t color,
+                const QRect* clip, int size, SmoothingMode mode, float width, DashStyle dash) {
     Surface s(size, size);
     s.image() = Backdrop(size, size);
     Drawn d;
@@ -135,13 +136,23 @@ Drawn DrawPolyline(const std::vector<QPointF>& pts, bool dense, std::uint32_t co
         if (clip) g.setClipRectI(RectI{clip->x(), clip->y(), clip->width(), clip->height()});
         Pen pen(ArgbFromBits(color), width);
         pen.setDashStyle(dash);
-        if (dense)
-            g.drawDenseLines(&pen, pts);
-        else
-            g.drawLines(&pen, pts);
+        draw(g, pen);
     }
     d.image = s.image();
     return d;
+}
+
+Drawn DrawPolyline(const std::vector<QPointF>& pts, bool dense, std::uint32_t color,
+                   const QRect* clip, int size, SmoothingMode mode = SmoothingMode::AntiAlias,
+                   float width = 1, DashStyle dash = DashStyle::Solid) {
+    return DrawnWith(
+        [&](Graphics& g, const Pen& pen) {
+            if (dense)
+                g.drawDenseLines(&pen, pts);
+            else
+                g.drawLines(&pen, pts);
+        },
+        color, clip, size, mode, width, dash);
 }
 
 // A dense curve: per column (or row) a few whole-pixel points, some columns skipped, some jumps
@@ -324,6 +335,46 @@ TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
                           .image),
                   "");
     }
+}
+
+// Whole-number points give what the same points as QPointF give, bytes and trace, on every
+// road: written into the image, through the clip, off the surface, stroked by the painter.
+TEST(DenseLinesTest, WholeNumberPointsDrawWhatTheirQPointFsDraw) {
+    std::mt19937 rng(29);
+    const int size = 90;
+    const QRect clip(10, 6, 60, 70);
+    struct Case {
+        SmoothingMode mode;
+        std::uint32_t color;
+        float width;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {SmoothingMode::AntiAlias, kColors[0], 1, false},
+        {SmoothingMode::AntiAlias, kColors[3], 1, true},
+        {SmoothingMode::None, kColors[1], 1, false},
+        {SmoothingMode::AntiAlias, 0x801F77B4u, 1, true},
+        {SmoothingMode::AntiAlias, kColors[2], 2, false},
+    };
+    for (int round = 0; round < 10; ++round)
+        for (const Case& c : cases) {
+            const std::vector<QPointF> pts = DenseCurve(rng, round % 2 == 1, size);
+            std::vector<QPoint> whole;
+            for (const QPointF& p : pts)
+                whole.push_back(p.toPoint());
+            SCOPED_TRACE(std::to_string(round) + ", mode " + std::to_string(int(c.mode)));
+            const QRect* r = c.clipped ? &clip : nullptr;
+            const Drawn ours = DrawnWith(
+                [&](Graphics& g, const Pen& pen) { g.drawDenseLines(&pen, whole); }, c.color, r,
+                size, c.mode, c.width, DashStyle::Solid);
+            const Drawn theirs =
+                DrawPolyline(pts, true, c.color, r, size, c.mode, c.width, DashStyle::Solid);
+            EXPECT_EQ(FirstDifference(ours.image, theirs.image), "");
+            ASSERT_EQ(ours.trace.items.size(), 1u);
+            ASSERT_EQ(theirs.trace.items.size(), 1u);
+            EXPECT_EQ(ours.trace.items[0].kind, theirs.trace.items[0].kind);
+            EXPECT_EQ(ours.trace.items[0].points, theirs.trace.items[0].points);
+        }
 }
 
 } // namespace

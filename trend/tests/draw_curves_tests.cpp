@@ -500,15 +500,42 @@ std::vector<std::vector<double>> TracedLines(const DrawTrace& t) {
     return out;
 }
 
+// A chart to draw, by name.
+struct DrawCase {
+    const char* name;
+    std::function<void(Chart&)> build;
+};
+
+// Every case drawn whole, aliased and anti-aliased, with a drawing switch off and on: the same
+// lines in the trace, exactly, and the same picture, byte for byte. The switch is left on.
+void ExpectSwitchKeepsTheDrawing(const std::vector<DrawCase>& cases, void (*set)(bool)) {
+    for (const DrawCase& k : cases)
+        for (std::int32_t smooth : {0, 2}) {
+            QImage pictures[2];
+            DrawTrace traces[2];
+            for (int on = 0; on < 2; ++on) {
+                set(on == 1);
+                pictures[on] = DrawnWhole(
+                    [&](Chart& c) {
+                        k.build(c);
+                        c->Frame.GraphicSmooth = smooth;
+                    },
+                    traces[on]);
+            }
+            set(true);
+            const std::string name = std::string(k.name) + ", smoothing " + std::to_string(smooth);
+            EXPECT_GT(TracedLines(traces[1]).size(), 0u) << name;
+            EXPECT_TRUE(TracedLines(traces[0]) == TracedLines(traces[1])) << name;
+            EXPECT_TRUE(pictures[0] == pictures[1]) << name;
+        }
+}
+
 // The walk's shortcuts (positions without the maps' divisions, column edges from a table, kept
 // points handed on whole) give the walk's own polylines and picture, byte for byte, whatever the
 // feed: dense and sparse, upright, reversed, inverted, zoomed, falling back, no numbers, samples
 // on the pixels' halves, logarithmic axes, the sweep.
 TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
-    struct Case {
-        const char* name;
-        std::function<void(Chart&)> build;
-    };
+    using Case = DrawCase;
     const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
     // 12,000 samples of x(i), y(i) in a 460 x 300 chart, the window 2 .. 118.
     const auto feed = [](Chart& c, std::int32_t orientation, std::int32_t direction,
@@ -583,26 +610,7 @@ TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
              c->DisplayMode = 1;
          }},
     };
-    const auto lines = TracedLines;
-    for (const Case& k : cases)
-        for (std::int32_t smooth : {0, 2}) {
-            QImage pictures[2];
-            DrawTrace traces[2];
-            for (int shortcuts = 0; shortcuts < 2; ++shortcuts) {
-                SetWalkShortcuts(shortcuts == 1);
-                pictures[shortcuts] = DrawnWhole(
-                    [&](Chart& c) {
-                        k.build(c);
-                        c->Frame.GraphicSmooth = smooth;
-                    },
-                    traces[shortcuts]);
-            }
-            SetWalkShortcuts(true);
-            const std::string name = std::string(k.name) + ", smoothing " + std::to_string(smooth);
-            EXPECT_GT(lines(traces[1]).size(), 0u) << name;
-            EXPECT_TRUE(lines(traces[0]) == lines(traces[1])) << name;
-            EXPECT_TRUE(pictures[0] == pictures[1]) << name;
-        }
+    ExpectSwitchKeepsTheDrawing(cases, SetWalkShortcuts);
 }
 
 // The dense loop (column after column where the samples are plain) draws the general loop's
@@ -611,14 +619,13 @@ TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
 // number and x falling back in the middle, the axes turned, flat data, two samples a column,
 // samples on the columns' edges, the sweep.
 TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
-    struct Case {
-        const char* name;
-        std::function<void(Chart&)> build;
-    };
+    using Case = DrawCase;
     const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
-    // n samples of x(i), y(i) into a ring of `buffer` in a 460 x 300 chart, the window 2 .. 118.
+    // n samples of x(i), y(i) into a ring of `buffer` in a 460 x 300 chart, the window
+    // from .. to.
     const auto feed = [](Chart& c, std::int32_t orientation, std::int32_t direction, int n,
-                         int buffer, std::function<double(int)> x, std::function<double(int)> y) {
+                         int buffer, std::function<double(int)> x, std::function<double(int)> y,
+                         double from = 2, double to = 118) {
         ThinLineChart(c, 0, orientation, buffer);
         c->Direction = direction;
         c->UpdateLayout();
@@ -626,17 +633,13 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
         c->Scales[0].DisplayMax = 10;
         for (int i = 0; i < n; ++i)
             c->AddXY(0, x(i), y(i));
-        c->XDisplayMin = 2;
-        c->XDisplayMax = 118;
+        c->XDisplayMin = from;
+        c->XDisplayMax = to;
     };
     const auto step = [](int i) { return i * 0.01; };
     const std::vector<Case> cases{
         {"window edges inside columns and blocks",
-         [&](Chart& c) {
-             feed(c, 0, 0, 12000, 12000, step, wave);
-             c->XDisplayMin = 2.0037;
-             c->XDisplayMax = 117.9913;
-         }},
+         [&](Chart& c) { feed(c, 0, 0, 12000, 12000, step, wave, 2.0037, 117.9913); }},
         {"upright, reversed, inverted",
          [&](Chart& c) {
              feed(c, 1, 1, 12000, 12000, step, wave);
@@ -644,11 +647,7 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
          }},
         {"reversed", [&](Chart& c) { feed(c, 0, 1, 12000, 12000, step, wave); }},
         {"ring wrapped inside the window",
-         [&](Chart& c) {
-             feed(c, 0, 0, 17003, 11001, step, wave);
-             c->XDisplayMin = 60.013;
-             c->XDisplayMax = 169.97;
-         }},
+         [&](Chart& c) { feed(c, 0, 0, 17003, 11001, step, wave, 60.013, 169.97); }},
         {"no number, x falling back, far away",
          [&](Chart& c) {
              feed(
@@ -679,25 +678,7 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
              c->DisplayMode = 1;
          }},
     };
-    for (const Case& k : cases)
-        for (std::int32_t smooth : {0, 2}) {
-            QImage pictures[2];
-            DrawTrace traces[2];
-            for (int dense = 0; dense < 2; ++dense) {
-                SetDenseLoop(dense == 1);
-                pictures[dense] = DrawnWhole(
-                    [&](Chart& c) {
-                        k.build(c);
-                        c->Frame.GraphicSmooth = smooth;
-                    },
-                    traces[dense]);
-            }
-            SetDenseLoop(true);
-            const std::string name = std::string(k.name) + ", smoothing " + std::to_string(smooth);
-            EXPECT_GT(TracedLines(traces[1]).size(), 0u) << name;
-            EXPECT_TRUE(TracedLines(traces[0]) == TracedLines(traces[1])) << name;
-            EXPECT_TRUE(pictures[0] == pictures[1]) << name;
-        }
+    ExpectSwitchKeepsTheDrawing(cases, SetDenseLoop);
 }
 
 // The column path's anti-aliased polylines written straight into the image give the painter's
