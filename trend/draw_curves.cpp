@@ -201,6 +201,8 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
     return table;
 }
 
+static_assert(sizeof(QPoint) == 8 && std::endian::native == std::endian::little);
+
 // A thin solid polyline built a segment at a time. Where the walk stays in one pixel column
 // (one time position) only the column's first, lowest, highest and last points are kept, in the
 // order they came: the kept points span the same pixels along the column as all of them do.
@@ -245,6 +247,7 @@ public:
         commit();
         if (count_ >= 2) flush(std::span<const QPoint>(pts_.data(), count_));
         count_ = 0;
+        back_ = NoPoint;
         open_ = false;
     }
 
@@ -253,24 +256,25 @@ private:
     double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
     double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
     QPointF at(double u) const { return vertical_ ? QPointF(u, column_) : QPointF(column_, u); }
-    // The kept point at u (the positions are whole pixels within 16 bits).
-    QPoint whole(double u) const {
-        return vertical_ ? QPoint(int(u), wholeColumn_) : QPoint(wholeColumn_, int(u));
+    // The bits of the kept point at u (the positions are whole pixels within 16 bits), as a
+    // QPoint holds them: x in the low half.
+    std::uint64_t whole(double u) const {
+        return columnBits_ | std::uint64_t(std::uint32_t(int(u))) << acrossShift_;
     }
     void begin(QPointF p) { begin(column(p), across(p)); }
     void begin(double t, double u) {
         column_ = t;
-        wholeColumn_ = int(t);
+        columnBits_ = std::uint64_t(std::uint32_t(int(t))) << (32 - acrossShift_);
         first_ = lo_ = hi_ = last_ = u;
         loSeq_ = hiSeq_ = seq_ = 0;
         open_ = true;
     }
     void add(QPointF p) { lineTo(column(p), across(p)); }
     // Written in place and counted unless it repeats the point before (room is made first).
-    void keep(QPoint q) {
-        pts_[count_] = q;
-        count_ += std::size_t(count_ == 0 || back_ != q);
-        back_ = q;
+    void keep(std::uint64_t bits) {
+        pts_[count_] = std::bit_cast<QPoint>(bits);
+        count_ += std::size_t(bits != back_);
+        back_ = bits;
     }
     // The run of the current column into the polyline.
     void commit() {
@@ -287,8 +291,11 @@ private:
     bool open_ = false;
     std::vector<QPoint>& pts_; // its first count_ points are the polyline's
     std::size_t count_ = 0;
-    QPoint back_;
-    int wholeColumn_ = 0;
+    // The last point kept, as its bits; none (no point has these) before the first.
+    static constexpr std::uint64_t NoPoint = ~std::uint64_t(0) >> 1;
+    std::uint64_t back_ = NoPoint;
+    const int acrossShift_ = vertical_ ? 0 : 32; // where u lies in a point's bits
+    std::uint64_t columnBits_ = 0;
     double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
     int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
 };
@@ -664,27 +671,52 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             };
             return half(0) | half(4) << 16;
         };
+        // Where the blocks under the window are usable and join one another, its x values never
+        // fall and its values are finite: there a sample joins where x has not passed the top.
+        const std::int32_t b = pos / B;
+        bool plain = false;
+        if (block0 && (b + 5) * B <= size) {
+            const BlockExtremes::Block* const k = block0 + b;
+            const auto joins = [&](int q) { return int(xs[std::size_t((b + q) * B)] >= k[q - 1].lastX); };
+            plain = (int(k[0].usable()) & int(k[1].usable()) & int(k[2].usable()) &
+                     int(k[3].usable()) & int(k[4].usable()) & joins(1) & joins(2) & joins(3) &
+                     joins(4)) != 0;
+        }
         __m128d yv[Pairs], mask[Pairs];
-        __m128d before = _mm_set1_pd(px[0]); // the x before each sample of the first pair
+        if (plain) [[likely]] {
 #pragma GCC unroll 8
-        for (int j = 0; j < Pairs; ++j) {
-            const __m128d xv = _mm_loadu_pd(px + 2 * j);
-            yv[j] = _mm_loadu_pd(py + 2 * j);
-            const __m128d prev = _mm_shuffle_pd(before, xv, 1);
-            mask[j] = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(xv, prev), _mm_cmple_pd(xv, tops)),
-                                 _mm_cmplt_pd(_mm_and_pd(yv[j], magnitude), infinite));
-            before = xv;
+            for (int j = 0; j < Pairs; ++j) {
+                yv[j] = _mm_loadu_pd(py + 2 * j);
+                mask[j] = _mm_cmple_pd(_mm_loadu_pd(px + 2 * j), tops);
+            }
+        } else {
+            __m128d before = _mm_set1_pd(px[0]); // the x before each sample of the first pair
+#pragma GCC unroll 8
+            for (int j = 0; j < Pairs; ++j) {
+                const __m128d xv = _mm_loadu_pd(px + 2 * j);
+                yv[j] = _mm_loadu_pd(py + 2 * j);
+                const __m128d prev = _mm_shuffle_pd(before, xv, 1);
+                mask[j] = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(xv, prev), _mm_cmple_pd(xv, tops)),
+                                     _mm_cmplt_pd(_mm_and_pd(yv[j], magnitude), infinite));
+                before = xv;
+            }
         }
         // The samples that join, pos (which does) first, up to endPos.
         const int joined = std::countr_one(bits(mask)) / 2;
         const int n = std::min(joined, endPos - pos + 1);
-        // The samples beyond the run replaced by the first: the extremes stay the run's.
-        const __m128d count = _mm_set1_pd(double(n)), first = _mm_set1_pd(y0);
+        // The samples beyond the run replaced by the first: the extremes stay the run's. In a
+        // plain window the masks of the samples that join are those of the run.
+        const __m128d first = _mm_set1_pd(y0);
+        if (!(plain && n == joined)) {
+            const __m128d count = _mm_set1_pd(double(n));
+#pragma GCC unroll 8
+            for (int j = 0; j < Pairs; ++j)
+                mask[j] = _mm_cmplt_pd(_mm_setr_pd(2.0 * j, 2.0 * j + 1), count);
+        }
         __m128d lo = first, hi = first;
 #pragma GCC unroll 8
         for (int j = 0; j < Pairs; ++j) {
-            const __m128d in = _mm_cmplt_pd(_mm_setr_pd(2.0 * j, 2.0 * j + 1), count);
-            const __m128d v = _mm_or_pd(_mm_and_pd(in, yv[j]), _mm_andnot_pd(in, first));
+            const __m128d v = _mm_or_pd(_mm_and_pd(mask[j], yv[j]), _mm_andnot_pd(mask[j], first));
             lo = _mm_min_pd(lo, v);
             hi = _mm_max_pd(hi, v);
         }
