@@ -655,6 +655,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     const auto quickRun = [&](std::int32_t pos, double x, std::int32_t endPos, double top)
         __attribute__((always_inline)) {
         constexpr int Pairs = 8, Window = 2 * Pairs;
+        static_assert(Pairs % 2 == 0 && Window <= 32);
         const double y0 = ys[std::size_t(pos)];
         if (pos + Window > size) return walkOn(Run{y0, y0, pos, pos, pos}, x, endPos, top);
         const double* const px = xs.data() + pos;
@@ -663,35 +664,44 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
         // Two bits a sample, in time order, from the masks of the pairs.
         const auto bits = [](const __m128d* m) {
-            const auto half = [&](int j) {
-                const __m128i a = _mm_packs_epi32(_mm_castpd_si128(m[j]), _mm_castpd_si128(m[j + 1]));
-                const __m128i b =
-                    _mm_packs_epi32(_mm_castpd_si128(m[j + 2]), _mm_castpd_si128(m[j + 3]));
-                return std::uint32_t(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+            const auto pair = [&](int j) {
+                return _mm_packs_epi32(_mm_castpd_si128(m[j]), _mm_castpd_si128(m[j + 1]));
             };
-            return half(0) | half(4) << 16;
+            std::uint64_t out = 0;
+#pragma GCC unroll 16
+            for (int j = 0; j + 4 <= Pairs; j += 4)
+                out |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(
+                           _mm_packs_epi16(pair(j), pair(j + 2)))))
+                       << (4 * j);
+            if constexpr (Pairs % 4 != 0)
+                out |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(
+                           _mm_packs_epi16(pair(Pairs - 2), _mm_setzero_si128()))))
+                       << (4 * (Pairs - 2));
+            return out;
         };
         // Where the blocks under the window are usable and join one another, its x values never
         // fall and its values are finite: there a sample joins where x has not passed the top.
         const std::int32_t b = pos / B;
+        constexpr int Blocks = Window / B + 1; // the blocks the window can reach into
         bool plain = false;
-        if (block0 && (b + 5) * B <= size) {
+        if (block0 && (b + Blocks) * B <= size) {
             const BlockExtremes::Block* const k = block0 + b;
-            const auto joins = [&](int q) { return int(xs[std::size_t((b + q) * B)] >= k[q - 1].lastX); };
-            plain = (int(k[0].usable()) & int(k[1].usable()) & int(k[2].usable()) &
-                     int(k[3].usable()) & int(k[4].usable()) & joins(1) & joins(2) & joins(3) &
-                     joins(4)) != 0;
+            int all = int(k[0].usable());
+#pragma GCC unroll 16
+            for (int q = 1; q < Blocks; ++q)
+                all &= int(k[q].usable()) & int(xs[std::size_t((b + q) * B)] >= k[q - 1].lastX);
+            plain = all != 0;
         }
         __m128d yv[Pairs], mask[Pairs];
         if (plain) [[likely]] {
-#pragma GCC unroll 8
+#pragma GCC unroll 16
             for (int j = 0; j < Pairs; ++j) {
                 yv[j] = _mm_loadu_pd(py + 2 * j);
                 mask[j] = _mm_cmple_pd(_mm_loadu_pd(px + 2 * j), tops);
             }
         } else {
             __m128d before = _mm_set1_pd(px[0]); // the x before each sample of the first pair
-#pragma GCC unroll 8
+#pragma GCC unroll 16
             for (int j = 0; j < Pairs; ++j) {
                 const __m128d xv = _mm_loadu_pd(px + 2 * j);
                 yv[j] = _mm_loadu_pd(py + 2 * j);
@@ -709,12 +719,12 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         const __m128d first = _mm_set1_pd(y0);
         if (!(plain && n == joined)) {
             const __m128d count = _mm_set1_pd(double(n));
-#pragma GCC unroll 8
+#pragma GCC unroll 16
             for (int j = 0; j < Pairs; ++j)
                 mask[j] = _mm_cmplt_pd(_mm_setr_pd(2.0 * j, 2.0 * j + 1), count);
         }
         __m128d lo = first, hi = first;
-#pragma GCC unroll 8
+#pragma GCC unroll 16
         for (int j = 0; j < Pairs; ++j) {
             const __m128d v = _mm_or_pd(_mm_and_pd(mask[j], yv[j]), _mm_andnot_pd(mask[j], first));
             lo = _mm_min_pd(lo, v);
@@ -723,11 +733,11 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         lo = _mm_min_sd(lo, _mm_unpackhi_pd(lo, lo));
         hi = _mm_max_sd(hi, _mm_unpackhi_pd(hi, hi));
         // Their first samples among the run's.
-        const std::uint32_t inRun = n >= Window ? ~0u : (1u << (2 * n)) - 1;
+        const std::uint64_t inRun = (std::uint64_t(1) << (2 * n)) - 1;
         const auto firstOf = [&](__m128d v) {
             const __m128d all = _mm_unpacklo_pd(v, v);
             __m128d eq[Pairs];
-#pragma GCC unroll 8
+#pragma GCC unroll 16
             for (int j = 0; j < Pairs; ++j)
                 eq[j] = _mm_cmpeq_pd(yv[j], all);
             return pos + std::countr_zero(bits(eq) & inRun) / 2;
@@ -748,6 +758,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     double xp = 0, tp = 0, up = 0, rawXp = 0;
     // The step of the time position from one column to the next as x grows.
     const double forward = time_.Length / time_.Range() < 0 ? -1 : 1;
+    // (Both maps have ranges here: the positions are the rounded ones.)
     auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
         if (!halves) halves = &Halves(time_);
         const std::ptrdiff_t columns = std::ptrdiff_t(halves->columns.size());
@@ -766,15 +777,15 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 const double wide = inside(x, col->edge);
                 double top = wide;
                 if (!(wide > x && wide <= col->hi)) [[unlikely]] {
-                    if (!(wide > x && tPos(wide) == tc)) top = x;
+                    if (!(wide > x && timeRounded(wide) == tc)) top = x;
                 }
                 top = std::min(top, A1);
                 const Run w = quickRun(pos, x, endPos, top);
                 if (w.at != pos) {
-                    const double uLo = uPos(w.lo), uHi = uPos(w.hi);
+                    const double uLo = valueRounded(w.lo), uHi = valueRounded(w.hi);
                     // The newest sample's position lies between these.
                     if (!(Fits16(uLo) && Fits16(uHi))) break;
-                    const double uEnd = uPos(ys[std::size_t(w.at)]);
+                    const double uEnd = valueRounded(ys[std::size_t(w.at)]);
                     const bool lowFirst = w.loPos <= w.hiPos;
                     poly.extend(lowFirst ? uLo : uHi);
                     poly.extend(lowFirst ? uHi : uLo);
@@ -793,12 +804,12 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             double nt = tc + forward;
             if (!(nc >= 1 && nc < columns && nx >= column0[nc].lo && nx <= column0[nc].hi))
                 [[unlikely]] {
-                nt = tPos(nx);
+                nt = timeRounded(nx);
                 const HalfTable::Column* placedCol = halves->column(nt);
                 if (!placedCol || !Fits16(nt)) break;
                 nc = placedCol - column0;
             }
-            const double nu = uPos(ny);
+            const double nu = valueRounded(ny);
             if (!Fits16(nu)) break;
             if (tp != nt || up != nu) poly.lineTo(nt, nu);
             ++pos;
