@@ -187,7 +187,7 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
         for (std::size_t c = 1; m.Range() != 0 && c < table.at.size(); ++c) {
             const double a = std::min(table.at[c - 1], table.at[c]);
             const double b = std::max(table.at[c - 1], table.at[c]);
-            const double lo = a + (b - a) * 0x1p-36, hi = b - (b - a) * 0x1p-36;
+            const double lo = a + (b - a) * 0x1p-31, hi = b - (b - a) * 0x1p-31;
             const double column = double(table.from) + double(c);
             HalfTable::Column& k = table.columns[c];
             k.edge = b;
@@ -714,9 +714,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         // The samples that join, pos (which does) first, up to endPos.
         const int joined = std::countr_one(bits(mask)) / 2;
         const int n = std::min(joined, endPos - pos + 1);
-        // The samples beyond the run replaced by the first: the extremes stay the run's. In a
-        // plain window the masks of the samples that join are those of the run.
+        // The samples beyond the run made no number, which the extremes pass over. In a plain
+        // window the masks of the samples that join are those of the run.
         const __m128d first = _mm_set1_pd(y0);
+        const __m128d none = _mm_castsi128_pd(_mm_set1_epi32(-1));
         if (!(plain && n == joined)) {
             const __m128d count = _mm_set1_pd(double(n));
 #pragma GCC unroll 16
@@ -726,9 +727,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         __m128d lo = first, hi = first;
 #pragma GCC unroll 16
         for (int j = 0; j < Pairs; ++j) {
-            const __m128d v = _mm_or_pd(_mm_and_pd(mask[j], yv[j]), _mm_andnot_pd(mask[j], first));
-            lo = _mm_min_pd(lo, v);
-            hi = _mm_max_pd(hi, v);
+            // min and max give their second operand where the first is no number.
+            const __m128d v = _mm_or_pd(yv[j], _mm_andnot_pd(mask[j], none));
+            lo = _mm_min_pd(v, lo);
+            hi = _mm_max_pd(v, hi);
         }
         lo = _mm_min_sd(lo, _mm_unpackhi_pd(lo, lo));
         hi = _mm_max_sd(hi, _mm_unpackhi_pd(hi, hi));
