@@ -761,12 +761,13 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // The step of the time position from one column to the next as x grows.
     const double forward = time_.Length / time_.Range() < 0 ? -1 : 1;
     // (Both maps have ranges here: the positions are the rounded ones.)
+    // False when it cannot start (the column lies outside the edge table): columnRun takes it.
     auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
         if (!halves) halves = &Halves(time_);
         const std::ptrdiff_t columns = std::ptrdiff_t(halves->columns.size());
         const HalfTable::Column* const column0 = halves->columns.data();
         const HalfTable::Column* col = halves->column(tc);
-        if (!col) return;
+        if (!col) return false;
         std::ptrdiff_t c = col - column0;
         const std::ptrdiff_t step = forward < 0 ? -1 : 1;
         // Up to the window's last step or the ring's end, the positions follow the steps.
@@ -822,6 +823,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             col = column0 + c;
         }
         k = pos - shift;
+        return true;
     };
     bool prevIn = false;
     bool placed = false; // tp and up belong to the previous sample
@@ -870,10 +872,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         prevIn = curIn;
         placed = true;
         if (blocks && curIn && Fits16(uc)) {
-            if (denseOK && Fits16(tc) && poly.endsAt(tc, uc)) {
-                denseColumns(k, pos, xc, tc);
+            if (denseOK && Fits16(tc) && poly.endsAt(tc, uc) && denseColumns(k, pos, xc, tc))
                 continue;
-            }
             double uEnd = 0;
             const std::int32_t to = columnRun(k, pos, xc, tc, guess, uc, uEnd);
             if (to != k) {
