@@ -242,6 +242,14 @@ public:
         hiSeq_ = higher ? seq_ : hiSeq_;
         last_ = u;
     }
+    // extend() of a run's first lowest and highest points (in time order) and then of its last,
+    // which lies between them and so changes no extreme.
+    void extendRun(double first, double second, double last) {
+        extend(first);
+        extend(second);
+        ++seq_;
+        last_ = last;
+    }
     template <class Flush> void finish(Flush&& flush) {
         if (!open_) return;
         commit();
@@ -277,7 +285,7 @@ private:
         back_ = bits;
     }
     // The run of the current column into the polyline.
-    void commit() {
+    [[gnu::always_inline]] void commit() {
         if (pts_.size() < count_ + 4) pts_.resize(std::max<std::size_t>(2 * pts_.size(), 64));
         keep(whole(first_));
         if (seq_ == 0) return; // a column of one point
@@ -790,9 +798,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                     if (!(Fits16(uLo) && Fits16(uHi))) break;
                     const double uEnd = valueRounded(ys[std::size_t(w.at)]);
                     const bool lowFirst = w.loPos <= w.hiPos;
-                    poly.extend(lowFirst ? uLo : uHi);
-                    poly.extend(lowFirst ? uHi : uLo);
-                    poly.extend(uEnd);
+                    poly.extendRun(lowFirst ? uLo : uHi, lowFirst ? uHi : uLo, uEnd);
                     pos = w.at;
                     xp = rawXp = xs[std::size_t(pos)];
                     up = uEnd;
