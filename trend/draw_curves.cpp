@@ -143,7 +143,7 @@ struct HalfTable {
 
     // Per column from + c (1 <= c < at.size()): its edge (edge() of it) and x values lo <= hi
     // placed into it, so that every x from lo to hi lies in it (positions follow x
-    // monotonically); lo > hi where they could not be found.
+    // monotonically); lo > hi where they could not be found, as at 0 and at.size().
     struct Column {
         double edge = 0, lo = HUGE_VAL, hi = -HUGE_VAL;
     };
@@ -151,7 +151,7 @@ struct HalfTable {
     // The column of the whole time position tc, or null outside the table.
     const Column* column(double tc) const {
         const double c = tc - from;
-        return c >= 1 && c < double(columns.size()) ? &columns[std::size_t(c)] : nullptr;
+        return c >= 1 && c < double(at.size()) ? &columns[std::size_t(c)] : nullptr;
     }
 };
 
@@ -182,7 +182,7 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
         for (std::int32_t j = table.from; j <= to; ++j)
             table.at[std::size_t(j - table.from)] = m.AxisAt(double(j) + 0.5);
         // Just inside the halves, where the placing (the walk's, bit for bit) says so.
-        table.columns.assign(table.at.size(), HalfTable::Column{});
+        table.columns.assign(table.at.size() + 1, HalfTable::Column{});
         const dial::RoundedPositions placed(m);
         for (std::size_t c = 1; m.Range() != 0 && c < table.at.size(); ++c) {
             const double a = std::min(table.at[c - 1], table.at[c]);
@@ -753,7 +753,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             return pos + std::countr_zero(bits(eq) & inRun) / 2;
         };
         const std::int32_t loPos = firstOf(lo), hiPos = firstOf(hi);
-        Run w{ys[std::size_t(loPos)], ys[std::size_t(hiPos)], loPos, hiPos, pos + n - 1};
+        Run w{_mm_cvtsd_f64(lo), _mm_cvtsd_f64(hi), loPos, hiPos, pos + n - 1};
         if (joined == Window && n == Window)
             return walkOn(w, px[Window - 1], endPos, top);
         return w;
@@ -772,7 +772,6 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // False when it cannot start (the column lies outside the edge table): columnRun takes it.
     auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
         if (!halves) halves = &Halves(time_);
-        const std::ptrdiff_t columns = std::ptrdiff_t(halves->columns.size());
         const HalfTable::Column* const column0 = halves->columns.data();
         const HalfTable::Column* col = halves->column(tc);
         if (!col) return false;
@@ -782,6 +781,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         const std::int32_t shift = pos - k;
         const std::int32_t endPos =
             std::int32_t(std::min<std::int64_t>(std::int64_t(pos) + (last - k), ringEnd));
+        double u = up; // the polyline's end: (tc, u), sample pos at x
         for (;;) {
             if (pos < endPos && xs[std::size_t(pos) + 1] >= x) {
                 // columnEdge's, from the column's placed x values where they tell.
@@ -800,8 +800,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                     const bool lowFirst = w.loPos <= w.hiPos;
                     poly.extendRun(lowFirst ? uLo : uHi, lowFirst ? uHi : uLo, uEnd);
                     pos = w.at;
-                    xp = rawXp = xs[std::size_t(pos)];
-                    up = uEnd;
+                    x = xs[std::size_t(pos)];
+                    u = uEnd;
                 }
             }
             if (pos >= endPos) break;
@@ -811,8 +811,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             // otherwise.
             std::ptrdiff_t nc = c + step;
             double nt = tc + forward;
-            if (!(nc >= 1 && nc < columns && nx >= column0[nc].lo && nx <= column0[nc].hi))
-                [[unlikely]] {
+            if (!(nx >= column0[nc].lo && nx <= column0[nc].hi)) [[unlikely]] {
                 nt = timeRounded(nx);
                 const HalfTable::Column* placedCol = halves->column(nt);
                 if (!placedCol || !Fits16(nt)) break;
@@ -820,15 +819,18 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             }
             const double nu = valueRounded(ny);
             if (!Fits16(nu)) break;
-            if (tp != nt || up != nu) poly.lineTo(nt, nu);
+            if (tc != nt || u != nu) poly.lineTo(nt, nu);
             ++pos;
-            xp = rawXp = x = nx;
-            tp = tc = nt;
-            up = nu;
+            x = nx;
+            tc = nt;
+            u = nu;
             c = nc;
             col = column0 + c;
         }
         k = pos - shift;
+        xp = rawXp = x;
+        tp = tc;
+        up = u;
         return true;
     };
     bool prevIn = false;
