@@ -202,9 +202,12 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     color_ = opaqueColor;
     for (std::uint32_t c = 0; c < 256; ++c)
         scaled_[c] = detail::ByteMul(color_, c);
-    for (int f = 0; f < 256; ++f) {
+    for (int f = 0; f < 256; ++f)
         pairs_[f] = scaled_[255 - f] | std::uint64_t(scaled_[f]) << 32;
-        halfPairs_[f] = scaled_[(255 - f) >> 1] | std::uint64_t(scaled_[f >> 1]) << 32;
+    // At half, f and f + 1 (f even) cover alike: (255 - f) / 2 = 127 - f / 2.
+    for (int h = 0; h < 128; ++h) {
+        const std::uint64_t pair = scaled_[127 - h] | std::uint64_t(scaled_[h]) << 32;
+        halfPairs_[2 * h] = halfPairs_[2 * h + 1] = pair;
     }
 }
 
