@@ -107,6 +107,18 @@ struct HalfRests : Rests {
 };
 constexpr HalfRests kHalfRests;
 
+// Per number of segments n (1 .. 3) of a run, how many of them end on each of its points (the
+// points in four lanes, the last one repeated, the repeats ending none).
+struct EndWeights {
+    alignas(16) std::int32_t of[4][4] = {};
+    constexpr EndWeights() {
+        for (int n = 1; n < 4; ++n)
+            for (int i = 0; i <= n; ++i)
+                of[n][i] = i == 0 || i == n ? 1 : 2;
+    }
+};
+constexpr EndWeights kEndWeights;
+
 // a where the mask is set, else b.
 __m128i Select(__m128i mask, __m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
@@ -155,11 +167,15 @@ void StepJoin(std::uint32_t* base, qsizetype stride, const std::uint64_t* pairs,
         ++j;
     }
     const int inner = std::min(to, length - 1);
-    std::uint32_t* row = base + qsizetype(j) * stepU;
     if (j <= inner) {
-        std::uint32_t* const last = base + qsizetype(inner) * stepU;
+        // Between the ends the position stays between the same two pixels (0 <= |pos| <
+        // 65536): the first of them one back where the join goes back along t.
+        std::uint32_t* row = base + qsizetype(j) * stepU + qsizetype(inc >> 31) * next;
+        std::uint32_t* const last = row + qsizetype(inner - j) * stepU;
         for (int pos = j * inc;; pos += inc, row += stepU) {
-            step(row, pos, kRests, pairs);
+            const int f = (pos >> 8) & 0xff;
+            OverTwo(row, next, _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f])),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + f)));
             if (row == last) break;
         }
     }
@@ -201,9 +217,12 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     color_ = opaqueColor;
     for (std::uint32_t c = 0; c < 256; ++c)
         scaled_[c] = detail::ByteMul(color_, c);
-    for (int f = 0; f < 256; ++f) {
+    for (int f = 0; f < 256; ++f)
         pairs_[f] = scaled_[255 - f] | std::uint64_t(scaled_[f]) << 32;
-        halfPairs_[f] = scaled_[(255 - f) >> 1] | std::uint64_t(scaled_[f >> 1]) << 32;
+    // At half, f and f + 1 (f even) cover alike: (255 - f) / 2 = 127 - f / 2.
+    for (int h = 0; h < 128; ++h) {
+        const std::uint64_t pair = scaled_[127 - h] | std::uint64_t(scaled_[h]) << 32;
+        halfPairs_[2 * h] = halfPairs_[2 * h + 1] = pair;
     }
 }
 
@@ -288,10 +307,10 @@ void ColumnSpan::join(QPoint a, QPoint b) {
     const bool across = std::abs(dx) > std::abs(dy);
     const int ua = across ? a.x() : a.y(), ub = across ? b.x() : b.y();
     const int ta = across ? a.y() : a.x(), tb = across ? b.y() : b.x();
-    if (ua <= ub)
-        steep(across, ta, ua, tb - ta, ub);
-    else
-        steep(across, tb, ub, ta - tb, ua);
+    // From the end nearer u's origin, chosen without a branch (either way is as likely).
+    const bool forward = ua <= ub;
+    steep(across, forward ? ta : tb, std::min(ua, ub), forward ? tb - ta : ta - tb,
+          std::max(ua, ub));
 }
 
 // Every pixel strictly between the lowest and the highest point lies inside a segment, which
@@ -307,11 +326,45 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     if (!bits_ || t < tMin || t > tMax) return;
     const qsizetype step = across ? 1 : stride_;
     std::uint32_t* const base = across ? bits_ + qsizetype(t) * stride_ : bits_ + t;
-    // The points in four lanes, the last one repeated; the segments (from each point to the
-    // next) as their lowest and highest point, those past the last as nothing any pixel lies
-    // in or on.
+    // The points in four lanes, the last one repeated.
     const int p0 = us[0], p1 = us[1], p2 = us[std::min(n, 2)], p3 = us[std::min(n, 3)];
     const __m128i points = _mm_setr_epi32(p0, p1, p2, p3);
+    const int lo = std::min(std::min(p0, p1), std::min(p2, p3));
+    const int hi = std::max(std::max(p0, p1), std::max(p2, p3));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_unpacklo_epi8(_mm_set1_epi32(int(scaled_[HalfCoverage])), zero);
+    const __m128i rest = _mm_set1_epi16(255 - HalfCoverage);
+    // Widened pixels covered by half.
+    const auto cover16 = [&](__m128i v) { return _mm_add_epi16(half, ByteMul8(v, rest)); };
+    const int from = std::max(lo + 1, uMin), to = std::min(hi - 1, uMax);
+    // Mostly one segment runs from the lowest point to the highest: every point between is
+    // passed through, and only the pixels of those two keep something of what they were,
+    // covered by half once for each segment ending there.
+    const int longest = std::max(std::max(std::abs(p1 - p0), std::abs(p2 - p1)), std::abs(p3 - p2));
+    if (longest == hi - lo) {
+        const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(kEndWeights.of[n]));
+        const __m128i onLo = _mm_and_si128(_mm_cmpeq_epi32(points, _mm_set1_epi32(lo)), weights);
+        const __m128i onHi = _mm_and_si128(_mm_cmpeq_epi32(points, _mm_set1_epi32(hi)), weights);
+        // The segments ending on the lowest point (low half) and on the highest (high half).
+        const __m128i counts = _mm_sad_epu8(_mm_packs_epi32(onLo, onHi), zero);
+        std::uint32_t* const atLo = base + qsizetype(lo) * step;
+        std::uint32_t* const atHi = base + qsizetype(hi) * step;
+        __m128i d = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*atLo)), _mm_cvtsi32_si128(int(*atHi))), zero);
+        d = cover16(d);
+        const __m128i twice = _mm_shuffle_epi32(_mm_cmpgt_epi32(counts, _mm_set1_epi32(1)), 0xA0);
+        d = Select(twice, cover16(d), d);
+        const __m128i thrice = _mm_shuffle_epi32(_mm_cmpgt_epi32(counts, _mm_set1_epi32(2)), 0xA0);
+        if (_mm_movemask_epi8(thrice)) d = Select(thrice, cover16(d), d);
+        const __m128i out = _mm_packus_epi16(d, d);
+        Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
+        if (lo >= uMin && lo <= uMax) *atLo = std::uint32_t(_mm_cvtsi128_si32(out));
+        if (hi >= uMin && hi <= uMax)
+            *atHi = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
+        return;
+    }
+    // The segments (from each point to the next) as their lowest and highest point, those past
+    // the last as nothing any pixel lies in or on.
     const __m128i next = _mm_setr_epi32(p1, p2, p3, p3);
     const __m128i falls = _mm_cmpgt_epi32(points, next);
     const __m128i pending = _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
@@ -335,13 +388,9 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     // Covered by half once for each end (a point is the end of one segment at least; where a
     // segment passes through, the colour stays the colour), three times only where the run
     // goes back and forth over one stretch.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_unpacklo_epi8(_mm_set1_epi32(int(scaled_[HalfCoverage])), zero);
-    const __m128i rest = _mm_set1_epi16(255 - HalfCoverage);
     const auto cover = [&](__m128i v) {
-        const __m128i lo = _mm_add_epi16(half, ByteMul8(_mm_unpacklo_epi8(v, zero), rest));
-        const __m128i hi = _mm_add_epi16(half, ByteMul8(_mm_unpackhi_epi8(v, zero), rest));
-        return _mm_packus_epi16(lo, hi);
+        return _mm_packus_epi16(cover16(_mm_unpacklo_epi8(v, zero)),
+                                cover16(_mm_unpackhi_epi8(v, zero)));
     };
     d = cover(d);
     d = Select(_mm_cmpgt_epi32(ends, _mm_set1_epi32(1)), cover(d), d);
@@ -349,9 +398,6 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     if (_mm_movemask_epi8(thrice)) d = Select(thrice, cover(d), d);
     alignas(16) std::uint32_t value[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(value), d);
-    const int lo = std::min(std::min(p0, p1), std::min(p2, p3));
-    const int hi = std::max(std::max(p0, p1), std::max(p2, p3));
-    const int from = std::max(lo + 1, uMin), to = std::min(hi - 1, uMax);
     Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
     if (lo >= uMin && hi <= uMax) {
         for (int i = 0; i < 4; ++i)

@@ -312,6 +312,46 @@ TEST(DenseLinesTest, ColumnRunsThatComeBackOverThemselvesMatchThePainter) {
         }
 }
 
+// Runs along one column (or row) where one segment goes from the lowest point to the highest,
+// with one to three segments ending on each of those two, beside runs where none does; whole,
+// cut by the clip at either end, and outside it; each run joined from the column before and
+// to the column after.
+TEST(DenseLinesTest, RunsFromTheirLowestPointToTheirHighestMatchThePainter) {
+    const std::vector<std::vector<int>> runs = {
+        {10, 30},         {30, 10},         {20, 10, 30},     {10, 30, 20},     {20, 10, 30, 25},
+        {20, 30, 10, 25}, {10, 30, 10, 30}, {10, 30, 10},     {30, 10, 30, 20}, {30, 10, 30},
+        {10, 20, 30},     {10, 20, 15, 30}, {30, 25, 20, 10}, {15, 10, 30, 10},
+    };
+    const int size = 48;
+    const QImage backdrop = Backdrop(size, size);
+    // The clip's rows 14 .. 25 cut the runs (10 .. 30) at both ends, rows 0 .. 12 at their
+    // highest point, rows 12 .. 35 at their lowest; its columns 0 .. 9 leave them out.
+    const QRect clips[] = {QRect(0, 0, size, size), QRect(0, 14, size, 12), QRect(0, 0, size, 13),
+                           QRect(0, 12, size, 24), QRect(0, 0, 10, size)};
+    for (const bool across : {false, true})
+        for (const QRect& clip : clips) {
+            const QRect c = across ? QRect(clip.y(), clip.x(), clip.height(), clip.width()) : clip;
+            std::vector<std::vector<QPointF>> lines;
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const int t = 12 + int(i) * 2;
+                const auto point = [&](int tt, int u) {
+                    return across ? QPointF(u, tt) : QPointF(tt, u);
+                };
+                std::vector<QPointF> pts{point(t - 1, runs[i].front() + 3)};
+                for (const int u : runs[i])
+                    pts.push_back(point(t, u));
+                pts.push_back(point(t + 1, runs[i].back() - 2));
+                lines.push_back(pts);
+            }
+            SCOPED_TRACE(std::string(across ? "rows " : "columns ") + std::to_string(c.y()) + ".." +
+                         std::to_string(c.bottom()));
+            for (std::uint32_t color : {kColors[0], kColors[3]})
+                EXPECT_EQ(FirstDifference(DrawEach(backdrop, lines, true, color, &c),
+                                          DrawEach(backdrop, lines, false, color, &c)),
+                          "");
+        }
+}
+
 TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
     std::mt19937 rng(7);
     const std::vector<QPointF> pts = DenseCurve(rng, false, 60);

@@ -164,16 +164,16 @@ TEST(TrendAddRoads, FeedsInPhasesReadAsAfterTheGeneralRoad) {
     const auto pause = [](std::int16_t on) { return [on](Chart& c) { c->put_Pause(on); }; };
     const auto size = [](std::int32_t n) { return [n](Chart& c) { c->put_bufferSize(n); }; };
     const PhasedCase cases[] = {
-        {"one variable, then three, wrapping many times", {{0, varNum(1)}, {70, varNum(3)}, {130}}},
-        {"statistics off, then on", {{45, stat(VariantFalse)}, {40, stat(VariantTrue)}, {40}}},
-        {"a pause", {{50, pause(VariantTrue)}, {35, pause(VariantFalse)}, {50}}},
-        {"VarNum down and up", {{70, varNum(2)}, {50, varNum(4)}, {90}}},
-        {"BufferSize down and up", {{80, size(7)}, {40, size(33)}, {120}}},
+        {"one variable, then three, wrapping many times", {{0, varNum(1)}, {70, varNum(3)}, {130, {}}}},
+        {"statistics off, then on", {{45, stat(VariantFalse)}, {40, stat(VariantTrue)}, {40, {}}}},
+        {"a pause", {{50, pause(VariantTrue)}, {35, pause(VariantFalse)}, {50, {}}}},
+        {"VarNum down and up", {{70, varNum(2)}, {50, varNum(4)}, {90, {}}}},
+        {"BufferSize down and up", {{80, size(7)}, {40, size(33)}, {120, {}}}},
         {"ClearAfter, ClearBefore and ClearVariable",
          {{90, [](Chart& c) { c->ClearAfter(c->get_XMax() - 2); }},
           {40, [](Chart& c) { c->ClearBefore(c->get_XMin() + 1.5); }},
           {40, [](Chart& c) { c->ClearVariable(1); }},
-          {70}}},
+          {70, {}}}},
         {"the x span, then the display window moved off the newest end",
          {{80, [](Chart& c) { c->put_XSpan(2.25); }},
           {30,
@@ -181,7 +181,7 @@ TEST(TrendAddRoads, FeedsInPhasesReadAsAfterTheGeneralRoad) {
                const double lo = c->get_XMin() + 0.5, hi = c->get_XMax() - 1.75;
                ASSERT_EQ(c->SetXDisplay(lo, hi), 1);
            }},
-          {60}}},
+          {60, {}}}},
         {"orientation and direction",
          {{60, [](Chart& c) { c->put_Orientation(1); }},
           {30, [](Chart& c) { c->put_Direction(1); }},
@@ -190,7 +190,7 @@ TEST(TrendAddRoads, FeedsInPhasesReadAsAfterTheGeneralRoad) {
                c->put_Orientation(0);
                c->UpdateLayout();
            }},
-          {30}}},
+          {30, {}}}},
     };
     for (const PhasedCase& pc : cases) {
         SCOPED_TRACE(pc.name);

@@ -93,7 +93,7 @@ TEST(TrendRedraw, TrackFrameIsASunkenFrameOfEightLines) {
     std::vector<const TraceItem*> lines = trace.of(TraceKind::DrawLine);
     // The frame starts with the first line in the border shadow's colour.
     const auto start = std::find_if(lines.begin(), lines.end(), [](const TraceItem* it) {
-        return it->penColor == 0xFF010203u;
+        return it->penColor == ArgbColor(0xFF010203u);
     });
     ASSERT_GE(lines.end() - start, 8);
     lines.erase(lines.begin(), start);
@@ -133,10 +133,10 @@ TEST(TrendRedraw, TrackFaceFillsTheFrameRectBeforeTheCurves) {
     for (std::size_t i = 0; i < trace.items.size(); ++i) {
         const TraceItem& it = trace.items[i];
         if (faceAt < 0 && it.kind == TraceKind::FillRect && !it.colors.empty() &&
-            it.colors[0] == 0xFF204060u && it.bounds == QRectF(f.X, f.Y, f.Width, f.Height))
+            it.colors[0] == ArgbColor(0xFF204060u) && it.bounds == QRectF(f.X, f.Y, f.Width, f.Height))
             faceAt = std::ptrdiff_t(i);
         if ((it.kind == TraceKind::DrawLine || it.kind == TraceKind::DrawLines) && it.clipped &&
-            it.penColor == 0xFF000000u)
+            it.penColor == ArgbColor(0xFF000000u))
             curveAt = std::ptrdiff_t(i);
     }
     EXPECT_GE(faceAt, 0);

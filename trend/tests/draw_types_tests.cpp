@@ -93,7 +93,7 @@ TEST(TrendGraphTypes, BarAtTheSetPointHasNoBarButKeepsTheJoiningLine) {
     const DrawTrace trace = DynamicTrace(c);
     int bars = 0;
     for (const TraceItem* it : trace.of(TraceKind::FillRect))
-        bars += it->colors.at(0) == 0xFF00FF00u ? 1 : 0;
+        bars += it->colors.at(0) == ArgbColor(0xFF00FF00u) ? 1 : 0;
     EXPECT_EQ(bars, 1);
     EXPECT_EQ(Lines(trace, LineColor).size(), 1u);
 }
@@ -145,7 +145,7 @@ TEST(TrendGraphTypes, CandlesRisingHollowFallingFilled) {
     EXPECT_EQ(Lines(trace, 0xFFA00000u).size(), 2u);
     bool filled = false;
     for (const TraceItem* it : trace.of(TraceKind::FillRect))
-        filled = filled || it->colors.at(0) == 0xFFA00000u;
+        filled = filled || it->colors.at(0) == ArgbColor(0xFFA00000u);
     EXPECT_TRUE(filled);
 }
 
