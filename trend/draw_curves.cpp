@@ -617,8 +617,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             (ahead && T(k + 1) != tc))
             return k;
         const auto walk = [&](double top) __attribute__((always_inline)) {
-            return walkOn(Run{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos}, x,
-                          endPos, top);
+            return walkOn(Run{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos}, x, endPos,
+                          top);
         };
         Run w;
         if (walkShortcuts && !ahead) {
@@ -678,8 +678,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             std::uint64_t out = 0;
 #pragma GCC unroll 16
             for (int j = 0; j + 4 <= Pairs; j += 4)
-                out |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(
-                           _mm_packs_epi16(pair(j), pair(j + 2)))))
+                out |= std::uint64_t(
+                           std::uint32_t(_mm_movemask_epi8(_mm_packs_epi16(pair(j), pair(j + 2)))))
                        << (4 * j);
             if constexpr (Pairs % 4 != 0)
                 out |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(
@@ -754,16 +754,15 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         };
         const std::int32_t loPos = firstOf(lo), hiPos = firstOf(hi);
         Run w{_mm_cvtsd_f64(lo), _mm_cvtsd_f64(hi), loPos, hiPos, pos + n - 1};
-        if (joined == Window && n == Window)
-            return walkOn(w, px[Window - 1], endPos, top);
+        if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top);
         return w;
     };
     // Column after column from sample k at ring position pos (in the window at x, placed at
     // (tc, uc), where the polyline ends): each column's run as columnRun takes it, then the
     // sample after it as the loop below takes it, while the samples are plain; k and the loop's
     // positions are left as the loop leaves them after the last sample taken.
-    const bool denseOK = denseLoop && walkShortcuts && blocks && block0 && !ahead &&
-                         timeRanged && valueRanged;
+    const bool denseOK =
+        denseLoop && walkShortcuts && blocks && block0 && !ahead && timeRanged && valueRanged;
     const std::int32_t ringEnd = std::min(buffer, size) - 1;
     double xp = 0, tp = 0, up = 0, rawXp = 0;
     // The step of the time position from one column to the next as x grows.

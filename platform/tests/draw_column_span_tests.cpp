@@ -404,9 +404,9 @@ TEST(DenseLinesTest, WholeNumberPointsDrawWhatTheirQPointFsDraw) {
                 whole.push_back(p.toPoint());
             SCOPED_TRACE(std::to_string(round) + ", mode " + std::to_string(int(c.mode)));
             const QRect* r = c.clipped ? &clip : nullptr;
-            const Drawn ours = DrawnWith(
-                [&](Graphics& g, const Pen& pen) { g.drawDenseLines(&pen, whole); }, c.color, r,
-                size, c.mode, c.width, DashStyle::Solid);
+            const Drawn ours =
+                DrawnWith([&](Graphics& g, const Pen& pen) { g.drawDenseLines(&pen, whole); },
+                          c.color, r, size, c.mode, c.width, DashStyle::Solid);
             const Drawn theirs =
                 DrawPolyline(pts, true, c.color, r, size, c.mode, c.width, DashStyle::Solid);
             EXPECT_EQ(FirstDifference(ours.image, theirs.image), "");

@@ -164,7 +164,8 @@ TEST(TrendAddRoads, FeedsInPhasesReadAsAfterTheGeneralRoad) {
     const auto pause = [](std::int16_t on) { return [on](Chart& c) { c->put_Pause(on); }; };
     const auto size = [](std::int32_t n) { return [n](Chart& c) { c->put_bufferSize(n); }; };
     const PhasedCase cases[] = {
-        {"one variable, then three, wrapping many times", {{0, varNum(1)}, {70, varNum(3)}, {130, {}}}},
+        {"one variable, then three, wrapping many times",
+         {{0, varNum(1)}, {70, varNum(3)}, {130, {}}}},
         {"statistics off, then on", {{45, stat(VariantFalse)}, {40, stat(VariantTrue)}, {40, {}}}},
         {"a pause", {{50, pause(VariantTrue)}, {35, pause(VariantFalse)}, {50, {}}}},
         {"VarNum down and up", {{70, varNum(2)}, {50, varNum(4)}, {90, {}}}},

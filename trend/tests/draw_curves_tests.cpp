@@ -130,8 +130,8 @@ TEST(TrendCurves, SweepExample) {
     EXPECT_EQ(c->SweepLinePos, int(std::nearbyint(p.X + 0.3 * p.Width - 0.5)));
     bool sweepLine = false;
     for (const TraceItem* it : trace.of(TraceKind::FillRect))
-        sweepLine =
-            sweepLine || (it->colors.at(0) == 0xFF0000FFu && it->bounds.x() == c->SweepLinePos);
+        sweepLine = sweepLine || (it->colors.at(0) == ArgbColor(0xFF0000FFu) &&
+                                  it->bounds.x() == c->SweepLinePos);
     EXPECT_TRUE(sweepLine);
     // Samples 20..23 are painted left of the line, 13..20 right of it: the two passes' clips
     // meet at the newest sample's position (30 %); the current one, raised to the frame's edge
@@ -652,7 +652,9 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
          [&](Chart& c) {
              feed(
                  c, 0, 0, 12000, 12000,
-                 [](int i) { return i == 7001 ? 40.0 : i % 4999 == 13 ? (i - 3) * 0.01 : i * 0.01; },
+                 [](int i) {
+                     return i == 7001 ? 40.0 : i % 4999 == 13 ? (i - 3) * 0.01 : i * 0.01;
+                 },
                  [&](int i) {
                      return i == 5003   ? std::nan("")
                             : i == 6007 ? HUGE_VAL
@@ -661,13 +663,21 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
                  });
          }},
         {"flat", [&](Chart& c) { feed(c, 0, 0, 12000, 12000, step, [](int) { return 1.5; }); }},
-        {"x repeated", [&](Chart& c) { feed(c, 0, 0, 12000, 12000, [](int i) { return (i / 3) * 0.03; }, wave); }},
+        {"x repeated",
+         [&](Chart& c) {
+             feed(
+                 c, 0, 0, 12000, 12000, [](int i) { return (i / 3) * 0.03; }, wave);
+         }},
         {"two samples a column",
-         [&](Chart& c) { feed(c, 0, 0, 1000, 1000, [](int i) { return i * 0.131; }, wave); }},
+         [&](Chart& c) {
+             feed(
+                 c, 0, 0, 1000, 1000, [](int i) { return i * 0.131; }, wave);
+         }},
         // Half a pixel a unit: every odd whole x lies on a column's edge.
         {"on the columns' edges",
          [&](Chart& c) {
-             feed(c, 0, 0, 12000, 12000, [](int i) { return i * 0.125; }, wave);
+             feed(
+                 c, 0, 0, 12000, 12000, [](int i) { return i * 0.125; }, wave);
              c->XDisplayMin = 0;
              c->XDisplayMax = 2.0 * c->Tracks[0].PlotRect.Width;
          }},

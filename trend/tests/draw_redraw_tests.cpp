@@ -133,7 +133,8 @@ TEST(TrendRedraw, TrackFaceFillsTheFrameRectBeforeTheCurves) {
     for (std::size_t i = 0; i < trace.items.size(); ++i) {
         const TraceItem& it = trace.items[i];
         if (faceAt < 0 && it.kind == TraceKind::FillRect && !it.colors.empty() &&
-            it.colors[0] == ArgbColor(0xFF204060u) && it.bounds == QRectF(f.X, f.Y, f.Width, f.Height))
+            it.colors[0] == ArgbColor(0xFF204060u) &&
+            it.bounds == QRectF(f.X, f.Y, f.Width, f.Height))
             faceAt = std::ptrdiff_t(i);
         if ((it.kind == TraceKind::DrawLine || it.kind == TraceKind::DrawLines) && it.clipped &&
             it.penColor == ArgbColor(0xFF000000u))
