@@ -530,25 +530,38 @@ void ExpectSwitchKeepsTheDrawing(const std::vector<DrawCase>& cases, void (*set)
         }
 }
 
+// A wave with slow swings and fast noise.
+double Wave(int i) {
+    return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3);
+}
+
+// n samples of x(i), y(i) into a ring of `buffer` in a 460 x 300 thin-line chart, values -10 ..
+// 10, the window from .. to.
+void FeedThinLine(Chart& c, std::int32_t orientation, std::int32_t direction, int n, int buffer,
+                  std::function<double(int)> x, std::function<double(int)> y, double from = 2,
+                  double to = 118) {
+    ThinLineChart(c, 0, orientation, buffer);
+    c->Direction = direction;
+    c->UpdateLayout();
+    c->Scales[0].DisplayMin = -10;
+    c->Scales[0].DisplayMax = 10;
+    for (int i = 0; i < n; ++i)
+        c->AddXY(0, x(i), y(i));
+    c->XDisplayMin = from;
+    c->XDisplayMax = to;
+}
+
 // The walk's shortcuts (positions without the maps' divisions, column edges from a table, kept
 // points handed on whole) give the walk's own polylines and picture, byte for byte, whatever the
 // feed: dense and sparse, upright, reversed, inverted, zoomed, falling back, no numbers, samples
 // on the pixels' halves, logarithmic axes, the sweep.
 TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
     using Case = DrawCase;
-    const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
-    // 12,000 samples of x(i), y(i) in a 460 x 300 chart, the window 2 .. 118.
+    const auto wave = Wave;
+    // 12,000 samples of x(i), y(i), the window 2 .. 118.
     const auto feed = [](Chart& c, std::int32_t orientation, std::int32_t direction,
                          std::function<double(int)> x, std::function<double(int)> y) {
-        ThinLineChart(c, 0, orientation, 12000);
-        c->Direction = direction;
-        c->UpdateLayout();
-        c->Scales[0].DisplayMin = -10;
-        c->Scales[0].DisplayMax = 10;
-        for (int i = 0; i < 12000; ++i)
-            c->AddXY(0, x(i), y(i));
-        c->XDisplayMin = 2;
-        c->XDisplayMax = 118;
+        FeedThinLine(c, orientation, direction, 12000, 12000, std::move(x), std::move(y));
     };
     const auto step = [](int i) { return i * 0.01; };
     const std::vector<Case> cases{
@@ -620,37 +633,22 @@ TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
 // samples on the columns' edges, the sweep.
 TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
     using Case = DrawCase;
-    const auto wave = [](int i) { return 6 * std::sin(i / 300.0) + 3 * std::sin(i * 1.3); };
-    // n samples of x(i), y(i) into a ring of `buffer` in a 460 x 300 chart, the window
-    // from .. to.
-    const auto feed = [](Chart& c, std::int32_t orientation, std::int32_t direction, int n,
-                         int buffer, std::function<double(int)> x, std::function<double(int)> y,
-                         double from = 2, double to = 118) {
-        ThinLineChart(c, 0, orientation, buffer);
-        c->Direction = direction;
-        c->UpdateLayout();
-        c->Scales[0].DisplayMin = -10;
-        c->Scales[0].DisplayMax = 10;
-        for (int i = 0; i < n; ++i)
-            c->AddXY(0, x(i), y(i));
-        c->XDisplayMin = from;
-        c->XDisplayMax = to;
-    };
+    const auto wave = Wave;
     const auto step = [](int i) { return i * 0.01; };
     const std::vector<Case> cases{
         {"window edges inside columns and blocks",
-         [&](Chart& c) { feed(c, 0, 0, 12000, 12000, step, wave, 2.0037, 117.9913); }},
+         [&](Chart& c) { FeedThinLine(c, 0, 0, 12000, 12000, step, wave, 2.0037, 117.9913); }},
         {"upright, reversed, inverted",
          [&](Chart& c) {
-             feed(c, 1, 1, 12000, 12000, step, wave);
+             FeedThinLine(c, 1, 1, 12000, 12000, step, wave);
              c->Scales[0].Invert = VariantTrue;
          }},
-        {"reversed", [&](Chart& c) { feed(c, 0, 1, 12000, 12000, step, wave); }},
+        {"reversed", [&](Chart& c) { FeedThinLine(c, 0, 1, 12000, 12000, step, wave); }},
         {"ring wrapped inside the window",
-         [&](Chart& c) { feed(c, 0, 0, 17003, 11001, step, wave, 60.013, 169.97); }},
+         [&](Chart& c) { FeedThinLine(c, 0, 0, 17003, 11001, step, wave, 60.013, 169.97); }},
         {"no number, x falling back, far away",
          [&](Chart& c) {
-             feed(
+             FeedThinLine(
                  c, 0, 0, 12000, 12000,
                  [](int i) {
                      return i == 7001 ? 40.0 : i % 4999 == 13 ? (i - 3) * 0.01 : i * 0.01;
@@ -662,21 +660,22 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
                                         : wave(i);
                  });
          }},
-        {"flat", [&](Chart& c) { feed(c, 0, 0, 12000, 12000, step, [](int) { return 1.5; }); }},
+        {"flat",
+         [&](Chart& c) { FeedThinLine(c, 0, 0, 12000, 12000, step, [](int) { return 1.5; }); }},
         {"x repeated",
          [&](Chart& c) {
-             feed(
+             FeedThinLine(
                  c, 0, 0, 12000, 12000, [](int i) { return (i / 3) * 0.03; }, wave);
          }},
         {"two samples a column",
          [&](Chart& c) {
-             feed(
+             FeedThinLine(
                  c, 0, 0, 1000, 1000, [](int i) { return i * 0.131; }, wave);
          }},
         // Half a pixel a unit: every odd whole x lies on a column's edge.
         {"on the columns' edges",
          [&](Chart& c) {
-             feed(
+             FeedThinLine(
                  c, 0, 0, 12000, 12000, [](int i) { return i * 0.125; }, wave);
              c->XDisplayMin = 0;
              c->XDisplayMax = 2.0 * c->Tracks[0].PlotRect.Width;
