@@ -569,22 +569,21 @@ template <class Point> void Graphics::damageLines(const Pen& pen, std::span<cons
         int l = pts[0].x(), r = l, t = pts[0].y(), b = t;
         std::size_t i = 0;
 #if defined(__SSE2__)
-        // Four points at a time in two pairs of accumulators (lanes x, y, x, y), as floats:
+        // Eight points at a time in four pairs of accumulators (lanes x, y, x, y), as floats:
         // the conversion keeps the order, and is exact up to 2^24, far beyond any surface.
         static_assert(sizeof(QPoint) == 2 * sizeof(int));
-        __m128 lo = _mm_cvtepi32_ps(_mm_set_epi32(t, l, t, l)), hi = lo, lo2 = lo, hi2 = lo;
+        const __m128 first = _mm_cvtepi32_ps(_mm_set_epi32(t, l, t, l));
+        __m128 lo[4] = {first, first, first, first}, hi[4] = {first, first, first, first};
         const auto* data = reinterpret_cast<const __m128i*>(pts.data());
-        for (; i + 4 <= pts.size(); i += 4, data += 2) {
-            const __m128 v = _mm_cvtepi32_ps(_mm_loadu_si128(data));
-            const __m128 w = _mm_cvtepi32_ps(_mm_loadu_si128(data + 1));
-            lo = _mm_min_ps(lo, v);
-            hi = _mm_max_ps(hi, v);
-            lo2 = _mm_min_ps(lo2, w);
-            hi2 = _mm_max_ps(hi2, w);
-        }
+        for (; i + 8 <= pts.size(); i += 8, data += 4)
+            for (int k = 0; k < 4; ++k) {
+                const __m128 v = _mm_cvtepi32_ps(_mm_loadu_si128(data + k));
+                lo[k] = _mm_min_ps(lo[k], v);
+                hi[k] = _mm_max_ps(hi[k], v);
+            }
         alignas(16) float los[4], his[4];
-        _mm_store_ps(los, _mm_min_ps(lo, lo2));
-        _mm_store_ps(his, _mm_max_ps(hi, hi2));
+        _mm_store_ps(los, _mm_min_ps(_mm_min_ps(lo[0], lo[1]), _mm_min_ps(lo[2], lo[3])));
+        _mm_store_ps(his, _mm_max_ps(_mm_max_ps(hi[0], hi[1]), _mm_max_ps(hi[2], hi[3])));
         const auto down = [](float v) { return v <= -2e9f ? INT32_MIN : int(v); };
         const auto up = [](float v) { return v >= 2e9f ? INT32_MAX : int(v); };
         l = std::min(down(los[0]), down(los[2]));
