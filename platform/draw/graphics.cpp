@@ -638,14 +638,16 @@ void Graphics::damageText(const QTextLayout& tl, const Font& font, RectF layout)
     const double em = font.points() * 96.0 / 72.0 *
                       (surface_.isImage() ? 1.0 : std::max(1.0, surface_.dpiY() / 96.0));
     const QPointF at = tl.position();
-    QRectF device = world_.mapRect(
-        QRectF(QPointF(l - em, t - em), QPointF(r + em, b + em)).translated(at));
+    QRectF device =
+        world_.mapRect(QRectF(QPointF(l - em, t - em), QPointF(r + em, b + em)).translated(at));
     if (layout.Width > 0 && layout.Height > 0) {
         // A bounded rectangle clips the text.
-        const QRectF cut =
-            world_.mapRect(QRectF(layout.X, layout.Y, layout.Width, layout.Height)).adjusted(-2, -2, 2, 2);
-        const double cl = std::max(device.left(), cut.left()), cr = std::min(device.right(), cut.right()),
-                     ct = std::max(device.top(), cut.top()), cb = std::min(device.bottom(), cut.bottom());
+        const QRectF cut = world_.mapRect(QRectF(layout.X, layout.Y, layout.Width, layout.Height))
+                               .adjusted(-2, -2, 2, 2);
+        const double cl = std::max(device.left(), cut.left()),
+                     cr = std::min(device.right(), cut.right()),
+                     ct = std::max(device.top(), cut.top()),
+                     cb = std::min(device.bottom(), cut.bottom());
         if (cl > cr || ct > cb) return;
         device = QRectF(QPointF(cl, ct), QPointF(cr, cb));
     }

@@ -37,8 +37,14 @@ public:
     void add(QRect r);
     // Whether r is covered already (all, or within one rectangle).
     bool holds(const QRect& r) const;
-    void addAll() { all_ = true; count_ = 0; }
-    void clear() { all_ = false; count_ = 0; }
+    void addAll() {
+        all_ = true;
+        count_ = 0;
+    }
+    void clear() {
+        all_ = false;
+        count_ = 0;
+    }
 
 private:
     QRect rects_[MaxRects];

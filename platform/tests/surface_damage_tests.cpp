@@ -177,8 +177,8 @@ std::vector<Call> Calls() {
              const auto f = MakeFont(16, FontStyleBold | FontStyleItalic | FontStyleUnderline);
              LineBrush b({0, 0}, {40, 0}, 0xFFFF0000, 0xFF00FFFF, WrapMode::Tile);
              StringFormat fmt{StringAlignment::Center, StringAlignment::Center};
-             g.drawString(QStringLiteral("fly wide WWWW jaggy   "), f.get(), {20, 50, 50, 0},
-                          &fmt, &b);
+             g.drawString(QStringLiteral("fly wide WWWW jaggy   "), f.get(), {20, 50, 50, 0}, &fmt,
+                          &b);
          }},
         {"text, clipped to its rectangle",
          [](Graphics& g, Surface&) {
@@ -244,7 +244,10 @@ std::vector<State> States() {
          }},
         {"stretched and sheared",
          [](Graphics& g) { g.setTransform(Matrix(QTransform(1.7, 0.4, -0.5, 0.8, 10, 4))); }},
-        {"clipped to a rectangle", [](Graphics& g) { g.setClipRectI({25, 20, 60, 50}); }},
+        {"clipped to a rectangle",
+         [](Graphics& g) {
+             g.setClipRectI({25, 20, 60, 50});
+         }},
         {"clipped to a region", region},
         {"turned and clipped to a region",
          [=](Graphics& g) {
@@ -289,8 +292,8 @@ TEST(SurfaceDamage, EveryChangedPixelLiesInTheDamage) {
                     }
                 }
                 EXPECT_GT(changed, 0) << "the call drew nothing";
-                EXPECT_EQ(outside, 0) << "changed outside the damage, first at " << first.x()
-                                      << ", " << first.y();
+                EXPECT_EQ(outside, 0)
+                    << "changed outside the damage, first at " << first.x() << ", " << first.y();
                 // The damage stays a part of the surface: that is what it is for.
                 EXPECT_FALSE(d.all());
                 if (std::string(state.what) == "plain") EXPECT_LT(Covered(d), (long long)W * H / 2);

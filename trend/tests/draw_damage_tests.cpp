@@ -117,8 +117,7 @@ TEST(TrendDamageRestore, NarrowCopyGivesTheWholeCopysPictureAfterEveryPass) {
              c->CursorPointX = 200;
          },
          false},
-        {"cursor off", [](Chart& c) { c->putProperty(QStringLiteral("CursorMode"), L(0)); },
-         false},
+        {"cursor off", [](Chart& c) { c->putProperty(QStringLiteral("CursorMode"), L(0)); }, false},
         {"glass effect", [](Chart& c) { c->putProperty(QStringLiteral("Effect"), L(1)); }, true},
         {"glass effect, new samples", plain, false},
         {"glass effect off", [](Chart& c) { c->putProperty(QStringLiteral("Effect"), L(0)); },
@@ -153,7 +152,11 @@ TEST(TrendDamageRestore, NarrowCopyGivesTheWholeCopysPictureAfterEveryPass) {
         {"digital values off", [](Chart& c) { c->DigitalStyle = 0; }, false},
         {"x slider off", [](Chart& c) { c->XSliderVisible = VariantFalse; }, false},
         {"moving grid", [](Chart& c) { c->GridMove = VariantTrue; }, true},
-        {"moving grid, scrolled", [](Chart& c) { c->XDisplayMin += 3; c->XDisplayMax += 3; },
+        {"moving grid, scrolled",
+         [](Chart& c) {
+             c->XDisplayMin += 3;
+             c->XDisplayMax += 3;
+         },
          false},
         {"grid in front", [](Chart& c) { c->GridFore = VariantTrue; }, true},
         {"grid in front, new samples", plain, false},
