@@ -556,9 +556,10 @@ double Graphics::strokeReach(const Pen& pen, const QTransform& t, bool joins) {
     const double stretch =
         std::sqrt(t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22());
     // Width 0 is one device pixel. A miter reaches at most the miter limit (5) times the
-    // half-width from its corner; ten widths leave room to spare. Two pixels for smoothing.
+    // half-width from its corner; ten widths leave room to spare. Without joins (flat caps) a
+    // stroke reaches half its width from its line. Two pixels for smoothing.
     const double width = pen.width() == 0 ? 1.0 : pen.width() * stretch;
-    return width * (joins ? 10.0 : 1.0) + 2;
+    return width * (joins ? 10.0 : 0.5) + 2;
 }
 
 template <class Point> void Graphics::damageLines(const Pen& pen, std::span<const Point> pts) {
