@@ -15,6 +15,8 @@
 #include "shared/drawkit.h"
 #include "shared/gdip.h"
 
+#include <algorithm>
+
 namespace vgk::trend {
 
 namespace {
@@ -22,6 +24,8 @@ namespace {
 bool IsTrue(std::int16_t b) {
     return b != VariantFalse;
 }
+
+bool damageRestore = true;
 
 // Pooled objects and the pass's graphics go at the end of the pass, whatever happened in it.
 struct PassEnd {
@@ -57,14 +61,44 @@ void Trend::vgkRedrawDynamic() {
         Graphics g(Image());
         GuardedStep([&] { SetRenderQuality(g, true); });
         GuardedStep([&] {
-            if (StaticLayerDC)
-                BitBlt(Image(), 0, 0, SurfaceWidth(), SurfaceHeight(), *StaticLayerDC, 0, 0);
+            if (StaticLayerDC) RestoreStaticLayer();
         });
         GuardedStep([&] { DrawDynamicLayer(g); });
         if (CursorMode > 0) GuardedStep([&] { DrawCursor(g); });
         if (Frame.Effect > 0) GuardedStep([&] { DrawGlassEffect(g); });
         GuardedStep([this] { Refresh(); });
     });
+}
+
+void Trend::RestoreStaticLayer() {
+    Surface& image = Image();
+    const int w = SurfaceWidth(), h = SurfaceHeight();
+    // Outside the image's damage the image still equals the static layer over the block last
+    // made equal, as long as nothing wrote into the layer since (its own damage) and the block
+    // is the one copied now.
+    const Damage& damage = image.damage();
+    if (damageRestore && !damage.all() && StaticLayerDC->damage().isEmpty() &&
+        w == StaticEqualWidth && h == StaticEqualHeight) {
+        // The copies add to the damage: take the rectangles first.
+        QRect rects[Damage::MaxRects];
+        const std::size_t n = damage.rects().size();
+        std::copy(damage.rects().begin(), damage.rects().end(), rects);
+        for (std::size_t i = 0; i < n; ++i) {
+            const QRect r = rects[i] & QRect(0, 0, w, h);
+            if (!r.isEmpty())
+                BitBlt(image, r.x(), r.y(), r.width(), r.height(), *StaticLayerDC, r.x(), r.y());
+        }
+    } else {
+        BitBlt(image, 0, 0, w, h, *StaticLayerDC, 0, 0);
+        StaticLayerDC->resetDamage();
+        StaticEqualWidth = w;
+        StaticEqualHeight = h;
+    }
+    image.resetDamage();
+}
+
+void SetDamageRestore(bool on) {
+    damageRestore = on;
 }
 
 void Trend::DrawStaticTracks(Graphics& g) {

@@ -222,7 +222,12 @@ void Trend::ResizeBackBuffer() {
 
 void Trend::SaveStaticLayer() {
     if (!StaticLayerDC) return;
-    BitBlt(*StaticLayerDC, 0, 0, SurfaceWidth(), SurfaceHeight(), Image(), 0, 0);
+    const int w = SurfaceWidth(), h = SurfaceHeight();
+    BitBlt(*StaticLayerDC, 0, 0, w, h, Image(), 0, 0);
+    StaticLayerDC->resetDamage();
+    Image().resetDamage();
+    StaticEqualWidth = w;
+    StaticEqualHeight = h;
 }
 
 // ---- sample store -----------------------------------------------------------------------------

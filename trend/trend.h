@@ -108,8 +108,12 @@ public:
     // Gives both buffers the control's new size, keeping their handles; the cursor cache holds a
     // picture only while CursorMode is above 0.
     void ResizeBackBuffer();
-    // Copies the control surface into the static layer.
+    // Copies the control surface into the static layer; from then on the surface's damage
+    // tells where the two differ.
     void SaveStaticLayer();
+    // Puts the static layer back into the control surface: only the surface's damage while the
+    // layer is unchanged since the two were last made equal, else the whole layer.
+    void RestoreStaticLayer();
     // The control's size in whole pixels (ScaleWidth and ScaleHeight rounded, halves to even).
     int SurfaceWidth() const;
     int SurfaceHeight() const;
@@ -677,6 +681,9 @@ public:
     // CursorCacheDC the finished picture without the cursor (only while CursorMode is above 0).
     std::unique_ptr<Surface> StaticLayerDC;
     std::unique_ptr<Surface> CursorCacheDC;
+    // The block (from 0, 0) over which the control surface last equalled the static layer.
+    std::int32_t StaticEqualWidth = -1;
+    std::int32_t StaticEqualHeight = -1;
     float LastUpX = 0; // the point of the last MouseUp
     float LastUpY = 0;
 
@@ -697,5 +704,9 @@ inline double Trend::GetOldestX(std::int32_t v) const {
     }
     return XSamples.at(p, v);
 }
+
+// Switched off, the dynamic redraw puts the whole static layer back instead of the damage only
+// (the picture the narrow copy is measured against).
+void SetDamageRestore(bool on);
 
 } // namespace vgk::trend

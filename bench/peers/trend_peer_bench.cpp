@@ -10,6 +10,7 @@
 #include "shared/gdip.h"
 
 #include <memory>
+#include <utility>
 
 int main(int argc, char** argv) {
     const Args a = parseArgs(argc, argv, "dynamic");
@@ -58,10 +59,10 @@ int main(int argc, char** argv) {
         const auto ym = vgk::trend::ValueAxisMap(*t, t->Scales[0]);
         const int px = int(std::lround(xm.PositionOfAxis(x)));
         const int py = int(std::lround(ym.PositionOfAxis(rings.at(0, mid))));
-        return probeImage(t->Image().image(), px, py);
+        return probeImage(std::as_const(*t).Image().image(), px, py);
     };
     const Timing timing = timeFrames(a.frames, frame);
     report("trend", "dynamic", a, timing);
-    saveIfAsked("dynamic", t->Image().image());
+    saveIfAsked("dynamic", std::as_const(*t).Image().image());
     return 0;
 }

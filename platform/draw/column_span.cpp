@@ -478,6 +478,7 @@ template <class Point> void Graphics::denseLines(const Pen* pen, std::span<const
     }
     QPainter* p = prepare();
     if (!p) return;
+    damageLines(*pen, pts);
     QImage* target = detail::directImage(*p);
     if (!target) {
         drawLines(pen, PointsF(pts));

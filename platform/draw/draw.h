@@ -423,6 +423,20 @@ private:
     void usePen(QPainter& p, const Pen& pen);
     // drawDenseLines of either kind of point.
     template <class Point> void denseLines(const Pen* pen, std::span<const Point> pts);
+    // The surface's damage for a call: the pixels of `device` (Qt device coordinates) grown by
+    // margin pixels, cut to the clip's bounds; a rectangle that is not finite counts the whole
+    // clip.
+    void damageDevice(const QRectF& device, double margin);
+    void damageClip();
+    QRect clipBounds() const;
+    // How far a stroke of the pen under the transform reaches beyond its points, with room
+    // for the joins' miters (joins) and for smoothing.
+    static double strokeReach(const Pen& pen, const QTransform& t, bool joins);
+    // The damage of a polyline of the pen through shapeTransform.
+    template <class Point> void damageLines(const Pen& pen, std::span<const Point> pts);
+    // The damage of drawing the laid-out text: its lines grown by a font height on every side
+    // (overhanging and slanted glyphs, hinting), under the world transform.
+    void damageText(const QTextLayout& tl, const Font& font, RectF layout);
 
     Surface& surface_;
     SmoothingMode smoothing_ = SmoothingMode::Default;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -377,6 +379,7 @@ void Graphics::clipPainter(QPainter& p) const {
 void Graphics::clear(ArgbColor color) {
     QPainter* p = prepare();
     if (!p) return;
+    surface_.addDamage(QRect(0, 0, surface_.width(), surface_.height()));
     p->save();
     p->resetTransform();
     if (surface_.isImage()) p->setCompositionMode(QPainter::CompositionMode_Source);
@@ -474,7 +477,9 @@ QPainter& Graphics::painter() {
         return idle;
     }
     p->setTransform(shapeTransform());
-    // The caller may change anything: set it all again before our next drawing.
+    // The caller may draw anything anywhere, and may change anything: set it all again before
+    // our next drawing.
+    surface_.damageAll();
     hintsDirty_ = clipDirty_ = true;
     transformKnown_ = penKnown_ = false;
     return *p;
@@ -497,6 +502,157 @@ void Graphics::usePen(QPainter& p, const Pen& pen) {
         penKnown_ = true;
     }
     p.setPen(setPen_);
+}
+
+// ---- Damage ---------------------------------------------------------------------------------
+
+namespace {
+
+// The pixels within limit that a device rectangle grown by margin touches (pixel i spans
+// [i, i + 1)); nullopt when the rectangle is not finite.
+std::optional<QRect> touchedPixels(const QRectF& device, double margin, const QRect& limit) {
+    const double l = std::min(device.left(), device.right()) - margin,
+                 r = std::max(device.left(), device.right()) + margin,
+                 t = std::min(device.top(), device.bottom()) - margin,
+                 b = std::max(device.top(), device.bottom()) + margin;
+    if (!finite(l) || !finite(r) || !finite(t) || !finite(b)) return std::nullopt;
+    const auto px = [](double v, int lo, int hi) {
+        return int(std::floor(std::clamp(v, double(lo) - 1, double(hi) + 1)));
+    };
+    const int x0 = px(l, limit.left(), limit.right()), x1 = px(r, limit.left(), limit.right());
+    const int y0 = px(t, limit.top(), limit.bottom()), y1 = px(b, limit.top(), limit.bottom());
+    if (x1 < x0 || y1 < y0) return QRect();
+    return QRect(QPoint(x0, y0), QPoint(x1, y1)) & limit;
+}
+
+} // namespace
+
+QRect Graphics::clipBounds() const {
+    const QRect whole(0, 0, surface_.width(), surface_.height());
+    switch (clipKind_) {
+    case Clip::Rect:
+        return whole & clipRect_;
+    case Clip::Path:
+        // The painter clips to the pixels whose centres the outline, shifted by less than a
+        // pixel, holds.
+        return touchedPixels(clip_.boundingRect(), 2, whole).value_or(whole);
+    default:
+        return whole;
+    }
+}
+
+void Graphics::damageClip() {
+    surface_.addDamage(clipBounds());
+}
+
+void Graphics::damageDevice(const QRectF& device, double margin) {
+    const QRect limit = clipBounds();
+    if (limit.isEmpty()) return;
+    surface_.addDamage(touchedPixels(device, margin, limit).value_or(limit));
+}
+
+double Graphics::strokeReach(const Pen& pen, const QTransform& t, bool joins) {
+    // The largest stretch of the transform is at most the root of the sum of its squares.
+    const double stretch =
+        std::sqrt(t.m11() * t.m11() + t.m12() * t.m12() + t.m21() * t.m21() + t.m22() * t.m22());
+    // Width 0 is one device pixel. A miter reaches at most the miter limit (5) times the
+    // half-width from its corner; ten widths leave room to spare. Without joins (flat caps) a
+    // stroke reaches half its width from its line. Two pixels for smoothing.
+    const double width = pen.width() == 0 ? 1.0 : pen.width() * stretch;
+    return width * (joins ? 10.0 : 0.5) + 2;
+}
+
+template <class Point> void Graphics::damageLines(const Pen& pen, std::span<const Point> pts) {
+    // Nothing to add where the clip is damaged whole already (curve after curve in one plot).
+    if (pts.empty() || surface_.damage().holds(clipBounds())) return;
+    QRectF box;
+    if constexpr (std::is_same_v<Point, QPoint>) {
+        int l = pts[0].x(), r = l, t = pts[0].y(), b = t;
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        // Eight points at a time in four pairs of accumulators (lanes x, y, x, y), as floats:
+        // the conversion keeps the order, and is exact up to 2^24, far beyond any surface.
+        static_assert(sizeof(QPoint) == 2 * sizeof(int));
+        const __m128 first = _mm_cvtepi32_ps(_mm_set_epi32(t, l, t, l));
+        __m128 lo[4] = {first, first, first, first}, hi[4] = {first, first, first, first};
+        const auto* data = reinterpret_cast<const __m128i*>(pts.data());
+        for (; i + 8 <= pts.size(); i += 8, data += 4)
+            for (int k = 0; k < 4; ++k) {
+                const __m128 v = _mm_cvtepi32_ps(_mm_loadu_si128(data + k));
+                lo[k] = _mm_min_ps(lo[k], v);
+                hi[k] = _mm_max_ps(hi[k], v);
+            }
+        alignas(16) float los[4], his[4];
+        _mm_store_ps(los, _mm_min_ps(_mm_min_ps(lo[0], lo[1]), _mm_min_ps(lo[2], lo[3])));
+        _mm_store_ps(his, _mm_max_ps(_mm_max_ps(hi[0], hi[1]), _mm_max_ps(hi[2], hi[3])));
+        const auto down = [](float v) { return v <= -2e9f ? INT32_MIN : int(v); };
+        const auto up = [](float v) { return v >= 2e9f ? INT32_MAX : int(v); };
+        l = std::min(down(los[0]), down(los[2]));
+        t = std::min(down(los[1]), down(los[3]));
+        r = std::max(up(his[0]), up(his[2]));
+        b = std::max(up(his[1]), up(his[3]));
+#endif
+        for (; i < pts.size(); ++i) {
+            l = std::min(l, pts[i].x());
+            r = std::max(r, pts[i].x());
+            t = std::min(t, pts[i].y());
+            b = std::max(b, pts[i].y());
+        }
+        box = QRectF(QPointF(l, t), QPointF(r, b));
+    } else {
+        double l = pts[0].x(), r = l, t = pts[0].y(), b = t;
+        bool bad = false; // a point that is not finite (min and max would pass a NaN by)
+        for (const QPointF& q : pts) {
+            const double x = q.x(), y = q.y();
+            l = std::min(l, x);
+            r = std::max(r, x);
+            t = std::min(t, y);
+            b = std::max(b, y);
+            bad |= !std::isfinite(x) | !std::isfinite(y);
+        }
+        if (bad) {
+            damageClip();
+            return;
+        }
+        box = QRectF(QPointF(l, t), QPointF(r, b));
+    }
+    const QTransform toDevice = shapeTransform();
+    damageDevice(toDevice.mapRect(box), strokeReach(pen, toDevice, pts.size() > 2));
+}
+
+template void Graphics::damageLines(const Pen&, std::span<const QPointF>);
+template void Graphics::damageLines(const Pen&, std::span<const QPoint>);
+
+void Graphics::damageText(const QTextLayout& tl, const Font& font, RectF layout) {
+    if (tl.lineCount() == 0) return;
+    double l = 0, t = 0, r = 0, b = 0;
+    for (int i = 0; i < tl.lineCount(); ++i) {
+        const QTextLine line = tl.lineAt(i);
+        const QRectF box = line.naturalTextRect();
+        // Trailing blanks advance the line (underlines run under them) beyond its natural width.
+        const double right = box.left() + std::max(box.width(), line.horizontalAdvance());
+        l = i == 0 ? box.left() : std::min(l, box.left());
+        t = i == 0 ? box.top() : std::min(t, box.top());
+        r = i == 0 ? right : std::max(r, right);
+        b = i == 0 ? box.bottom() : std::max(b, box.bottom());
+    }
+    const double em = font.points() * 96.0 / 72.0 *
+                      (surface_.isImage() ? 1.0 : std::max(1.0, surface_.dpiY() / 96.0));
+    const QPointF at = tl.position();
+    QRectF device =
+        world_.mapRect(QRectF(QPointF(l - em, t - em), QPointF(r + em, b + em)).translated(at));
+    if (layout.Width > 0 && layout.Height > 0) {
+        // A bounded rectangle clips the text.
+        const QRectF cut = world_.mapRect(QRectF(layout.X, layout.Y, layout.Width, layout.Height))
+                               .adjusted(-2, -2, 2, 2);
+        const double cl = std::max(device.left(), cut.left()),
+                     cr = std::min(device.right(), cut.right()),
+                     ct = std::max(device.top(), cut.top()),
+                     cb = std::min(device.bottom(), cut.bottom());
+        if (cl > cr || ct > cb) return;
+        device = QRectF(QPointF(cl, ct), QPointF(cr, cb));
+    }
+    damageDevice(device, 2);
 }
 
 // ---- Trace ----------------------------------------------------------------------------------
@@ -560,6 +716,7 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     QPainter* p = prepare();
     if (!p) return;
     const QTransform toDevice = shapeTransform();
+    damageDevice(toDevice.mapRect(shape.controlPointRect()), 2);
     switch (b->kind()) {
     case BrushKind::Solid: {
         const QBrush brush(toQColor(static_cast<const SolidBrush*>(b)->color()));
@@ -669,7 +826,9 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
     if (!penUsable(pen)) return;
     QPainter* p = prepare();
     if (!p) return;
-    useTransform(*p, shapeTransform());
+    const QTransform toDevice = shapeTransform();
+    damageDevice(toDevice.mapRect(shape.controlPointRect()), strokeReach(*pen, toDevice, true));
+    useTransform(*p, toDevice);
     usePen(*p, *pen);
     p->strokePath(shape, setPen_);
     if (surface_.trace()) {
@@ -701,6 +860,8 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     if (!p) return;
     const QLineF line(a.X, a.Y, b.X, b.Y);
     const QTransform toDevice = shapeTransform();
+    damageDevice(toDevice.mapRect(QRectF(line.p1(), line.p2()).normalized()),
+                 strokeReach(*pen, toDevice, false));
     if (!lineAlongPixels(*p, *pen, toDevice, line)) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
@@ -806,6 +967,7 @@ void Graphics::drawLines(const Pen* pen, std::span<const QPointF> pts) {
     if (!penUsable(pen) || pts.size() < 2) return;
     QPainter* p = prepare();
     if (!p) return;
+    damageLines(*pen, pts);
     useTransform(*p, shapeTransform());
     usePen(*p, *pen);
     p->drawPolyline(pts.data(), static_cast<int>(std::min<std::size_t>(pts.size(), INT32_MAX)));
@@ -833,6 +995,7 @@ void Graphics::fillRectangleI(const Brush* b, RectI r) {
         // The common case, without building a path.
         QPainter* p = prepare();
         if (!p) return;
+        damageDevice(shapeTransform().mapRect(rect), 2);
         useTransform(*p, shapeTransform());
         p->fillRect(rect, toQColor(static_cast<const SolidBrush*>(b)->color()));
         if (surface_.trace()) {
@@ -914,6 +1077,7 @@ void Graphics::drawImageRectI(const Image* img, RectI r) {
     QPainter* p = prepare();
     if (!p) return;
     // Images cover whole pixels: their corners sit on pixel edges, without the half-pixel shift.
+    damageDevice(world_.mapRect(toQRectF(r)), 2);
     useTransform(*p, world_);
     p->drawImage(toQRectF(r), img->qt());
     if (surface_.trace()) {
@@ -931,6 +1095,7 @@ void Graphics::drawImage(const Image* img, float x, float y) {
     if (!img || img->qt().isNull() || !finite(x) || !finite(y)) return;
     QPainter* p = prepare();
     if (!p) return;
+    damageDevice(world_.mapRect(QRectF(QPointF(x, y), QSizeF(img->qt().size()))), 2);
     useTransform(*p, world_);
     p->drawImage(QPointF(x, y), img->qt());
     if (surface_.trace()) {
@@ -1064,6 +1229,7 @@ void Graphics::drawString(const QString& text, const Font* font, RectF layout,
     QRectF box;
     const KeptLayout* kept = laidOut(text, *font, layout, format, own, box);
     QTextLayout& tl = kept ? *kept->tl : *own;
+    damageText(tl, *font, layout);
     useTransform(*p, world_);
     p->setPen(pen);
     penKnown_ = false;

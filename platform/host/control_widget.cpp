@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <exception>
+#include <utility>
 
 namespace vgk {
 
@@ -309,7 +310,8 @@ void ControlWidget::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), palette().window());
         return;
     }
-    const QImage& img = control_->Image().image();
+    // Read through the const door: presenting writes nothing into the surface.
+    const QImage& img = std::as_const(*control_).Image().image();
     p.drawImage(0, 0, img);
     // Where the widget is larger than the surface, the back colour.
     std::uint32_t rgb = 0;

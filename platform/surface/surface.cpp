@@ -48,12 +48,85 @@ QImage makeImage(int w, int h) {
 
 } // namespace
 
+// ---- Damage ---------------------------------------------------------------------------------
+
+namespace {
+
+// Qt's own rectangle union and containment are out of line; these run per drawing call.
+long long area(const QRect& r) {
+    return (long long)(r.right() - r.left() + 1) * (r.bottom() - r.top() + 1);
+}
+
+QRect united(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+bool covers(const QRect& a, const QRect& b) {
+    return a.left() <= b.left() && a.top() <= b.top() && a.right() >= b.right() &&
+           a.bottom() >= b.bottom();
+}
+
+} // namespace
+
+bool Damage::holds(const QRect& r) const {
+    if (all_) return true;
+    for (int i = 0; i < count_; ++i)
+        if (covers(rects_[i], r)) return true;
+    return false;
+}
+
+void Damage::add(QRect r) {
+    if (r.isEmpty() || holds(r)) return;
+    // Join every rectangle whose union with r covers little more than the two apart (touching
+    // and overlapping neighbours), again after each join, as the union reaches further. Thin
+    // strokes across a large block stay rectangles of their own.
+    constexpr long long Slack = 256; // pixels a join may add: what another copy costs about
+    for (int i = 0; i < count_;) {
+        const QRect u = united(r, rects_[i]);
+        if (area(u) <= area(r) + area(rects_[i]) + Slack) {
+            r = u;
+            rects_[i] = rects_[--count_];
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    if (count_ == MaxRects) {
+        // Full: join the rectangle whose union with r grows the covered area least; that union
+        // may now hold others, which go.
+        int best = 0;
+        long long bestGrowth = -1;
+        for (int i = 0; i < count_; ++i) {
+            const long long growth = area(united(r, rects_[i])) - area(rects_[i]);
+            if (bestGrowth < 0 || growth < bestGrowth) {
+                bestGrowth = growth;
+                best = i;
+            }
+        }
+        r = united(r, rects_[best]);
+        rects_[best] = rects_[--count_];
+        for (int i = 0; i < count_;) {
+            if (covers(r, rects_[i])) {
+                rects_[i] = rects_[--count_];
+                continue;
+            }
+            ++i;
+        }
+    }
+    rects_[count_++] = r;
+}
+
 Surface::Surface(int width, int height)
-    : handle_(allocateHandle(this)), image_(makeImage(width, height)) {}
+    : handle_(allocateHandle(this)), image_(makeImage(width, height)) {
+    damage_.addAll();
+}
 
 Surface::Surface(QPaintDevice* device, int dpiX, int dpiY)
     : handle_(allocateHandle(this)), device_(device), dpiX_(dpiX > 0 ? dpiX : 96),
-      dpiY_(dpiY > 0 ? dpiY : 96) {}
+      dpiY_(dpiY > 0 ? dpiY : 96) {
+    damage_.addAll();
+}
 
 Surface::~Surface() {
     endPainting();
@@ -86,10 +159,12 @@ void Surface::resize(int width, int height) {
             std::memcpy(next.scanLine(y), image_.constScanLine(y), bytes);
     }
     image_ = std::move(next);
+    damage_.addAll();
 }
 
 QImage& Surface::image() {
     endPainting();
+    damage_.addAll();
     return image_;
 }
 
@@ -100,7 +175,12 @@ const QImage& Surface::image() const {
 
 QPaintDevice* Surface::paintDevice() {
     endPainting();
+    damage_.addAll();
     return device();
+}
+
+void Surface::addDamage(const QRect& r) {
+    if (!damage_.all()) damage_.add(r & QRect(0, 0, width(), height()));
 }
 
 void Surface::finish() {
@@ -178,6 +258,7 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     clip(dx, ssx, bw, dst.width(), src.image_.width());
     clip(dy, ssy, bh, dst.height(), src.image_.height());
     if (bw <= 0 || bh <= 0) return;
+    dst.addDamage(QRect(int(dx), int(dy), int(bw), int(bh)));
 
     if (!dst.isImage()) {
         const Graphics* owner = dst.owner_;
@@ -221,6 +302,8 @@ void StretchBlt(Surface& dst, RectI d, const Surface& s, RectI sr) {
         if (flipX || flipY) from = from.mirrored(flipX, flipY);
         fromRect = QRectF(0, 0, from.width(), from.height());
     }
+    // The target's pixels, and one more around them for the edges of a scaled copy.
+    dst.addDamage((target & QRect(0, 0, dst.width(), dst.height())).adjusted(-1, -1, 1, 1));
     const Graphics* owner = dst.owner_;
     const bool hadPainter = dst.painter_ && dst.painter_->isActive();
     bool fresh = false;

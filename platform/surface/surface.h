@@ -6,9 +6,11 @@
 #include "platform/surface/geometry.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class QPaintDevice;
 class QPainter;
@@ -19,6 +21,36 @@ class DrawTrace;
 class Graphics;
 
 enum DeviceCap { LOGPIXELSX = 88, LOGPIXELSY = 90, HORZRES = 8, VERTRES = 10 };
+
+// The pixels of a surface written since a point in time: a few rectangles in device pixels, or
+// the whole surface. A rectangle joins another where their union covers little more than the
+// two (neighbours that touch or overlap); when the list is full the new one joins the rectangle
+// it enlarges least. Always covers every written pixel (it may cover more); the rectangles may
+// overlap.
+class Damage {
+public:
+    static constexpr int MaxRects = 8;
+    bool all() const { return all_; }
+    bool isEmpty() const { return !all_ && count_ == 0; }
+    // The rectangles; meaningless while all() holds.
+    std::span<const QRect> rects() const { return {rects_, std::size_t(count_)}; }
+    void add(QRect r);
+    // Whether r is covered already (all, or within one rectangle).
+    bool holds(const QRect& r) const;
+    void addAll() {
+        all_ = true;
+        count_ = 0;
+    }
+    void clear() {
+        all_ = false;
+        count_ = 0;
+    }
+
+private:
+    QRect rects_[MaxRects];
+    int count_ = 0;
+    bool all_ = false;
+};
 
 class Surface {
 public:
@@ -41,11 +73,23 @@ public:
     void resize(int width, int height);
     bool isImage() const { return device_ == nullptr; }
     // The pixels. Painting in progress is finished first, so the image (and any copy of it) holds
-    // what was drawn and does not change behind the caller's back.
+    // what was drawn and does not change behind the caller's back. The writable image counts as
+    // a write of the whole surface (see damage()); readers use the const one.
     QImage& image();
     const QImage& image() const;
-    // The device to paint on (after finishing painting in progress, like image()).
+    // The device to paint on (after finishing painting in progress, like image()); counts as a
+    // write of the whole surface.
     QPaintDevice* paintDevice();
+
+    // What was written into the image since the last resetDamage (a new or resized surface is
+    // damaged whole): every Graphics drawing call adds the device bounds of what it may touch,
+    // block copies their target, the writable doors above the whole surface. A caller keeping a
+    // copy of the image restores only the damage to make the two equal again.
+    const Damage& damage() const { return damage_; }
+    void resetDamage() { damage_.clear(); }
+    void damageAll() { damage_.addAll(); }
+    // Adds a rectangle of device pixels, cut to the surface.
+    void addDamage(const QRect& r);
     // Ends painting on the device: a printer job or a PDF document is complete. Image surfaces
     // finish by themselves when their last Graphics ends.
     void finish();
@@ -73,6 +117,7 @@ private:
     QPaintDevice* device_ = nullptr;
     int dpiX_ = 96, dpiY_ = 96;
     DrawTrace* trace_ = nullptr;
+    Damage damage_;
     std::unique_ptr<QPainter> painter_;
     mutable const Graphics* owner_ = nullptr; // whose state the painter holds
     int graphics_ = 0;                        // live Graphics on this surface
