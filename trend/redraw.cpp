@@ -79,15 +79,12 @@ void Trend::RestoreStaticLayer() {
     const Damage& damage = image.damage();
     if (damageRestore && !damage.all() && StaticLayerDC->damage().isEmpty() &&
         w == StaticEqualWidth && h == StaticEqualHeight) {
-        // The copies add to the damage: take the rectangles first.
+        // Cut to the block; the copies add to the damage: the rectangles are taken first.
         QRect rects[Damage::MaxRects];
-        const std::size_t n = damage.rects().size();
-        std::copy(damage.rects().begin(), damage.rects().end(), rects);
-        for (std::size_t i = 0; i < n; ++i) {
-            const QRect r = rects[i] & QRect(0, 0, w, h);
-            if (!r.isEmpty())
-                BitBlt(image, r.x(), r.y(), r.width(), r.height(), *StaticLayerDC, r.x(), r.y());
-        }
+        std::size_t n = 0;
+        for (const QRect& r : damage.rects())
+            if (n < Damage::MaxRects) rects[n++] = r & QRect(0, 0, w, h);
+        CopyRects(image, *StaticLayerDC, std::span<const QRect>(rects, n));
     } else {
         BitBlt(image, 0, 0, w, h, *StaticLayerDC, 0, 0);
         StaticLayerDC->resetDamage();

@@ -608,7 +608,7 @@ template <class Point> void Graphics::damageLines(const Pen& pen, std::span<cons
             r = std::max(r, x);
             t = std::min(t, y);
             b = std::max(b, y);
-            bad |= !std::isfinite(x) | !std::isfinite(y);
+            bad = bad || !std::isfinite(x) || !std::isfinite(y);
         }
         if (bad) {
             damageClip();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vgk {
 
@@ -285,6 +287,79 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         for (long long row = 0; row < bh; ++row)
             std::memmove(d + row * dstStride, s + row * srcStride, bytes);
     }
+}
+
+namespace {
+
+// A few values in order (std::sort on so short an array draws a false out-of-bounds warning).
+template <class T> void insertionSort(T* v, int n) {
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && v[j] < v[j - 1]; --j)
+            std::swap(v[j], v[j - 1]);
+}
+
+} // namespace
+
+void CopyRects(Surface& dst, const Surface& src, std::span<const QRect> rects) {
+    // The rectangles first: they may be the destination's damage, which the copies add to.
+    constexpr std::size_t Few = Damage::MaxRects;
+    const bool direct = rects.size() <= Few && &dst != &src && src.isImage() && dst.isImage() &&
+                        !src.image_.isNull() && !dst.image_.isNull() &&
+                        src.image_.format() == dst.image_.format() && src.image_.depth() == 32;
+    if (!direct) {
+        const std::vector<QRect> each(rects.begin(), rects.end());
+        for (const QRect& r : each)
+            BitBlt(dst, r.x(), r.y(), r.width(), r.height(), src, r.x(), r.y());
+        return;
+    }
+    const QRect both(0, 0, std::min(dst.image_.width(), src.image_.width()),
+                     std::min(dst.image_.height(), src.image_.height()));
+    QRect cut[Few];
+    int n = 0;
+    for (const QRect& r : rects) {
+        const QRect c = r & both;
+        if (!c.isEmpty()) cut[n++] = c;
+    }
+    if (n == 0) return;
+    // Writing the pixels must not detach the image from a painter drawing on it.
+    if (!dst.image_.isDetached()) dst.endPainting();
+    const qsizetype srcStride = src.image_.bytesPerLine(), dstStride = dst.image_.bytesPerLine();
+    const uchar* const s = src.image_.constBits();
+    uchar* const d = dst.image_.bits();
+    // Bands of rows over which the same rectangles lie; in each, their spans along the rows
+    // joined where they overlap or touch, so that no pixel is copied twice.
+    int edges[2 * Few];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        edges[m++] = cut[i].top();
+        edges[m++] = cut[i].bottom() + 1;
+    }
+    insertionSort(edges, m);
+    m = int(std::unique(edges, edges + m) - edges);
+    for (int e = 0; e + 1 < m; ++e) {
+        const int top = edges[e], end = edges[e + 1];
+        std::pair<int, int> spans[Few]; // [left, right) in pixels
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (cut[i].top() <= top && cut[i].bottom() >= top)
+                spans[k++] = {cut[i].left(), cut[i].right() + 1};
+        insertionSort(spans, k);
+        int joined = 0;
+        for (int i = 0; i < k; ++i) {
+            if (joined > 0 && spans[i].first <= spans[joined - 1].second)
+                spans[joined - 1].second = std::max(spans[joined - 1].second, spans[i].second);
+            else
+                spans[joined++] = spans[i];
+        }
+        for (int y = top; y < end; ++y)
+            for (int i = 0; i < joined; ++i) {
+                const qsizetype from = qsizetype(spans[i].first) * 4;
+                std::memcpy(d + y * dstStride + from, s + y * srcStride + from,
+                            std::size_t(spans[i].second - spans[i].first) * 4);
+            }
+    }
+    for (int i = 0; i < n; ++i)
+        dst.addDamage(cut[i]);
 }
 
 void StretchBlt(Surface& dst, RectI d, const Surface& s, RectI sr) {

@@ -105,6 +105,7 @@ private:
     friend class Graphics;
     friend void BitBlt(Surface&, int, int, int, int, const Surface&, int, int);
     friend void StretchBlt(Surface&, RectI, const Surface&, RectI);
+    friend void CopyRects(Surface&, const Surface&, std::span<const QRect>);
     // The painter for a Graphics, begun when needed; fresh is set when the painter does not hold
     // that Graphics' state. nullptr when the surface cannot be painted.
     QPainter* painterFor(const Graphics* g, bool& fresh);
@@ -126,6 +127,9 @@ private:
 
 // Source copy of a block between surfaces (clipped to both).
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
+// Source copy of the rectangles (surface pixels, the same place in both), as BitBlt of each in
+// turn, each pixel copied once where rectangles overlap. The rectangles may be dst's own damage.
+void CopyRects(Surface& dst, const Surface& src, std::span<const QRect> rects);
 // Stretched copy of a source block into a destination block.
 void StretchBlt(Surface& dst, RectI d, const Surface& src, RectI s);
 // LOGPIXELSX/LOGPIXELSY: dots per inch; HORZRES/VERTRES: size in pixels.

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -363,6 +365,60 @@ TEST(SurfaceDamage, RectanglesJoinWhenTheUnionCostsLittleAndWhenTheListIsFull) {
     EXPECT_TRUE(d.holds(QRect(11, 11, 5, 5)));
     d.clear();
     EXPECT_TRUE(d.isEmpty());
+}
+
+// CopyRects against a BitBlt of each rectangle: the same pixels, whatever the rectangles (the
+// destination's own damage among them), and their damage recorded.
+TEST(SurfaceDamage, CopyingRectanglesGivesTheBlockCopiesPixels) {
+    const std::vector<std::vector<QRect>> cases = {
+        {},
+        {QRect(10, 10, 50, 40)},
+        // Overlapping, touching, inside one another, a thin strip across a block.
+        {QRect(10, 10, 50, 40), QRect(40, 30, 50, 40), QRect(90, 30, 5, 40), QRect(20, 20, 3, 3),
+         QRect(30, 0, 7, H)},
+        // Beyond the surfaces and empty.
+        {QRect(-5, -5, 20, 20), QRect(W - 10, H - 10, 40, 40), QRect(50, 50, 0, 9)},
+        // More than a damage holds: copied one by one.
+        {QRect(0, 0, 4, 4), QRect(8, 0, 4, 4), QRect(16, 0, 4, 4), QRect(24, 0, 4, 4),
+         QRect(32, 0, 4, 4), QRect(40, 0, 4, 4), QRect(48, 0, 4, 4), QRect(56, 0, 4, 4),
+         QRect(64, 0, 4, 4), QRect(3, 2, 60, 1)},
+    };
+    Surface from(W + 7, H - 11); // another size: the copies stay inside both
+    {
+        QImage& img = from.image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, 0xFF000000u | std::uint32_t(x * 7 + y * 131));
+    }
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        Surface want(W, H), got(W, H);
+        Sentinel(want);
+        Sentinel(got);
+        for (const QRect& r : cases[c])
+            BitBlt(want, r.x(), r.y(), r.width(), r.height(), from, r.x(), r.y());
+        CopyRects(got, from, cases[c]);
+        EXPECT_TRUE(std::as_const(got).image() == std::as_const(want).image());
+        // Each copied pixel is damage.
+        for (const QRect& r : cases[c])
+            for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), H - 12); ++y)
+                for (int x = std::max(r.left(), 0); x <= std::min(r.right(), W - 1); ++x)
+                    ASSERT_TRUE(Damaged(got.damage(), x, y)) << x << "," << y;
+    }
+    // The destination's damage handed in as the rectangles.
+    Surface s(W, H);
+    Sentinel(s);
+    Graphics(s).fillRectangleI(std::make_unique<SolidBrush>(0xFF808080).get(), RectI{5, 5, 30, 30});
+    Graphics(s).fillRectangleI(std::make_unique<SolidBrush>(0xFF808080).get(),
+                               RectI{200, 100, 30, 30});
+    const std::vector<QRect> damaged(s.damage().rects().begin(), s.damage().rects().end());
+    CopyRects(s, from, s.damage().rects());
+    for (const QRect& r : damaged)
+        for (int y = r.top(); y <= std::min(r.bottom(), H - 12); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ASSERT_EQ(std::as_const(s).image().pixel(x, y),
+                          std::as_const(from).image().pixel(x, y))
+                    << x << "," << y;
 }
 
 } // namespace
