@@ -936,10 +936,23 @@ bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& to
     const qsizetype step = across ? 1 : row;
     quint32* const origin = reinterpret_cast<quint32*>(target->bits()) +
                             (across ? fixed * row : fixed);
+    // An opaque colour at full coverage is the colour: stored without reading the pixel (a
+    // line across rows touches a row of memory per pixel, where the reads would wait).
+    const bool opaque = (color >> 24) == 0xFFu;
+    const auto full = [&](quint32& d) {
+        if (opaque)
+            d = color;
+        else
+            detail::blendCovered(d, color, 255);
+    };
     if (pattern.empty()) {
         quint32* px = origin + from * step;
-        for (int i = from; i <= to; ++i, px += step)
-            detail::blendCovered(*px, color, smooth && (i == lo || i == hi) ? 127 : 255);
+        for (int i = from; i <= to; ++i, px += step) {
+            if (smooth && (i == lo || i == hi))
+                detail::blendCovered(*px, color, 127);
+            else
+                full(*px);
+        }
         return true;
     }
     // Dashed: walk from the start pixel in the line's direction, dash by dash.
@@ -950,10 +963,10 @@ bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& to
         const int run = std::min(pattern[piece], left);
         if (piece % 2 == 0)
             for (int i = 0; i < run; ++i)
-                detail::blendCovered(origin[(pos + dir * i) * step], color, 255);
+                full(origin[(pos + dir * i) * step]);
         pos += dir * run;
         left -= run;
-        piece = (piece + 1) % pattern.size();
+        if (++piece == pattern.size()) piece = 0;
     }
     return true;
 }
