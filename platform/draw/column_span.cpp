@@ -478,12 +478,12 @@ template <class Point> void Graphics::denseLines(const Pen* pen, std::span<const
     }
     QPainter* p = prepare();
     if (!p) return;
-    damageLines(*pen, pts);
     QImage* target = detail::directImage(*p);
     if (!target) {
-        drawLines(pen, PointsF(pts));
+        drawLines(pen, PointsF(pts)); // which records its damage
         return;
     }
+    damageLines(*pen, pts);
     // An empty clip leaves a span that draws nothing, as the painter would.
     ColumnSpan span(*target, clipKind_ == Clip::Rect ? clipRect_ : target->rect(),
                     ArgbBits(pen->color()));
