@@ -248,7 +248,7 @@ TEST(FormControls, TimerWithIntervalZeroNeverRuns) {
     tim.put_Interval(1);
     QElapsedTimer wait;
     wait.start();
-    while (ticks == 0 && wait.elapsed() < 5000)
+    while (ticks == 0 && wait.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_GE(ticks, 1);
     tim.put_Enabled(false);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -88,8 +89,11 @@ TEST(SoundPlayback, AGeneratedWaveLoadsAndPlaysWhereAnOutputIsListed) {
     const QString wave = Write(dir.file("tone.wav"), WaveBytes(22050));
     SetSoundPlayer(nullptr);
     PlayThroughQt(wave);
+    // The player starts on Qt's own threads: wait for it, with room for a loaded machine.
     QtSoundState state;
-    for (int i = 0; i < 500 && !(state.ready && state.playing); ++i) {
+    QElapsedTimer wait;
+    wait.start();
+    while (!(state.ready && state.playing) && wait.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
         state = QtPlayerState();

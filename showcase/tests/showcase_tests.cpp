@@ -270,14 +270,25 @@ TEST_F(ShowcaseFixture, GaugeBatteriesFillAndStop) {
     g7.put("PointerID", std::int32_t(0));
     EXPECT_NEAR(g6.num("PointerValue"), 0.1, 1e-9);
     EXPECT_NEAR(g7.num("PointerValue"), 0.05, 1e-9);
-    clock.advance(2249 * 400);
+    // A percent every 25 ticks (Gauge6) and every 50 (Gauge7). The first percents are the same
+    // steps as the last: start both two percents short of full so that the test redraws a
+    // hundred-odd ticks of the form rather than thousands.
+    clock.advance(25 * 400);
+    EXPECT_NEAR(g6.num("PointerValue"), 0.11, 1e-9);
+    EXPECT_NEAR(g7.num("PointerValue"), 0.05, 1e-9);
+    clock.advance(25 * 400);
+    EXPECT_NEAR(g7.num("PointerValue"), 0.06, 1e-9);
+    g6.put("PointerValue", 0.98);
+    g7.put("PointerValue", 0.98);
+    clock.advance(49 * 400);
     EXPECT_LT(g6.num("PointerValue"), 1 - 1e-9);
     clock.advance(400);
     EXPECT_NEAR(g6.num("PointerValue"), 1.0, 1e-6);
-    clock.advance((4750 - 2250) * 400);
+    clock.advance(50 * 400);
     EXPECT_NEAR(g7.num("PointerValue"), 1.0, 1e-6);
-    clock.advance(100 * 400);
+    clock.advance(60 * 400);
     EXPECT_NEAR(g6.num("PointerValue"), 1.0, 1e-6);
+    EXPECT_NEAR(g7.num("PointerValue"), 1.0, 1e-6);
 }
 
 // A full left click at the centre of a placed control.

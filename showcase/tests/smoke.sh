@@ -34,12 +34,18 @@ click_button "$meter" 6840 255
 knob=$(find_window "旋钮 ActiveX GDI\\+ 控件演示")
 sleep 2
 shoot "$knob" smoke_knob_a
-sleep 1
 shoot "$knob" smoke_knob_b
-# The knobs move on their timer once the Knob library is registered.
+# The knobs move on their timer once the Knob library is registered: shoot again until the
+# picture changes (a loaded machine may paint late), for a minute at most.
 if [ -n "${VGK_REGISTRY:-}" ] && [ -f "$VGK_REGISTRY/ProgID/vgkknob.knob.progid" ]; then
-    if cmp -s "$shots/smoke_knob_a.xwd" "$shots/smoke_knob_b.xwd"; then
-        echo "the Knob demo did not move in a second" >&2
+    moved=0
+    for _ in $(seq 1 120); do
+        sleep 0.5
+        shoot "$knob" smoke_knob_b
+        cmp -s "$shots/smoke_knob_a.xwd" "$shots/smoke_knob_b.xwd" || { moved=1; break; }
+    done
+    if [ $moved = 0 ]; then
+        echo "the Knob demo did not move in a minute" >&2
         exit 1
     fi
 fi

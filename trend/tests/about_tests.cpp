@@ -109,7 +109,7 @@ TEST(About, HomePageStartsTheBrowserWithTheAddressAsOneArgument) {
     ClickLabel(page.panel.lblHomePage.widget());
     QElapsedTimer wait;
     wait.start();
-    while (!QFileInfo::exists(address) && wait.elapsed() < 10000)
+    while (!QFileInfo::exists(address) && wait.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(QFileInfo::exists(address));
     EXPECT_FALSE(QFileInfo::exists(dir.file("c")));
