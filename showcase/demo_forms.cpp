@@ -226,13 +226,15 @@ public:
 class GaugeDemo : public ShowcaseForm {
 public:
     explicit GaugeDemo(Showcase& app) : ShowcaseForm(app, 12, FormCaption(12)) {
-        g[1] = place("Gauge1", kGauge, 240, 1080, 4500, 1200);
-        g[2] = place("Gauge2", kGauge, 5040, 1080, 1200, 4500);
-        g[3] = place("Gauge3", kGauge, 6480, 1080, 3400, 2000);
-        g[4] = place("Gauge4", kGauge, 240, 2520, 4500, 1300);
-        g[5] = place("Gauge5", kGauge, 240, 4080, 4500, 1100);
-        g[6] = place("Gauge6", kGauge, 6480, 3360, 1200, 3600);
-        g[7] = place("Gauge7", kGauge, 240, 5520, 4500, 1400);
+        // The sizes the designs are laid out for (pixels: 330 x 150, 120 x 478, 170 x 240, 330 x
+        // 100, 330 x 84, 160 x 230, 220 x 120).
+        g[1] = place("Gauge1", kGauge, 120, 120, 4950, 2250);
+        g[2] = place("Gauge2", kGauge, 5250, 120, 1800, 7170);
+        g[3] = place("Gauge3", kGauge, 7230, 120, 2550, 3600);
+        g[4] = place("Gauge4", kGauge, 120, 2490, 4950, 1500);
+        g[5] = place("Gauge5", kGauge, 120, 4110, 4950, 1260);
+        g[6] = place("Gauge6", kGauge, 7230, 3840, 2400, 3450);
+        g[7] = place("Gauge7", kGauge, 120, 5490, 3300, 1800);
         AddTimer(timers_, Timer1, 400, [this] { tick(); });
     }
     void Load() override {
@@ -297,16 +299,28 @@ public:
 class ToggleDemo : public ShowcaseForm {
 public:
     explicit ToggleDemo(Showcase& app) : ShowcaseForm(app, 13, FormCaption(13)) {
-        const int counts[9] = {0, 8, 6, 6, 5, 8, 9, 5, 1};
-        int top = 240;
+        // One row per family, each cell a few pixels larger than its pictures (the lamps
+        // Toggle2 straight above their power switches Toggle3); the text switch at the top
+        // right. Pixels.
+        struct Row {
+            int count, top, height, width;
+            std::vector<int> widths; // per cell when they differ
+        };
+        const Row rows[8] = {
+            {8, 6, 38, 40, {}},   {6, 48, 24, 48, {}},
+            {6, 76, 64, 48, {}},  {5, 144, 164, 0, {72, 88, 108, 136, 172}},
+            {8, 312, 86, 48, {}}, {9, 402, 127, 0, {48, 72, 52, 88, 56, 80, 68, 60, 64}},
+            {5, 533, 38, 40, {}}, {1, 6, 62, 300, {}},
+        };
         for (int row = 1; row <= 8; ++row) {
-            const int height = row == 8 ? 900 : 780;
-            const int width = row == 8 ? 3600 : 1050;
-            for (int i = 0; i < counts[row]; ++i) {
+            const Row& r = rows[row - 1];
+            int left = row == 8 ? 371 : 8;
+            for (int i = 0; i < r.count; ++i) {
+                const int width = r.widths.empty() ? r.width : r.widths[std::size_t(i)];
                 const QString name = QStringLiteral("Toggle%1(%2)").arg(row).arg(i);
-                place(name, kToggle, 240 + i * 1100, top, width, height);
+                place(name, kToggle, left * 15, r.top * 15, width * 15, r.height * 15);
+                left += width + 4;
             }
-            top += height + 60;
         }
         for (int i = 0; i < 6; ++i)
             placed(QStringLiteral("Toggle3(%1)").arg(i)).on("Click", [this, i](auto) {
@@ -447,11 +461,13 @@ public:
 class KnobDemo : public ShowcaseForm {
 public:
     explicit KnobDemo(Showcase& app) : ShowcaseForm(app, 15, FormCaption(15)) {
+        // Five knobs a row, each 132 x 170 pixels as the designs are laid out; the snapping
+        // switch under Knob6, which it drives.
         for (int i = 1; i <= 10; ++i)
-            k[i] = place(QStringLiteral("Knob%1").arg(i), kKnob, 240 + ((i - 1) % 5) * 1980,
-                         600 + ((i - 1) / 5) * 2600, 1900, 2300);
+            k[i] = place(QStringLiteral("Knob%1").arg(i), kKnob, 90 + ((i - 1) % 5) * 2025,
+                         120 + ((i - 1) / 5) * 2700, 1980, 2550);
         chkSnapEnabled = std::make_unique<CheckBox>(picture1(), "chkSnapEnabled", "SnapEnabled");
-        chkSnapEnabled->Move(240, 6000, 1800, 285);
+        chkSnapEnabled->Move(240, 5460, 1800, 285);
         chkSnapEnabled->Click = [this] {
             k[6].put("SnapEnabled", chkSnapEnabled->get_Value() == 1);
         };

@@ -1168,6 +1168,19 @@ bool sameRect(const RectF& a, const RectF& b) {
     return a.X == b.X && a.Y == b.Y && a.Width == b.Width && a.Height == b.Height;
 }
 
+// A kept layout outlives the strings it was made for, whose characters may be a literal of a
+// control library that is unloaded later: it keeps copies that own their characters.
+QString OwnedCopy(const QString& s) {
+    return QString(s.constData(), s.size());
+}
+QFont OwnedCopy(QFont f) {
+    QStringList families;
+    for (const QString& name : f.families())
+        families << OwnedCopy(name);
+    if (!families.isEmpty()) f.setFamilies(families);
+    return f;
+}
+
 } // namespace
 
 const KeptLayout* Graphics::laidOut(const QString& text, const Font& font, RectF layout,
@@ -1183,12 +1196,18 @@ const KeptLayout* Graphics::laidOut(const QString& text, const Font& font, RectF
                 return &k;
             }
     }
-    own = std::make_unique<QTextLayout>(
-        prepareText(text), qfont, textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
+    if (!surface_.isImage()) {
+        own = std::make_unique<QTextLayout>(prepareText(text), qfont, surface_.device());
+        box = layoutText(*own, layout, fmt);
+        return nullptr;
+    }
+    const QString keptText = OwnedCopy(text);
+    const QFont keptFont = OwnedCopy(qfont);
+    own = std::make_unique<QTextLayout>(prepareText(keptText), keptFont,
+                                        textDevice(surface_, nullptr));
     box = layoutText(*own, layout, fmt);
-    if (!surface_.isImage()) return nullptr;
-    KeptLayout k{text, qfont, layout, fmt.align, fmt.lineAlign, std::move(own), box,
-                 ++keptLayoutClock};
+    KeptLayout k{keptText,      keptFont,       layout, fmt.align,
+                 fmt.lineAlign, std::move(own), box,    ++keptLayoutClock};
     if (keptLayouts.size() < MaxKeptLayouts) {
         keptLayouts.push_back(std::move(k));
         return &keptLayouts.back();

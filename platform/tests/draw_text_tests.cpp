@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vgk {
 namespace {
 
@@ -311,6 +313,16 @@ TEST(TextTest, KeptLayoutsFollowTheirTextFontAndPlace) {
     EXPECT_EQ(before.Width, after.Width);
     EXPECT_EQ(before.Height, after.Height);
     EXPECT_GT(g.measureString("Label 12", big.get(), at, nullptr).Width, before.Width);
+
+    // A kept layout owns its text: characters the caller lent (a literal of a library that is
+    // unloaded later, here a buffer written over) neither crash a later look-up nor pass for
+    // the text written over them.
+    char16_t lent[] = u"WWWW";
+    const RectF wide4 = g.measureString(QString::fromRawData(reinterpret_cast<QChar*>(lent), 4),
+                                        sans.get(), at, nullptr);
+    std::copy_n(u"iiii", 4, lent);
+    const RectF narrow4 = g.measureString(QStringLiteral("iiii"), sans.get(), at, nullptr);
+    EXPECT_LT(narrow4.Width, wide4.Width / 2);
 }
 
 } // namespace

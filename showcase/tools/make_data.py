@@ -62,6 +62,11 @@ def battery(full, alpha):
     return f
 
 
+def lying(pixel):
+    # the standing picture turned a quarter clockwise: its terminal at the right
+    return lambda x, y: pixel(y, 119 - x)
+
+
 def screen(r, g, b):
     def f(x, y):
         k = 0.6 + 0.4 * (1 - y / 120)
@@ -109,8 +114,8 @@ png("back1.png", 150, 150, dial)
 png("TransNeedle96.png", 96, 96, needle)
 bmp("Battery0.bmp", 60, 120, battery(False, 255))
 bmp("Battery1.bmp", 60, 120, battery(True, 255))
-png("CoolBattery0.png", 60, 120, battery(False, 200))
-png("CoolBattery1.png", 60, 120, battery(True, 230))
+png("CoolBattery0.png", 120, 60, lying(battery(False, 200)))
+png("CoolBattery1.png", 120, 60, lying(battery(True, 230)))
 bmp("BlueScreen.bmp", 200, 80, screen(40, 90, 220))
 bmp("YellowScreen.bmp", 200, 80, screen(230, 200, 40))
 bmp("CoolKnob2.bmp", 80, 80, knob(70))

@@ -2,6 +2,7 @@
 // the registry, given its design through its automation interface and saved as a bag text file
 // designs/<form>/<name>.bag. Run it from the build tree after the control libraries are built:
 //   showcase_designer <source>/showcase/designs
+#include "platform/automation/stdfont.h"
 #include "platform/control/user_control.h"
 #include "platform/host/control_widget.h"
 
@@ -59,6 +60,128 @@ std::vector<Put> Cat(std::initializer_list<std::vector<Put>> parts) {
 std::vector<Put> ChartCaption(const char* text) {
     return {{"CaptionNum", L(1)},     {"CaptionID", L(0)},  {"CaptionText", S(text)},
             {"CaptionWidth", L(220)}, {"CaptionX", D(0.5)}, {"CaptionY", D(0.04)}};
+}
+
+// A font object; an object put reaches the property by reference.
+Variant F(const char* name, double size, bool bold = false) {
+    return Variant(std::shared_ptr<vgk::Dispatchable>(
+        std::make_shared<vgk::StdFont>(QString::fromUtf8(name), size, bold)));
+}
+
+// Caption id: its text, centre (fractions of the control) and box in pixels.
+std::vector<Put> CaptionAt(int id, const char* text, double x, double y, int width, int height) {
+    return {{"CaptionID", L(id)}, {"CaptionText", S(text)},   {"CaptionX", D(x)},
+            {"CaptionY", D(y)},   {"CaptionWidth", L(width)}, {"CaptionHeight", L(height)}};
+}
+
+// A gauge panel: its range and where its axis runs (fractions along the width or height).
+std::vector<Put> GaugePanel(int id, double min, double max, double start, double stop,
+                            int orientation = 0, int direction = 0) {
+    return {{"PanelID", L(id)},
+            {"PanelOrientation", L(orientation)},
+            {"PanelDirection", L(direction)},
+            {"PanelStart", D(start)},
+            {"PanelStop", D(stop)},
+            {"PanelMin", D(min)},
+            {"PanelMax", D(max)}};
+}
+
+// A gauge tic set: marks from start to stop (values of its panel) numbered minNumber to
+// maxNumber, between inner and outer across the axis, the numbers centred at numberAt.
+std::vector<Put> GaugeTic(int id, int panel, double start, double stop, double minNumber,
+                          double maxNumber, int lines, double inner, double outer, double numberAt,
+                          bool numbers = true, int width = 2) {
+    return {{"TicID", L(id)},
+            {"TicPanelID", L(panel)},
+            {"TicStart", D(start)},
+            {"TicStop", D(stop)},
+            {"TicMinNumber", D(minNumber)},
+            {"TicMaxNumber", D(maxNumber)},
+            {"TicLineNum", L(lines)},
+            {"TicLineInner", D(inner)},
+            {"TicLineOuter", D(outer)},
+            {"TicNumberPosition", D(numberAt)},
+            {"TicNumerical", B(numbers)},
+            {"TicLineWidth", L(width)}};
+}
+
+std::vector<Put> GaugeBand(int id, double start, double stop, double inner, double outer,
+                           std::int64_t from, std::int64_t to) {
+    return {{"BandID", L(id)},          {"BandStart", D(start)}, {"BandStop", D(stop)},
+            {"BandInner", D(inner)},    {"BandOuter", D(outer)}, {"BandFillStartColor", L(from)},
+            {"BandFillEndColor", L(to)}};
+}
+
+// A gauge pointer: type 0 (a mark at its value) or 1 (a bar from its start to its stop).
+std::vector<Put> GaugePointer(int id, int panel, int type, int shape, double inner, double outer,
+                              std::int64_t from, std::int64_t to) {
+    return {{"PointerID", L(id)},
+            {"PointerPanelID", L(panel)},
+            {"PointerType", L(type)},
+            {"PointerShape", L(shape)},
+            {"PointerInner", D(inner)},
+            {"PointerOuter", D(outer)},
+            {"PointerFillStartColor", L(from)},
+            {"PointerFillEndColor", L(to)}};
+}
+
+// The selected pointer's readout, fixed at (x, y).
+std::vector<Put> GaugeReadout(double x, double y, const char* format) {
+    return {{"PointerDigitalStyle", L(1)},
+            {"PointerDigitalX", D(x)},
+            {"PointerDigitalY", D(y)},
+            {"PointerDigitalFormat", S(format)}};
+}
+
+// The frame of every knob of the demonstration (132 x 170 pixels): the centre above the middle
+// so that the readout stands below the dial, a body and rotor inside the tic marks, the numbers
+// in a small second font.
+std::vector<Put> KnobFrame(int shape, std::int64_t from, std::int64_t to) {
+    return {{"OriginY", D(0.45)},
+            {"KnobShape", L(shape)},
+            {"KnobWidth", L(60)},
+            {"KnobHeight", L(60)},
+            {"KnobFillStartColor", L(from)},
+            {"KnobFillEndColor", L(to)},
+            {"RotorWidth", L(18)},
+            {"MarkRadius", D(0.4)},
+            {"DigitalY", D(0.88)},
+            {"DigitalColorARGB", D(double(std::int32_t(0xFF000000u)))},
+            {"FontNum", L(2)},
+            {"FontID", L(1)},
+            {"Font", F("Arial", 7)},
+            {"FontID", L(0)}};
+}
+
+// A knob tic set: lines + 1 marks from start over span degrees numbered minNumber to maxNumber.
+std::vector<Put> KnobTic(int id, double start, double span, int lines, double minNumber,
+                         double maxNumber, bool numbers = true, int length = 8, int width = 3) {
+    return {{"TicID", L(id)},
+            {"TicStartAngle", D(start)},
+            {"TicSpanAngle", D(span)},
+            {"TicLineNum", L(lines)},
+            {"TicMinNumber", D(minNumber)},
+            {"TicMaxNumber", D(maxNumber)},
+            {"TicLineRadius", D(0.66)},
+            {"TicNumberRadius", D(0.88)},
+            {"TicNumberFontID", L(1)},
+            {"TicNumerical", B(numbers)},
+            {"TicLineLength", L(length)},
+            {"TicLineWidth", L(width)}};
+}
+
+// A knob annular just outside the tic marks: from start over span degrees, width pixels wide
+// at its start and endWidth at its end.
+std::vector<Put> KnobAnnular(int id, double start, double span, int width, int endWidth,
+                             std::int64_t from, std::int64_t to) {
+    return {{"AnnularID", L(id)},
+            {"AnnularStartAngle", D(start)},
+            {"AnnularSpanAngle", D(span)},
+            {"AnnularRadius", D(0.74)},
+            {"AnnularStartWidth", L(width)},
+            {"AnnularEndWidth", L(endWidth)},
+            {"AnnularFillStartColor", L(from)},
+            {"AnnularFillEndColor", L(to)}};
 }
 
 std::vector<Design> Designs() {
@@ -350,73 +473,119 @@ std::vector<Design> Designs() {
                            {"VarPointShadowWidth", L(2)}},
                           ChartCaption("Log Example")})});
     }
-    // frmGaugeDemo1
-    d.push_back({"frmGaugeDemo1", "Gauge1", G, {{"PointerID", L(0)}, {"PointerValue", D(30)}}});
-    d.push_back({"frmGaugeDemo1",
-                 "Gauge2",
-                 G,
-                 {{"PanelOrientation", L(1)},
-                  {"PanelMin", D(-45)},
-                  {"PanelMax", D(40)},
-                  {"PointerType", L(1)},
-                  {"PointerStart", D(-45)},
-                  {"PointerStop", D(20)}}});
-    d.push_back({"frmGaugeDemo1",
-                 "Gauge3",
-                 G,
-                 {{"PointerNum", L(4)},
-                  {"PanelMax", D(10)},
-                  {"PointerID", L(0)},
-                  {"PointerType", L(1)},
-                  {"PointerID", L(1)},
-                  {"PointerType", L(1)},
-                  {"PointerID", L(2)},
-                  {"PointerType", L(1)},
-                  {"PointerID", L(3)},
-                  {"PointerType", L(1)}}});
-    d.push_back({"frmGaugeDemo1",
-                 "Gauge4",
-                 G,
-                 {{"PanelMax", D(10)},
-                  {"PointerNum", L(2)},
-                  {"PointerID", L(1)},
-                  {"PointerType", L(1)},
-                  {"PointerStop", D(6)},
-                  {"PointerMouseControl", B(true)},
-                  {"PointerID", L(0)},
-                  {"CaptionNum", L(1)},
-                  {"CaptionText", S("VOLT")}}});
-    d.push_back({"frmGaugeDemo1",
-                 "Gauge5",
-                 G,
-                 {{"PanelMax", D(100)},
-                  {"PointerNum", L(2)},
-                  {"PointerID", L(0)},
-                  {"PointerType", L(1)},
-                  {"PointerDigitalFormat", S("##0")},
-                  {"PointerID", L(1)},
-                  {"PointerValue", D(100)},
-                  {"CaptionNum", L(1)},
-                  {"CaptionText", S("CPU Load")}}});
+    // frmGaugeDemo1. Sizes in pixels as the form places them: Gauge1 330 x 150, Gauge2 120 x
+    // 478, Gauge3 170 x 240, Gauge4 330 x 100, Gauge5 330 x 84, Gauge6 160 x 230, Gauge7 220 x
+    // 120.
+    {
+        // Three scales one above the other: a temperature 0 to 100 and two voltages 0 to 10
+        // whose triangles the user drags.
+        std::vector<Put> g = {
+            {"PanelNum", L(3)}, {"TicNum", L(3)}, {"PointerNum", L(3)}, {"CaptionNum", L(3)}};
+        const char* names[3] = {"Temp1", "Volt1", "Volt2"};
+        for (int i = 0; i < 3; ++i) {
+            const double top = i / 3.0;
+            const double max = i == 0 ? 100 : 10;
+            g = Cat({g, GaugePanel(i, 0, max, 0.2, 0.84),
+                     GaugeTic(i, i, 0, max, 0, max, 10, top + 0.14, top + 0.2, top + 0.08),
+                     CaptionAt(i, names[i], 0.09, top + 0.17, 50, 18)});
+            if (i == 0)
+                g = Cat({g,
+                         GaugePointer(0, 0, 0, 1, 0.2, 0.3, 0xFF0000FF, 0xFFFFFFFF),
+                         {{"PointerWidth", L(8)}, {"PointerValue", D(30)}}});
+            else
+                g = Cat({g,
+                         GaugePointer(i, i, 0, 3, top + 0.2, top + 0.3,
+                                      i == 1 ? 0xFFFF0000 : 0xFF00A000, 0xFFFFFFFF),
+                         {{"PointerWidth", L(12)},
+                          {"PointerValue", D(i == 1 ? 4 : 6)},
+                          {"PointerMouseControl", L(1)}}});
+            g = Cat({g, GaugeReadout(0.93, top + 0.17, "##0.0")});
+        }
+        g.push_back({"PointerID", L(0)});
+        d.push_back({"frmGaugeDemo1", "Gauge1", G, g});
+    }
+    // A thermometer: Celsius marks at the left, Fahrenheit at the right, the bulb at the bottom.
+    d.push_back(
+        {"frmGaugeDemo1", "Gauge2", G,
+         Cat({{{"BandNum", L(1)}, {"TicNum", L(2)}},
+              GaugePanel(0, -45, 40, 0.04, 0.96, 1, 1),
+              GaugeBand(0, -45, 40, 0.34, 0.66, 0xFFFFFFFF, 0xFFB0B0B0),
+              {{"BandShape", L(5)}, {"BandGradientMode", L(6)}},
+              GaugeTic(0, 0, -30, 40, -30, 40, 7, 0.22, 0.32, 0.11),
+              GaugeTic(1, 0, (-20 - 32) / 1.8, (100 - 32) / 1.8, -20, 100, 12, 0.68, 0.78, 0.89),
+              GaugePointer(0, 0, 1, 5, 0.39, 0.61, 0xFFFF0000, 0xFF800000),
+              {{"PointerStart", D(-45)}, {"PointerStop", D(20)}}})});
+    {
+        // Four bars on two scales 0 to 10, each with its reading above it and its name below.
+        std::vector<Put> g = {
+            {"PanelNum", L(2)}, {"TicNum", L(4)}, {"PointerNum", L(4)}, {"CaptionNum", L(4)}};
+        for (int p = 0; p < 2; ++p) {
+            const double marks = p == 0 ? 0.11 : 0.845, numbers = p == 0 ? 0.055 : 0.945;
+            g = Cat({g, GaugePanel(p, 0, 10, 0.12, 0.84, 1, 1),
+                     GaugeTic(p * 2, p, 0, 10, 0, 10, 5, marks, marks + 0.045, numbers),
+                     GaugeTic(p * 2 + 1, p, 0, 10, 0, 10, 10, marks + (p == 0 ? 0.02 : 0),
+                              marks + (p == 0 ? 0.045 : 0.025), 0, false, 1)});
+        }
+        const double left[4] = {0.2, 0.34, 0.56, 0.7};
+        const double stops[4] = {7, 3, 5, 8};
+        const std::int64_t colors[4] = {0xFFFF0000, 0xFF00A000, 0xFF0000FF, 0xFFFF8000};
+        const char* names[4] = {"1#", "2#", "3#", "4#"};
+        for (int i = 0; i < 4; ++i)
+            g = Cat({g,
+                     GaugePointer(i, i / 2, 1, 1, left[i], left[i] + 0.1, colors[i], 0xFFFFFFFF),
+                     {{"PointerStart", D(0)}, {"PointerStop", D(stops[i])}},
+                     GaugeReadout(left[i] + 0.05, 0.05, "##0.0"),
+                     CaptionAt(i, names[i], left[i] + 0.05, 0.93, 24, 16)});
+        g.push_back({"PointerID", L(0)});
+        d.push_back({"frmGaugeDemo1", "Gauge3", G, g});
+    }
+    // A voltmeter: green, yellow and red zones, a needle with its reading under the caption and
+    // the set point bar below, which the user drags.
+    d.push_back(
+        {"frmGaugeDemo1", "Gauge4", G,
+         Cat({{{"BandNum", L(3)}, {"TicNum", L(2)}, {"PointerNum", L(2)}, {"CaptionNum", L(1)}},
+              GaugePanel(0, 0, 10, 0.2, 0.92),
+              GaugeTic(0, 0, 0, 10, 0, 10, 10, 0.24, 0.36, 0.13),
+              GaugeTic(1, 0, 0, 10, 0, 10, 50, 0.3, 0.36, 0, false, 1),
+              GaugeBand(0, 0, 5, 0.38, 0.52, 0xFF00C000, 0xFF006000),
+              GaugeBand(1, 5, 8, 0.38, 0.52, 0xFFFFFF00, 0xFF909000),
+              GaugeBand(2, 8, 10, 0.38, 0.52, 0xFFFF0000, 0xFF800000),
+              GaugePointer(0, 0, 0, 3, 0.38, 0.66, 0xFF000000, 0xFF808080),
+              {{"PointerWidth", L(12)}, {"PointerValue", D(6)}},
+              GaugeReadout(0.09, 0.7, "##0.0"),
+              GaugePointer(1, 0, 1, 1, 0.72, 0.86, 0xFFFF8000, 0xFFFFFFFF),
+              {{"PointerStart", D(0)}, {"PointerStop", D(6)}, {"PointerMouseControl", L(1)}},
+              {{"PointerID", L(0)}},
+              CaptionAt(0, "VOLT", 0.09, 0.32, 50, 18)})});
+    // The load bar with its reading at the right and the alarm lamp at 100.
+    d.push_back(
+        {"frmGaugeDemo1", "Gauge5", G,
+         Cat({{{"TicNum", L(2)}, {"PointerNum", L(2)}, {"CaptionNum", L(1)}},
+              GaugePanel(0, 0, 100, 0.3, 0.86),
+              GaugeTic(0, 0, 0, 100, 0, 100, 5, 0.3, 0.42, 0.17),
+              GaugeTic(1, 0, 0, 100, 0, 100, 20, 0.36, 0.42, 0, false, 1),
+              GaugePointer(0, 0, 1, 1, 0.5, 0.78, 0xFF00A000, 0xFFFFFFFF),
+              {{"PointerStart", D(0)}, {"PointerStop", D(50)}, {"PointerGradientMode", L(7)}},
+              GaugeReadout(0.94, 0.64, "##0"),
+              GaugePointer(1, 0, 0, 2, 0.52, 0.76, 0xFFFF0000, 0xFF000000),
+              {{"PointerWidth", L(20)}, {"PointerValue", D(100)}, {"PointerID", L(0)}},
+              CaptionAt(0, "CPU Load", 0.12, 0.5, 70, 18)})});
+    // The batteries: the empty picture over the whole strip, the charged one from 0 to band 1's
+    // stop (the vertical one from the bottom up), the charge in per cent below or beside it.
     for (auto [name, v, vertical] :
          {std::tuple{"Gauge6", 0.1, true}, std::tuple{"Gauge7", 0.05, false}})
-        d.push_back({"frmGaugeDemo1",
-                     name,
-                     G,
-                     {{"PanelOrientation", L(vertical ? 1 : 0)},
-                      {"PanelMin", D(0)},
-                      {"PanelMax", D(1)},
-                      {"BandNum", L(2)},
-                      {"BandID", L(0)},
-                      {"BandStart", D(0)},
-                      {"BandStop", D(1)},
-                      {"BandID", L(1)},
-                      {"BandStart", D(0)},
-                      {"BandStop", D(0.3)},
-                      {"PointerID", L(0)},
-                      {"PointerValue", D(v)},
-                      {"PointerDigitalFormat", S("##0%")}}});
-    // frmToggleDemo
+        d.push_back({"frmGaugeDemo1", name, G,
+                     Cat({{{"TicNum", L(0)}, {"BandNum", L(2)}},
+                          vertical ? GaugePanel(0, 0, 1, 0.06, 0.74, 1, 1)
+                                   : GaugePanel(0, 0, 1, 0.06, 0.72),
+                          GaugeBand(0, 0, 1, vertical ? 0.28 : 0.22, vertical ? 0.72 : 0.78,
+                                    0xFFD0D0D0, 0xFF909090),
+                          GaugeBand(1, 0, 0.3, vertical ? 0.28 : 0.22, vertical ? 0.72 : 0.78,
+                                    0xFF40E060, 0xFF008020),
+                          {{"PointerID", L(0)}, {"PointerShape", L(0)}, {"PointerValue", D(v)}},
+                          GaugeReadout(vertical ? 0.5 : 0.87, vertical ? 0.87 : 0.5, "##0%"),
+                          {{"Font", F("Arial", 12, true)}}})});
+    // frmToggleDemo: the lamps and the power switches without the outer bevel.
     const int lib1[] = {1, 2, 3, 4, 6, 8, 10, 12};
     for (int i = 0; i < 8; ++i)
         d.push_back({"frmToggleDemo",
@@ -424,6 +593,7 @@ std::vector<Design> Designs() {
                      T,
                      {{"Library", L(lib1[i])},
                       {"Value", B(true)},
+                      {"OutLineWidth", L(0)},
                       {"OnBackColor", L(0xC0C0C0)},
                       {"OffBackColor", L(0xC0C0C0)}}});
     const int lib2[] = {18, 19, 20, 19, 20, 18};
@@ -432,12 +602,13 @@ std::vector<Design> Designs() {
                      strdup(QStringLiteral("Toggle2%1").arg(i).toUtf8()),
                      T,
                      {{"Library", L(lib2[i])},
+                      {"OutLineWidth", L(0)},
                       {"OnBackColor", L(0xC0C0C0)},
                       {"OffBackColor", L(0xC0C0C0)}}});
         d.push_back({"frmToggleDemo",
                      strdup(QStringLiteral("Toggle3%1").arg(i).toUtf8()),
                      T,
-                     {{"Library", L(25)}, {"SoundEnabled", B(true)}}});
+                     {{"Library", L(25)}, {"SoundEnabled", B(true)}, {"OutLineWidth", L(0)}}});
     }
     for (int i = 0; i < 5; ++i)
         d.push_back({"frmToggleDemo",
@@ -471,7 +642,8 @@ std::vector<Design> Designs() {
                   {"OnBackColor", L(0xFF0000)},
                   {"BlinkMode", L(2)},
                   {"BlinkRate", L(500)},
-                  {"ClickMode", L(1)}}});
+                  {"ClickMode", L(1)},
+                  {"Font", F("Arial", 24, true)}}});
     // frmSegDisplayDemo
     d.push_back({"frmSegDisplayDemo",
                  "SegDisplay1",
@@ -551,42 +723,77 @@ std::vector<Design> Designs() {
                   {"Mode", L(2)},
                   {"AlphaText", S(":")},
                   {"BlinkEnabled", B(true)}}});
-    // frmKnobDemo
-    d.push_back({"frmKnobDemo", "Knob1", K, {{"MouseControl", L(0)}}});
-    d.push_back(
-        {"frmKnobDemo",
-         "Knob2",
-         K,
-         {{"Max", D(10)}, {"ValuePerTurn", D(13.33)}, {"Value", D(2)}, {"SnapEnabled", B(true)}}});
-    for (const char* name : {"Knob3", "Knob4"})
-        d.push_back({"frmKnobDemo",
-                     name,
-                     K,
-                     {{"KnobShape", L(8)}, {"StartAngle", D(270)}, {"ValuePerTurn", D(10)}}});
-    for (const char* name : {"Knob5", "Knob8", "Knob9", "Knob10"})
-        d.push_back({"frmKnobDemo",
-                     name,
-                     K,
-                     {{"KnobShape", L(2)},
-                      {"StartAngle", D(150)},
-                      {"ValuePerTurn", D(150)},
-                      {"Value", D(50)}}});
-    d.push_back({"frmKnobDemo",
-                 "Knob6",
-                 K,
-                 {{"Min", D(-100)},
-                  {"Direction", L(1)},
-                  {"StartAngle", D(45)},
-                  {"ValuePerTurn", D(266.67)},
-                  {"SnapEnabled", B(true)},
-                  {"SnapValue", D(20)}}});
-    d.push_back({"frmKnobDemo",
-                 "Knob7",
-                 K,
-                 {{"StartAngle", D(270)},
-                  {"ValuePerTurn", D(100)},
-                  {"SnapValue", D(20)},
-                  {"SnapEnabled", B(false)}}});
+    // frmKnobDemo: every knob 132 x 170 pixels; each tic scale spans the knob's Min to Max
+    // ((Max - Min) x 360 / ValuePerTurn degrees from StartAngle), a knob of several turns a
+    // ring of one turn.
+    d.push_back({"frmKnobDemo", "Knob1", K,
+                 Cat({{{"MouseControl", L(0)}, {"TicNum", L(2)}, {"AnnularNum", L(1)}},
+                      KnobFrame(2, 0xFF606060, 0xFF101010),
+                      KnobTic(0, 135, 270, 10, 0, 100),
+                      KnobTic(1, 135, 270, 50, 0, 100, false, 4, 1),
+                      KnobAnnular(0, 351, 54, 5, 5, 0xFFFF0000, 0xFF800000)})});
+    d.push_back({"frmKnobDemo", "Knob2", K,
+                 Cat({{{"Max", D(10)},
+                       {"ValuePerTurn", D(13.33)},
+                       {"Value", D(2)},
+                       {"SnapEnabled", B(true)},
+                       {"DigitalDecimals", L(0)}},
+                      KnobFrame(6, 0xFFFFFFFF, 0xFF808080),
+                      KnobTic(0, 135, 270, 10, 0, 10)})});
+    for (const char* name : {"Knob3", "Knob4"}) {
+        const bool gold = std::string(name) == "Knob4";
+        d.push_back(
+            {"frmKnobDemo", name, K,
+             Cat({{{"StartAngle", D(270)}, {"ValuePerTurn", D(10)}, {"TicNum", L(2)}},
+                  KnobFrame(8, gold ? 0xFFFFE080 : 0xFFF0F0F0, gold ? 0xFF805000 : 0xFF707070),
+                  KnobTic(0, 270, 360, 10, 0, 10),
+                  KnobTic(1, 270, 360, 50, 0, 10, false, 4, 1),
+                  {{"TicID", L(0)}, {"TicNumberRotateEnabled", B(gold)}}})});
+    }
+    d.push_back({"frmKnobDemo", "Knob5", K,
+                 Cat({{{"StartAngle", D(150)}, {"ValuePerTurn", D(150)}, {"Value", D(50)}},
+                      KnobFrame(2, 0xFF80A0FF, 0xFF002080),
+                      KnobTic(0, 150, 240, 10, 0, 100),
+                      {{"MarkShape", L(10)}}})});
+    d.push_back({"frmKnobDemo", "Knob6", K,
+                 Cat({{{"Min", D(-100)},
+                       {"Direction", L(1)},
+                       {"StartAngle", D(45)},
+                       {"ValuePerTurn", D(266.67)},
+                       {"SnapEnabled", B(true)},
+                       {"SnapValue", D(20)},
+                       {"DigitalDecimals", L(2)},
+                       {"AnnularNum", L(1)}},
+                      KnobFrame(5, 0xFFA0E0A0, 0xFF205020),
+                      KnobTic(0, 45, 270, 10, -100, 100),
+                      KnobAnnular(0, 270, 135, 4, 4, 0xFF0000FF, 0xFF80C0FF)})});
+    d.push_back({"frmKnobDemo", "Knob7", K,
+                 Cat({{{"StartAngle", D(270)},
+                       {"ValuePerTurn", D(100)},
+                       {"SnapValue", D(20)},
+                       {"SnapEnabled", B(false)}},
+                      KnobFrame(4, 0xFFFFC0C0, 0xFF903030),
+                      KnobTic(0, 270, 360, 10, 0, 100),
+                      {{"MarkShape", L(1)}}})});
+    // Knob8 to Knob10: Knob5's geometry, bodies from pictures set at load.
+    for (const char* name : {"Knob8", "Knob9", "Knob10"}) {
+        const std::string n = name;
+        std::vector<Put> k = Cat({{{"StartAngle", D(150)},
+                                   {"ValuePerTurn", D(150)},
+                                   {"Value", D(50)},
+                                   {"AnnularNum", L(n == "Knob8"    ? 3
+                                                    : n == "Knob10" ? 1
+                                                                    : 0)}},
+                                  KnobFrame(2, 0xFFE0E0E0, 0xFF404040),
+                                  KnobTic(0, 150, 240, 10, 0, 100, true, n == "Knob10" ? 5 : 8)});
+        if (n == "Knob8")
+            k = Cat({k, KnobAnnular(0, 150, 144, 5, 5, 0xFF00C000, 0xFF00C000),
+                     KnobAnnular(1, 294, 48, 5, 5, 0xFFFFFF00, 0xFFFFFF00),
+                     KnobAnnular(2, 342, 48, 5, 5, 0xFFFF0000, 0xFFFF0000)});
+        if (n == "Knob9") k = Cat({k, {{"TicShape", L(3)}, {"TicLineWidth", L(5)}}});
+        if (n == "Knob10") k = Cat({k, KnobAnnular(0, 150, 240, 1, 7, 0xFFFF8000, 0xFFFF0000)});
+        d.push_back({"frmKnobDemo", name, K, k});
+    }
     return d;
 }
 
