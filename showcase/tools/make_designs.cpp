@@ -61,6 +61,28 @@ std::vector<Put> ChartCaption(const char* text) {
             {"CaptionWidth", L(220)}, {"CaptionX", D(0.5)}, {"CaptionY", D(0.04)}};
 }
 
+// The time chart's two lines side by side: scale 1 at the right of the track, each line in its
+// own colour, its legend and digital value together at the top right (the dark end of the face),
+// one pair after the other.
+std::vector<Put> TimeChartItems() {
+    std::vector<Put> t = {{"AreaRight", D(0.9)}, {"ScaleID", L(1)}, {"ScaleTicMode", L(1)}};
+    const std::int64_t colours[2] = {0xFFFFFF00, 0xFF00FF7F};
+    for (int i = 0; i < 2; ++i)
+        t.insert(t.end(), {{"VarID", L(i)},
+                           {"VarLineColorARGB", L(colours[i])},
+                           {"VarPointFillStartColor", L(colours[i])},
+                           {"VarDigitalX", D(0.62 + i * 0.2)},
+                           {"VarDigitalY", D(0.125)},
+                           {"VarDigitalColorARGB", L(colours[i])},
+                           {"LegendID", L(i)},
+                           {"LegendX", D(0.5 + i * 0.2)},
+                           {"LegendY", D(0.11)},
+                           {"LegendFillStartColor", L(colours[i])},
+                           {"LegendTextColor", L(0xFFFFFFFF)},
+                           {"LegendTextXOffset", L(3)}});
+    return t;
+}
+
 std::vector<Design> Designs() {
     std::vector<Design> d;
     const char* M = "vgkMeter.Meter";
@@ -235,6 +257,10 @@ std::vector<Design> Designs() {
             t.push_back({"LegendText", S(legend[i])});
             t.push_back({"LegendX", D(legendX[i])});
             t.push_back({"LegendY", D(0.11)});
+            // The text a little right of its swatch: dark over the light left end of the track
+            // face's gradient, light over the rest.
+            t.push_back({"LegendTextColor", L(i < 2 ? 0xFF000040 : 0xFFFFFFFF)});
+            t.push_back({"LegendTextXOffset", L(3)});
         }
         t.insert(t.end(), {{"VarID", L(0)},
                            {"VarPointShape", L(6)},
@@ -273,6 +299,7 @@ std::vector<Design> Designs() {
                            {"LegendText", S("Line1")},
                            {"LegendID", L(1)},
                            {"LegendText", S("Line2")}},
+                          TimeChartItems(),
                           ChartCaption("Time and Cursor Demo")})});
         // The fixed parts of a chart whose x window the form sets: no slider, no dragging of
         // the track separators, no panning.
@@ -322,14 +349,17 @@ std::vector<Design> Designs() {
                            {"XGridVisible", B(false)}},
                           ChartCaption("Historical Candle  Demo")})});
         // Both axes logarithmic over 0.01 .. 1000: the type first, so that the range is taken
-        // in plain units and stored as logarithms.
-        std::vector<Put> log = {{"XDataType", L(1)},      {"XMax", D(1000)},
-                                {"XMin", D(0.01)},        {"XDisplayMax", D(1000)},
-                                {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
-                                {"ScaleNum", L(2)}};
+        // in plain units and stored as logarithms; one major tic per decade (five decades), the
+        // minors at 2 .. 9 of each.
+        std::vector<Put> log = {
+            {"XDataType", L(1)},      {"XMax", D(1000)},        {"XMin", D(0.01)},
+            {"XDisplayMax", D(1000)}, {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
+            {"XMajorTicNum", L(6)},   {"XMinorTicNum", L(8)},   {"ScaleNum", L(2)}};
         for (int i = 0; i < 2; ++i)
             log.insert(log.end(), {{"ScaleID", L(i)},
                                    {"ScaleDataType", L(1)},
+                                   {"ScaleMajorTicNum", L(6)},
+                                   {"ScaleMinorTicNum", L(8)},
                                    {"ScaleMax", D(1000)},
                                    {"ScaleMin", D(0.01)},
                                    {"ScaleDisplayMax", D(1000)},
