@@ -4,6 +4,7 @@
 //   showcase_designer <source>/showcase/designs
 #include "platform/control/user_control.h"
 #include "platform/host/control_widget.h"
+#include "platform/runtime/clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -502,85 +503,139 @@ std::vector<Design> Designs() {
                   {"BlinkMode", L(2)},
                   {"BlinkRate", L(500)},
                   {"ClickMode", L(1)}}});
-    // frmSegDisplayDemo
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay1",
-                 SD,
-                 {{"LEDClusterNum", L(6)}, {"LEDClusterID", L(0)}, {"Mode", L(0)},
-                  {"DateType", L(6)},      {"LEDClusterID", L(1)}, {"Mode", L(0)},
-                  {"DateType", L(3)},      {"LEDClusterID", L(2)}, {"Mode", L(0)},
-                  {"DateType", L(7)},      {"LEDClusterID", L(3)}, {"Mode", L(0)},
-                  {"DateType", L(10)},     {"LEDClusterID", L(4)}, {"Mode", L(0)},
-                  {"DateType", L(8)},      {"LEDClusterID", L(5)}, {"Mode", L(2)},
-                  {"AlphaText", S("/")},   {"LEDClusterID", L(0)}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay2",
-                 SD,
-                 {{"LEDClusterNum", L(2)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(0)},
-                  {"DateType", L(0)},
-                  {"LEDClusterID", L(1)},
-                  {"Mode", L(0)},
-                  {"DateType", L(1)},
-                  {"LEDClusterID", L(0)}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay3",
-                 SD,
-                 {{"LEDClusterNum", L(1)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(2)},
-                  {"AlphaText", S("VELORIX")}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay4",
-                 SD,
-                 {{"LEDClusterNum", L(2)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(1)},
-                  {"LeadingZeros", B(true)},
-                  {"Value", D(50)},
-                  {"LEDClusterID", L(1)},
-                  {"Mode", L(1)},
-                  {"LeadingZeros", B(true)},
-                  {"Value", D(220)}}});
-    const char* caps5[] = {"No.1", "No.2", "No.3", "Total"};
-    for (int i = 0; i < 4; ++i)
-        d.push_back({"frmSegDisplayDemo",
-                     strdup(QStringLiteral("SegDisplay5%1").arg(i).toUtf8()),
-                     SD,
-                     {{"LEDClusterNum", L(1)},
-                      {"LEDClusterID", L(0)},
-                      {"Mode", L(1)},
-                      {"Decimals", L(0)},
-                      {"CaptionText", S(caps5[i])}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay54",
-                 SD,
-                 {{"LEDClusterNum", L(1)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(2)},
-                  {"AlphaText", S("5,96")}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay6",
-                 SD,
-                 {{"LEDClusterNum", L(1)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(1)},
-                  {"PlusMinusMode", L(2)}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay7",
-                 SD,
-                 {{"LEDClusterNum", L(3)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(0)},
-                  {"DateType", L(5)},
-                  {"LEDClusterID", L(1)},
-                  {"Mode", L(0)},
-                  {"DateType", L(4)},
-                  {"LEDClusterID", L(2)},
-                  {"Mode", L(2)},
-                  {"AlphaText", S(":")},
-                  {"BlinkEnabled", B(true)}}});
+    // frmSegDisplayDemo: every cluster placed in pixels of its display (the sizes the form
+    // gives them), in its own colours, unlit segments faint.
+    {
+        struct Seg {
+            double w, h; // the display's size in pixels
+            std::vector<Put> puts;
+            // Cluster `id` in `mode`: for mode 0 its date type, else its cell count.
+            Seg& cluster(int id, int mode, int what) {
+                puts.insert(puts.end(), {{"LEDClusterID", L(id)}, {"Mode", L(mode)}});
+                puts.push_back({mode == 0 ? "DateType" : "LEDBitNum", L(what)});
+                return *this;
+            }
+            // Cells of `type` w x h pixels `gap` apart from (x, y), segments `seg` thick.
+            Seg& cells(int type, double x, double y, int cw, int ch, int gap, int seg) {
+                puts.insert(puts.end(), {{"LedType", L(type)},
+                                         {"LedWidth", L(cw)},
+                                         {"LedHeight", L(ch)},
+                                         {"HSpace", L(gap)},
+                                         {"SegmentWidth", L(seg)},
+                                         {"InSegmentWidth", L(seg)},
+                                         {"LedX", D(x / w)},
+                                         {"LedY", D(y / h)}});
+                return *this;
+            }
+            Seg& colours(std::int64_t on, std::int64_t off = 0x28FFFFFF) {
+                puts.insert(puts.end(), {{"LedOnColor", L(on)}, {"LedOffColor", L(off)}});
+                return *this;
+            }
+            Seg& put(const char* name, Variant v) {
+                puts.push_back({name, std::move(v)});
+                return *this;
+            }
+            // Plain captions (no box, no border) centred at (x, y) pixels.
+            struct Text {
+                const char* text;
+                double x, y;
+                int width;
+            };
+            Seg& captions(std::initializer_list<Text> texts, std::int64_t colour = 0xFFFFFFFF) {
+                puts.push_back({"CaptionNum", L(std::int64_t(texts.size()))});
+                int id = 0;
+                for (const Text& t : texts)
+                    puts.insert(puts.end(), {{"CaptionID", L(id++)},
+                                             {"CaptionText", S(t.text)},
+                                             {"CaptionX", D(t.x / w)},
+                                             {"CaptionY", D(t.y / h)},
+                                             {"CaptionWidth", L(t.width)},
+                                             {"CaptionHeight", L(16)},
+                                             {"CaptionColor", L(colour)},
+                                             {"CaptionBackFillStartColor", L(0)},
+                                             {"CaptionBackFillEndColor", L(0)},
+                                             {"CaptionBorderWidth", L(0)}});
+                return *this;
+            }
+        };
+        auto add = [&](const char* name, Seg& seg) {
+            seg.puts.push_back({"LEDClusterID", L(0)});
+            d.push_back({"frmSegDisplayDemo", name, SD, seg.puts});
+        };
+        // A clock and calendar: hours and minutes large, the seconds small and slanted beside
+        // them, weekday over month / day in sixteen-segment cells.
+        Seg s1{350, 100, {{"LEDClusterNum", L(6)}}};
+        s1.cluster(0, 0, 6).cells(1, 16, 22, 26, 56, 12, 5).put("DecimalSize", L(5));
+        s1.cluster(1, 0, 3).cells(1, 166, 46, 16, 32, 5, 3).put("ItalicAngle", L(80));
+        s1.cluster(2, 0, 7).cells(2, 216, 16, 16, 28, 3, 2);
+        s1.cluster(3, 0, 10).cells(2, 216, 50, 16, 28, 3, 2);
+        s1.cluster(4, 0, 8).cells(2, 292, 50, 16, 28, 3, 2);
+        s1.cluster(5, 2, 1).cells(2, 273, 50, 16, 28, 3, 2).put("AlphaText", S("/"));
+        for (int i = 0; i < 6; ++i) {
+            s1.puts.push_back({"LEDClusterID", L(i)});
+            s1.colours(0xFFFFFF00, i < 2 ? 0x28FFFFFF : 0x20FFFFFF);
+        }
+        add("SegDisplay1", s1);
+        // Time over date, dark segments on the yellow screen.
+        Seg s2{290, 100, {{"LEDClusterNum", L(2)}}};
+        s2.cluster(0, 0, 0).cells(1, 18, 12, 24, 40, 12, 4).colours(0xFF302000, 0x12000000);
+        s2.put("DecimalSize", L(4));
+        s2.cluster(1, 0, 1).cells(1, 18, 62, 14, 24, 5, 3).colours(0xFF302000, 0x12000000);
+        add("SegDisplay2", s2);
+        // Free text in eight sixteen-segment cells.
+        Seg s3{350, 73, {{"LEDClusterNum", L(1)}}};
+        s3.cluster(0, 2, 8).cells(2, 23, 14, 30, 44, 9, 3).colours(0xFF40FF40, 0x20FFFFFF);
+        s3.put("AlphaText", S("VELORIX"));
+        add("SegDisplay3", s3);
+        // A two-reading panel: the voltage (cluster 1) large, the frequency (cluster 0) beside
+        // it, both slanted, with the panel's captions.
+        Seg s4{290, 100, {{"LEDClusterNum", L(2)}}};
+        s4.cluster(0, 1, 2).cells(1, 194, 42, 22, 36, 8, 4).colours(0xFFFF4040);
+        s4.put("Decimals", L(0)).put("LeadingZeros", B(true)).put("Value", D(50));
+        s4.put("ItalicAngle", L(80));
+        s4.cluster(1, 1, 3).cells(1, 58, 26, 30, 52, 10, 5).colours(0xFFFF4040);
+        s4.put("Decimals", L(0)).put("LeadingZeros", B(true)).put("Value", D(220));
+        s4.put("ItalicAngle", L(80));
+        s4.captions({{"V(A)", 30, 30, 40},
+                     {"V(B)", 30, 50, 40},
+                     {"V(C)", 30, 70, 40},
+                     {"DC", 140, 17, 30},
+                     {"AUTO", 220, 17, 44},
+                     {"HZ", 266, 68, 26}},
+                    0xFFE0E0E0);
+        add("SegDisplay4", s4);
+        // The counters: a caption over six cells.
+        const char* names5[] = {"SegDisplay50", "SegDisplay51", "SegDisplay52", "SegDisplay53"};
+        const char* caps5[] = {"No.1", "No.2", "No.3", "Total"};
+        for (int i = 0; i < 4; ++i) {
+            Seg c{127, 73, {{"LEDClusterNum", L(1)}}};
+            c.cluster(0, 1, 6).cells(1, 15, 33, 12, 24, 5, 3).colours(0xFFFFE000);
+            c.put("Decimals", L(0)).captions({{caps5[i], 63.5, 18, 80}});
+            add(names5[i], c);
+        }
+        // A comma between the first two of three cells.
+        Seg s54{127, 73, {{"LEDClusterNum", L(1)}}};
+        s54.cluster(0, 2, 3).cells(1, 24, 18, 20, 36, 10, 4).colours(0xFFFF9020);
+        s54.put("DecimalSize", L(4)).put("AlphaText", S("5,96"));
+        add("SegDisplay54", s54);
+        // A signed reading: the sign block in the first slot, five cells, the meter's captions.
+        Seg s6{240, 87, {{"LEDClusterNum", L(1)}}};
+        s6.cluster(0, 1, 5).cells(1, 14, 10, 20, 36, 7, 4).colours(0xFF00E0FF);
+        s6.put("PlusMinusMode", L(2));
+        s6.captions({{"Auto", 206, 20, 40},
+                     {"Hold", 206, 40, 40},
+                     {"Test", 206, 60, 40},
+                     {"VELORIX", 86, 62, 90}});
+        add("SegDisplay6", s6);
+        // Hours and minutes with a blinking colon between them: the colon's own cell is
+        // invisible, only its dots show.
+        Seg s7{160, 87, {{"LEDClusterNum", L(3)}}};
+        s7.cluster(0, 0, 5).cells(1, 14, 20, 22, 44, 7, 4).colours(0xFFFF9020);
+        s7.cluster(1, 0, 4).cells(1, 83, 20, 22, 44, 7, 4).colours(0xFFFF9020);
+        s7.cluster(2, 2, 1).cells(1, 49, 20, 22, 44, 7, 4).colours(0xFFFF9020, 0);
+        s7.put("DecimalSize", L(5)).put("AlphaText", S(":")).put("BlinkEnabled", B(true));
+        add("SegDisplay7", s7);
+    }
     // frmKnobDemo
     d.push_back({"frmKnobDemo", "Knob1", K, {{"MouseControl", L(0)}}});
     d.push_back(
@@ -625,6 +680,9 @@ std::vector<Design> Designs() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The date and time displays save the text they show: one fixed clock keeps the designs
+    // the same from run to run.
+    vgk::SetClockSource([] { return QDateTime(QDate(2024, 1, 1), QTime(12, 0)); });
     if (argc != 2) {
         std::fprintf(stderr, "usage: showcase_designer <designs folder>\n");
         return 2;
