@@ -1183,12 +1183,16 @@ const KeptLayout* Graphics::laidOut(const QString& text, const Font& font, RectF
                 return &k;
             }
     }
+    // A kept text owns its characters: a literal of a control library would otherwise be read
+    // after the library is gone.
+    const QString kept = surface_.isImage() ? QString(text.constData(), text.size()) : text;
     own = std::make_unique<QTextLayout>(
-        prepareText(text), qfont, textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
+        prepareText(kept), qfont,
+        textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
     box = layoutText(*own, layout, fmt);
     if (!surface_.isImage()) return nullptr;
-    KeptLayout k{text, qfont, layout, fmt.align, fmt.lineAlign, std::move(own), box,
-                 ++keptLayoutClock};
+    KeptLayout k{kept,          qfont,          layout, fmt.align,
+                 fmt.lineAlign, std::move(own), box,    ++keptLayoutClock};
     if (keptLayouts.size() < MaxKeptLayouts) {
         keptLayouts.push_back(std::move(k));
         return &keptLayouts.back();
