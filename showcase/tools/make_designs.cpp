@@ -573,7 +573,7 @@ std::vector<Design> Designs() {
         s1.cluster(5, 2, 1).cells(2, 273, 50, 16, 28, 3, 2).put("AlphaText", S("/"));
         for (int i = 0; i < 6; ++i) {
             s1.puts.push_back({"LEDClusterID", L(i)});
-            s1.colours(0xFFFFFF00, i < 2 ? 0x28FFFFFF : 0x20FFFFFF);
+            s1.colours(0xFFFFFF00, i < 2 ? 0x28FFFFFF : 0x14FFFFFF);
         }
         add("SegDisplay1", s1);
         // Time over date, dark segments on the yellow screen.
