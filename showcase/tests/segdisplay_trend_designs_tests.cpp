@@ -123,7 +123,9 @@ TEST_F(Designs, SegDisplayClustersShowWhatTheirDisplaysAreFor) {
         const Placed s = placed(c.display);
         ASSERT_TRUE(s.valid());
         EXPECT_EQ(item(s, "LEDClusterID", c.id, "Mode").toLong(), c.mode);
-        if (c.mode == Time) EXPECT_EQ(s.get("DateType").toLong(), c.dateType);
+        if (c.mode == Time) {
+            EXPECT_EQ(s.get("DateType").toLong(), c.dateType);
+        }
         EXPECT_EQ(s.get("LEDBitNum").toLong(), c.cells);
         EXPECT_EQ(s.get("LedType").toLong(), c.ledType);
         EXPECT_EQ(s.get("ItalicAngle").toLong() != 90, c.slanted);
@@ -225,10 +227,11 @@ TEST_F(Designs, TrendChartsCarryTheirRangesLegendsAndCaptions) {
             EXPECT_EQ(t.num("ScaleDisplayMax"), c.scales[i].max) << i;
             EXPECT_EQ(t.num("ScaleDataType") != 0, c.scales[i].log) << i;
             // A logarithmic scale labels whole decades only.
-            if (c.scales[i].log)
+            if (c.scales[i].log) {
                 EXPECT_EQ(
                     Decades(c.scales[i].min, c.scales[i].max) / (t.num("ScaleMajorTicNum") - 1), 1)
                     << i;
+            }
         }
         EXPECT_EQ(captions(t, "Legend"), c.legends);
         EXPECT_EQ(captions(t, "Caption"), QStringList{QString::fromUtf8(c.caption)});

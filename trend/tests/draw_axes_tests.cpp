@@ -185,7 +185,9 @@ TEST(TrendAxes, MovingLabelsOfAClockTimeAxis) {
     for (std::size_t i = 0; i < times.size(); ++i) {
         ASSERT_TRUE(times[i].isValid()) << i;
         EXPECT_TRUE(times[i] >= QTime(11, 59, 17) && times[i] <= QTime(12, 0, 17)) << i;
-        if (i > 0) EXPECT_EQ(times[i].secsTo(times[i - 1]), 10) << i;
+        if (i > 0) {
+            EXPECT_EQ(times[i].secsTo(times[i - 1]), 10) << i;
+        }
     }
 }
 
