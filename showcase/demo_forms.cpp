@@ -339,48 +339,51 @@ public:
 class SegDisplayDemo : public TwoTimerForm {
 public:
     explicit SegDisplayDemo(Showcase& app) : TwoTimerForm(app, 14, 500, 60) {
-        s[1] = place("SegDisplay1", kSegDisplay, 240, 240, 5200, 1500);
-        s[2] = place("SegDisplay2", kSegDisplay, 5640, 240, 4300, 1500);
-        s[3] = place("SegDisplay3", kSegDisplay, 240, 1980, 5200, 1000);
-        s[4] = place("SegDisplay4", kSegDisplay, 5640, 1980, 4300, 1500);
+        // The sizes the designs lay their cells out for.
+        s[1] = place("SegDisplay1", kSegDisplay, 240, 240, 5250, 1500);
+        s[2] = place("SegDisplay2", kSegDisplay, 5640, 240, 4350, 1500);
+        s[3] = place("SegDisplay3", kSegDisplay, 240, 1860, 5250, 1095);
+        s[4] = place("SegDisplay4", kSegDisplay, 5640, 1860, 4350, 1500);
         for (int i = 0; i < 5; ++i)
             s5[i] = place(QStringLiteral("SegDisplay5(%1)").arg(i), kSegDisplay, 240 + i * 1980,
-                          3720, 1900, 900);
-        s[6] = place("SegDisplay6", kSegDisplay, 240, 4860, 3500, 1100);
-        s[7] = place("SegDisplay7", kSegDisplay, 3960, 4860, 2200, 1100);
+                          3750, 1905, 1095);
+        s[6] = place("SegDisplay6", kSegDisplay, 240, 4980, 3600, 1305);
+        s[7] = place("SegDisplay7", kSegDisplay, 3960, 4980, 2400, 1305);
         QWidget* p = picture1();
         auto label = [&](const char* text, int left, int top) {
             labels_.push_back(std::make_unique<Label>(p, "Label", QString::fromUtf8(text)));
             labels_.back()->Move(left, top, 1300, 255);
         };
-        label("LEDClusterID:", 6400, 4860);
+        label("Comma Decimal", 240 + 4 * 1980, 3480);
+        labels_.back()->Move(240 + 4 * 1980, 3480, 1900, 255);
+        label("LEDClusterID:", 6480, 5010);
         cmbLEDClusterID = std::make_unique<ComboBox>(p, "cmbLEDClusterID");
-        cmbLEDClusterID->Move(7700, 4860, 1800, 300);
+        cmbLEDClusterID->Move(7780, 4980, 1800, 300);
         // A position field: its label, locked text box and scroll bar (100 at the top, -50 at
         // the bottom).
         auto field = [&](const char* caption, const char* box, const char* bar, int left,
                          std::unique_ptr<TextBox>& text, std::unique_ptr<VScrollBar>& scroll) {
-            label(caption, left, 5280);
+            label(caption, left, 5430);
             text = std::make_unique<TextBox>(p, box);
-            text->Move(left + 700, 5280, 800, 285);
+            text->Move(left + 700, 5400, 800, 285);
             text->put_Locked(true);
             scroll = std::make_unique<VScrollBar>(p, bar);
-            scroll->Move(left + 1550, 5280, 255, 900);
+            scroll->Move(left + 1550, 5400, 255, 900);
             scroll->put_Min(100);
             scroll->put_Max(-50);
             scroll->put_SmallChange(1);
             scroll->put_Value(0);
         };
-        field("LedX:", "txtLedX", "vscLedX", 6400, txtLedX, vscLedX);
+        field("LedX:", "txtLedX", "vscLedX", 6480, txtLedX, vscLedX);
         field("LedY:", "txtLedY", "vscLedY", 8300, txtLedY, vscLedY);
         txtLedX->put_Text("0");
         txtLedY->put_Text("0");
         chkBlinkEnabled = std::make_unique<CheckBox>(p, "chkBlinkEnabled", "BlinkEnabled");
-        chkBlinkEnabled->Move(6400, 6300, 1800, 285);
+        chkBlinkEnabled->Move(6480, 6480, 1800, 285);
         txtLEDString = std::make_unique<TextBox>(p, "txtLEDString");
-        txtLEDString->Move(240, 6300, 3500, 285);
+        txtLEDString->Move(240, 6480, 3600, 285);
         chkItalic = std::make_unique<CheckBox>(p, "chkItalic", "Italic");
-        chkItalic->Move(3960, 6300, 1200, 285);
+        chkItalic->Move(3960, 6480, 1200, 285);
 
         cmbLEDClusterID->Click = [this] {
             const int i = cmbLEDClusterID->get_ListIndex();

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vgk::showcase {
 
 // ---- Placed
@@ -166,7 +168,11 @@ ShowcaseForm::ShowcaseForm(Showcase& app, int ownButton, const QString& caption,
         label->put_BackColor(0x00404040);
         label->put_BackStyle(1);
         label->put_AutoSize(true);
-        label->Move(645, group.labelTop + 30);
+        // At the buttons' left, or further left (the picture with it) when the text would
+        // run past the panel's edge.
+        const int left = std::max(0, std::min(645, 2595 - 30 - label->get_Width()));
+        label->Move(left, group.labelTop + 30);
+        img->Move(std::max(0, 105 - (645 - left)), group.labelTop, 480, 480);
         label->put_Enabled(group.enabled);
         for (auto [index, top] : group.buttons) {
             CommandButton& b = btnDemo.Load(index, nav, ButtonCaption(index));

@@ -99,9 +99,11 @@ public:
             t.call("vgkRedraw");
         };
 
-        cmdPause = button(p, "cmdPause", "Pause", 8400, 6200);
-        cmdClear = button(p, "cmdClear", "Clear", 8400, 6700);
-        cmdPrint = button(p, "cmdPrint", "Print", 8400, 7200);
+        // Pause is wide enough for its paused caption, Clear and Print beside it.
+        cmdPause = button(p, "cmdPause", "Pause", 120, 7800);
+        cmdPause->Move(120, 7800, 4480, 400);
+        cmdClear = button(p, "cmdClear", "Clear", 4680, 7800);
+        cmdPrint = button(p, "cmdPrint", "Print", 6400, 7800);
         cmdPause->Click = [this] { pause(); };
         cmdClear->Click = [this] {
             t.call("ClearAll");
@@ -338,11 +340,11 @@ public:
         const char* names[] = {"lblMax", "lblMin", "lblAvg", "lblVisibleMax", "lblVisibleMin",
                                "lblVisibleAvg", "lblMaxToX", "lblMinToX"};
         for (int i = 0; i < 8; ++i) {
-            const int left = 120 + (i / 4) * 2150, top = 240 + (i % 4) * 300;
-            captions_.push_back(MakeLabel(frmStatistics->container(), "Label", captions[i], left,
-                                          top, 1000, 255));
-            stats[i] = MakeLabel(frmStatistics->container(), names[i], {}, left + 1000, top,
-                                 1100, 255);
+            const int left = 120 + (i / 4) * 2100, top = 240 + (i % 4) * 300;
+            captions_.push_back(
+                MakeLabel(frmStatistics->container(), "Label", captions[i], left, top, 1150, 255));
+            stats[i] =
+                MakeLabel(frmStatistics->container(), names[i], {}, left + 1150, top, 900, 255);
         }
         cmdPause->Click = [this] { pause(); };
         cmdClearAllBrokenPoints->Click = [this] {

@@ -124,10 +124,12 @@ QString LabelText(double value, bool log, const QString& pattern) {
 }
 
 // The start of a moving walk: the largest multiple of the step at or below XDisplayMax (the
-// maximum itself when it is one).
+// maximum itself when it is one, within the chart's x comparison: a clock-time axis holds no
+// exact multiple of its step).
 double WalkStart(const Trend& t, double step) {
     double b = std::trunc(t.XDisplayMax / step) * step;
-    if (std::fabs(t.XDisplayMax - b) == step || t.XDisplayMax - b == 0) b = t.XDisplayMax;
+    if (t.IsSameX(std::fabs(t.XDisplayMax - b), step) || t.IsSameX(t.XDisplayMax, b))
+        b = t.XDisplayMax;
     return b;
 }
 
@@ -436,7 +438,7 @@ void DrawMovingXTics(Trend& t, Graphics& g) {
         for (double v : values) {
             const std::int32_t pos = GetXAxisByValue(t, v);
             const double r = v - std::trunc(v / G) * G;
-            const bool major = std::fabs(r) == G || r == 0;
+            const bool major = t.IsSameX(std::fabs(r), G) || t.IsSameX(r, 0);
             if (tr.XTicMode != 0) DrawXTic(t, g, tr, c, pos, major ? t.MajorTicLen : t.MinorTicLen);
             if (!major || !font) continue;
             const std::int32_t index = vertical ? ++labelIndex : 0;

@@ -325,5 +325,24 @@ TEST(TextTest, KeptLayoutsFollowTheirTextFontAndPlace) {
     EXPECT_LT(narrow4.Width, wide4.Width / 2);
 }
 
+// A kept layout owns its text: characters the caller lends (a library's literal, gone with the
+// library) may change or vanish after the measure without touching what is kept.
+TEST(TextTest, KeptLayoutsOwnTheirText) {
+    const auto sans = MakeFont("Liberation Sans", 14);
+    ASSERT_TRUE(sans);
+    Surface s(120, 40);
+    Graphics g(s);
+    const RectF at{4, 4, 0, 0};
+    const float narrow = g.measureString(QStringLiteral("iiii"), sans.get(), {8, 8, 0, 0}).Width;
+    auto lent = std::make_unique<char16_t[]>(4);
+    std::fill_n(lent.get(), 4, u'W');
+    const QString borrowed = QString::fromRawData(reinterpret_cast<QChar*>(lent.get()), 4);
+    const float wide = g.measureString(borrowed, sans.get(), at).Width;
+    ASSERT_GT(wide, narrow);
+    std::fill_n(lent.get(), 4, u'i');
+    EXPECT_EQ(g.measureString(QStringLiteral("iiii"), sans.get(), at).Width, narrow);
+    EXPECT_EQ(g.measureString(QString(4, u'W'), sans.get(), at).Width, wide);
+}
+
 } // namespace
 } // namespace vgk

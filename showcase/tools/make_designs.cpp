@@ -5,6 +5,7 @@
 #include "platform/automation/stdfont.h"
 #include "platform/control/user_control.h"
 #include "platform/host/control_widget.h"
+#include "platform/runtime/clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -184,6 +185,28 @@ std::vector<Put> KnobAnnular(int id, double start, double span, int width, int e
             {"AnnularFillEndColor", L(to)}};
 }
 
+// The time chart's two lines side by side: scale 1 at the right of the track, each line in its
+// own colour, its legend and digital value together at the top right (the dark end of the face),
+// one pair after the other.
+std::vector<Put> TimeChartItems() {
+    std::vector<Put> t = {{"AreaRight", D(0.9)}, {"ScaleID", L(1)}, {"ScaleTicMode", L(1)}};
+    const std::int64_t colours[2] = {0xFFFFFF00, 0xFF00FF7F};
+    for (int i = 0; i < 2; ++i)
+        t.insert(t.end(), {{"VarID", L(i)},
+                           {"VarLineColorARGB", L(colours[i])},
+                           {"VarPointFillStartColor", L(colours[i])},
+                           {"VarDigitalX", D(0.62 + i * 0.2)},
+                           {"VarDigitalY", D(0.125)},
+                           {"VarDigitalColorARGB", L(colours[i])},
+                           {"LegendID", L(i)},
+                           {"LegendX", D(0.5 + i * 0.2)},
+                           {"LegendY", D(0.11)},
+                           {"LegendFillStartColor", L(colours[i])},
+                           {"LegendTextColor", L(0xFFFFFFFF)},
+                           {"LegendTextXOffset", L(3)}});
+    return t;
+}
+
 std::vector<Design> Designs() {
     std::vector<Design> d;
     const char* M = "vgkMeter.Meter";
@@ -358,6 +381,10 @@ std::vector<Design> Designs() {
             t.push_back({"LegendText", S(legend[i])});
             t.push_back({"LegendX", D(legendX[i])});
             t.push_back({"LegendY", D(0.11)});
+            // The text a little right of its swatch: dark over the light left end of the track
+            // face's gradient, light over the rest.
+            t.push_back({"LegendTextColor", L(i < 2 ? 0xFF000040 : 0xFFFFFFFF)});
+            t.push_back({"LegendTextXOffset", L(3)});
         }
         t.insert(t.end(), {{"VarID", L(0)},
                            {"VarPointShape", L(6)},
@@ -396,6 +423,7 @@ std::vector<Design> Designs() {
                            {"LegendText", S("Line1")},
                            {"LegendID", L(1)},
                            {"LegendText", S("Line2")}},
+                          TimeChartItems(),
                           ChartCaption("Time and Cursor Demo")})});
         // The fixed parts of a chart whose x window the form sets: no slider, no dragging of
         // the track separators, no panning.
@@ -445,14 +473,17 @@ std::vector<Design> Designs() {
                            {"XGridVisible", B(false)}},
                           ChartCaption("Historical Candle  Demo")})});
         // Both axes logarithmic over 0.01 .. 1000: the type first, so that the range is taken
-        // in plain units and stored as logarithms.
-        std::vector<Put> log = {{"XDataType", L(1)},      {"XMax", D(1000)},
-                                {"XMin", D(0.01)},        {"XDisplayMax", D(1000)},
-                                {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
-                                {"ScaleNum", L(2)}};
+        // in plain units and stored as logarithms; one major tic per decade (five decades), the
+        // minors at 2 .. 9 of each.
+        std::vector<Put> log = {
+            {"XDataType", L(1)},      {"XMax", D(1000)},        {"XMin", D(0.01)},
+            {"XDisplayMax", D(1000)}, {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
+            {"XMajorTicNum", L(6)},   {"XMinorTicNum", L(8)},   {"ScaleNum", L(2)}};
         for (int i = 0; i < 2; ++i)
             log.insert(log.end(), {{"ScaleID", L(i)},
                                    {"ScaleDataType", L(1)},
+                                   {"ScaleMajorTicNum", L(6)},
+                                   {"ScaleMinorTicNum", L(8)},
                                    {"ScaleMax", D(1000)},
                                    {"ScaleMin", D(0.01)},
                                    {"ScaleDisplayMax", D(1000)},
@@ -644,85 +675,139 @@ std::vector<Design> Designs() {
                   {"BlinkRate", L(500)},
                   {"ClickMode", L(1)},
                   {"Font", F("Arial", 24, true)}}});
-    // frmSegDisplayDemo
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay1",
-                 SD,
-                 {{"LEDClusterNum", L(6)}, {"LEDClusterID", L(0)}, {"Mode", L(0)},
-                  {"DateType", L(6)},      {"LEDClusterID", L(1)}, {"Mode", L(0)},
-                  {"DateType", L(3)},      {"LEDClusterID", L(2)}, {"Mode", L(0)},
-                  {"DateType", L(7)},      {"LEDClusterID", L(3)}, {"Mode", L(0)},
-                  {"DateType", L(10)},     {"LEDClusterID", L(4)}, {"Mode", L(0)},
-                  {"DateType", L(8)},      {"LEDClusterID", L(5)}, {"Mode", L(2)},
-                  {"AlphaText", S("/")},   {"LEDClusterID", L(0)}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay2",
-                 SD,
-                 {{"LEDClusterNum", L(2)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(0)},
-                  {"DateType", L(0)},
-                  {"LEDClusterID", L(1)},
-                  {"Mode", L(0)},
-                  {"DateType", L(1)},
-                  {"LEDClusterID", L(0)}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay3",
-                 SD,
-                 {{"LEDClusterNum", L(1)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(2)},
-                  {"AlphaText", S("VELORIX")}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay4",
-                 SD,
-                 {{"LEDClusterNum", L(2)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(1)},
-                  {"LeadingZeros", B(true)},
-                  {"Value", D(50)},
-                  {"LEDClusterID", L(1)},
-                  {"Mode", L(1)},
-                  {"LeadingZeros", B(true)},
-                  {"Value", D(220)}}});
-    const char* caps5[] = {"No.1", "No.2", "No.3", "Total"};
-    for (int i = 0; i < 4; ++i)
-        d.push_back({"frmSegDisplayDemo",
-                     strdup(QStringLiteral("SegDisplay5%1").arg(i).toUtf8()),
-                     SD,
-                     {{"LEDClusterNum", L(1)},
-                      {"LEDClusterID", L(0)},
-                      {"Mode", L(1)},
-                      {"Decimals", L(0)},
-                      {"CaptionText", S(caps5[i])}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay54",
-                 SD,
-                 {{"LEDClusterNum", L(1)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(2)},
-                  {"AlphaText", S("5,96")}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay6",
-                 SD,
-                 {{"LEDClusterNum", L(1)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(1)},
-                  {"PlusMinusMode", L(2)}}});
-    d.push_back({"frmSegDisplayDemo",
-                 "SegDisplay7",
-                 SD,
-                 {{"LEDClusterNum", L(3)},
-                  {"LEDClusterID", L(0)},
-                  {"Mode", L(0)},
-                  {"DateType", L(5)},
-                  {"LEDClusterID", L(1)},
-                  {"Mode", L(0)},
-                  {"DateType", L(4)},
-                  {"LEDClusterID", L(2)},
-                  {"Mode", L(2)},
-                  {"AlphaText", S(":")},
-                  {"BlinkEnabled", B(true)}}});
+    // frmSegDisplayDemo: every cluster placed in pixels of its display (the sizes the form
+    // gives them), in its own colours, unlit segments faint.
+    {
+        struct Seg {
+            double w, h; // the display's size in pixels
+            std::vector<Put> puts;
+            // Cluster `id` in `mode`: for mode 0 its date type, else its cell count.
+            Seg& cluster(int id, int mode, int what) {
+                puts.insert(puts.end(), {{"LEDClusterID", L(id)}, {"Mode", L(mode)}});
+                puts.push_back({mode == 0 ? "DateType" : "LEDBitNum", L(what)});
+                return *this;
+            }
+            // Cells of `type` w x h pixels `gap` apart from (x, y), segments `seg` thick.
+            Seg& cells(int type, double x, double y, int cw, int ch, int gap, int seg) {
+                puts.insert(puts.end(), {{"LedType", L(type)},
+                                         {"LedWidth", L(cw)},
+                                         {"LedHeight", L(ch)},
+                                         {"HSpace", L(gap)},
+                                         {"SegmentWidth", L(seg)},
+                                         {"InSegmentWidth", L(seg)},
+                                         {"LedX", D(x / w)},
+                                         {"LedY", D(y / h)}});
+                return *this;
+            }
+            Seg& colours(std::int64_t on, std::int64_t off = 0x28FFFFFF) {
+                puts.insert(puts.end(), {{"LedOnColor", L(on)}, {"LedOffColor", L(off)}});
+                return *this;
+            }
+            Seg& put(const char* name, Variant v) {
+                puts.push_back({name, std::move(v)});
+                return *this;
+            }
+            // Plain captions (no box, no border) centred at (x, y) pixels.
+            struct Text {
+                const char* text;
+                double x, y;
+                int width;
+            };
+            Seg& captions(std::initializer_list<Text> texts, std::int64_t colour = 0xFFFFFFFF) {
+                puts.push_back({"CaptionNum", L(std::int64_t(texts.size()))});
+                int id = 0;
+                for (const Text& t : texts)
+                    puts.insert(puts.end(), {{"CaptionID", L(id++)},
+                                             {"CaptionText", S(t.text)},
+                                             {"CaptionX", D(t.x / w)},
+                                             {"CaptionY", D(t.y / h)},
+                                             {"CaptionWidth", L(t.width)},
+                                             {"CaptionHeight", L(16)},
+                                             {"CaptionColor", L(colour)},
+                                             {"CaptionBackFillStartColor", L(0)},
+                                             {"CaptionBackFillEndColor", L(0)},
+                                             {"CaptionBorderWidth", L(0)}});
+                return *this;
+            }
+        };
+        auto add = [&](const char* name, Seg& seg) {
+            seg.puts.push_back({"LEDClusterID", L(0)});
+            d.push_back({"frmSegDisplayDemo", name, SD, seg.puts});
+        };
+        // A clock and calendar: hours and minutes large, the seconds small and slanted beside
+        // them, weekday over month / day in sixteen-segment cells.
+        Seg s1{350, 100, {{"LEDClusterNum", L(6)}}};
+        s1.cluster(0, 0, 6).cells(1, 16, 22, 26, 56, 12, 5).put("DecimalSize", L(5));
+        s1.cluster(1, 0, 3).cells(1, 166, 46, 16, 32, 5, 3).put("ItalicAngle", L(80));
+        s1.cluster(2, 0, 7).cells(2, 216, 16, 16, 28, 3, 2);
+        s1.cluster(3, 0, 10).cells(2, 216, 50, 16, 28, 3, 2);
+        s1.cluster(4, 0, 8).cells(2, 292, 50, 16, 28, 3, 2);
+        s1.cluster(5, 2, 1).cells(2, 273, 50, 16, 28, 3, 2).put("AlphaText", S("/"));
+        for (int i = 0; i < 6; ++i) {
+            s1.puts.push_back({"LEDClusterID", L(i)});
+            s1.colours(0xFFFFFF00, i < 2 ? 0x28FFFFFF : 0x14FFFFFF);
+        }
+        add("SegDisplay1", s1);
+        // Time over date, dark segments on the yellow screen.
+        Seg s2{290, 100, {{"LEDClusterNum", L(2)}}};
+        s2.cluster(0, 0, 0).cells(1, 18, 12, 24, 40, 12, 4).colours(0xFF302000, 0x12000000);
+        s2.put("DecimalSize", L(4));
+        s2.cluster(1, 0, 1).cells(1, 18, 62, 14, 24, 5, 3).colours(0xFF302000, 0x12000000);
+        add("SegDisplay2", s2);
+        // Free text in eight sixteen-segment cells.
+        Seg s3{350, 73, {{"LEDClusterNum", L(1)}}};
+        s3.cluster(0, 2, 8).cells(2, 23, 14, 30, 44, 9, 3).colours(0xFF40FF40, 0x20FFFFFF);
+        s3.put("AlphaText", S("VELORIX"));
+        add("SegDisplay3", s3);
+        // A two-reading panel: the voltage (cluster 1) large, the frequency (cluster 0) beside
+        // it, both slanted, with the panel's captions.
+        Seg s4{290, 100, {{"LEDClusterNum", L(2)}}};
+        s4.cluster(0, 1, 2).cells(1, 194, 42, 22, 36, 8, 4).colours(0xFFFF4040);
+        s4.put("Decimals", L(0)).put("LeadingZeros", B(true)).put("Value", D(50));
+        s4.put("ItalicAngle", L(80));
+        s4.cluster(1, 1, 3).cells(1, 58, 26, 30, 52, 10, 5).colours(0xFFFF4040);
+        s4.put("Decimals", L(0)).put("LeadingZeros", B(true)).put("Value", D(220));
+        s4.put("ItalicAngle", L(80));
+        s4.captions({{"V(A)", 30, 30, 40},
+                     {"V(B)", 30, 50, 40},
+                     {"V(C)", 30, 70, 40},
+                     {"DC", 140, 18, 30},
+                     {"AUTO", 220, 18, 44},
+                     {"HZ", 266, 68, 26}},
+                    0xFFE0E0E0);
+        add("SegDisplay4", s4);
+        // The counters: a caption over six cells.
+        const char* names5[] = {"SegDisplay50", "SegDisplay51", "SegDisplay52", "SegDisplay53"};
+        const char* caps5[] = {"No.1", "No.2", "No.3", "Total"};
+        for (int i = 0; i < 4; ++i) {
+            Seg c{127, 73, {{"LEDClusterNum", L(1)}}};
+            c.cluster(0, 1, 6).cells(1, 15, 33, 12, 24, 5, 3).colours(0xFFFFE000);
+            c.put("Decimals", L(0)).captions({{caps5[i], 63.5, 18, 80}});
+            add(names5[i], c);
+        }
+        // A comma between the first two of three cells.
+        Seg s54{127, 73, {{"LEDClusterNum", L(1)}}};
+        s54.cluster(0, 2, 3).cells(1, 24, 18, 20, 36, 10, 4).colours(0xFFFF9020);
+        s54.put("DecimalSize", L(4)).put("AlphaText", S("5,96"));
+        add("SegDisplay54", s54);
+        // A signed reading: the sign block in the first slot, five cells, the meter's captions.
+        Seg s6{240, 87, {{"LEDClusterNum", L(1)}}};
+        s6.cluster(0, 1, 5).cells(1, 14, 10, 20, 36, 7, 4).colours(0xFF00E0FF);
+        s6.put("PlusMinusMode", L(2));
+        s6.captions({{"Auto", 206, 20, 40},
+                     {"Hold", 206, 40, 40},
+                     {"Test", 206, 60, 40},
+                     {"VELORIX", 86, 62, 90}});
+        add("SegDisplay6", s6);
+        // Hours and minutes with a blinking colon between them: the colon's own cell is
+        // invisible, only its dots show.
+        Seg s7{160, 87, {{"LEDClusterNum", L(3)}}};
+        s7.cluster(0, 0, 5).cells(1, 14, 20, 22, 44, 7, 4).colours(0xFFFF9020);
+        s7.cluster(1, 0, 4).cells(1, 83, 20, 22, 44, 7, 4).colours(0xFFFF9020);
+        s7.cluster(2, 2, 1).cells(1, 49, 20, 22, 44, 7, 4).colours(0xFFFF9020, 0);
+        s7.put("DecimalSize", L(5)).put("AlphaText", S(":")).put("BlinkEnabled", B(true));
+        add("SegDisplay7", s7);
+    }
     // frmKnobDemo: every knob 132 x 170 pixels; each tic scale spans the knob's Min to Max
     // ((Max - Min) x 360 / ValuePerTurn degrees from StartAngle), a knob of several turns a
     // ring of one turn.
@@ -802,6 +887,9 @@ std::vector<Design> Designs() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The date and time displays save the text they show: one fixed clock keeps the designs
+    // the same from run to run.
+    vgk::SetClockSource([] { return QDateTime(QDate(2024, 1, 1), QTime(12, 0)); });
     if (argc != 2) {
         std::fprintf(stderr, "usage: showcase_designer <designs folder>\n");
         return 2;

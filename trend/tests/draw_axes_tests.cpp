@@ -6,6 +6,8 @@
 
 #include "platform/draw/trace.h"
 
+#include <QTime>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +159,36 @@ TEST(TrendAxes, LabelsShowTheFormattedValues) {
         texts << t->text;
     EXPECT_EQ(texts, (QStringList{"10", "0", "-10", "0.0", "10.0", "20.0", "30.0", "40.0"}));
     test::WriteSnapshot(c->Image().image(), QStringLiteral("trend_axes_default"));
+}
+
+// A clock-time axis (automation dates near 46000, a one-minute window) holds no exact multiple of
+// its steps: the moving tics still find their majors, one every ten seconds, and label them.
+TEST(TrendAxes, MovingLabelsOfAClockTimeAxis) {
+    Chart c;
+    c->Frame.AutoRedraw = VariantFalse;
+    c->GridMove = VariantTrue;
+    c->XLabel = VariantTrue;
+    c->XLabelFormat = QStringLiteral("HH:mm:ss");
+    c->XMajorTicNum = 7;
+    c->XMinorTicNum = 9;
+    c->Scales[0].LabelVisible = VariantFalse;
+    const double second = 1.0 / 86400;
+    c->XMax = 46095.5 + 17 * second;
+    c->XMin = c->XMax - 60 * second;
+    c->XDisplayMax = c->XMax;
+    c->XDisplayMin = c->XMin;
+    const DrawTrace trace = FullTrace(c);
+    std::vector<QTime> times;
+    for (const TraceItem* t : trace.texts())
+        times.push_back(QTime::fromString(t->text, QStringLiteral("HH:mm:ss")));
+    ASSERT_EQ(times.size(), 6u);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        ASSERT_TRUE(times[i].isValid()) << i;
+        EXPECT_TRUE(times[i] >= QTime(11, 59, 17) && times[i] <= QTime(12, 0, 17)) << i;
+        if (i > 0) {
+            EXPECT_EQ(times[i].secsTo(times[i - 1]), 10) << i;
+        }
+    }
 }
 
 } // namespace
