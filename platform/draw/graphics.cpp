@@ -1183,11 +1183,23 @@ const KeptLayout* Graphics::laidOut(const QString& text, const Font& font, RectF
                 return &k;
             }
     }
-    own = std::make_unique<QTextLayout>(
-        prepareText(text), qfont, textDevice(surface_, surface_.isImage() ? nullptr : surface_.device()));
+    // A kept layout holds copies of its own of the text and the family names: a caller's text
+    // may share data that does not outlive the call (a literal of a control library that is
+    // unloaded afterwards).
+    const bool keep = surface_.isImage();
+    const QString owned = keep ? QString(text.constData(), text.size()) : text;
+    QFont layoutFont = qfont;
+    if (keep) {
+        QStringList families;
+        for (const QString& f : qfont.families())
+            families << QString(f.constData(), f.size());
+        layoutFont.setFamilies(families);
+    }
+    own = std::make_unique<QTextLayout>(prepareText(owned), layoutFont,
+                                        textDevice(surface_, keep ? nullptr : surface_.device()));
     box = layoutText(*own, layout, fmt);
-    if (!surface_.isImage()) return nullptr;
-    KeptLayout k{text, qfont, layout, fmt.align, fmt.lineAlign, std::move(own), box,
+    if (!keep) return nullptr;
+    KeptLayout k{owned, layoutFont, layout, fmt.align, fmt.lineAlign, std::move(own), box,
                  ++keptLayoutClock};
     if (keptLayouts.size() < MaxKeptLayouts) {
         keptLayouts.push_back(std::move(k));
