@@ -93,7 +93,7 @@ struct FaceSpec {
     std::uint32_t start = 0xFFFFFFFF, end = 0xFFD8D8D8;
     int gradient = 4;
     int outer = 4, inner = 2;
-    bool glass = true;
+    bool glass = false; // the glass shine over the face
     bool visible = true;
 };
 std::vector<Put> Face(int id, const FaceSpec& f) {
@@ -223,6 +223,7 @@ std::vector<Put> Label(int id, const char* text, double x, double y, int font,
 std::vector<Put> MeterFrame(int hands, int panels, int tics, int annulars, int captions,
                             std::uint32_t back = 0xFFC0C0C0) {
     return {{"AutoResize", B(false)},
+            {"BackColor", L(back & 0xFFFFFF)},
             {"BorderMode", L(0)},
             {"BackFillStartColor", L(back)},
             {"BackFillEndColor", L(back)},
@@ -270,7 +271,8 @@ std::vector<Put> Clock() {
                   .width = 173,
                   .height = 173,
                   .start = 0xFFFFFFF4,
-                  .end = 0xFFD8D0B8}),
+                  .end = 0xFFD8D0B8,
+                  .glass = true}),
          Face(1, {.left = 72,
                   .top = 100,
                   .width = 32,
@@ -310,6 +312,7 @@ std::vector<Put> Clock() {
                   .start = 270,
                   .span = 360,
                   .major = 5,
+                  .max = 10,
                   .radius = 0.85,
                   .length = 3,
                   .width = 1,
@@ -355,7 +358,7 @@ std::vector<Put> QuarterDial(int captions) {
                          .top = 0,
                          .width = 200,
                          .height = 150,
-                         .originY = 0.93,
+                         .originY = 0.88,
                          .shape = 2,
                          .end = 0xFFE0E0D0,
                          .outer = 3,
@@ -365,16 +368,16 @@ std::vector<Put> QuarterDial(int captions) {
                          .lines = 50,
                          .major = 5,
                          .majors = false,
-                         .radius = 1.16,
+                         .radius = 1.1,
                          .length = 5,
                          .width = 1,
                          .font = -1}),
                 Tics(1, {.start = 225,
                          .span = 90,
-                         .radius = 1.16,
+                         .radius = 1.1,
                          .length = 10,
                          .font = 1,
-                         .numberRadius = 1.02})});
+                         .numberRadius = 0.96})});
 }
 
 // An arc dial with six coloured band segments along its scale and one needle over 0 to 100.
@@ -517,6 +520,7 @@ std::vector<Design> Designs() {
                                .start = 270,
                                .span = 360,
                                .major = 5,
+                               .max = 1000,
                                .radius = 0.9,
                                .length = 4,
                                .width = 1,
@@ -542,7 +546,7 @@ std::vector<Design> Designs() {
             {"frmMeterDemo1", name, M,
              Cat({QuarterDial(mouse ? 0 : 1),
                   Hand(0, 0, 100, 225, 90),
-                  Look({.radius = 1.14,
+                  Look({.radius = 1.08,
                         .width = 3,
                         .rotor = 12,
                         .mouse = mouse,
@@ -552,7 +556,7 @@ std::vector<Design> Designs() {
                         .digitalFont = 2}),
                   Hand(1, 0, 100, 225, 90),
                   {{"HandValue", D(mouse ? 60 : 40)}},
-                  Look({.radius = 1.3,
+                  Look({.radius = 1.24,
                         .width = 10,
                         .start = 0xFF000000,
                         .end = 0xFF000000,
@@ -655,8 +659,8 @@ std::vector<Design> Designs() {
                             .end = 0xFF002060,
                             .rotor = 14,
                             .panel = 1}),
-                      Label(0, "PSI", 0.4, 0.62, 2, 0xFFB00000, 40),
-                      Label(1, "BAR", 0.6, 0.62, 2, 0xFF0040B0, 40)})});
+                      Label(0, "PSI", 0.5, 0.3, 2, 0xFFB00000, 40),
+                      Label(1, "BAR", 0.5, 0.74, 2, 0xFF0040B0, 40)})});
     // A quarter dial in a frame with rounded corners, its centre at the lower right.
     d.push_back({"frmMeterDemo2", "Meter3", M,
                  Cat({MeterFrame(1, 1, 2, 0, 1),
