@@ -1,7 +1,14 @@
 #include "showcase/forms.h"
 
+#include "platform/control/user_control.h"
+#include "platform/host/control_widget.h"
+#include "platform/surface/surface.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
 
 namespace vgk::showcase {
 
@@ -96,7 +103,214 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QString& text) {
     p.drawText(from + QPointF(-4, -4), text);
 }
 
+// A callout: its label with the top left corner at `label`, and an arrow from the label's edge
+// nearest the part to the point `end` on it.
+void Callout(QPainter& p, const IntroCallout& c) {
+    const QString text = QString::fromLatin1(c.text);
+    const QRectF box = CalloutBox(c);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, text);
+    const QPointF from(std::clamp(c.end.x(), box.left(), box.right()),
+                       c.end.y() < box.top() ? box.top() : c.end.y() > box.bottom()
+                                                               ? box.bottom()
+                                                               : box.center().y());
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.drawLine(from, c.end);
+    const QPointF d = c.end - from;
+    const double len = std::max(1.0, std::hypot(d.x(), d.y()));
+    const QPointF u(d.x() / len, d.y() / len), n(-u.y(), u.x());
+    p.setBrush(QColor(200, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({c.end, c.end - u * 9 + n * 4, c.end - u * 9 - n * 4}));
+}
+
 } // namespace
+
+namespace {
+
+using Puts = std::vector<std::pair<const char*, Variant>>;
+
+// A control made through the registry at that size, given its puts and drawn once; an empty
+// image when it cannot be made.
+QImage DrawnControl(const QString& progId, QSize size, const Puts& puts) {
+    ControlWidget w;
+    w.resize(size);
+    if (!w.create(progId, nullptr, nullptr)) return {};
+    for (const auto& [name, value] : puts) {
+        try {
+            w.control()->putProperty(QString::fromLatin1(name), value);
+        } catch (const std::exception&) {
+            // A put the control refuses leaves its part as it was.
+        }
+    }
+    w.control()->invokeByName(QStringLiteral("vgkRedraw"), DispKind::Method);
+    return w.control()->Image().image().copy();
+}
+
+Variant L(std::int64_t v) {
+    return Variant(std::int32_t(std::uint32_t(v)));
+}
+
+// The point at `angle` degrees (0 at three o'clock, clockwise) and radius r about (cx, cy).
+QPointF Polar(QPointF c, double angle, double r) {
+    const double a = angle * std::numbers::pi / 180;
+    return c + QPointF(r * std::cos(a), r * std::sin(a));
+}
+
+const std::uint32_t kDialFace = 0xFFFFFFFF, kTicColor = 0xFF000080, kHandColor = 0xFFD00000,
+                kCaptionBox = 0xFFFFE070, kBandColor = 0xFF00A040, kMarkColor = 0xFF2040FF,
+                kAlarmColor = 0xFFFFD000, kRotorColor = 0xFF505050, kFrameColor = 0xFF606060;
+
+// The meter's picture: a round dial (its frame, tic set, face panel, hand and caption) and a
+// quarter dial (a mark, a mark that serves as an alarm lamp, an annular, a hand and its rotor),
+// both drawn by the Meter itself.
+IntroFigure MeterFigure() {
+    IntroFigure fig;
+    fig.size = QSize(407, 549);
+    const QPoint dialAt(90, 12), quarterAt(90, 296);
+    // The round dial, 250 x 250: the frame ring, the face panel inside it, ten steps over
+    // 270 degrees, one hand at 62, a caption below the centre.
+    const Puts dial = {{"AutoResize", false},
+                       {"BackColor", L(0xC0C0C0)},
+                       {"BackFillStartColor", L(0xFFC0C0C0)},
+                       {"BackFillEndColor", L(0xFFC0C0C0)},
+                       {"BorderShape", L(1)},
+                       {"BorderMode", L(2)},
+                       {"OutLineWidth", L(8)},
+                       {"InLineWidth", L(4)},
+                       {"BorderColor", L(kFrameColor)},
+                       {"BorderLight", L(kFrameColor)},
+                       {"BorderShadow", L(kFrameColor)},
+                       {"PanelLeft", L(14)},
+                       {"PanelTop", L(14)},
+                       {"PanelWidth", L(222)},
+                       {"PanelHeight", L(222)},
+                       {"PanelBorderMode", L(0)},
+                       {"PanelEffect", L(0)},
+                       {"PanelFillStartColor", L(kDialFace)},
+                       {"PanelFillEndColor", L(kDialFace)},
+                       {"TicLineRadius", 0.8},
+                       {"TicLineLength", L(12)},
+                       {"TicLineWidth", L(5)},
+                       {"TicFillStartColor", L(kTicColor)},
+                       {"TicFillEndColor", L(kTicColor)},
+                       {"TicNumberRadius", 0.6},
+                       {"HandRadius", 0.78},
+                       {"HandWidth", L(6)},
+                       {"HandFillStartColor", L(kHandColor)},
+                       {"HandFillEndColor", L(kHandColor)},
+                       {"HandDigitalVisible", false},
+                       {"HandValue", 62.0},
+                       {"CaptionNum", L(1)},
+                       {"CaptionText", Variant(QStringLiteral("Caption"))},
+                       {"CaptionY", 0.75},
+                       {"CaptionWidth", L(70)},
+                       {"CaptionHeight", L(18)},
+                       {"CaptionBackFillStartColor", L(kCaptionBox)},
+                       {"CaptionBackFillEndColor", L(kCaptionBox)}};
+    fig.controls.push_back({dialAt, DrawnControl(QStringLiteral("vgkMeter.Meter"),
+                                                 QSize(250, 250), dial)});
+    const QPointF c = QPointF(dialAt) + QPointF(125, 125);
+    fig.callouts = {{"Border", {6, 24}, Polar(c, 225, 119), kFrameColor},
+                    {"Tic", {350, 70}, Polar(c, 135 + 8 * 27, 83), kTicColor},
+                    {"Panel", {350, 250}, Polar(c, 70, 100), kDialFace},
+                    {"Hand", {350, 150}, Polar(c, 135 + 62 * 2.7, 60), kHandColor},
+                    {"Caption", {6, 250}, c + QPointF(-28, 62), kCaptionBox}};
+    // The quarter dial, 300 x 230, its centre at the lower right: marks and numbers from 180
+    // over 90 degrees, a band over 70 to 100, the needle at 40 with its rotor, a mark at 85 outside
+    // the scale and a round mark at 10 inside it, lit as an alarm lamp.
+    const Puts quarter = {{"AutoResize", false},
+                          {"BackColor", L(0xC0C0C0)},
+                          {"BackFillStartColor", L(0xFFF4F4F4)},
+                          {"BackFillEndColor", L(0xFFD0D0D0)},
+                          {"BorderShape", L(2)},
+                          {"BorderMode", L(1)},
+                          {"OutLineWidth", L(4)},
+                          {"InLineWidth", L(0)},
+                          {"PanelLeft", L(0)},
+                          {"PanelTop", L(0)},
+                          {"PanelWidth", L(300)},
+                          {"PanelHeight", L(230)},
+                          {"PanelOriginX", 0.85},
+                          {"PanelOriginY", 0.85},
+                          {"PanelVisible", false},
+                          {"TicStartAngle", 180.0},
+                          {"TicSpanAngle", 90.0},
+                          {"TicLineRadius", 1.2},
+                          {"TicLineLength", L(10)},
+                          {"TicLineWidth", L(3)},
+                          {"TicNumberRadius", 1.02},
+                          {"AnnularNum", L(1)},
+                          {"AnnularStartAngle", 180.0 + 63},
+                          {"AnnularSpanAngle", 27.0},
+                          {"AnnularRadius", 1.12},
+                          {"AnnularStartWidth", L(12)},
+                          {"AnnularEndWidth", L(12)},
+                          {"AnnularFillStartColor", L(kBandColor)},
+                          {"AnnularFillEndColor", L(kBandColor)},
+                          {"HandNum", L(3)},
+                          {"HandID", L(1)},
+                          {"HandType", L(1)},
+                          {"HandRadius", 1.26},
+                          {"HandWidth", L(14)},
+                          {"HandMarkLength", L(14)},
+                          {"HandFillStartColor", L(kMarkColor)},
+                          {"HandFillEndColor", L(kMarkColor)},
+                          {"HandDigitalVisible", false},
+                          {"HandID", L(2)},
+                          {"HandType", L(1)},
+                          {"HandMarkShape", L(3)},
+                          {"HandRadius", 0.6},
+                          {"HandWidth", L(16)},
+                          {"HandMarkLength", L(16)},
+                          {"HandFillStartColor", L(kAlarmColor)},
+                          {"HandFillEndColor", L(kAlarmColor)},
+                          {"HandDigitalVisible", false},
+                          {"HandID", L(0)},
+                          {"HandRadius", 1.15},
+                          {"HandWidth", L(6)},
+                          {"HandFillStartColor", L(kHandColor)},
+                          {"HandFillEndColor", L(kHandColor)},
+                          {"HandRotorWidth", L(24)},
+                          {"HandRotorFillStartColor", L(kRotorColor)},
+                          {"HandRotorFillEndColor", L(kRotorColor)},
+                          {"HandDigitalVisible", false}};
+    Puts values = quarter;
+    for (const auto& [hand, v] : {std::pair{0, 40.0}, {1, 85.0}, {2, 10.0}}) {
+        for (const char* n : {"HandStartAngle", "HandSpanAngle"}) {
+            values.push_back({"HandID", L(hand)});
+            values.push_back({n, QByteArray(n) == "HandStartAngle" ? 180.0 : 90.0});
+        }
+        values.push_back({"HandValue", v});
+    }
+    fig.controls.push_back({quarterAt, DrawnControl(QStringLiteral("vgkMeter.Meter"),
+                                                    QSize(300, 230), values)});
+    const QPointF q = QPointF(quarterAt) + QPointF(255, 196);
+    fig.callouts.insert(fig.callouts.end(),
+                        {{"Mark", {6, 296}, Polar(q, 180 + 85 * 0.9, 182), kMarkColor},
+                         {"Alarm", {6, 480}, Polar(q, 180 + 10 * 0.9, 82), kAlarmColor},
+                         {"Annular", {6, 340}, Polar(q, 180 + 75 * 0.9, 162), kBandColor},
+                         {"Hand", {6, 420}, Polar(q, 180 + 40 * 0.9, 110), kHandColor},
+                         {"Rotor", {360, 530}, q + QPointF(4, 4), kRotorColor}});
+    return fig;
+}
+
+} // namespace
+
+QFont CalloutFont() {
+    return QFont(QStringLiteral("Arial"), 10, QFont::Bold);
+}
+
+QRectF CalloutBox(const IntroCallout& c) {
+    const QFontMetricsF m(CalloutFont());
+    return QRectF(c.label, QSizeF(m.horizontalAdvance(QString::fromLatin1(c.text)) + 4,
+                                  m.height()));
+}
+
+IntroFigure IntroFigureOf(int which) {
+    if (which == 0) return MeterFigure();
+    return {};
+}
 
 QImage IntroPicture(int which) {
     static const QSize sizes[] = {{407, 549}, {683, 451}, {425, 253}, {529, 302}};
@@ -105,36 +319,16 @@ QImage IntroPicture(int which) {
     img.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    switch (which) {
-    case 0: {
-        p.setBrush(QColor(60, 60, 70));
-        p.drawEllipse(60, 20, 280, 280);
-        p.setBrush(Qt::white);
-        p.drawEllipse(80, 40, 240, 240);
-        p.setPen(QPen(Qt::black, 2));
-        for (int i = 0; i <= 10; ++i) {
-            const double a = (225 - i * 27) * M_PI / 180;
-            p.drawLine(QPointF(200 + 100 * std::cos(a), 160 - 100 * std::sin(a)),
-                       QPointF(200 + 115 * std::cos(a), 160 - 115 * std::sin(a)));
-        }
-        p.setPen(QPen(Qt::red, 4));
-        p.drawLine(200, 160, 260, 90);
-        Arrow(p, {20, 30}, {75, 80}, QStringLiteral("Border"));
-        Arrow(p, {360, 60}, {300, 90}, QStringLiteral("Tic"));
-        Arrow(p, {360, 200}, {290, 200}, QStringLiteral("Panel"));
-        Arrow(p, {340, 120}, {255, 100}, QStringLiteral("Hand"));
-        Arrow(p, {20, 260}, {170, 220}, QStringLiteral("Caption"));
-        p.setPen(Qt::black);
-        p.setBrush(Qt::white);
-        p.drawPie(80, 340, 360, 360, 90 * 16, 90 * 16);
-        p.setPen(QPen(QColor(0, 160, 0), 8));
-        p.drawArc(110, 370, 300, 300, 100 * 16, 60 * 16);
-        Arrow(p, {20, 330}, {120, 440}, QStringLiteral("Annular"));
-        Arrow(p, {300, 360}, {240, 420}, QStringLiteral("Mark"));
-        Arrow(p, {330, 440}, {260, 500}, QStringLiteral("Rotor"));
-        break;
+    p.setFont(CalloutFont());
+    if (which == 0) {
+        const IntroFigure fig = IntroFigureOf(which);
+        for (const auto& [at, image] : fig.controls)
+            p.drawImage(at, image);
+        for (const IntroCallout& c : fig.callouts)
+            Callout(p, c);
+        return img;
     }
+    switch (which) {
     case 1: {
         p.fillRect(40, 40, 560, 340, Qt::black);
         p.setPen(QPen(Qt::darkGreen, 1));

@@ -255,5 +255,36 @@ TEST_F(MeterDesigns, TheUserDragsTheHandsThatTakeTheMouse) {
     }
 }
 
+// The meter's introduction picture is drawn by Meters: every arrow ends on a pixel of the part
+// it names, and every label lies whole inside the picture, clear of the other labels.
+TEST_F(MeterDesigns, TheMeterPictureNamesItsPartsWithArrowsEndingOnThem) {
+    const IntroFigure fig = IntroFigureOf(0);
+    ASSERT_EQ(fig.controls.size(), 2u);
+    for (const auto& [at, image] : fig.controls)
+        ASSERT_FALSE(image.isNull());
+    QStringList names;
+    for (const IntroCallout& c : fig.callouts) {
+        SCOPED_TRACE(c.text);
+        names << QString::fromLatin1(c.text);
+        bool onPart = false;
+        for (const auto& [at, image] : fig.controls)
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QPoint p = (c.end - QPointF(at)).toPoint() + QPoint(dx, dy);
+                    onPart |= image.rect().contains(p) && image.pixel(p) == c.part;
+                }
+        EXPECT_TRUE(onPart);
+        const QRectF box = CalloutBox(c);
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(fig.size)).contains(box));
+        for (const IntroCallout& other : fig.callouts)
+            if (&other != &c) EXPECT_FALSE(box.intersects(CalloutBox(other))) << other.text;
+    }
+    EXPECT_EQ(names, (QStringList{"Border", "Tic", "Panel", "Hand", "Caption", "Mark", "Alarm",
+                                  "Annular", "Hand", "Rotor"}));
+    const QImage picture = IntroPicture(0);
+    EXPECT_EQ(picture.size(), QSize(407, 549));
+    test::WriteSnapshot(picture, QStringLiteral("meterdesigns_intro_meter"));
+}
+
 } // namespace
 } // namespace vgk::showcase
