@@ -255,35 +255,61 @@ TEST_F(MeterDesigns, TheUserDragsTheHandsThatTakeTheMouse) {
     }
 }
 
-// The meter's introduction picture is drawn by Meters: every arrow ends on a pixel of the part
-// it names, and every label lies whole inside the picture, clear of the other labels.
-TEST_F(MeterDesigns, TheMeterPictureNamesItsPartsWithArrowsEndingOnThem) {
-    const IntroFigure fig = IntroFigureOf(0);
-    ASSERT_EQ(fig.controls.size(), 2u);
-    for (const auto& [at, image] : fig.controls)
-        ASSERT_FALSE(image.isNull());
-    QStringList names;
-    for (const IntroCallout& c : fig.callouts) {
-        SCOPED_TRACE(c.text);
-        names << QString::fromLatin1(c.text);
-        bool onPart = false;
+// The four introduction pictures are drawn by the controls themselves:
+// every arrow ends on a pixel of the part it names, and every label lies whole inside the
+// picture, clear of the other labels.
+TEST_F(MeterDesigns, TheIntroductionPicturesNameTheirPartsWithArrowsEndingOnThem) {
+    const struct {
+        int which;
+        QSize size;
+        QStringList names;
+        const char* snapshot;
+    } cases[] = {
+        {0,
+         {407, 549},
+         {"Border", "Tic", "Panel", "Hand", "Caption", "Mark", "Alarm", "Annular", "Hand", "Rotor"},
+         "meter"},
+        {1,
+         {683, 451},
+         {"Legend", "Border", "Variable", "Track", "Band for Y axis", "Scale", "X axis"},
+         "trend"},
+        {2,
+         {425, 253},
+         {"Border", "Pointer", "Tic", "Blue Band", "Red Band", "Caption", "Pointer"},
+         "gauge"},
+        {3,
+         {529, 302},
+         {"Border", "Caption", "Tic", "Annular", "Tic", "Knob", "Rotor", "Mark"},
+         "knob"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.snapshot);
+        const QImage picture = IntroPicture(k.which);
+        EXPECT_EQ(picture.size(), k.size);
+        test::WriteSnapshot(picture, QStringLiteral("meterdesigns_intro_%1").arg(k.snapshot));
+        const IntroFigure fig = IntroFigureOf(k.which);
+        ASSERT_FALSE(fig.controls.empty());
         for (const auto& [at, image] : fig.controls)
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) {
-                    const QPoint p = (c.end - QPointF(at)).toPoint() + QPoint(dx, dy);
-                    onPart |= image.rect().contains(p) && image.pixel(p) == c.part;
-                }
-        EXPECT_TRUE(onPart);
-        const QRectF box = CalloutBox(c);
-        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(fig.size)).contains(box));
-        for (const IntroCallout& other : fig.callouts)
-            if (&other != &c) EXPECT_FALSE(box.intersects(CalloutBox(other))) << other.text;
+            ASSERT_FALSE(image.isNull());
+        QStringList names;
+        for (const IntroCallout& c : fig.callouts) {
+            SCOPED_TRACE(c.text);
+            names << QString::fromLatin1(c.text);
+            bool onPart = false;
+            for (const auto& [at, image] : fig.controls)
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const QPoint p = (c.end - QPointF(at)).toPoint() + QPoint(dx, dy);
+                        onPart |= image.rect().contains(p) && image.pixel(p) == c.part;
+                    }
+            EXPECT_TRUE(onPart);
+            const QRectF box = CalloutBox(c);
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(fig.size)).contains(box));
+            for (const IntroCallout& other : fig.callouts)
+                if (&other != &c) EXPECT_FALSE(box.intersects(CalloutBox(other))) << other.text;
+        }
+        EXPECT_EQ(names, k.names);
     }
-    EXPECT_EQ(names, (QStringList{"Border", "Tic", "Panel", "Hand", "Caption", "Mark", "Alarm",
-                                  "Annular", "Hand", "Rotor"}));
-    const QImage picture = IntroPicture(0);
-    EXPECT_EQ(picture.size(), QSize(407, 549));
-    test::WriteSnapshot(picture, QStringLiteral("meterdesigns_intro_meter"));
 }
 
 } // namespace
