@@ -3,7 +3,11 @@
 
 #include "showcase/showcase.h"
 
+#include <QFont>
 #include <QImage>
+#include <QRectF>
+
+#include <vector>
 
 class QPrinter;
 
@@ -14,6 +18,24 @@ QImage ProgramIcon();
 QImage NavIcon(int group);
 // The labelled introduction pictures: 0 meter, 1 trend, 2 gauge, 3 knob.
 QImage IntroPicture(int which);
+// What a labelled picture is made of: the controls drawn by themselves, each at its place, and
+// the callouts, each a label and an arrow ending on the part it names (`part`: that part's
+// colour in the control's drawing). Empty for a picture that is drawn as a sketch.
+struct IntroCallout {
+    const char* text;
+    QPointF label; // the label's top left corner
+    QPointF end;
+    std::uint32_t part;
+};
+struct IntroFigure {
+    QSize size;
+    std::vector<std::pair<QPoint, QImage>> controls;
+    std::vector<IntroCallout> callouts;
+};
+IntroFigure IntroFigureOf(int which);
+// The font of the callouts' labels and the box a label takes.
+QFont CalloutFont();
+QRectF CalloutBox(const IntroCallout& c);
 // The overview text of the package.
 QString OverviewText();
 

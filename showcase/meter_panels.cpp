@@ -177,8 +177,12 @@ public:
         : ShowcaseForm(app, index, FormCaption(index)), barsFromText_(barsFromText) {}
 
 protected:
-    // The frames and their rows, in two columns; in each column the labels are as wide as the
-    // widest of them and the lists take the rest.
+    // The frames and their rows, in two columns. The rows are split between the columns so
+    // that every list shows its longest entry whole and every label its text: of the splits that
+    // fit the frame's height (in the table's order, or lists first, then numbers, then check
+    // boxes), the one that needs the least width; each column is then as wide as its widest row
+    // needs, the slack shared. In a column the fields line up after the widest label where they
+    // still fit, else each after its own label.
     void build(const std::vector<FrameSpec>& frames) {
         const QFontMetrics metrics(RowFont());
         for (const FrameSpec& f : frames) {
@@ -186,21 +190,29 @@ protected:
             auto frame = std::make_unique<Frame>(picture1(), "fra" + caption, caption);
             frame->Move(f.left, f.top, f.width, f.height);
             frame->setFont(QStringLiteral("Arial"), 12, true);
-            const int perColumn = int(f.rows.size() + 1) / 2;
-            const int width = (f.width - 240) / 2;
+            const int margin = 30, gap = 30;
+            const int available = f.width - 2 * margin - gap;
+            const Split split = Arrange(f, metrics, available);
+            const int slack = available - split.need[0] - split.need[1];
+            int widths[2];
+            for (int c = 0; c < 2; ++c)
+                widths[c] = slack >= 0 ? split.need[c] + slack / 2
+                                       : available * split.need[c] /
+                                             std::max(1, split.need[0] + split.need[1]);
             for (int column = 0; column < 2; ++column) {
-                const int first = column * perColumn;
-                const int last = std::min(int(f.rows.size()), first + perColumn);
-                int labels = 0;
-                for (int i = first; i < last; ++i)
-                    if (f.rows[std::size_t(i)].kind != Kind::Check)
-                        labels = std::max(labels, metrics.horizontalAdvance(QString::fromUtf8(
-                                                      f.rows[std::size_t(i)].label)));
-                const Place place{90 + column * (width + 60), 0, PixelsToTwips(labels + 6), width};
-                for (int i = first; i < last; ++i) {
-                    Place at = place;
-                    at.top = 300 + (i - first) * 320;
-                    addCell(frame->container(), f, f.rows[std::size_t(i)], at);
+                const std::vector<const Row*>& rows = split.rows[std::size_t(column)];
+                int labels = 0, fields = 0;
+                for (const Row* r : rows) {
+                    labels = std::max(labels, LabelWidth(*r, metrics));
+                    fields = std::max(fields, FieldWidth(*r, metrics));
+                }
+                const bool aligned = labels + fields <= widths[column];
+                const int left = margin + column * (widths[0] + gap);
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    const Place at{left, kFirstRow + int(i) * 320,
+                                   aligned ? labels : LabelWidth(*rows[i], metrics),
+                                   widths[column]};
+                    addCell(frame->container(), f, *rows[i], at);
                 }
             }
             frames_.push_back(std::move(frame));
@@ -229,6 +241,74 @@ private:
         int width;     // the whole row's width
     };
     static QFont RowFont() { return QFont(QStringLiteral("Arial"), 8); }
+    static constexpr int kFirstRow = 260; // the top of the first row, under the frame's caption
+    // The lists' text, a little smaller, so that the longest entries fit beside their labels.
+    static constexpr double kListPoints = 7.5;
+
+    // A row's label and its field (list, check box, or text box with its scroll bar), in twips.
+    static int LabelWidth(const Row& r, const QFontMetrics& m) {
+        if (r.kind == Kind::Check) return 0;
+        return PixelsToTwips(m.horizontalAdvance(QString::fromUtf8(r.label)) + 6);
+    }
+    static int FieldWidth(const Row& r, const QFontMetrics& m) {
+        switch (r.kind) {
+        case Kind::List: {
+            QFont font = RowFont();
+            font.setPointSizeF(kListPoints);
+            const QFontMetrics lm(font);
+            int widest = 0;
+            for (const QString& e : *r.entries)
+                widest = std::max(widest, lm.horizontalAdvance(e));
+            return PixelsToTwips(widest + 30); // the frame, the padding and the arrow
+        }
+        case Kind::Check:
+            return PixelsToTwips(m.horizontalAdvance(QString::fromUtf8(r.label)) + 24);
+        default:
+            return 450 + (QByteArray(r.bar).startsWith("hsc") ? 600 : 255);
+        }
+    }
+    struct Split {
+        std::vector<const Row*> rows[2];
+        int need[2] = {0, 0};
+    };
+    static Split Arrange(const FrameSpec& f, const QFontMetrics& m, int available) {
+        const int n = int(f.rows.size());
+        const int capacity = std::max(1, (f.height - kFirstRow - 30) / 320);
+        std::vector<const Row*> table, sorted;
+        for (const Row& r : f.rows)
+            table.push_back(&r);
+        sorted = table;
+        const auto rank = [](const Row* r) {
+            return r->kind == Kind::List ? 0 : r->kind == Kind::Check ? 2 : 1;
+        };
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const Row* a, const Row* b) { return rank(a) < rank(b); });
+        // The table's order split in the middle first, then its other splits, then the sorted
+        // ones: the first that fits, else the narrowest.
+        std::vector<std::pair<const std::vector<const Row*>*, int>> candidates = {
+            {&table, (n + 1) / 2}};
+        for (const auto* order : {&table, &sorted})
+            for (int k = std::max(0, n - capacity); k <= std::min(capacity, n); ++k)
+                candidates.push_back({order, k});
+        Split best;
+        int bestNeed = -1;
+        for (const auto& [order, k] : candidates) {
+            if (k > capacity || n - k > capacity) continue;
+            Split s;
+            for (int i = 0; i < n; ++i)
+                s.rows[i < k ? 0 : 1].push_back((*order)[std::size_t(i)]);
+            for (int c = 0; c < 2; ++c)
+                for (const Row* r : s.rows[c])
+                    s.need[c] = std::max(s.need[c], LabelWidth(*r, m) + FieldWidth(*r, m));
+            const int need = s.need[0] + s.need[1];
+            if (need <= available) return s;
+            if (bestNeed < 0 || need < bestNeed) {
+                best = s;
+                bestNeed = need;
+            }
+        }
+        return best;
+    }
 
     void addCell(QWidget* parent, const FrameSpec& f, const Row& r, const Place& at) {
         auto c = std::make_unique<Cell>();
@@ -250,7 +330,7 @@ private:
         if (r.kind == Kind::List) {
             c->list = std::make_unique<ComboBox>(parent, r.control);
             c->list->Move(field, y, at.width - at.label, 315);
-            small(*c->list);
+            c->list->setFont(RowFont().family(), kListPoints);
             for (const QString& e : *r.entries)
                 c->list->AddItem(e);
             c->list->Click = [this, cell] { chosen(*cell); };

@@ -1,7 +1,17 @@
 #include "showcase/forms.h"
 
+#include "platform/control/user_control.h"
+#include "platform/draw/trace.h"
+#include "platform/host/control_widget.h"
+#include "platform/surface/surface.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
 
 namespace vgk::showcase {
 
@@ -84,115 +94,427 @@ QImage NavIcon(int group) {
 
 namespace {
 
-void Arrow(QPainter& p, QPointF from, QPointF to, const QString& text) {
+// A callout: its label with the top left corner at `label`, and an arrow from the label's edge
+// nearest the part to the point `end` on it.
+void Callout(QPainter& p, const IntroCallout& c) {
+    const QString text = QString::fromLatin1(c.text);
+    const QRectF box = CalloutBox(c);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, text);
+    const QPointF from(std::clamp(c.end.x(), box.left(), box.right()),
+                       c.end.y() < box.top() ? box.top() : c.end.y() > box.bottom()
+                                                               ? box.bottom()
+                                                               : box.center().y());
     p.setPen(QPen(QColor(200, 0, 0), 2));
-    p.drawLine(from, to);
-    const QPointF d = to - from;
+    p.drawLine(from, c.end);
+    const QPointF d = c.end - from;
     const double len = std::max(1.0, std::hypot(d.x(), d.y()));
     const QPointF u(d.x() / len, d.y() / len), n(-u.y(), u.x());
     p.setBrush(QColor(200, 0, 0));
-    p.drawPolygon(QPolygonF({to, to - u * 10 + n * 5, to - u * 10 - n * 5}));
-    p.setPen(Qt::black);
-    p.drawText(from + QPointF(-4, -4), text);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({c.end, c.end - u * 9 + n * 4, c.end - u * 9 - n * 4}));
 }
 
 } // namespace
 
+namespace {
+
+using Puts = std::vector<std::pair<const char*, Variant>>;
+
+// A control made through the registry at that size, given its puts and drawn once, with what
+// its drawing traced; an empty image when it cannot be made.
+struct Drawn {
+    QImage image;
+    DrawTrace trace;
+};
+Drawn DrawnControl(const QString& progId, QSize size, const Puts& puts,
+                   const std::function<void(UserControl&)>& feed = {}) {
+    ControlWidget w;
+    w.resize(size);
+    if (!w.create(progId, nullptr, nullptr)) return {};
+    for (const auto& [name, value] : puts) {
+        try {
+            w.control()->putProperty(QString::fromLatin1(name), value);
+        } catch (const std::exception&) {
+            // A put the control refuses leaves its part as it was.
+        }
+    }
+    if (feed) feed(*w.control());
+    Drawn d;
+    w.control()->Image().setTrace(&d.trace);
+    w.control()->invokeByName(QStringLiteral("vgkRedraw"), DispKind::Method);
+    w.control()->Image().setTrace(nullptr);
+    d.image = w.control()->Image().image().copy();
+    return d;
+}
+
+// The pixel drawn in that colour nearest the middle of all pixels of that colour (a part given
+// a colour of its own), moved by `at`; (0, 0) when there is none.
+QPointF PartPoint(const Drawn& d, std::uint32_t color, QPoint at) {
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < d.image.height(); ++y)
+        for (int x = 0; x < d.image.width(); ++x)
+            if (d.image.pixel(x, y) == color) pixels.emplace_back(x, y);
+    if (pixels.empty()) return {};
+    QPointF middle;
+    for (const QPoint& p : pixels)
+        middle += QPointF(p);
+    middle /= double(pixels.size());
+    const auto nearest = std::min_element(pixels.begin(), pixels.end(), [&](QPoint a, QPoint b) {
+        return QLineF(middle, a).length() < QLineF(middle, b).length();
+    });
+    return QPointF(*nearest + at);
+}
+
+Variant L(std::int64_t v) {
+    return Variant(std::int32_t(std::uint32_t(v)));
+}
+
+// The point at `angle` degrees (0 at three o'clock, clockwise) and radius r about (cx, cy).
+QPointF Polar(QPointF c, double angle, double r) {
+    const double a = angle * std::numbers::pi / 180;
+    return c + QPointF(r * std::cos(a), r * std::sin(a));
+}
+
+const std::uint32_t kDialFace = 0xFFFFFFFF, kTicColor = 0xFF000080, kHandColor = 0xFFD00000,
+                kCaptionBox = 0xFFFFE070, kBandColor = 0xFF00A040, kMarkColor = 0xFF2040FF,
+                kAlarmColor = 0xFFFFD000, kRotorColor = 0xFF505050, kFrameColor = 0xFF606060;
+
+// The meter's picture: a round dial (its frame, tic set, face panel, hand and caption) and a
+// quarter dial (a mark, a mark that serves as an alarm lamp, an annular, a hand and its rotor),
+// both drawn by the Meter itself.
+IntroFigure MeterFigure() {
+    IntroFigure fig;
+    fig.size = QSize(407, 549);
+    const QPoint dialAt(90, 12), quarterAt(90, 296);
+    // The round dial, 250 x 250: the frame ring, the face panel inside it, ten steps over
+    // 270 degrees, one hand at 62, a caption below the centre.
+    const Puts dial = {{"AutoResize", false},
+                       {"BackColor", L(0xC0C0C0)},
+                       {"BackFillStartColor", L(0xFFC0C0C0)},
+                       {"BackFillEndColor", L(0xFFC0C0C0)},
+                       {"BorderShape", L(1)},
+                       {"BorderMode", L(2)},
+                       {"OutLineWidth", L(8)},
+                       {"InLineWidth", L(4)},
+                       {"BorderColor", L(kFrameColor)},
+                       {"BorderLight", L(kFrameColor)},
+                       {"BorderShadow", L(kFrameColor)},
+                       {"PanelLeft", L(14)},
+                       {"PanelTop", L(14)},
+                       {"PanelWidth", L(222)},
+                       {"PanelHeight", L(222)},
+                       {"PanelBorderMode", L(0)},
+                       {"PanelEffect", L(0)},
+                       {"PanelFillStartColor", L(kDialFace)},
+                       {"PanelFillEndColor", L(kDialFace)},
+                       {"TicLineRadius", 0.8},
+                       {"TicLineLength", L(12)},
+                       {"TicLineWidth", L(5)},
+                       {"TicFillStartColor", L(kTicColor)},
+                       {"TicFillEndColor", L(kTicColor)},
+                       {"TicNumberRadius", 0.6},
+                       {"HandRadius", 0.78},
+                       {"HandWidth", L(6)},
+                       {"HandFillStartColor", L(kHandColor)},
+                       {"HandFillEndColor", L(kHandColor)},
+                       {"HandDigitalVisible", false},
+                       {"HandValue", 62.0},
+                       {"CaptionNum", L(1)},
+                       {"CaptionText", Variant(QStringLiteral("Caption"))},
+                       {"CaptionY", 0.75},
+                       {"CaptionWidth", L(70)},
+                       {"CaptionHeight", L(18)},
+                       {"CaptionBackFillStartColor", L(kCaptionBox)},
+                       {"CaptionBackFillEndColor", L(kCaptionBox)}};
+    fig.controls.push_back(
+        {dialAt, DrawnControl(QStringLiteral("vgkMeter.Meter"), QSize(250, 250), dial).image});
+    const QPointF c = QPointF(dialAt) + QPointF(125, 125);
+    fig.callouts = {{"Border", {6, 24}, Polar(c, 225, 119), kFrameColor},
+                    {"Tic", {350, 70}, Polar(c, 135 + 8 * 27, 83), kTicColor},
+                    {"Panel", {350, 250}, Polar(c, 70, 100), kDialFace},
+                    {"Hand", {350, 150}, Polar(c, 135 + 62 * 2.7, 60), kHandColor},
+                    {"Caption", {6, 250}, c + QPointF(-28, 62), kCaptionBox}};
+    // The quarter dial, 300 x 230, its centre at the lower right: marks and numbers from 180
+    // over 90 degrees, a band over 70 to 100, the needle at 40 with its rotor, a mark at 85 outside
+    // the scale and a round mark at 10 inside it, lit as an alarm lamp.
+    const Puts quarter = {{"AutoResize", false},
+                          {"BackColor", L(0xC0C0C0)},
+                          {"BackFillStartColor", L(0xFFF4F4F4)},
+                          {"BackFillEndColor", L(0xFFD0D0D0)},
+                          {"BorderShape", L(2)},
+                          {"BorderMode", L(1)},
+                          {"OutLineWidth", L(4)},
+                          {"InLineWidth", L(0)},
+                          {"PanelLeft", L(0)},
+                          {"PanelTop", L(0)},
+                          {"PanelWidth", L(300)},
+                          {"PanelHeight", L(230)},
+                          {"PanelOriginX", 0.85},
+                          {"PanelOriginY", 0.85},
+                          {"PanelVisible", false},
+                          {"TicStartAngle", 180.0},
+                          {"TicSpanAngle", 90.0},
+                          {"TicLineRadius", 1.2},
+                          {"TicLineLength", L(10)},
+                          {"TicLineWidth", L(3)},
+                          {"TicNumberRadius", 1.02},
+                          {"AnnularNum", L(1)},
+                          {"AnnularStartAngle", 180.0 + 63},
+                          {"AnnularSpanAngle", 27.0},
+                          {"AnnularRadius", 1.12},
+                          {"AnnularStartWidth", L(12)},
+                          {"AnnularEndWidth", L(12)},
+                          {"AnnularFillStartColor", L(kBandColor)},
+                          {"AnnularFillEndColor", L(kBandColor)},
+                          {"HandNum", L(3)},
+                          {"HandID", L(1)},
+                          {"HandType", L(1)},
+                          {"HandRadius", 1.26},
+                          {"HandWidth", L(14)},
+                          {"HandMarkLength", L(14)},
+                          {"HandFillStartColor", L(kMarkColor)},
+                          {"HandFillEndColor", L(kMarkColor)},
+                          {"HandDigitalVisible", false},
+                          {"HandID", L(2)},
+                          {"HandType", L(1)},
+                          {"HandMarkShape", L(3)},
+                          {"HandRadius", 0.6},
+                          {"HandWidth", L(16)},
+                          {"HandMarkLength", L(16)},
+                          {"HandFillStartColor", L(kAlarmColor)},
+                          {"HandFillEndColor", L(kAlarmColor)},
+                          {"HandDigitalVisible", false},
+                          {"HandID", L(0)},
+                          {"HandRadius", 1.15},
+                          {"HandWidth", L(6)},
+                          {"HandFillStartColor", L(kHandColor)},
+                          {"HandFillEndColor", L(kHandColor)},
+                          {"HandRotorWidth", L(24)},
+                          {"HandRotorFillStartColor", L(kRotorColor)},
+                          {"HandRotorFillEndColor", L(kRotorColor)},
+                          {"HandDigitalVisible", false}};
+    Puts values = quarter;
+    for (const auto& [hand, v] : {std::pair{0, 40.0}, {1, 85.0}, {2, 10.0}}) {
+        for (const char* n : {"HandStartAngle", "HandSpanAngle"}) {
+            values.push_back({"HandID", L(hand)});
+            values.push_back({n, QByteArray(n) == "HandStartAngle" ? 180.0 : 90.0});
+        }
+        values.push_back({"HandValue", v});
+    }
+    fig.controls.push_back(
+        {quarterAt, DrawnControl(QStringLiteral("vgkMeter.Meter"), QSize(300, 230), values).image});
+    const QPointF q = QPointF(quarterAt) + QPointF(255, 196);
+    fig.callouts.insert(fig.callouts.end(),
+                        {{"Mark", {6, 296}, Polar(q, 180 + 85 * 0.9, 182), kMarkColor},
+                         {"Alarm", {6, 480}, Polar(q, 180 + 10 * 0.9, 82), kAlarmColor},
+                         {"Annular", {6, 340}, Polar(q, 180 + 75 * 0.9, 162), kBandColor},
+                         {"Hand", {6, 420}, Polar(q, 180 + 40 * 0.9, 110), kHandColor},
+                         {"Rotor", {360, 530}, q + QPointF(4, 4), kRotorColor}});
+    return fig;
+}
+
+const std::uint32_t kPointer2 = 0xFF00A000, kBlueBand = 0xFF2050FF, kRedBand = 0xFFE02020,
+                    kKnobColor = 0xFF707880;
+
+// The gauge's picture: a horizontal gauge with its frame, a pointer and a second pointer, its
+// tic set, a blue and a red band and a caption.
+IntroFigure GaugeFigure() {
+    IntroFigure fig;
+    fig.size = QSize(425, 253);
+    const QPoint at(40, 66);
+    const Puts puts = {{"BackColor", L(0xC0C0C0)},
+                       {"BorderMode", L(2)},
+                       {"BorderColor", L(kFrameColor)},
+                       {"BorderLight", L(kFrameColor)},
+                       {"BorderShadow", L(kFrameColor)},
+                       {"BandNum", L(2)},
+                       {"BandID", L(0)},
+                       {"BandStart", 0.0},
+                       {"BandStop", 6.0},
+                       {"BandFillStartColor", L(kBlueBand)},
+                       {"BandFillEndColor", L(kBlueBand)},
+                       {"BandID", L(1)},
+                       {"BandStart", 8.0},
+                       {"BandStop", 10.0},
+                       {"BandFillStartColor", L(kRedBand)},
+                       {"BandFillEndColor", L(kRedBand)},
+                       {"TicFillStartColor", L(kTicColor)},
+                       {"TicFillEndColor", L(kTicColor)},
+                       {"PointerNum", L(2)},
+                       {"PointerID", L(1)},
+                       {"PointerValue", 7.5},
+                       {"PointerFillStartColor", L(kPointer2)},
+                       {"PointerFillEndColor", L(kPointer2)},
+                       {"PointerID", L(0)},
+                       {"PointerValue", 4.5},
+                       {"PointerFillStartColor", L(kHandColor)},
+                       {"PointerFillEndColor", L(kHandColor)},
+                       {"CaptionNum", L(1)},
+                       {"CaptionText", Variant(QStringLiteral("Caption"))},
+                       {"CaptionX", 0.5},
+                       {"CaptionY", 0.85},
+                       {"CaptionBackFillStartColor", L(kCaptionBox)},
+                       {"CaptionBackFillEndColor", L(kCaptionBox)}};
+    const Drawn d = DrawnControl(QStringLiteral("vgkGauge.Gauge"), QSize(345, 130), puts);
+    fig.controls.push_back({at, d.image});
+    fig.callouts = {{"Border", {6, 8}, QPointF(at) + QPointF(3, 20), kFrameColor},
+                    {"Pointer", {120, 8}, PartPoint(d, kHandColor, at), kHandColor},
+                    {"Tic", {200, 8}, PartPoint(d, kTicColor, at), kTicColor},
+                    {"Blue Band", {6, 228}, PartPoint(d, kBlueBand, at), kBlueBand},
+                    {"Red Band", {330, 228}, PartPoint(d, kRedBand, at), kRedBand},
+                    {"Caption", {170, 228}, PartPoint(d, kCaptionBox, at), kCaptionBox},
+                    {"Pointer", {330, 8}, PartPoint(d, kPointer2, at), kPointer2}};
+    return fig;
+}
+
+// The knob's picture: a square dial (its frame, a caption, a tic set and an annular) and a
+// knob (its tic set, the knob, its rotor and its mark).
+IntroFigure KnobFigure() {
+    IntroFigure fig;
+    fig.size = QSize(529, 302);
+    const QPoint dialAt(70, 30), knobAt(296, 50);
+    const Puts dial = {{"BackColor", L(0xC0C0C0)},
+                       {"BorderShape", L(0)},
+                       {"BorderMode", L(2)},
+                       {"BorderColor", L(kFrameColor)},
+                       {"BorderLight", L(kFrameColor)},
+                       {"BorderShadow", L(kFrameColor)},
+                       {"CaptionNum", L(1)},
+                       {"CaptionText", Variant(QStringLiteral("Caption"))},
+                       {"CaptionY", 0.88},
+                       {"CaptionBackFillStartColor", L(kCaptionBox)},
+                       {"CaptionBackFillEndColor", L(kCaptionBox)},
+                       {"TicFillStartColor", L(kTicColor)},
+                       {"TicFillEndColor", L(kTicColor)},
+                       {"AnnularNum", L(1)},
+                       {"AnnularFillStartColor", L(kBandColor)},
+                       {"AnnularFillEndColor", L(kBandColor)},
+                       {"KnobFillStartColor", L(kKnobColor)},
+                       {"KnobFillEndColor", L(kKnobColor)}};
+    const Drawn a = DrawnControl(QStringLiteral("vgkKnob.Knob"), QSize(230, 230), dial);
+    const Puts knob = {{"BackColor", L(0xC0C0C0)},
+                       {"TicFillStartColor", L(kTicColor)},
+                       {"TicFillEndColor", L(kTicColor)},
+                       {"KnobFillStartColor", L(kKnobColor)},
+                       {"KnobFillEndColor", L(kKnobColor)},
+                       {"RotorVisible", true},
+                       {"RotorFillStartColor", L(kRotorColor)},
+                       {"RotorFillEndColor", L(kRotorColor)},
+                       {"MarkFillStartColor", L(kMarkColor)},
+                       {"MarkFillEndColor", L(kMarkColor)},
+                       {"Value", 30.0}};
+    const Drawn b = DrawnControl(QStringLiteral("vgkKnob.Knob"), QSize(180, 180), knob);
+    fig.controls = {{dialAt, a.image}, {knobAt, b.image}};
+    fig.callouts = {{"Border", {6, 8}, QPointF(dialAt) + QPointF(3, 40), kFrameColor},
+                    {"Caption", {6, 276}, PartPoint(a, kCaptionBox, dialAt), kCaptionBox},
+                    {"Tic", {6, 120}, PartPoint(a, kTicColor, dialAt), kTicColor},
+                    {"Annular", {150, 276}, PartPoint(a, kBandColor, dialAt), kBandColor},
+                    {"Tic", {330, 8}, PartPoint(b, kTicColor, knobAt), kTicColor},
+                    {"Knob", {484, 110}, PartPoint(b, kKnobColor, knobAt), kKnobColor},
+                    {"Rotor", {484, 250}, PartPoint(b, kRotorColor, knobAt), kRotorColor},
+                    {"Mark", {330, 276}, PartPoint(b, kMarkColor, knobAt), kMarkColor}};
+    return fig;
+}
+
+const std::uint32_t kTrackColor = 0xFF102030, kLegendColor = 0xFFFF8000,
+                    kVariableColor = 0xFFFFFF40, kYBandColor = 0xFF3060A0, kScaleColor = 0xFF40FF40,
+                    kXAxisColor = 0xFFFF60FF;
+
+// The trend chart's picture: a chart with its frame, a legend, a variable on its track, a band
+// of the y axis, the scale and the x axis.
+IntroFigure TrendFigure() {
+    IntroFigure fig;
+    fig.size = QSize(683, 451);
+    const QPoint at(60, 50);
+    const Puts puts = {{"BackColor", L(0xC0C0C0)},
+                       {"BorderMode", L(2)},
+                       {"BorderColor", L(kFrameColor)},
+                       {"BorderLight", L(kFrameColor)},
+                       {"BorderShadow", L(kFrameColor)},
+                       {"TrackID", L(0)},
+                       {"TrackFillStartColor", L(kTrackColor)},
+                       {"TrackFillEndColor", L(kTrackColor)},
+                       {"TrackXTicColor", L(kXAxisColor)},
+                       {"ScaleID", L(0)},
+                       {"ScaleTicColor", L(kScaleColor)},
+                       {"ScaleMax", 10.0},
+                       {"ScaleMin", -10.0},
+                       {"ScaleDisplayMax", 10.0},
+                       {"ScaleDisplayMin", -10.0},
+                       {"YBandNum", L(1)},
+                       {"YBandID", L(0)},
+                       {"YBandStart", 3.0},
+                       {"YBandStop", 7.0},
+                       {"YBandColor", L(kYBandColor)},
+                       {"VarID", L(0)},
+                       {"VarLineColorARGB", L(kVariableColor)},
+                       {"VarLineWidth", L(3)},
+                       {"LegendNum", L(1)},
+                       {"LegendID", L(0)},
+                       {"LegendText", Variant(QStringLiteral("Line1"))},
+                       {"LegendFillStartColor", L(kLegendColor)},
+                       {"LegendFillEndColor", L(kLegendColor)},
+                       {"LegendTextColor", L(0xFFFFFFFF)},
+                       {"LegendX", 0.85},
+                       {"LegendY", 0.08}};
+    const Drawn d =
+        DrawnControl(QStringLiteral("vgkTrend.Trend"), QSize(560, 340), puts, [](UserControl& t) {
+            for (int i = 0; i <= 100; ++i) {
+                std::vector<Variant> args = {Variant(std::int32_t(0)),
+                                             Variant(std::sin(i / 8.0) * 6)};
+                t.invokeByName(QStringLiteral("AddY"), DispKind::Method, args);
+            }
+        });
+    fig.controls.push_back({at, d.image});
+    fig.callouts = {{"Legend", {560, 10}, PartPoint(d, kLegendColor, at), kLegendColor},
+                    {"Border", {6, 10}, QPointF(at) + QPointF(3, 30), kFrameColor},
+                    {"Variable", {250, 10}, PartPoint(d, kVariableColor, at), kVariableColor},
+                    {"Track", {6, 420}, PartPoint(d, kTrackColor, at), kTrackColor},
+                    {"Band for Y axis", {540, 420}, PartPoint(d, kYBandColor, at), kYBandColor},
+                    {"Scale", {6, 220}, PartPoint(d, kScaleColor, at), kScaleColor},
+                    {"X axis", {300, 420}, PartPoint(d, kXAxisColor, at), kXAxisColor}};
+    return fig;
+}
+
+} // namespace
+
+QFont CalloutFont() {
+    return QFont(QStringLiteral("Arial"), 10, QFont::Bold);
+}
+
+QRectF CalloutBox(const IntroCallout& c) {
+    const QFontMetricsF m(CalloutFont());
+    return QRectF(c.label, QSizeF(m.horizontalAdvance(QString::fromLatin1(c.text)) + 4,
+                                  m.height()));
+}
+
+IntroFigure IntroFigureOf(int which) {
+    switch (which) {
+    case 0:
+        return MeterFigure();
+    case 1:
+        return TrendFigure();
+    case 2:
+        return GaugeFigure();
+    case 3:
+        return KnobFigure();
+    default:
+        return {};
+    }
+}
+
 QImage IntroPicture(int which) {
-    static const QSize sizes[] = {{407, 549}, {683, 451}, {425, 253}, {529, 302}};
-    const QSize size = sizes[std::clamp(which, 0, 3)];
-    QImage img(size, QImage::Format_ARGB32);
+    const IntroFigure fig = IntroFigureOf(std::clamp(which, 0, 3));
+    QImage img(fig.size, QImage::Format_ARGB32);
     img.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    switch (which) {
-    case 0: {
-        p.setBrush(QColor(60, 60, 70));
-        p.drawEllipse(60, 20, 280, 280);
-        p.setBrush(Qt::white);
-        p.drawEllipse(80, 40, 240, 240);
-        p.setPen(QPen(Qt::black, 2));
-        for (int i = 0; i <= 10; ++i) {
-            const double a = (225 - i * 27) * M_PI / 180;
-            p.drawLine(QPointF(200 + 100 * std::cos(a), 160 - 100 * std::sin(a)),
-                       QPointF(200 + 115 * std::cos(a), 160 - 115 * std::sin(a)));
-        }
-        p.setPen(QPen(Qt::red, 4));
-        p.drawLine(200, 160, 260, 90);
-        Arrow(p, {20, 30}, {75, 80}, QStringLiteral("Border"));
-        Arrow(p, {360, 60}, {300, 90}, QStringLiteral("Tic"));
-        Arrow(p, {360, 200}, {290, 200}, QStringLiteral("Panel"));
-        Arrow(p, {340, 120}, {255, 100}, QStringLiteral("Hand"));
-        Arrow(p, {20, 260}, {170, 220}, QStringLiteral("Caption"));
-        p.setPen(Qt::black);
-        p.setBrush(Qt::white);
-        p.drawPie(80, 340, 360, 360, 90 * 16, 90 * 16);
-        p.setPen(QPen(QColor(0, 160, 0), 8));
-        p.drawArc(110, 370, 300, 300, 100 * 16, 60 * 16);
-        Arrow(p, {20, 330}, {120, 440}, QStringLiteral("Annular"));
-        Arrow(p, {300, 360}, {240, 420}, QStringLiteral("Mark"));
-        Arrow(p, {330, 440}, {260, 500}, QStringLiteral("Rotor"));
-        break;
-    }
-    case 1: {
-        p.fillRect(40, 40, 560, 340, Qt::black);
-        p.setPen(QPen(Qt::darkGreen, 1));
-        for (int x = 40; x <= 600; x += 56) p.drawLine(x, 40, x, 380);
-        p.setPen(QPen(Qt::yellow, 2));
-        QPainterPath path;
-        path.moveTo(40, 300);
-        for (int x = 40; x <= 600; x += 8) path.lineTo(x, 210 + 80 * std::sin(x / 40.0));
-        p.drawPath(path);
-        p.fillRect(605, 40, 16, 340, QColor(0, 120, 255, 160));
-        Arrow(p, {600, 20}, {560, 60}, QStringLiteral("Legend"));
-        Arrow(p, {10, 20}, {42, 42}, QStringLiteral("Border"));
-        Arrow(p, {300, 20}, {280, 150}, QStringLiteral("Variable"));
-        Arrow(p, {150, 420}, {200, 330}, QStringLiteral("Track"));
-        Arrow(p, {640, 420}, {612, 300}, QStringLiteral("Band for Y axis"));
-        Arrow(p, {10, 420}, {38, 300}, QStringLiteral("Scale"));
-        Arrow(p, {400, 440}, {400, 382}, QStringLiteral("X axis"));
-        break;
-    }
-    case 2: {
-        p.fillRect(30, 90, 360, 40, Qt::white);
-        p.fillRect(30, 90, 200, 40, QColor(0, 80, 255));
-        p.fillRect(300, 90, 90, 40, Qt::red);
-        p.setBrush(Qt::black);
-        p.drawPolygon(QPolygon({QPoint(250, 135), QPoint(240, 155), QPoint(260, 155)}));
-        p.drawPolygon(QPolygon({QPoint(150, 85), QPoint(140, 65), QPoint(160, 65)}));
-        Arrow(p, {10, 30}, {32, 92}, QStringLiteral("Border"));
-        Arrow(p, {260, 210}, {250, 150}, QStringLiteral("Pointer"));
-        Arrow(p, {90, 230}, {100, 130}, QStringLiteral("Blue Band"));
-        Arrow(p, {370, 220}, {340, 130}, QStringLiteral("Red Band"));
-        Arrow(p, {200, 30}, {152, 68}, QStringLiteral("Pointer"));
-        Arrow(p, {330, 40}, {300, 92}, QStringLiteral("Tic"));
-        p.drawText(170, 185, QStringLiteral("Caption"));
-        break;
-    }
-    default: {
-        p.setBrush(Qt::white);
-        p.drawRect(30, 30, 220, 220);
-        p.setBrush(QColor(120, 120, 120));
-        p.drawEllipse(70, 70, 140, 140);
-        p.setPen(QPen(QColor(0, 160, 0), 8));
-        p.drawArc(50, 50, 180, 180, -45 * 16, 270 * 16);
-        p.setBrush(QColor(80, 80, 80));
-        p.setPen(Qt::black);
-        p.drawEllipse(320, 60, 160, 160);
-        p.setBrush(Qt::white);
-        p.drawEllipse(385, 80, 14, 14);
-        Arrow(p, {10, 20}, {32, 32}, QStringLiteral("Border"));
-        Arrow(p, {120, 290}, {140, 250}, QStringLiteral("Caption"));
-        Arrow(p, {260, 20}, {215, 80}, QStringLiteral("Tic"));
-        Arrow(p, {270, 270}, {215, 200}, QStringLiteral("Annular"));
-        Arrow(p, {300, 30}, {360, 70}, QStringLiteral("Tic"));
-        Arrow(p, {500, 280}, {450, 200}, QStringLiteral("Knob"));
-        Arrow(p, {300, 280}, {390, 150}, QStringLiteral("Rotor"));
-        Arrow(p, {500, 40}, {400, 88}, QStringLiteral("Mark"));
-        break;
-    }
-    }
+    p.setFont(CalloutFont());
+    for (const auto& [at, image] : fig.controls)
+        p.drawImage(at, image); // a control that cannot be made leaves its place empty
+    for (const IntroCallout& c : fig.callouts)
+        Callout(p, c);
     return img;
 }
 

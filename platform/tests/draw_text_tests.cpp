@@ -344,5 +344,26 @@ TEST(TextTest, KeptLayoutsOwnTheirText) {
     EXPECT_EQ(g.measureString(QString(4, u'W'), sans.get(), at).Width, wide);
 }
 
+// A kept layout holds no data of the caller's text: a control library's literals go when the
+// library is unloaded and their memory is used again, and a later lookup must neither read it
+// nor find the old layout under the new content.
+TEST(TextTest, KeptLayoutsKeepNoDataOfTheCallersText) {
+    const auto font = MakeFont("Liberation Sans", 14);
+    ASSERT_TRUE(font);
+    const QString label = QStringLiteral("Label 12"), wide = QStringLiteral("WWWWWWWW");
+    std::vector<QChar> buffer(label.begin(), label.end());
+    Surface s(120, 40);
+    Graphics g(s);
+    const RectF at{4, 4, 0, 0};
+    const RectF first =
+        g.measureString(QString::fromRawData(buffer.data(), qsizetype(buffer.size())),
+                        font.get(), at, nullptr);
+    std::copy(wide.begin(), wide.end(), buffer.begin());
+    const RectF elsewhere = g.measureString(wide, font.get(), {5, 4, 0, 0}, nullptr);
+    ASSERT_GT(elsewhere.Width, first.Width);
+    EXPECT_EQ(g.measureString(wide, font.get(), at, nullptr).Width, elsewhere.Width);
+    EXPECT_EQ(g.measureString(label, font.get(), at, nullptr).Width, first.Width);
+}
+
 } // namespace
 } // namespace vgk

@@ -174,12 +174,12 @@ TEST_F(MeterPanels, FramesAreFilledFromTheMeter) {
     const Case cases[] = {
         {kDemo3, "cmbBackGradientMode", "0"},    {kDemo3, "lblOutLineWidth", "10"},
         {kDemo3, "vscOutLineWidth", "10"},       {kDemo3, "cmbBorderShape", "0"},
-        {kDemo3, "txtPanelLeft", "68"},          {kDemo3, "vscPanelLeft", "68"},
-        {kDemo3, "txtPanelWidth", "40"},         {kDemo3, "chkPanelVisible", "1"},
-        {kDemo3, "txtCaptionX", "0.75"},         {kDemo3, "hscCaptionX", "75"},
+        {kDemo3, "txtPanelLeft", "72"},          {kDemo3, "vscPanelLeft", "72"},
+        {kDemo3, "txtPanelWidth", "32"},         {kDemo3, "chkPanelVisible", "1"},
+        {kDemo3, "txtCaptionX", "0.69"},         {kDemo3, "hscCaptionX", "69"},
         {kDemo3, "txtCaptionAngle", "0"},        {kDemo3, "cmbCaptionBackGradientMode", "4"},
         {kDemo4, "txtHandRadius", "0.80"},       {kDemo4, "vscHandRadius", "80"},
-        {kDemo4, "txtHandWidth", "14"},          {kDemo4, "cmbHandType", "0"},
+        {kDemo4, "txtHandWidth", "8"},          {kDemo4, "cmbHandType", "0"},
         {kDemo4, "chkHandRotorOnTop", "1"},      {kDemo4, "txtTicLineRadius", "0.70"},
         {kDemo4, "hscTicLineRadius", "70"},      {kDemo4, "chkTicNumberRotateEnabled", "0"},
         {kDemo4, "txtAnnularStartAngle", "351"}, {kDemo4, "vscAnnularStartAngle", "351"},
@@ -232,7 +232,7 @@ TEST_F(MeterPanels, EditingARowChangesTheMeterAndItsPairedControl) {
     };
     const Case cases[] = {
         // whole numbers: a step up, a typed number, an empty box, values the meter ignores
-        {kDemo3, "vscPanelLeft", Act::Up, "", "PanelLeft", 1, 69, "txtPanelLeft", "69"},
+        {kDemo3, "vscPanelLeft", Act::Up, "", "PanelLeft", 1, 73, "txtPanelLeft", "73"},
         {kDemo3, "txtPanelWidth", Act::Type, "55", "PanelWidth", 1, 55, "vscPanelWidth", "55"},
         {kDemo3, "txtPanelTop", Act::Type, "", "PanelTop", 1, 100, "vscPanelTop", "100"},
         // 2000 stays in the meter; the bar keeps the place of the last number it could show
@@ -243,10 +243,10 @@ TEST_F(MeterPanels, EditingARowChangesTheMeterAndItsPairedControl) {
         {kDemo4, "txtTicLineWidth", Act::Type, "500", "TicLineWidth", -1, 50, "vscTicLineWidth",
          "50"},
         // hundredths
-        {kDemo3, "hscCaptionX", Act::Up, "", "CaptionX", -1, 0.76, "txtCaptionX", "0.76"},
+        {kDemo3, "hscCaptionX", Act::Up, "", "CaptionX", -1, 0.70, "txtCaptionX", "0.70"},
         {kDemo4, "txtHandRadius", Act::Type, "0.5", "HandRadius", -1, 0.5, "vscHandRadius", "50"},
-        {kDemo4, "vscTicNumberRadius", Act::Up, "2", "TicNumberRadius", -1, 0.82,
-         "txtTicNumberRadius", "0.82"},
+        {kDemo4, "vscTicNumberRadius", Act::Up, "2", "TicNumberRadius", -1, 0.86,
+         "txtTicNumberRadius", "0.86"},
         // degrees
         {kDemo4, "txtAnnularSpanAngle", Act::Type, "120", "AnnularSpanAngle", -1, 120,
          "vscAnnularSpanAngle", "120"},
@@ -380,8 +380,8 @@ TEST_F(MeterPanels, ComingBackRunsTheLoadAgainOnANewMeter) {
     meter().put("HandID", std::int32_t(0));
     EXPECT_LT(meter().num("HandValue"), 1.0);
     go(kDemo3);
-    EXPECT_EQ(property("PanelWidth", 1).toLong(), 40);
-    EXPECT_EQ(Shown(control("txtPanelWidth")), "40");
+    EXPECT_EQ(property("PanelWidth", 1).toLong(), 32);
+    EXPECT_EQ(Shown(control("txtPanelWidth")), "32");
 }
 
 TEST_F(MeterPanels, WithoutDataFilesTheFormsOpenAndThePictureButtonReportsEachFile) {

@@ -31,22 +31,27 @@ def bmp(name, w, h, pixel):
     open(os.path.join(OUT, name), "wb").write(header + info + body)
 
 
-def dial(x, y):
-    cx, cy, r = 75, 75, math.hypot(x - 75, y - 75)
-    if r > 74:
-        return (0, 0, 0, 0)
-    if r > 68:
-        return (40, 40, 60, 255)
-    a = math.degrees(math.atan2(y - cy, x - cx)) % 30
-    if r > 58 and (a < 2 or a > 28):
-        return (20, 20, 20, 255)
-    return (250, 245, 225, 255)
-
-
-def hand(length, width, colour):
+def dial(cy):
     def f(x, y):
-        # a hand 7 pixels wide drawn upwards from its origin (3, length - 8)
-        if abs(x - 3) <= width and 0 <= y <= length:
+        r = math.hypot(x - 75, y - cy)
+        if r > 74:
+            return (0, 0, 0, 0)
+        if r > 68:
+            return (40, 40, 60, 255)
+        a = math.degrees(math.atan2(y - cy, x - 75)) % 30
+        if r > 58 and (a < 2 or a > 28):
+            return (20, 20, 20, 255)
+        return (250, 245, 225, 255)
+    return f
+
+
+def hand(top, pivot, width, colour):
+    def f(x, y):
+        # a hand 7 pixels wide from `top` down to its pivot (3, pivot) and a short tail, with a
+        # round hub on the pivot
+        if abs(x - 3) <= width and top <= y <= pivot + 7:
+            return colour + (255,)
+        if math.hypot(x - 3, y - pivot) <= 3.2:
             return colour + (255,)
         return (0, 0, 0, 0)
     return f
@@ -86,7 +91,10 @@ def knob(shade):
 
 
 def needle(x, y):
-    if abs(x - 48) <= 2 and 6 <= y <= 52:
+    # a red needle pointing up from its pivot (48, 52), with its own hub
+    if math.hypot(x - 48, y - 52) <= 7:
+        return (60, 60, 60, 255) if math.hypot(x - 48, y - 52) > 2 else (200, 200, 200, 255)
+    if abs(x - 48) <= 2 and 6 <= y <= 60:
         return (220, 30, 30, 255)
     return (0, 0, 0, 0)
 
@@ -106,11 +114,12 @@ def chime(name):
 
 
 os.makedirs(OUT, exist_ok=True)
-png("novelty.png", 150, 150, dial)
-png("novelty_s.png", 7, 60, hand(60, 1, (200, 0, 0)))
-png("novelty_m.png", 7, 64, hand(56, 2, (30, 30, 30)))
-png("novelty_h.png", 7, 64, hand(40, 3, (30, 30, 30)))
-png("back1.png", 150, 150, dial)
+# the picture clock's dial fills the meter (150 x 163) unstretched, its centre on the meter's
+png("novelty.png", 150, 163, dial(82))
+png("novelty_s.png", 7, 60, hand(0, 52, 1, (200, 0, 0)))
+png("novelty_m.png", 7, 64, hand(8, 56, 2, (30, 30, 30)))
+png("novelty_h.png", 7, 64, hand(24, 56, 3, (30, 30, 30)))
+png("back1.png", 150, 150, dial(75))
 png("TransNeedle96.png", 96, 96, needle)
 bmp("Battery0.bmp", 60, 120, battery(False, 255))
 bmp("Battery1.bmp", 60, 120, battery(True, 255))

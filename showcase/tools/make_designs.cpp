@@ -2,6 +2,9 @@
 // the registry, given its design through its automation interface and saved as a bag text file
 // designs/<form>/<name>.bag. Run it from the build tree after the control libraries are built:
 //   showcase_designer <source>/showcase/designs
+// Every put is read back: a value the control refuses or silently ignores (a Boolean into a
+// property that takes 0 or 1, a caption text before CaptionNum makes room for it) is reported
+// with its form, control, property and value, and the tool ends with status 1.
 #include "platform/automation/stdfont.h"
 #include "platform/control/user_control.h"
 #include "platform/host/control_widget.h"
@@ -10,7 +13,10 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,9 +29,17 @@ struct Put {
     Variant value;
 };
 
+// A control's name. Names built at run time come from strdup: the name takes the copy over and
+// frees it.
+struct Name {
+    Name(const char* n) : text(n) {}
+    Name(char* n) : text(n) { std::free(n); }
+    std::string text;
+};
+
 struct Design {
     const char* form;
-    const char* name;
+    Name name;
     const char* progId;
     std::vector<Put> puts;
 };
@@ -41,6 +55,11 @@ Variant S(const char* v) {
 }
 Variant B(bool v) {
     return Variant(v);
+}
+// A font object, put by reference into the selected font entry.
+Variant F(const char* name, double size, bool bold = false) {
+    return Variant(std::shared_ptr<vgk::Dispatchable>(
+        std::make_shared<vgk::StdFont>(QString::fromUtf8(name), size, bold)));
 }
 
 // A hand: id, min, max, start angle, span.
@@ -61,12 +80,6 @@ std::vector<Put> Cat(std::initializer_list<std::vector<Put>> parts) {
 std::vector<Put> ChartCaption(const char* text) {
     return {{"CaptionNum", L(1)},     {"CaptionID", L(0)},  {"CaptionText", S(text)},
             {"CaptionWidth", L(220)}, {"CaptionX", D(0.5)}, {"CaptionY", D(0.04)}};
-}
-
-// A font object; an object put reaches the property by reference.
-Variant F(const char* name, double size, bool bold = false) {
-    return Variant(std::shared_ptr<vgk::Dispatchable>(
-        std::make_shared<vgk::StdFont>(QString::fromUtf8(name), size, bold)));
 }
 
 // Caption id: its text, centre (fractions of the control) and box in pixels.
@@ -207,6 +220,338 @@ std::vector<Put> TimeChartItems() {
     return t;
 }
 
+// ---- the Meter's parts
+
+// Dial panel `id`: its box in pixels of the placed control, its centre as fractions of the box,
+// its outline (0 rectangle, 1 circle, 2 rounded), face colours and border ring widths (0 and 0:
+// no border).
+struct FaceSpec {
+    int left, top, width, height;
+    double originX = 0.5, originY = 0.5;
+    int shape = 1;
+    std::uint32_t start = 0xFFFFFFFF, end = 0xFFD8D8D8;
+    int gradient = 4;
+    int outer = 4, inner = 2;
+    bool glass = false; // the glass shine over the face
+    bool visible = true;
+};
+std::vector<Put> Face(int id, const FaceSpec& f) {
+    std::vector<Put> p = {{"PanelID", L(id)},
+                          {"PanelLeft", L(f.left)},
+                          {"PanelTop", L(f.top)},
+                          {"PanelWidth", L(f.width)},
+                          {"PanelHeight", L(f.height)},
+                          {"PanelOriginX", D(f.originX)},
+                          {"PanelOriginY", D(f.originY)},
+                          {"PanelVisible", B(f.visible)},
+                          {"PanelBorderShape", L(f.shape)},
+                          {"PanelFillStartColor", L(f.start)},
+                          {"PanelFillEndColor", L(f.end)},
+                          {"PanelGradientMode", L(f.gradient)},
+                          {"PanelEffect", L(f.glass ? 1 : 0)},
+                          {"PanelBorderMode", L(f.outer + f.inner > 0 ? 2 : 0)}};
+    if (f.outer + f.inner > 0)
+        p.insert(p.end(),
+                 {{"PanelBorderOuterWidth", L(f.outer)}, {"PanelBorderInnerWidth", L(f.inner)}});
+    return p;
+}
+
+// Tic set `id`: positions over the arc, marks (shape 0: none) and numbers (font -1: none).
+struct TicSpec {
+    int panel = 0;
+    double start = 135, span = 270;
+    int direction = 0;
+    int lines = 10, major = 2;
+    bool majors = true; // marks at the major positions too
+    double min = 0, max = 100;
+    double radius = 0.8;
+    int length = 8, width = 2;
+    int shape = 1;
+    std::uint32_t fill = 0xFF202020;
+    int font = 0; // -1: no numbers
+    double numberRadius = 0.6;
+    std::uint32_t numberColor = 0xFF000000;
+    const char* format = "##0";
+};
+std::vector<Put> Tics(int id, const TicSpec& t) {
+    std::vector<Put> p = {{"TicID", L(id)},
+                          {"TicPanelID", L(t.panel)},
+                          {"TicStartAngle", D(t.start)},
+                          {"TicSpanAngle", D(t.span)},
+                          {"TicDirection", L(t.direction)},
+                          {"TicLineNum", L(t.lines)}};
+    if (t.lines > 2) p.push_back({"TicMajorNum", L(t.major)});
+    p.insert(p.end(), {{"TicMajorVisible", B(t.majors)},
+                       {"TicMinNumber", D(t.min)},
+                       {"TicMaxNumber", D(t.max)},
+                       {"TicLineRadius", D(t.radius)},
+                       {"TicLineLength", L(t.length)},
+                       {"TicLineWidth", L(t.width)},
+                       {"TicShape", L(t.shape)},
+                       {"TicFillStartColor", L(t.fill)},
+                       {"TicFillEndColor", L(t.fill)},
+                       {"TicNumerical", B(t.font >= 0)},
+                       {"TicNumberFormat", S(t.format)}});
+    if (t.font >= 0)
+        p.insert(p.end(), {{"TicNumberFontID", L(t.font)},
+                           {"TicNumberRadius", D(t.numberRadius)},
+                           {"TicNumberColor", L(t.numberColor)}});
+    return p;
+}
+
+// A needle or mark's look: radius, width, colours; no value text unless asked for.
+struct LookSpec {
+    double radius = 0.8;
+    int width = 4;
+    std::uint32_t start = 0xFFD00000, end = 0xFF800000;
+    int shape = 0;
+    int type = 0;
+    int markShape = 4, markLength = 10;
+    int rotor = 10; // the rotor's diameter; 0: none
+    int panel = 0;
+    bool mouse = false;
+    bool digits = false;
+    double digitalX = 0.5, digitalY = 0.7;
+    int digitalFont = 0;
+    std::uint32_t digitalColor = 0xFF000000;
+};
+std::vector<Put> Look(const LookSpec& h) {
+    std::vector<Put> p = {{"HandPanelID", L(h.panel)},
+                          {"HandRadius", D(h.radius)},
+                          {"HandWidth", L(h.width)},
+                          {"HandFillStartColor", L(h.start)},
+                          {"HandFillEndColor", L(h.end)},
+                          {"HandShape", L(h.shape)},
+                          {"HandType", L(h.type)},
+                          {"HandMarkShape", L(h.markShape)},
+                          {"HandMarkLength", L(h.markLength)},
+                          {"HandRotorVisible", B(h.rotor > 0)},
+                          {"HandMouseControl", L(h.mouse ? 1 : 0)},
+                          {"HandDigitalVisible", B(h.digits)}};
+    if (h.rotor > 1) p.push_back({"HandRotorWidth", L(h.rotor)});
+    if (h.digits)
+        p.insert(p.end(), {{"HandDigitalX", D(h.digitalX)},
+                           {"HandDigitalY", D(h.digitalY)},
+                           {"HandDigitalFontID", L(h.digitalFont)},
+                           {"HandDigitalColor", L(h.digitalColor)},
+                           {"HandDigitalDecimals", L(0)}});
+    return p;
+}
+
+// Caption `id`: a text at (x, y), fractions of the control, in a box of that colour with an
+// outline (0: no box, no outline).
+std::vector<Put> Label(int id, const char* text, double x, double y, int font,
+                       std::uint32_t color = 0xFF000000, int width = 80, int height = 20,
+                       std::uint32_t box = 0) {
+    return {{"CaptionID", L(id)},
+            {"CaptionText", S(text)},
+            {"CaptionX", D(x)},
+            {"CaptionY", D(y)},
+            {"CaptionFontID", L(font)},
+            {"CaptionColor", L(color)},
+            {"CaptionWidth", L(width)},
+            {"CaptionHeight", L(height)},
+            {"CaptionBorderWidth", L(box ? 1 : 0)},
+            {"CaptionBackFillStartColor", L(box)},
+            {"CaptionBackFillEndColor", L(box)}};
+}
+
+// The whole control: no resizing of panel 0 (the designs place it), no frame, a flat background
+// of the form's grey, and the counts of the lists, with fonts 0 (Arial 9), 1 (Arial 6.75),
+// 2 (Arial 9 bold) and 3 (Arial 12 bold).
+std::vector<Put> MeterFrame(int hands, int panels, int tics, int annulars, int captions,
+                            std::uint32_t back = 0xFFC0C0C0) {
+    return {{"AutoResize", B(false)},
+            {"BackColor", L(back & 0xFFFFFF)},
+            {"BorderMode", L(0)},
+            {"BackFillStartColor", L(back)},
+            {"BackFillEndColor", L(back)},
+            {"BackGradientMode", L(0)},
+            {"HandNum", L(hands)},
+            {"PanelNum", L(panels)},
+            {"TicNum", L(tics)},
+            {"AnnularNum", L(annulars)},
+            {"CaptionNum", L(captions)},
+            {"FontNum", L(4)},
+            {"FontID", L(0)},
+            {"Font", F("Arial", 9)},
+            {"FontID", L(1)},
+            {"Font", F("Arial", 6.75)},
+            {"FontID", L(2)},
+            {"Font", F("Arial", 9, true)},
+            {"FontID", L(3)},
+            {"Font", F("Arial", 12, true)},
+            {"FontID", L(0)}};
+}
+
+// Annular `id` on panel 0: a band from `start` over `span` degrees, `width` pixels inward from
+// `radius`, in one colour.
+std::vector<Put> Band(int id, double start, double span, double radius, int width,
+                      std::uint32_t color) {
+    return {{"AnnularID", L(id)},
+            {"AnnularStartAngle", D(start)},
+            {"AnnularSpanAngle", D(span)},
+            {"AnnularRadius", D(radius)},
+            {"AnnularStartWidth", L(width)},
+            {"AnnularEndWidth", L(width)},
+            {"AnnularFillStartColor", L(color)},
+            {"AnnularFillEndColor", L(color)},
+            {"AnnularBorderWidth", L(0)}};
+}
+
+// The clock of the first Meter demo and of the frame panels: a 0 to 60 ring outside the marks,
+// the hours 1 to 12 inside, the small dial panel 1 at six o'clock for hand 3, the date window at
+// three o'clock; seconds (hand 0, on top), minutes, hours.
+std::vector<Put> Clock() {
+    return Cat(
+        {MeterFrame(4, 2, 4, 0, 1),
+         Face(0, {.left = 1,
+                  .top = 1,
+                  .width = 173,
+                  .height = 173,
+                  .start = 0xFFFFFFF4,
+                  .end = 0xFFD8D0B8,
+                  .glass = true}),
+         Face(1, {.left = 72,
+                  .top = 100,
+                  .width = 32,
+                  .height = 32,
+                  .start = 0xFFF4F4F4,
+                  .end = 0xFFC8C8C8,
+                  .outer = 1,
+                  .inner = 1,
+                  .glass = false}),
+         Tics(0, {.start = 270,
+                  .span = 360,
+                  .lines = 60,
+                  .major = 5,
+                  .majors = false,
+                  .max = 60,
+                  .radius = 0.78,
+                  .length = 3,
+                  .width = 1,
+                  .font = -1}),
+         Tics(1, {.start = 270,
+                  .span = 360,
+                  .lines = 12,
+                  .max = 60,
+                  .radius = 0.78,
+                  .length = 7,
+                  .width = 3,
+                  .font = 1,
+                  .numberRadius = 0.86}),
+         Tics(2, {.start = 270,
+                  .span = 360,
+                  .lines = 12,
+                  .max = 12,
+                  .shape = 0,
+                  .font = 2,
+                  .numberRadius = 0.6}),
+         Tics(3, {.panel = 1,
+                  .start = 270,
+                  .span = 360,
+                  .major = 5,
+                  .max = 10,
+                  .radius = 0.85,
+                  .length = 3,
+                  .width = 1,
+                  .font = -1}),
+         Hand(0, 0, 60, 270, 360), Look({.radius = 0.74, .width = 2, .rotor = 6}),
+         Hand(1, 0, 60, 270, 360),
+         Look({.radius = 0.7, .width = 5, .start = 0xFF202020, .end = 0xFF606060, .rotor = 8}),
+         Hand(2, 0, 12, 270, 360),
+         Look({.radius = 0.48, .width = 7, .start = 0xFF202020, .end = 0xFF606060, .rotor = 10}),
+         Hand(3, 0, 10, 270, 360), Look({.radius = 0.8, .width = 2, .rotor = 4, .panel = 1}),
+         Label(0, "1", 0.69, 0.5, 2, 0xFF000000, 22, 14, 0xFFFFFFFF)});
+}
+
+// One hand over 0 to 200 with its readout, a red band over the top of the scale, a numbered
+// tic set and one of minor marks.
+std::vector<Put> Meter200() {
+    return Cat({MeterFrame(1, 1, 2, 1, 0),
+                Face(0, {.left = 2, .top = 1, .width = 202, .height = 202}),
+                Tics(0, {.max = 200, .radius = 0.7, .length = 8, .width = 3, .numberRadius = 0.84}),
+                Tics(1, {.lines = 40,
+                         .major = 4,
+                         .majors = false,
+                         .max = 200,
+                         .radius = 0.7,
+                         .length = 4,
+                         .width = 1,
+                         .font = -1}),
+                Band(0, 351, 54, 0.62, 6, 0xFFE00000), Hand(0, 0, 200, 135, 270),
+                Look({.radius = 0.8,
+                      .width = 8,
+                      .rotor = 16,
+                      .digits = true,
+                      .digitalY = 0.74,
+                      .digitalFont = 3,
+                      .digitalColor = 0xFF000080})});
+}
+
+// The quarter dials of the first Meter demo: the top quarter of a circle whose centre lies at
+// the bottom middle, in a frame with rounded corners.
+std::vector<Put> QuarterDial(int captions) {
+    return Cat({MeterFrame(2, 1, 2, 0, captions),
+                Face(0, {.left = 0,
+                         .top = 0,
+                         .width = 200,
+                         .height = 150,
+                         .originY = 0.88,
+                         .shape = 2,
+                         .end = 0xFFE0E0D0,
+                         .outer = 3,
+                         .inner = 2}),
+                Tics(0, {.start = 225,
+                         .span = 90,
+                         .lines = 50,
+                         .major = 5,
+                         .majors = false,
+                         .radius = 1.1,
+                         .length = 5,
+                         .width = 1,
+                         .font = -1}),
+                Tics(1, {.start = 225,
+                         .span = 90,
+                         .radius = 1.1,
+                         .length = 10,
+                         .font = 1,
+                         .numberRadius = 0.96})});
+}
+
+// An arc dial with six coloured band segments along its scale and one needle over 0 to 100.
+std::vector<Put> ArcDial(const FaceSpec& face, double start, double span, double bandRadius,
+                         int bandWidth, double ticRadius, double numberRadius, double needleRadius,
+                         int rotor, const char* caption) {
+    static const std::uint32_t colors[6] = {0xFF00B050, 0xFF90D050, 0xFFFFFF00,
+                                            0xFFFFC000, 0xFFFF8000, 0xFFFF0000};
+    std::vector<Put> p = Cat({MeterFrame(1, 1, 2, 6, *caption ? 1 : 0), Face(0, face)});
+    for (int i = 0; i < 6; ++i) {
+        const std::vector<Put> band =
+            Band(i, start + span * i / 6, span / 6, bandRadius, bandWidth, colors[i]);
+        p.insert(p.end(), band.begin(), band.end());
+    }
+    return Cat({p,
+                Tics(0, {.start = start,
+                         .span = span,
+                         .lines = 50,
+                         .major = 5,
+                         .majors = false,
+                         .radius = ticRadius,
+                         .length = 4,
+                         .width = 1,
+                         .font = -1}),
+                Tics(1, {.start = start,
+                         .span = span,
+                         .radius = ticRadius,
+                         .length = 9,
+                         .font = 1,
+                         .numberRadius = numberRadius}),
+                Hand(0, 0, 100, start, span),
+                Look({.radius = needleRadius, .width = 3, .rotor = rotor}),
+                *caption ? Label(0, caption, 0.5, 0.62, 3, 0xFFD00000) : std::vector<Put>{}});
+}
+
 std::vector<Design> Designs() {
     std::vector<Design> d;
     const char* M = "vgkMeter.Meter";
@@ -215,132 +560,383 @@ std::vector<Design> Designs() {
     const char* SD = "vgkSegDisplay.SegDisplay";
     const char* K = "vgkKnob.Knob";
     // frmMeterDemo1
-    const std::vector<Put> clock =
-        Cat({{{"BackTransparent", B(true)},
-              {"HandNum", L(4)},
-              {"CaptionNum", L(1)},
-              {"PanelNum", L(2)}},
-             Hand(0, 0, 60, 270, 360),
-             Hand(1, 0, 60, 270, 360),
-             Hand(2, 0, 12, 270, 360),
-             Hand(3, 0, 10, 270, 360),
-             {{"HandPanelID", L(1)}, {"CaptionID", L(0)}, {"CaptionText", S("1")}}});
-    d.push_back({"frmMeterDemo1", "Meter1", M, clock});
-    d.push_back({"frmMeterDemo1", "Meter2", M,
-                 Cat({{{"HandNum", L(2)}, {"CaptionNum", L(2)}},
-                      Hand(0, 0, 160, 225, 270),
-                      Hand(1, 0, 11, 225, 270),
-                      {{"HandType", L(1)},
-                       {"CaptionID", L(0)},
-                       {"CaptionText", S("PSI")},
-                       {"CaptionID", L(1)},
-                       {"CaptionText", S("BAR")}}})});
-    d.push_back({"frmMeterDemo1", "Meter3", M,
-                 Cat({{{"HandNum", L(1)}},
-                      Hand(0, 0, 200, 225, 270),
-                      {{"HandDigitalVisible", B(true)}, {"HandDigitalDecimals", L(0)}}})});
+    d.push_back({"frmMeterDemo1", "Meter1", M, Clock()});
+    // Pounds on the outer scale, bars on the inner one (160 psi is 11 bar).
+    d.push_back(
+        {"frmMeterDemo1", "Meter2", M,
+         Cat({MeterFrame(2, 1, 3, 0, 2),
+              Face(0, {.left = 2, .top = 1, .width = 202, .height = 202, .end = 0xFFD0D8E8}),
+              Tics(0, {.lines = 32,
+                       .major = 4,
+                       .majors = false,
+                       .max = 160,
+                       .radius = 0.88,
+                       .length = 5,
+                       .width = 1,
+                       .font = -1}),
+              Tics(1, {.lines = 8,
+                       .max = 160,
+                       .radius = 0.88,
+                       .length = 10,
+                       .width = 3,
+                       .numberRadius = 0.7}),
+              Tics(2, {.lines = 11,
+                       .max = 11,
+                       .radius = 0.46,
+                       .length = 6,
+                       .width = 2,
+                       .fill = 0xFFB00000,
+                       .font = 1,
+                       .numberRadius = 0.34,
+                       .numberColor = 0xFFB00000}),
+              Hand(0, 0, 160, 135, 270), Look({.radius = 0.84, .width = 5, .rotor = 14}),
+              Hand(1, 0, 11, 135, 270),
+              Look({.radius = 0.58,
+                    .width = 10,
+                    .start = 0xFFB00000,
+                    .end = 0xFFFF6060,
+                    .type = 1,
+                    .markLength = 9,
+                    .rotor = 0}),
+              Label(0, "PSI", 0.5, 0.76, 2), Label(1, "BAR", 0.5, 0.6, 1, 0xFFB00000)})});
+    d.push_back({"frmMeterDemo1", "Meter3", M, Meter200()});
+    // A counter-clockwise tachometer with two sub-dials, its count in a readout box.
     d.push_back({"frmMeterDemo1", "Meter4", M,
-                 Cat({{{"HandNum", L(3)}, {"PanelNum", L(3)}, {"CaptionNum", L(1)}},
-                      Hand(0, -30000, 150000, 315, 270),
+                 Cat({MeterFrame(3, 3, 4, 0, 4),
+                      Face(0, {.left = 2,
+                               .top = 1,
+                               .width = 202,
+                               .height = 202,
+                               .start = 0xFF505050,
+                               .end = 0xFF101010}),
+                      Face(1, {.left = 42,
+                               .top = 90,
+                               .width = 46,
+                               .height = 46,
+                               .outer = 1,
+                               .inner = 1,
+                               .glass = false}),
+                      Face(2, {.left = 118,
+                               .top = 90,
+                               .width = 46,
+                               .height = 46,
+                               .outer = 1,
+                               .inner = 1,
+                               .glass = false}),
+                      Tics(0, {.start = 45,
+                               .direction = 1,
+                               .lines = 36,
+                               .major = 4,
+                               .majors = false,
+                               .min = -30,
+                               .max = 150,
+                               .radius = 0.88,
+                               .length = 5,
+                               .width = 1,
+                               .fill = 0xFFFFFFFF,
+                               .font = -1}),
+                      Tics(1, {.start = 45,
+                               .direction = 1,
+                               .lines = 9,
+                               .major = 3,
+                               .min = -30,
+                               .max = 150,
+                               .radius = 0.88,
+                               .length = 10,
+                               .width = 3,
+                               .fill = 0xFFFFFFFF,
+                               .numberRadius = 0.74,
+                               .numberColor = 0xFFFFFFFF}),
+                      Tics(2, {.panel = 1,
+                               .start = 270,
+                               .span = 360,
+                               .major = 5,
+                               .radius = 0.9,
+                               .length = 4,
+                               .width = 1,
+                               .font = -1}),
+                      Tics(3, {.panel = 2,
+                               .start = 270,
+                               .span = 360,
+                               .major = 5,
+                               .max = 1000,
+                               .radius = 0.9,
+                               .length = 4,
+                               .width = 1,
+                               .font = -1}),
+                      Hand(0, -30000, 150000, 45, 270),
                       {{"HandDirection", L(1)}},
+                      Look({.radius = 0.84,
+                            .width = 5,
+                            .start = 0xFFFF8000,
+                            .end = 0xFFC04000,
+                            .rotor = 14}),
                       Hand(1, 0, 100, 270, 360),
-                      {{"HandPanelID", L(1)}},
+                      Look({.radius = 0.8, .width = 2, .rotor = 5, .panel = 1}),
                       Hand(2, 0, 1000, 270, 360),
-                      {{"HandPanelID", L(2)}},
-                      {{"CaptionID", L(0)}, {"CaptionText", S("0")}}})});
-    for (const char* name : {"Meter5", "Meter6"})
-        d.push_back({"frmMeterDemo1", name, M,
-                     Cat({{{"HandNum", L(2)}},
-                          Hand(0, 0, 100, 180, 90),
-                          {{"HandDigitalVisible", B(true)},
-                           {"HandMouseControl", B(std::string(name) == "Meter5")}},
-                          Hand(1, 0, 100, 180, 90),
-                          {{"HandType", L(1)},
-                           {"HandValue", D(std::string(name) == "Meter5" ? 60 : 40)},
-                           {"HandMouseControl", B(std::string(name) == "Meter5")}}})});
-    // frmMeterDemo2
+                      Look({.radius = 0.8, .width = 2, .rotor = 5, .panel = 2}),
+                      Label(0, "0", 0.5, 0.86, 2, 0xFF00FF00, 60, 16, 0xFF000000),
+                      Label(1, "RPMX1000", 0.5, 0.34, 2, 0xFFFFFFFF),
+                      Label(2, "X10", 0.316, 0.706, 1, 0xFFFFFFFF, 30, 12),
+                      Label(3, "X100", 0.684, 0.706, 1, 0xFFFFFFFF, 30, 12)})});
+    for (const char* name : {"Meter5", "Meter6"}) {
+        const bool mouse = std::string(name) == "Meter5";
+        d.push_back(
+            {"frmMeterDemo1", name, M,
+             Cat({QuarterDial(mouse ? 0 : 1),
+                  Hand(0, 0, 100, 225, 90),
+                  Look({.radius = 1.08,
+                        .width = 3,
+                        .rotor = 12,
+                        .mouse = mouse,
+                        .digits = true,
+                        .digitalX = 0.3,
+                        .digitalY = 0.8,
+                        .digitalFont = 2}),
+                  Hand(1, 0, 100, 225, 90),
+                  {{"HandValue", D(mouse ? 60 : 40)}},
+                  Look({.radius = 1.24,
+                        .width = 10,
+                        .start = 0xFF000000,
+                        .end = 0xFF000000,
+                        .type = 1,
+                        .markLength = 12,
+                        .rotor = 0,
+                        .mouse = mouse,
+                        .digits = true,
+                        .digitalX = 0.7,
+                        .digitalY = 0.8,
+                        .digitalFont = 2,
+                        .digitalColor = 0xFFB00000}),
+                  mouse ? std::vector<Put>{} : Label(0, "Alarm", 0.5, 0.55, 3, 0xFFD00000)})});
+    }
+    // frmMeterDemo2: the clock drawn from its pictures alone (no face, no scale).
     d.push_back({"frmMeterDemo2", "Meter1", M,
-                 Cat({{{"BackTransparent", B(true)}, {"HandNum", L(3)}},
+                 Cat({MeterFrame(3, 1, 0, 0, 0),
+                      Face(0, {.left = 0,
+                               .top = 0,
+                               .width = 150,
+                               .height = 163,
+                               .outer = 0,
+                               .inner = 0,
+                               .glass = false,
+                               .visible = false}),
                       Hand(0, 0, 60, 270, 360),
+                      Look({.radius = 0.7, .width = 2, .rotor = 6}),
                       {{"HandPictureOriginX", L(3)}, {"HandPictureOriginY", L(52)}},
                       Hand(1, 0, 60, 270, 360),
+                      Look({.radius = 0.64, .width = 4, .start = 0xFF202020, .end = 0xFF606060}),
                       {{"HandPictureOriginX", L(3)}, {"HandPictureOriginY", L(56)}},
                       Hand(2, 0, 12, 270, 360),
+                      Look({.radius = 0.42, .width = 6, .start = 0xFF202020, .end = 0xFF606060}),
                       {{"HandPictureOriginX", L(3)}, {"HandPictureOriginY", L(56)}}})});
+    // Two half dials on one face: pounds up the left side, bars up the right.
     d.push_back({"frmMeterDemo2", "Meter2", M,
-                 Cat({{{"HandNum", L(2)}, {"PanelNum", L(2)}, {"CaptionNum", L(2)}},
+                 Cat({MeterFrame(2, 2, 4, 0, 2),
+                      Face(0, {.left = 2,
+                               .top = 1,
+                               .width = 202,
+                               .height = 202,
+                               .start = 0xFFF8F8F8,
+                               .end = 0xFFB8C8D8}),
+                      Face(1, {.left = 2,
+                               .top = 1,
+                               .width = 202,
+                               .height = 202,
+                               .outer = 0,
+                               .inner = 0,
+                               .glass = false,
+                               .visible = false}),
+                      Tics(0, {.start = 120,
+                               .span = 120,
+                               .lines = 16,
+                               .majors = false,
+                               .max = 16,
+                               .radius = 0.86,
+                               .length = 5,
+                               .width = 1,
+                               .font = -1}),
+                      Tics(1, {.start = 120,
+                               .span = 120,
+                               .lines = 8,
+                               .max = 16,
+                               .radius = 0.86,
+                               .length = 10,
+                               .width = 3,
+                               .fill = 0xFFB00000,
+                               .numberRadius = 0.68,
+                               .numberColor = 0xFFB00000}),
+                      Tics(2, {.panel = 1,
+                               .start = 60,
+                               .span = 120,
+                               .direction = 1,
+                               .lines = 20,
+                               .majors = false,
+                               .max = 10,
+                               .radius = 0.86,
+                               .length = 5,
+                               .width = 1,
+                               .font = -1}),
+                      Tics(3, {.panel = 1,
+                               .start = 60,
+                               .span = 120,
+                               .direction = 1,
+                               .max = 10,
+                               .radius = 0.86,
+                               .length = 10,
+                               .width = 3,
+                               .fill = 0xFF0040B0,
+                               .numberRadius = 0.68,
+                               .numberColor = 0xFF0040B0}),
                       Hand(0, 0, 16, 120, 120),
+                      Look({.radius = 0.84, .width = 5, .rotor = 14}),
                       Hand(1, 0, 10, 60, 120),
-                      {{"HandDirection", L(1)},
-                       {"HandPanelID", L(1)},
-                       {"CaptionID", L(0)},
-                       {"CaptionText", S("PSI")},
-                       {"CaptionID", L(1)},
-                       {"CaptionText", S("BAR")}}})});
+                      {{"HandDirection", L(1)}},
+                      Look({.radius = 0.84,
+                            .width = 5,
+                            .start = 0xFF0040B0,
+                            .end = 0xFF002060,
+                            .rotor = 14,
+                            .panel = 1}),
+                      Label(0, "PSI", 0.5, 0.3, 2, 0xFFB00000, 40),
+                      Label(1, "BAR", 0.5, 0.74, 2, 0xFF0040B0, 40)})});
+    // A quarter dial in a frame with rounded corners, its centre at the lower right.
+    d.push_back({"frmMeterDemo2", "Meter3", M,
+                 Cat({MeterFrame(1, 1, 2, 0, 1),
+                      {{"BorderShape", L(2)},
+                       {"BorderMode", L(2)},
+                       {"BackFillStartColor", L(0xFFFFFFFF)},
+                       {"BackFillEndColor", L(0xFFC8D0D8)},
+                       {"BackGradientMode", L(4)}},
+                      Face(0, {.left = 0,
+                               .top = 0,
+                               .width = 200,
+                               .height = 190,
+                               .originX = 0.86,
+                               .originY = 0.87,
+                               .outer = 0,
+                               .inner = 0,
+                               .glass = false,
+                               .visible = false}),
+                      Tics(0, {.start = 180,
+                               .span = 90,
+                               .lines = 50,
+                               .major = 5,
+                               .majors = false,
+                               .radius = 1.4,
+                               .length = 5,
+                               .width = 1,
+                               .font = -1}),
+                      Tics(1, {.start = 180,
+                               .span = 90,
+                               .radius = 1.4,
+                               .length = 12,
+                               .width = 3,
+                               .numberRadius = 1.2}),
+                      Hand(0, 0, 100, 180, 90),
+                      Look({.radius = 1.36, .width = 4, .rotor = 16, .mouse = true}),
+                      Label(0, "A", 0.62, 0.62, 3)})});
+    // A panel meter over the housing's face: three scales from 223 over 94 degrees.
     d.push_back(
-        {"frmMeterDemo2", "Meter3", M,
-         Cat({{{"HandNum", L(1)}, {"BorderShape", L(1)}},
-              Hand(0, 0, 100, 180, 90),
-              {{"HandMouseControl", B(true)}, {"CaptionNum", L(1)}, {"CaptionText", S("A")}}})});
-    d.push_back({"frmMeterDemo2", "Meter4", M,
-                 Cat({{{"HandNum", L(3)}, {"BackTransparent", B(true)}},
-                      Hand(0, 0, 10, 223, 94),
-                      Hand(1, 0, 3, 223, 94),
-                      {{"HandType", L(1)}},
-                      Hand(2, 0, 100, 223, 94),
-                      {{"HandType", L(2)}}})});
-    for (const char* name : {"Meter5", "Meter6"})
-        d.push_back({"frmMeterDemo2", name, M,
-                     Cat({{{"HandNum", L(1)}},
-                          Hand(0, 0, 100, 150, 240),
-                          {{"CaptionNum", L(std::string(name) == "Meter6" ? 1 : 0)},
-                           {"CaptionText", S(std::string(name) == "Meter6" ? "Alarm" : "")}}})});
-    // frmMeterDemo3: the clock with a small second dial panel (the one its Panel frame edits)
-    // and the date window at the right.
-    d.push_back({"frmMeterDemo3", "Meter1", M,
-                 Cat({clock,
-                      {{"PanelID", L(1)},
-                       {"PanelLeft", L(68)},
-                       {"PanelTop", L(100)},
-                       {"PanelWidth", L(40)},
-                       {"PanelHeight", L(40)},
-                       {"PanelID", L(0)},
-                       {"CaptionX", D(0.75)},
-                       {"CaptionWidth", L(26)},
-                       {"CaptionHeight", L(16)}}})});
-    // frmMeterDemo4: one hand on 0 to 200 with its readout (its picture turns about 48, 52), a
-    // red annular at the top of the scale, a tic set of numbered majors and one of minors, the
-    // dial face half transparent over the background picture.
+        {"frmMeterDemo2", "Meter4", M,
+         Cat({MeterFrame(3, 1, 4, 0, 3, 0xFFE1E1E1),
+              Face(0, {.left = 0,
+                       .top = 0,
+                       .width = 252,
+                       .height = 150,
+                       .originY = 0.95,
+                       .outer = 0,
+                       .inner = 0,
+                       .glass = false,
+                       .visible = false}),
+              Tics(0, {.start = 223,
+                       .span = 94,
+                       .lines = 50,
+                       .major = 5,
+                       .majors = false,
+                       .max = 10,
+                       .radius = 0.98,
+                       .length = 5,
+                       .width = 1,
+                       .font = -1}),
+              Tics(1, {.start = 223,
+                       .span = 94,
+                       .max = 10,
+                       .radius = 0.98,
+                       .length = 10,
+                       .width = 2,
+                       .font = 1,
+                       .numberRadius = 0.88}),
+              Tics(2, {.start = 223,
+                       .span = 94,
+                       .lines = 6,
+                       .max = 3,
+                       .radius = 0.74,
+                       .length = 8,
+                       .width = 2,
+                       .fill = 0xFFB00000,
+                       .font = 1,
+                       .numberRadius = 0.64,
+                       .numberColor = 0xFFB00000,
+                       .format = "0.0"}),
+              Tics(3, {.start = 223,
+                       .span = 94,
+                       .lines = 5,
+                       .radius = 0.5,
+                       .length = 6,
+                       .width = 2,
+                       .fill = 0xFF0040B0,
+                       .font = 1,
+                       .numberRadius = 0.4,
+                       .numberColor = 0xFF0040B0}),
+              Hand(0, 0, 10, 223, 94),
+              Look({.radius = 1, .width = 2, .start = 0xFF101010, .end = 0xFF404040, .rotor = 10}),
+              Hand(1, 0, 3, 223, 94),
+              Look({.radius = 0.8, .width = 8, .type = 1, .markLength = 9, .rotor = 0}),
+              Hand(2, 0, 100, 223, 94),
+              Look({.radius = 0.56,
+                    .width = 6,
+                    .start = 0xFF0040B0,
+                    .end = 0xFF4080FF,
+                    .type = 2,
+                    .rotor = 0}),
+              Label(0, "mA", 0.12, 0.55, 2, 0xFF000000, 40),
+              Label(1, "A", 0.88, 0.55, 2, 0xFFB00000, 40),
+              Label(2, "VAC", 0.5, 0.75, 2, 0xFF0040B0, 40)})});
+    d.push_back({"frmMeterDemo2", "Meter5", M,
+                 ArcDial({.left = 0,
+                          .top = 0,
+                          .width = 213,
+                          .height = 114,
+                          .originY = 1.04,
+                          .shape = 2,
+                          .outer = 3,
+                          .inner = 2},
+                         210, 120, 1.0, 10, 0.9, 0.78, 1.0, 0, "")});
+    d.push_back({"frmMeterDemo2", "Meter6", M,
+                 ArcDial({.left = 0,
+                          .top = 0,
+                          .width = 213,
+                          .height = 112,
+                          .originY = 0.92,
+                          .shape = 2,
+                          .outer = 3,
+                          .inner = 2},
+                         180, 180, 0.88, 8, 0.78, 0.66, 0.84, 12, "Alarm")});
+    // frmMeterDemo3: the clock; its Panel frame edits the small dial panel 1.
+    d.push_back({"frmMeterDemo3", "Meter1", M, Clock()});
+    // frmMeterDemo4: the 0 to 200 meter, its face half transparent over the background picture;
+    // the needle picture turns about 48, 52.
     d.push_back({"frmMeterDemo4", "Meter3", M,
-                 Cat({{{"HandNum", L(1)},
+                 Cat({Meter200(),
+                      {{"PanelID", L(0)},
                        {"PanelFillStartColor", L(0x80FFFFFF)},
-                       {"PanelFillEndColor", L(0x8000008B)}},
-                      Hand(0, 0, 200, 135, 270),
-                      {{"HandDigitalVisible", B(true)},
-                       {"HandDigitalDecimals", L(0)},
+                       {"PanelFillEndColor", L(0x8000008B)},
+                       {"HandID", L(0)},
                        {"HandPictureOriginX", L(48)},
                        {"HandPictureOriginY", L(52)},
-                       {"AnnularNum", L(1)},
-                       {"AnnularID", L(0)},
-                       {"AnnularStartAngle", D(351)},
-                       {"AnnularSpanAngle", D(54)},
-                       {"AnnularRadius", D(0.62)},
-                       {"AnnularStartWidth", L(6)},
-                       {"AnnularEndWidth", L(6)},
-                       {"AnnularFillStartColor", L(0xFFFF0000)},
-                       {"AnnularFillEndColor", L(0xFFFF0000)},
-                       {"TicNum", L(2)},
                        {"TicID", L(0)},
-                       {"TicLineNum", L(10)},
-                       {"TicMajorNum", L(2)},
-                       {"TicMaxNumber", D(200)},
-                       {"TicID", L(1)},
-                       {"TicLineNum", L(40)},
-                       {"TicMajorNum", L(2)},
-                       {"TicLineWidth", L(2)},
-                       {"TicLineLength", L(5)},
-                       {"TicNumerical", B(false)},
-                       {"TicID", L(0)}}})});
+                       {"AnnularID", L(0)}}})});
     // frmTrendDemo1
     {
         const char* TR = "vgkTrend.Trend";
@@ -882,6 +1478,39 @@ std::vector<Design> Designs() {
     return d;
 }
 
+// Whether the control holds what was put: the same text, the same number (a Boolean as -1 or
+// 0), the same font values.
+bool Holds(const Variant& want, const Variant& got) {
+    try {
+        if (want.isObject()) {
+            const auto a = want.toFont(), b = got.toFont();
+            return a && b && a->sameAs(*b);
+        }
+        if (want.isString()) return got.isString() && got.toString() == want.toString();
+        if (got.isString() || !got.isNumeric()) return false;
+        const double a = want.toDouble(), b = got.toDouble();
+        return a == b || std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString Shown(const Variant& v) {
+    if (v.isObject()) {
+        const auto f = v.toFont();
+        return f ? QStringLiteral("font %1 %2%3")
+                       .arg(f->get_Name())
+                       .arg(f->get_Size())
+                       .arg(f->get_Bold() ? " bold" : "")
+                 : QStringLiteral("an object");
+    }
+    try {
+        return v.isString() ? '"' + v.toString() + '"' : v.toString();
+    } catch (const std::exception&) {
+        return v.typeName();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -900,21 +1529,34 @@ int main(int argc, char** argv) {
         vgk::ControlWidget w;
         QString error;
         if (!w.create(QString::fromUtf8(design.progId), nullptr, &error)) {
-            std::fprintf(stderr, "%s/%s: %s (skipped)\n", design.form, design.name,
+            std::fprintf(stderr, "%s/%s: %s (skipped)\n", design.form, design.name.text.c_str(),
                          qPrintable(error));
+            ++failed;
             continue;
         }
+        const QString name = QString::fromStdString(design.name.text);
         for (const Put& put : design.puts) {
+            const QString property = QString::fromUtf8(put.name);
+            QString refused;
             try {
-                w.control()->putProperty(QString::fromUtf8(put.name), put.value);
+                if (put.value.isObject())
+                    w.control()->putRefProperty(property, put.value);
+                else
+                    w.control()->putProperty(property, put.value);
+                const Variant got = w.control()->getProperty(property);
+                if (!Holds(put.value, got))
+                    refused = QStringLiteral("refused (reads back %1)").arg(Shown(got));
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s/%s: %s: %s\n", design.form, design.name, put.name,
-                             e.what());
+                refused = QString::fromLocal8Bit(e.what());
+            }
+            if (!refused.isEmpty()) {
+                std::fprintf(stderr, "%s/%s: %s = %s: %s\n", design.form, qPrintable(name),
+                             put.name, qPrintable(Shown(put.value)), qPrintable(refused));
+                ++failed;
             }
         }
         root.mkpath(QString::fromUtf8(design.form));
-        const QString path =
-            root.filePath(QStringLiteral("%1/%2.bag").arg(design.form, design.name));
+        const QString path = root.filePath(QStringLiteral("%1/%2.bag").arg(design.form, name));
         if (!w.saveFile(path, &error)) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
             ++failed;
