@@ -51,9 +51,9 @@ void DrawCursorBox(Trend& t, Graphics& g, Path* path, const StdFont& font, const
         // The width comes from a bag unchecked: a shifted corner beyond the 32-bit range is
         // Overflow, never a wrapped position.
         const std::int32_t s = t.CursorWindowShadowWidth;
-        g.fillRectangleI(PoolSolidBrush(ArgbColor(0x60000000u)),
-                         RectI{dial::CheckedSum(box.X, s), dial::CheckedSum(box.Y, s), box.Width,
-                               box.Height});
+        g.fillRectangleI(
+            PoolSolidBrush(ArgbColor(0x60000000u)),
+            RectI{dial::CheckedSum(box.X, s), dial::CheckedSum(box.Y, s), box.Width, box.Height});
     }
     if (path) path->addRectangleI(box);
     FillPathGradient(g, path, box, t.CursorWindowBackFillStartColor,

@@ -180,7 +180,6 @@ TEST(GaugeScale, OnePixelMarksAreLinesAndShadowsComeFirst) {
     EXPECT_EQ(strokes[11]->bounds, QRectF(30, 30, 0, 15));
 }
 
-
 // A shadow width that a bag stores unchecked, next to the top of the 32-bit range: the shifted
 // coordinates would wrap, so that element's step is given up (Overflow) and nothing lands at a
 // wrapped position; the elements after it draw as usual.
