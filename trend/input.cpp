@@ -195,11 +195,11 @@ void Trend::KeyPress(std::int16_t& KeyAscii) {
     RaiseKeyPress(KeyAscii);
 }
 
-void Trend::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
+void Trend::KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
     RaiseKeyUp(KeyCode, Shift);
 }
 
-void Trend::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
+void Trend::KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
     if (ClickTrackID < 0) return;
     if (CursorMode == 2) {
         // An error anywhere here ends the cursor's move; KeyDown is still raised.
