@@ -95,8 +95,9 @@ void Gauge::DrawBands(Graphics& g) {
                 }
                 if (b.ShadowWidth > 0)
                     DrawBandPath(g,
-                                 RectI{panelBox.X + b.ShadowWidth, panelBox.Y + b.ShadowWidth,
-                                       panelBox.Width, panelBox.Height},
+                                 RectI{dial::CheckedSum(panelBox.X, b.ShadowWidth),
+                                       dial::CheckedSum(panelBox.Y, b.ShadowWidth), panelBox.Width,
+                                       panelBox.Height},
                                  P.Orientation, P.Direction, b.Shape, ShadowColor, ShadowColor, 0,
                                  ShadowColor, 0);
                 DrawBandPath(g, panelBox, P.Orientation, P.Direction, b.Shape, b.FillStartColor,
@@ -182,10 +183,11 @@ void Gauge::DrawTicMarks(Graphics& g, std::int32_t orientation, double first, do
         const bool major = i % majorNum == 0;
         if (!major || majorVisible == VariantTrue) {
             const std::int32_t at = Nearest((vertical ? sh : sw) * (first + i * step));
+            const std::int32_t shifted = dial::CheckedSum(at, offset);
             if (vertical)
-                g.translateTransform(float(offset), float(at + offset));
+                g.translateTransform(float(offset), float(shifted));
             else
-                g.translateTransform(float(at + offset), float(offset));
+                g.translateTransform(float(shifted), float(offset));
             if (lineWidth == 1)
                 g.drawPath(PoolPen(fillStart, 1), path);
             else
@@ -217,7 +219,8 @@ void Gauge::DrawTicNumbers(Graphics& g, double first, double step, std::int32_t 
                 vertical ? Nearest(pos - size.Width / 2.0) : Nearest(axis - size.Width / 2.0);
             const std::int32_t y =
                 vertical ? Nearest(axis - size.Height / 2.0) : Nearest(pos - size.Height / 2.0);
-            DrawTextAt(g, text, color, *font, x + shift, y + shift, 0);
+            DrawTextAt(g, text, color, *font, dial::CheckedSum(x, shift),
+                       dial::CheckedSum(y, shift), 0);
         }
     };
     if (shadowWidth > 0) pass(shadowColor, shadowWidth);

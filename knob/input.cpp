@@ -52,7 +52,8 @@ void Knob::DragKnob(float X, float Y, float lastX, float lastY) {
         Value = v;
         PropertyChanged(QStringLiteral("Value"));
     }
-    GuardedStep([this] { RedrawAll(); });
+    // A redraw that fails (the drawing engine is down) ends the step: no Turn follows.
+    RedrawAll();
     RaiseTurn();
 }
 

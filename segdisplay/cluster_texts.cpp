@@ -162,17 +162,15 @@ QString SegDisplay::NumberText(const LEDCluster& c) {
 
 void SegDisplay::DrawClusterTexts(Graphics& g) {
     const std::int32_t n = std::min<std::int32_t>(LEDClusterNum, std::int32_t(Clusters.size()));
+    // A cluster whose text cannot be drawn (geometry beyond 16 bits, a number that does not
+    // format) ends the texts of this pass and the rest of its dynamic layer with them.
     for (std::int32_t i = 0; i < n; ++i) {
-        // A cluster whose text cannot be drawn (geometry beyond 16 bits, a number that does not
-        // format) ends its own text only.
-        GuardedStep([&] {
-            LEDCluster& c = Clusters[std::size_t(i)];
-            if (c.Mode == 0)
-                c.AlphaText = DateTimeText(c.DateType);
-            else if (c.Mode == 1)
-                c.AlphaText = NumberText(c);
-            DrawClusterText(g, i, c.AlphaText);
-        });
+        LEDCluster& c = Clusters[std::size_t(i)];
+        if (c.Mode == 0)
+            c.AlphaText = DateTimeText(c.DateType);
+        else if (c.Mode == 1)
+            c.AlphaText = NumberText(c);
+        DrawClusterText(g, i, c.AlphaText);
     }
 }
 

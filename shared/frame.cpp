@@ -7,6 +7,7 @@
 #include "shared/gdip.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -232,7 +233,8 @@ void put_BackFillEndColor(FrameHost& c, ArgbColor value) {
 void put_BackPictureFile(FrameHost& c, const QString& path) {
     FrameAppearance& f = c.frame();
     if (path == f.BackPictureFile) return;
-    if (!path.isEmpty() && !RegularFileExists(path)) {
+    // The old directory listing with normal attributes: a hidden file is not listed either.
+    if (!path.isEmpty() && !(RegularFileExists(path) && !QFileInfo(path).isHidden())) {
         MsgBox(path + QStringLiteral(" does not exist"), vbOKOnly);
         return;
     }

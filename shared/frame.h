@@ -136,10 +136,11 @@ void put_BackGradientMode(FrameHost& c, std::int32_t value); // 0 to 7
 void put_BackFillStartColor(FrameHost& c, ArgbColor value);
 void put_BackFillEndColor(FrameHost& c, ArgbColor value);
 
-// The same path again does nothing. A path that names no regular file shows the path followed by
-// " does not exist" and keeps the old path and picture; a path the file system rejects is the
-// run-time error 52. Otherwise the path is stored and, while the drawing engine runs, the old
-// picture is disposed of and the new one loaded (a file that is no readable picture leaves none).
+// The same path again does nothing. A path that names no regular file, or a hidden one, shows the
+// path followed by " does not exist" and keeps the old path and picture; a path the file system
+// rejects is the run-time error 52. Otherwise the path is stored and, while the drawing engine
+// runs, the old picture is disposed of and the new one loaded (a file that is no readable picture
+// leaves none).
 void put_BackPictureFile(FrameHost& c, const QString& path);
 
 // Stores the text and asks the control to apply that style-library entry (its result ignored, its

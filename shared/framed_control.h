@@ -78,11 +78,11 @@ public:
     // variables; a control with interaction of its own overrides them.
     void Click() override { this->RaiseClick(); }
     void DblClick() override { this->RaiseDblClick(); }
-    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override {
-        this->RaiseKeyDown(KeyCode, Shift); // Shift: the handler's copy
+    void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override {
+        this->RaiseKeyDown(KeyCode, Shift);
     }
     void KeyPress(std::int16_t& KeyAscii) override { this->RaiseKeyPress(KeyAscii); }
-    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override {
+    void KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) override {
         this->RaiseKeyUp(KeyCode, Shift);
     }
 

@@ -23,9 +23,10 @@
 
 namespace vgk::schema {
 
-// How a picture path is tested for an existing file. Normal: a normal file only (a folder or a
-// hidden file counts as missing). Regular: any regular file, hidden or not (a folder counts as
-// missing; a path holding a NUL character raises error 52).
+// How a picture path is tested for an existing file. Normal, as every control's item pictures
+// are: a normal file only, as the old directory listing with normal attributes finds one (a folder
+// or a hidden file counts as missing). Regular: any regular file, hidden or not (a folder counts
+// as missing; a path holding a NUL character raises error 52).
 enum class FileTest : std::uint8_t { Normal, Regular };
 
 bool NormalFileExists(const QString& path);
@@ -43,7 +44,7 @@ template <class Host, class R> struct ItemList {
     std::int32_t maxCount = 1;
     bool ignoreUnchanged = false;
     std::int16_t bagCountDefault = 1; // the count key's default (an Integer)
-    FileTest fileTest = FileTest::Regular;
+    FileTest fileTest = FileTest::Normal;
     bool pictureSetterQuiet = false; // the picture setter swallows an error of its redraw
     bool selectorReports = true;     // the selector setter reports its change
     void (*showFailure)(const std::exception&) = &ShowErrorMessage;

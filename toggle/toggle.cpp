@@ -350,14 +350,14 @@ void Toggle::Click() {
 void Toggle::DblClick() {
     RaiseDblClick();
 }
-void Toggle::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyDown(KeyCode, Shift); // Shift: the handler's copy
+void Toggle::KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
+    RaiseKeyDown(KeyCode, Shift);
 }
 void Toggle::KeyPress(std::int16_t& KeyAscii) {
     RaiseKeyPress(KeyAscii);
 }
-void Toggle::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
-    RaiseKeyUp(KeyCode, Shift); // Shift: the handler's copy
+void Toggle::KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
+    RaiseKeyUp(KeyCode, Shift);
 }
 
 void Toggle::RaiseChange() {

@@ -98,9 +98,9 @@ public:
     void Terminate() override;
     void Click() override;
     void DblClick() override;
-    void KeyDown(std::int16_t& KeyCode, std::int16_t Shift) override;
+    void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override;
     void KeyPress(std::int16_t& KeyAscii) override;
-    void KeyUp(std::int16_t& KeyCode, std::int16_t Shift) override;
+    void KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) override;
     void MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
     void MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y) override;
     void MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y) override;

@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
 #include "shared/captions.h"
+#include "shared/dial/dial_kit.h"
 #include "shared/drawkit.h"
 #include "shared/fontlist.h"
 #include "shared/gdip.h"
@@ -47,9 +48,12 @@ struct PassEnd {
 void DrawCursorBox(Trend& t, Graphics& g, Path* path, const StdFont& font, const RectI& box,
                    const QString& text) {
     if (t.CursorWindowShadowWidth > 0) {
+        // The width comes from a bag unchecked: a shifted corner beyond the 32-bit range is
+        // Overflow, never a wrapped position.
         const std::int32_t s = t.CursorWindowShadowWidth;
-        g.fillRectangleI(PoolSolidBrush(ArgbColor(0x60000000u)),
-                         RectI{box.X + s, box.Y + s, box.Width, box.Height});
+        g.fillRectangleI(
+            PoolSolidBrush(ArgbColor(0x60000000u)),
+            RectI{dial::CheckedSum(box.X, s), dial::CheckedSum(box.Y, s), box.Width, box.Height});
     }
     if (path) path->addRectangleI(box);
     FillPathGradient(g, path, box, t.CursorWindowBackFillStartColor,

@@ -6,6 +6,7 @@
 
 #include "platform/automation/errors.h"
 #include "platform/runtime/convert.h"
+#include "shared/dial/dial_kit.h"
 #include "shared/drawkit.h"
 
 #include <algorithm>
@@ -437,10 +438,13 @@ void CurveDrawer::bar(const VarRecord& r, double tc, double uc) {
         if (r.PointBorderWidth > 0) g_.drawRectangleI(pointPen_, rect);
         return;
     }
+    // The shadow width comes from a bag unchecked: a shifted corner beyond the 32-bit range is
+    // Overflow, never a wrapped position.
     const std::int32_t sw = r.PointShadowWidth;
     if (sw > 0)
         g_.fillRectangleI(PoolSolidBrush(ShadowColor),
-                          RectI{rect.X + sw, rect.Y + sw, rect.Width, rect.Height});
+                          RectI{dial::CheckedSum(rect.X, sw), dial::CheckedSum(rect.Y, sw),
+                                rect.Width, rect.Height});
     if (!path_) return;
     path_->addRectangleI(rect);
     ArgbColor first = r.PointFillStartColor, second = r.PointFillEndColor;

@@ -127,7 +127,7 @@ private:
             ++i;
         }
         t.CursorX = sampleX(i);
-        return scrollIfOutside();
+        return scrollPastEdge(t.Direction == 0);
     }
     bool stepForward() {
         Trend& t = t_;
@@ -138,15 +138,16 @@ private:
             --i;
         }
         t.CursorX = sampleX(i);
-        return scrollIfOutside();
+        return scrollPastEdge(t.Direction != 0);
     }
-    bool scrollIfOutside() {
+    // Only the edge the step moved towards scrolls: a cursor beyond the other edge stays there.
+    bool scrollPastEdge(bool lowEdge) {
         Trend& t = t_;
-        if (t.CursorX < t.XDisplayMin) {
+        if (lowEdge && t.CursorX < t.XDisplayMin) {
             lowFirst(t.XDisplayMin - span_ / 2);
             return true;
         }
-        if (t.CursorX > t.XDisplayMax) {
+        if (!lowEdge && t.CursorX > t.XDisplayMax) {
             highFirst(t.XDisplayMax + span_ / 2);
             return true;
         }
@@ -194,11 +195,11 @@ void Trend::KeyPress(std::int16_t& KeyAscii) {
     RaiseKeyPress(KeyAscii);
 }
 
-void Trend::KeyUp(std::int16_t& KeyCode, std::int16_t Shift) {
+void Trend::KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) {
     RaiseKeyUp(KeyCode, Shift);
 }
 
-void Trend::KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
+void Trend::KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
     if (ClickTrackID < 0) return;
     if (CursorMode == 2) {
         // An error anywhere here ends the cursor's move; KeyDown is still raised.

@@ -20,7 +20,6 @@ schema::ItemList<Trend, R> Describe(std::vector<R> Trend::*items, std::int32_t T
                                     const Schema<Trend, R>& rows) {
     auto L = schema::DescribeList(items, count, selector, prefix, minCount, maxCount, rows);
     L.ignoreUnchanged = minCount >= 1;
-    L.fileTest = schema::FileTest::Normal;
     L.pictureSetterQuiet = true;
     return L;
 }

@@ -139,11 +139,17 @@ TEST(GaugeLists, PicturesOfRemovedPointersAreDisposedAndColoursClearPictures) {
     Put(*g, "PointerPictureFile", Variant(file));
     EXPECT_TRUE(site.changes().isEmpty());
     {
+        // A hidden picture is not listed as a file either.
+        const QString hidden = dir.file(QStringLiteral(".p.png"));
+        ASSERT_TRUE(test::WriteFileBytes(hidden, test::MakePng(4, 4)));
         test::ScriptedUi ui;
-        ui.answer(vbOK);
-        Put(*g, "PointerPictureFile", Variant(dir.file(QStringLiteral("none.png"))));
-        ASSERT_EQ(ui.count(), 1u);
-        EXPECT_EQ(ui.last().prompt, dir.file(QStringLiteral("none.png")) + " does not exist");
+        for (const QString& missing : {dir.file(QStringLiteral("none.png")), hidden}) {
+            ui.answer(vbOK);
+            Put(*g, "PointerPictureFile", Variant(missing));
+            ASSERT_EQ(ui.count(), 1u);
+            EXPECT_EQ(ui.last().prompt, missing + " does not exist");
+            ui.clear();
+        }
     }
     EXPECT_EQ(g->Pointers[0].PictureFile, file);
     // A fill colour clears the picture through the picture setter.

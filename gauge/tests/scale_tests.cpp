@@ -180,6 +180,29 @@ TEST(GaugeScale, OnePixelMarksAreLinesAndShadowsComeFirst) {
     EXPECT_EQ(strokes[11]->bounds, QRectF(30, 30, 0, 15));
 }
 
+// A shadow width that a bag stores unchecked, next to the top of the 32-bit range: the shifted
+// coordinates would wrap, so that element's step is given up (Overflow) and nothing lands at a
+// wrapped position; the elements after it draw as usual.
+TEST(GaugeScale, ShadowsBeyondThePixelRangeAreGivenUpNotWrapped) {
+    GaugePtr g = NewGauge(300, 100);
+    g->putProperty(QStringLiteral("BandNum"), Variant(std::int32_t(2)));
+    g->Bands[0].Stop = 5;
+    g->Bands[0].ShadowWidth = 2147483647;
+    g->Bands[1].Start = 5;
+    g->Bands[1].ShadowWidth = 2;
+    g->Bands[1].FillStartColor = ArgbFromBits(0xFF00FF00u);
+    g->putProperty(QStringLiteral("TicNum"), Variant(std::int32_t(2)));
+    g->Tics[0].ShadowWidth = 2147483646;
+    g->Tics[1].ShadowWidth = 2;
+    const DrawTrace t = FullTrace(*g);
+    EXPECT_TRUE(test::ReachingOutside(t, QRectF(-50, -50, 400, 200)).empty());
+    EXPECT_TRUE(FilledWith(t, ArgbFromBits(0xFFFF0000u)).empty());
+    EXPECT_EQ(FilledWith(t, ArgbFromBits(0xFF00FF00u)).size(), 1u);
+    // Band 1's shadow and tic set 1's eleven shadow marks.
+    EXPECT_EQ(FilledWith(t, ArgbFromBits(0x60000000u)).size(), 12u);
+    // Only tic set 1 is numbered, with its shadow.
+    EXPECT_EQ(t.texts().size(), 22u);
+}
 TEST(GaugeShapes, MarkGeometry) {
     PoolScope pool;
     // Rectangle 4 wide at x 150 across y 30..45; width 3 at 100 from L0 = round(98.5) = 98.

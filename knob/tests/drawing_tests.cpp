@@ -195,6 +195,13 @@ TEST(KnobDials, TicSetsFollowTheControlsDirectionAndSkipOnlyAnEqualRange) {
     k->Tics[1].LineNum = 6;
     k->Tics[1].MajorNum = 0;
     EXPECT_EQ(MarkAngles(testing::FullTrace(*k)).size(), 1u);
+    // A negative MajorNum (stored data too) counts its multiples like its size: every mark
+    // shows, and without the majors positions 1, 3 and 5 keep theirs.
+    k->Tics[1].MajorNum = -2;
+    EXPECT_EQ(MarkAngles(testing::FullTrace(*k)).size(), 7u);
+    k->Tics[1].MajorVisible = VariantFalse;
+    EXPECT_EQ(MarkAngles(testing::FullTrace(*k)), (std::vector<long>{-30, -90, -150}));
+    k->Tics[1].MajorVisible = VariantTrue;
     // A scale that fails turned (its first turned number names no font) leaves no turn behind:
     // the caption after it stands upright.
     k->Tics[1].MajorNum = 2;

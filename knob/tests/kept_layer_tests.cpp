@@ -6,6 +6,7 @@
 #include "knob/tests/knob_fixtures.h"
 
 #include "platform/automation/stdfont.h"
+#include "tests/support/font_files.h"
 #include "tests/support/tempdir.h"
 
 #include <QColor>
@@ -149,6 +150,23 @@ TEST(KnobKeptLayer, APictureLoadedAgainAndTheNumbersFormattingRedraw) {
     fresh->RedrawAll();
     QLocale::setDefault(was);
     EXPECT_NE(testing::Picture(*k), dot);
+    EXPECT_EQ(testing::Picture(*k), testing::Picture(*fresh));
+}
+
+TEST(KnobKeptLayer, AFontFamilyAddedWhileRunningDrawsTheLayerAgain) {
+    // The caption font names a family that is not installed yet: its text draws nothing.
+    const QString family = QStringLiteral("Vgk Kept Sans K");
+    KnobPtr k = FullKnob();
+    k->Fonts[0] = StdFont::create(family, 14);
+    k->RedrawAll();
+    const QImage without = testing::Picture(*k);
+    k->RedrawAll();
+    ASSERT_TRUE(test::AddRenamedSansFamily(family));
+    k->RedrawAll();
+    KnobPtr fresh = FullKnob();
+    fresh->Fonts[0] = StdFont::create(family, 14);
+    fresh->RedrawAll();
+    EXPECT_NE(testing::Picture(*fresh), without);
     EXPECT_EQ(testing::Picture(*k), testing::Picture(*fresh));
 }
 

@@ -160,6 +160,20 @@ TEST(KnobDrag, RefusedStepsAndBadStateEndQuietly) {
         EXPECT_GT(d.site.repaintCount(), repaints + 1);
     }
     {
+        // With the drawing engine down the step's redraw fails: the value has moved, but the
+        // step ends there without Turn; the mouse events still come, and Change at the release.
+        Drag d;
+        Events ev(*d.k);
+        const std::int32_t users = CurrentGdiPlusEngine().Users;
+        for (std::int32_t i = 0; i < users; ++i)
+            TerminateGDIPlus();
+        EXPECT_EQ(d.run(), (std::vector<double>{0, 25, 50}));
+        d.k->MouseUp(1, 0, 50, 100);
+        for (std::int32_t i = 0; i < users; ++i)
+            InitGDIPlus(false);
+        EXPECT_EQ(ev.names, (std::vector<QString>{QStringLiteral("Change")}));
+    }
+    {
         // SnapValue 0 (only stored data holds it): the accumulator moves, the value does not.
         Drag d;
         d.k->SnapEnabled = VariantTrue;

@@ -100,26 +100,34 @@ TEST(MeterListSchema, RowDefaultsAreTheDefaultRecords) {
               (QStringList{"HandRotorPictureFile", "HandRotorBorderWidth", "HandShadowWidth"}));
 }
 
-TEST(MeterListSchema, PicturesTakeHiddenFilesAndTheRotorFillClearsOnlyTheRotorPicture) {
+TEST(MeterListSchema, PicturesRefuseFoldersAndHiddenFilesAndTheRotorFillClearsOnlyTheRotorPicture) {
     QTemporaryDir dir;
     const QString hidden = dir.filePath(QStringLiteral(".rotor.png"));
+    const QString shown = dir.filePath(QStringLiteral("rotor.png"));
     QImage img(4, 4, QImage::Format_ARGB32);
     img.fill(Qt::green);
     ASSERT_TRUE(img.save(hidden));
+    ASSERT_TRUE(img.save(shown));
     auto m = NewMeter();
     test::RecordingSite site;
     m->setSite(&site);
     test::ScriptedUi ui;
-    ui.answer(vbOK);
-    m->putProperty(QStringLiteral("HandPictureFile"), Variant(dir.path())); // a folder
-    EXPECT_EQ(ui.count(), 1u);
-    m->putProperty(QStringLiteral("HandPictureFile"), Variant(hidden));
-    m->putProperty(QStringLiteral("HandRotorPictureFile"), Variant(hidden));
-    EXPECT_EQ(m->Hands[0].RotorPictureFile, hidden);
+    // A folder and a hidden file are not listed as files: both are missing.
+    for (const QString& missing : {dir.path(), hidden}) {
+        ui.answer(vbOK);
+        m->putProperty(QStringLiteral("HandPictureFile"), Variant(missing));
+        ASSERT_EQ(ui.count(), 1u);
+        EXPECT_EQ(ui.last().prompt, missing + QStringLiteral(" does not exist"));
+        ui.clear();
+    }
+    EXPECT_TRUE(m->Hands[0].PictureFile.isEmpty());
+    m->putProperty(QStringLiteral("HandPictureFile"), Variant(shown));
+    m->putProperty(QStringLiteral("HandRotorPictureFile"), Variant(shown));
+    EXPECT_EQ(m->Hands[0].RotorPictureFile, shown);
     site.clear();
     m->putProperty(QStringLiteral("HandRotorFillEndColor"), Variant(std::int32_t(7)));
     EXPECT_TRUE(m->Hands[0].RotorPictureFile.isEmpty());
-    EXPECT_EQ(m->Hands[0].PictureFile, hidden);
+    EXPECT_EQ(m->Hands[0].PictureFile, shown);
     EXPECT_EQ(site.changes(), (QStringList{"HandRotorPictureFile", "HandRotorFillEndColor"}));
     m->setSite(nullptr);
 }

@@ -159,6 +159,22 @@ TEST(MeterInterface, ClicksKeysAndResizeAreForwarded) {
     EXPECT_EQ((RectI{p.Left, p.Top, p.Width, p.Height}), (RectI{0, 0, 149, 119}));
 }
 
+TEST(MeterInterface, KeyHandlersChangeKeyCodeAndShiftByReference) {
+    MeterPtr m = NewMeter();
+    m->advise([&](std::int32_t id, const QString&, std::span<Variant*> args) {
+        if (id != EventKeyDown && id != EventKeyUp) return;
+        *args[0] = Variant(std::int16_t(id == EventKeyDown ? 13 : 27));
+        *args[1] = Variant(std::int16_t(id == EventKeyDown ? 4 : 2));
+    });
+    std::int16_t key = 65, shift = 1;
+    m->KeyDown(key, shift);
+    EXPECT_EQ(key, 13);
+    EXPECT_EQ(shift, 4);
+    m->KeyUp(key, shift);
+    EXPECT_EQ(key, 27);
+    EXPECT_EQ(shift, 2);
+}
+
 TEST(MeterInterface, RetiredRefreshMethodsOnlyShowTheirMessage) {
     MeterPtr m = NewMeter();
     test::ScriptedUi ui;

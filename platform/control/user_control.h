@@ -128,10 +128,11 @@ public:
     virtual void Terminate() {}
     virtual void Click() {}
     virtual void DblClick() {}
-    // Key codes are virtual key codes (constants.h); a handler may change them (by reference).
-    virtual void KeyDown(std::int16_t& /*KeyCode*/, std::int16_t /*Shift*/) {}
+    // Key codes are virtual key codes (constants.h); a handler may change them and the shift state
+    // (both by reference).
+    virtual void KeyDown(std::int16_t& /*KeyCode*/, std::int16_t& /*Shift*/) {}
     virtual void KeyPress(std::int16_t& /*KeyAscii*/) {}
-    virtual void KeyUp(std::int16_t& /*KeyCode*/, std::int16_t /*Shift*/) {}
+    virtual void KeyUp(std::int16_t& /*KeyCode*/, std::int16_t& /*Shift*/) {}
     // Button and Shift are bit sets (constants.h); X and Y are pixels of the surface.
     virtual void MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/) {}

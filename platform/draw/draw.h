@@ -295,6 +295,9 @@ public:
     // Resolves Windows family names through the substitution table; an unknown family gives
     // nullptr.
     static std::unique_ptr<FontFamily> fromName(const QString& name);
+    // Counts the changes of the installed fonts (a font added or removed while running): the
+    // answers of fromName hold while it stands, and text drawn before it changed may be stale.
+    static std::uint64_t databaseGeneration();
     const QString& name() const { return name_; }   // the name asked for
     const QString& qtFamily() const { return qt_; } // the installed family used
 

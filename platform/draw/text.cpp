@@ -6,11 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace vgk {
 
@@ -91,11 +95,43 @@ QString resolveFamily(const QString& name) {
 
 } // namespace
 
+namespace {
+
+std::atomic<std::uint64_t> fontGeneration{0};
+
+// Counts the application's font database changes from the first question on (one watch per
+// application object).
+void WatchFontDatabase() {
+    static std::atomic<QGuiApplication*> seen{nullptr};
+    QGuiApplication* app = qGuiApp;
+    if (!app || seen.load(std::memory_order_acquire) == app) return;
+    static std::mutex m;
+    static QPointer<QGuiApplication> watched;
+    const std::lock_guard lock(m);
+    if (watched == app) return;
+    watched = app;
+    QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] { ++fontGeneration; });
+    seen.store(app, std::memory_order_release);
+}
+
+} // namespace
+
+std::uint64_t FontFamily::databaseGeneration() {
+    WatchFontDatabase();
+    return fontGeneration.load();
+}
+
 std::unique_ptr<FontFamily> FontFamily::fromName(const QString& name) {
     const QString key = name.trimmed();
     if (key.isEmpty()) return nullptr;
-    // Text is drawn and measured per call with a new family each time: remember the answers.
+    // Text is drawn and measured per call with a new family each time: remember the answers
+    // while the installed fonts stay as they are.
     thread_local QHash<QString, QString> cache;
+    thread_local std::uint64_t cachedAt = 0;
+    if (const std::uint64_t now = databaseGeneration(); now != cachedAt) {
+        cache.clear();
+        cachedAt = now;
+    }
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.insert(key, resolveFamily(key));
     if (it->isEmpty()) return nullptr;

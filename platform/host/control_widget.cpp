@@ -389,7 +389,7 @@ void ControlWidget::keyPressEvent(QKeyEvent* e) {
     }
     const auto c = control_;
     std::int16_t code = VirtualKeyOf(e->key(), e->modifiers());
-    const std::int16_t shift = ShiftBitsOf(e->modifiers());
+    std::int16_t shift = ShiftBitsOf(e->modifiers());
     if (code) guarded("KeyDown", [&] { c->KeyDown(code, shift); });
     if (control_ != c || !acceptsInput()) return;
     if (auto ascii = KeyAsciiOf(*e)) {
@@ -405,7 +405,8 @@ void ControlWidget::keyReleaseEvent(QKeyEvent* e) {
     }
     const auto c = control_;
     std::int16_t code = VirtualKeyOf(e->key(), e->modifiers());
-    if (code) guarded("KeyUp", [&] { c->KeyUp(code, ShiftBitsOf(e->modifiers())); });
+    std::int16_t shift = ShiftBitsOf(e->modifiers());
+    if (code) guarded("KeyUp", [&] { c->KeyUp(code, shift); });
 }
 
 void ControlWidget::focusInEvent(QFocusEvent* e) {

@@ -3,6 +3,7 @@
 #include "platform/draw/draw.h"
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
+#include "tests/support/font_files.h"
 #include "tests/support/probes.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
@@ -68,6 +69,18 @@ TEST(FontFamilyTest, WindowsNamesResolveThroughTheSubstitutionTable) {
     for (const QString& missing :
          {QString("No Such Family 4711"), QString(""), QString("Wingdings")})
         EXPECT_EQ(FontFamily::fromName(missing), nullptr) << missing.toStdString();
+}
+
+TEST(FontFamilyTest, AFamilyAddedWhileRunningResolvesFromThenOn) {
+    // Asked for before it is there: missing, and the answer is remembered until fonts change.
+    const QString family = QStringLiteral("Vgk Added Sans1");
+    ASSERT_EQ(FontFamily::fromName(family), nullptr);
+    const std::uint64_t before = FontFamily::databaseGeneration();
+    ASSERT_TRUE(test::AddRenamedSansFamily(family));
+    EXPECT_GT(FontFamily::databaseGeneration(), before);
+    const auto f = FontFamily::fromName(family);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->qtFamily(), family);
 }
 
 TEST(FontTest, PointsAreAt96DotsPerInch) {

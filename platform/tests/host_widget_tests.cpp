@@ -53,11 +53,11 @@ public:
     }
     void Click() override { log << "Click"; }
     void DblClick() override { log << "DblClick"; }
-    void KeyDown(std::int16_t& k, std::int16_t s) override {
+    void KeyDown(std::int16_t& k, std::int16_t& s) override {
         log << QStringLiteral("KeyDown %1 %2").arg(k).arg(s);
     }
     void KeyPress(std::int16_t& a) override { log << QStringLiteral("KeyPress %1").arg(a); }
-    void KeyUp(std::int16_t& k, std::int16_t s) override {
+    void KeyUp(std::int16_t& k, std::int16_t& s) override {
         log << QStringLiteral("KeyUp %1 %2").arg(k).arg(s);
     }
     void MouseDown(std::int16_t b, std::int16_t s, float x, float y) override {

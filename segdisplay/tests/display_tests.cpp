@@ -267,21 +267,33 @@ TEST(SegDisplayTexts, SignBlockOfTheDefaultCluster) {
     EXPECT_EQ(test::FillsOf(trace, On), (std::vector<QRectF>{M}));
 }
 
-TEST(SegDisplayTexts, GeometryBeyondSixteenBitsEndsThatClusterOnly) {
+TEST(SegDisplayTexts, GeometryBeyondSixteenBitsEndsTheRestOfTheDynamicLayer) {
     Display d;
     Put(*d.d, "LEDClusterNum", 2);
     Put(*d.d, "AlphaText", QStringLiteral("1.2"));
-    Put(*d.d, "LedX", 300.0); // the dot lies beyond 16 bits
     Put(*d.d, "LEDClusterID", 1);
     Put(*d.d, "AlphaText", QStringLiteral("8.8"));
     d->Frame.Effect = 1;
-    const DrawTrace trace = test::TraceOf(d->Image(), [&] { d->RedrawDynamic(); });
+    const auto glassOf = [](const DrawTrace& trace) {
+        return std::count_if(trace.items.begin(), trace.items.end(), [](const TraceItem& i) {
+            return !i.colors.empty() && i.colors[0] == ArgbColor(0xD0FFFFFFu);
+        });
+    };
+    DrawTrace trace = test::TraceOf(d->Image(), [&] { d->RedrawDynamic(); });
+    ASSERT_EQ(test::FillsOf(trace, On).size(), 2u); // both dots
+    ASSERT_GT(glassOf(trace), 0);
+    // Cluster 0's dot now lies beyond 16 bits: its text ends there, and so does the layer:
+    // neither cluster 1 nor the glass is drawn in this pass; the pass itself goes on.
+    Put(*d.d, "LEDClusterID", 0);
+    Put(*d.d, "LedX", 300.0);
+    Put(*d.d, "LEDClusterID", 1);
+    Put(*d.d, "AlphaText", QStringLiteral("7.7"));
+    const int repaints = d.site.repaintCount();
+    trace = test::TraceOf(d->Image(), [&] { d->RedrawDynamic(); });
     EXPECT_EQ(Chars(d.cluster(1)), QStringLiteral("     88"));
-    EXPECT_EQ(test::FillsOf(trace, On).size(), 1u); // cluster 1's dot
-    const auto glass = std::count_if(trace.items.begin(), trace.items.end(), [](const TraceItem& i) {
-        return !i.colors.empty() && i.colors[0] == ArgbColor(0xD0FFFFFFu);
-    });
-    EXPECT_GT(glass, 0);
+    EXPECT_TRUE(test::FillsOf(trace, On).empty());
+    EXPECT_EQ(glassOf(trace), 0);
+    EXPECT_GT(d.site.repaintCount(), repaints) << "the pass still refreshes";
 }
 
 // ---- blinking and the clock -----------------------------------------------------------------

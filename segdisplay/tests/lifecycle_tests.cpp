@@ -29,8 +29,8 @@ TEST(SegDisplayLifeCycle, EventsAreForwardedAndResizeComesAfterThePicture) {
                                                  d->BackBuffer->width() == 300;
     });
     d->Click();
-    std::int16_t key = 65;
-    d->KeyDown(key, 0);
+    std::int16_t key = 65, shift = 0;
+    d->KeyDown(key, shift);
     EXPECT_EQ(key, 13);
     d->MouseUp(1, 0, 3.5f, 4.5f);
     d->setExtent(300, 80);

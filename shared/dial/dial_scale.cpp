@@ -15,9 +15,9 @@ struct TurnReset {
     ~TurnReset() { g.resetTransform(); }
 };
 
+// A negative count has the same multiples as its size (i is never the lowest Long here).
 bool IsMajor(std::int32_t i, std::int32_t majorNum) {
     if (majorNum == 0) RaiseRuntimeError(11);
-    if (majorNum < 0) RaiseRuntimeError(5);
     return i % majorNum == 0;
 }
 

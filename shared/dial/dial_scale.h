@@ -58,9 +58,9 @@ inline constexpr std::int32_t MaxScaleSteps = 32767;
 // position is major and MajorVisible is false, the turned number after it; upright numbers after
 // all marks (position 0 left out on a full ring). The font is entry NumberFontID of `fonts`, an
 // empty entry first given a new font object, which stays; an index outside the list is the
-// run-time error Subscript out of range (9) when the first number is due. A MajorNum below 1 is
-// an error at the first mark test after position 0 (Division by zero (11) for 0, Invalid
-// procedure call (5) below).
+// run-time error Subscript out of range (9) when the first number is due. A MajorNum of 0 is
+// Division by zero (11) at the first mark test after position 0; a negative one marks the
+// multiples of its size.
 void DrawScale(Graphics& g, std::int32_t cx, std::int32_t cy, const ScaleStyle& s, FontList& fonts);
 
 } // namespace vgk::dial

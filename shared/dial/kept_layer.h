@@ -7,8 +7,9 @@
 // is always drawn.
 //
 // The control gives `StaticElements()`: the values of its own elements that its static steps
-// read, a type with ==. The frame, the surface, the captions, the fonts and the default locale
-// (which formats numbers) are recorded here for every control.
+// read, a type with ==. The frame, the surface, the captions, the fonts, the installed fonts
+// (their families resolve anew when one is added) and the default locale (which formats numbers)
+// are recorded here for every control.
 #pragma once
 
 #include "platform/automation/stdfont.h"
@@ -63,6 +64,7 @@ struct FrameInputs {
     std::int32_t fontNum = 0, fontID = 0;
     std::vector<CaptionRecord> captions;
     std::vector<FontValues> fonts;
+    std::uint64_t installedFonts = 0; // FontFamily::databaseGeneration: a font added since
     bool operator==(const FrameInputs&) const = default;
 };
 
@@ -82,6 +84,7 @@ template <class C> FrameInputs FrameInputsOf(const C& c, const std::unique_ptr<S
     s.fontID = c.FontID;
     s.captions = c.Captions;
     s.fonts = FontValuesOf(c.Fonts);
+    s.installedFonts = FontFamily::databaseGeneration();
     return s;
 }
 

@@ -259,7 +259,9 @@ TEST_F(FrameProperties, AMissingPictureFileIsReportedAndKeepsTheOldPathAndPictur
     site.clear();
     c.Redraws = 0;
 
-    for (const QString& missing : {dir.file(QStringLiteral("gone.png")), dir.path()}) {
+    // A folder and a hidden picture are not listed as files.
+    const QString hidden = Picture(QStringLiteral(".face.png"));
+    for (const QString& missing : {dir.file(QStringLiteral("gone.png")), dir.path(), hidden}) {
         ui.answer(vbOK);
         frame::put_BackPictureFile(h, missing);
         ASSERT_EQ(ui.count(), 1u);

@@ -55,4 +55,15 @@ std::vector<QRectF> FillsOf(const DrawTrace& trace, ArgbColor color) {
     return out;
 }
 
+std::vector<const TraceItem*> ReachingOutside(const DrawTrace& trace, const QRectF& area) {
+    std::vector<const TraceItem*> out;
+    for (const TraceItem& it : trace.items) {
+        const QRectF& b = it.bounds;
+        if (b.left() < area.left() || b.top() < area.top() || b.right() > area.right() ||
+            b.bottom() > area.bottom())
+            out.push_back(&it);
+    }
+    return out;
+}
+
 } // namespace vgk::test

@@ -34,5 +34,7 @@ std::vector<const TraceItem*> LinesOf(const DrawTrace& trace, ArgbColor color);
 std::vector<std::pair<QPointF, QPointF>> LineEndsOf(const DrawTrace& trace, ArgbColor color);
 // The bounds of the rectangles filled with that (first) colour, in drawing order.
 std::vector<QRectF> FillsOf(const DrawTrace& trace, ArgbColor color);
+// The primitives whose bounds reach outside the area (a line or an empty box counts by its edges).
+std::vector<const TraceItem*> ReachingOutside(const DrawTrace& trace, const QRectF& area);
 
 } // namespace vgk::test

@@ -142,6 +142,32 @@ TEST(TrendCursorKeys, StepAndPageTheDataCursorAndScrollTheWindow) {
     EXPECT_EQ(h.names(), (QStringList{"KeyUp"}));
 }
 
+TEST(TrendCursorKeys, AStepScrollsOnlyPastTheEdgeItMovesTowards) {
+    // Window 20..60 of the data 0..100; the cursor may stand outside it (set by the host).
+    const struct {
+        std::int32_t direction;
+        double cursor;
+        int key;
+        double x, newLo, newHi;
+    } cases[] = {
+        {0, 80, Qt::Key_Left, 79, 20, 60},  {0, 10, Qt::Key_Right, 11, 20, 60},
+        {0, 20, Qt::Key_Left, 19, 0, 40},   {1, 10, Qt::Key_Left, 11, 20, 60},
+        {1, 80, Qt::Key_Right, 79, 20, 60}, {1, 60, Qt::Key_Left, 61, 40, 80},
+        {1, 20, Qt::Key_Right, 19, 0, 40},
+    };
+    for (const auto& c : cases) {
+        CursorChart h(2, 20, 60);
+        h->Direction = c.direction;
+        h->UpdateLayout();
+        h->CursorX = c.cursor;
+        h.key(c.key);
+        const std::string what = std::to_string(c.direction) + " from " + std::to_string(c.cursor);
+        EXPECT_DOUBLE_EQ(h->CursorX, c.x) << what;
+        EXPECT_DOUBLE_EQ(h->XDisplayMin, c.newLo) << what;
+        EXPECT_DOUBLE_EQ(h->XDisplayMax, c.newHi) << what;
+    }
+}
+
 TEST(TrendCursorDrag, ADragStepRedrawsOnlyTheCursorOverTheCachedPicture) {
     CursorChart h(2, 20, 60);
     const QPointF at = h.inPlot(0.5, 0.5); // x 40
@@ -256,6 +282,19 @@ TEST(TrendCursorWindow, AFontIndexPastTheListIsResetBeforeTheTextsAreMeasured) {
         windowText = windowText || item->text == h->CursorWindowText;
     EXPECT_TRUE(windowText);
     EXPECT_FALSE(test::LinesOf(trace, CursorColor).empty());
+}
+
+TEST(TrendCursorWindow, AShadowBeyondThePixelRangeEndsTheBoxesNotWrapsThem) {
+    // A bag stores the shadow width unchecked: the shifted box would leave the 32-bit range.
+    CursorChart h(2, 20, 60);
+    h->CursorX = 40;
+    h->CursorWindowText = QStringLiteral("x");
+    h->CursorWindowShadowWidth = 2147483647;
+    const DrawTrace trace = h.traceOf([&] { h->RedrawAll(); });
+    EXPECT_TRUE(test::ReachingOutside(trace, QRectF(-50, -50, 600, 400)).empty());
+    EXPECT_FALSE(test::LinesOf(trace, CursorColor).empty());
+    for (const TraceItem* item : trace.texts())
+        EXPECT_NE(item->text, h->CursorWindowText);
 }
 
 TEST(TrendCursorWindow, SnapshotsInBothOrientations) {

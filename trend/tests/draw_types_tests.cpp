@@ -115,6 +115,18 @@ TEST(TrendGraphTypes, BarGradientPutsTheStartColourAtTheValueEnd) {
     EXPECT_GT(qBlue(top), qRed(top));
 }
 
+TEST(TrendGraphTypes, ABarShadowBeyondThePixelRangeIsNotWrapped) {
+    // A bag stores the shadow width unchecked: the shifted bar would leave the 32-bit range.
+    Chart c;
+    PlainVariable(c, 3);
+    c->Vars[0].PointGradientMode = 2;
+    c->Vars[0].PointShadowWidth = 2147483647;
+    c->AddXY(0, 10, 5);
+    c->AddXY(0, 20, 3);
+    const DrawTrace trace = DynamicTrace(c);
+    EXPECT_TRUE(test::ReachingOutside(trace, QRectF(-50, -50, 1000, 1000)).empty());
+}
+
 TEST(TrendGraphTypes, BrokenPointRemovesTheFollowingSegmentOnly) {
     Chart c;
     PlainVariable(c, 0);

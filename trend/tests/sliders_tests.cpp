@@ -80,6 +80,27 @@ TEST(TrendXSlider, HandleBodyAndPanDragsMoveTheWindowWithoutReports) {
     }
 }
 
+TEST(TrendXSlider, TheScrolledWindowMovesTheThumbAtTheNextDrawingOnly) {
+    for (const bool autoRedraw : {true, false}) {
+        XWindow h;
+        h->Frame.AutoRedraw = autoRedraw ? VariantTrue : VariantFalse;
+        const RectI start = h->XSliderStartHandle, end = h->XSliderEndHandle;
+        // The range grows to 0..200; the end handle (centre 286.5 + 3.5) keeps its 160 pixels
+        // from the slider's end: the window ends at 200 - 160 / 400 * 200 and keeps its span.
+        h->AddXY(0, 200, 1);
+        EXPECT_DOUBLE_EQ(h->XDisplayMax, 120);
+        EXPECT_DOUBLE_EQ(h->XDisplayMin, 80);
+        EXPECT_DOUBLE_EQ(h->get_XSpan(), 40);
+        if (!autoRedraw) {
+            EXPECT_EQ(h->XSliderStartHandle, start) << "no drawing yet: the thumb stays";
+            h->vgkRedrawDynamic();
+        }
+        // The start handle at round(50 + 80 * 2 - 3.5) = 206, the end handle where it was.
+        EXPECT_EQ(h->XSliderStartHandle.X, 206) << autoRedraw;
+        EXPECT_EQ(h->XSliderEndHandle, end) << autoRedraw;
+    }
+}
+
 TEST(TrendXSlider, StartHandlePastTheEndSwitchesAndStepsTheEndInTheSameMove) {
     XWindow h;
     h.press(Qt::LeftButton, h.centre(h->XSliderStartHandle));

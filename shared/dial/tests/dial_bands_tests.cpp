@@ -263,7 +263,8 @@ TEST(DrawScale, StoredDataThatCannotCompleteEndsTheScaleWithoutATurnLeft) {
         {"font off the list", 10, 2, 99, ScaleNumbers::Turned, 9, 1},
         {"upright numbers, font off the list", 10, 2, -1, ScaleNumbers::Upright, 9, 11},
         {"MajorNum 0", 10, 0, 0, ScaleNumbers::None, 11, 1},
-        {"MajorNum -1", 10, -1, 0, ScaleNumbers::None, 5, 1},
+        {"MajorNum -1: every position a multiple, drawn whole", 10, -1, 0, ScaleNumbers::None, 0,
+         11},
         {"LineNum 0", 0, 2, 0, ScaleNumbers::Turned, 11, 1},
         {"LineNum beyond the bound", 2000000000, 2, 0, ScaleNumbers::None, 6, 0},
     };
