@@ -169,6 +169,30 @@ inline void DoubleClickItem(LibraryPage& p, int row) {
     emit list->itemDoubleClicked(list->item(row));
 }
 
+// The state of `source` added to the library through the page's Add (in a property sheet on it;
+// a missing library made on the question), then applied by LoadFromLibrary to `target`: result 1,
+// and the target's own entry then equals the stored one byte for byte.
+template <class Page, class Host>
+void ExpectPageEntryAppliesAgain(const QString& lib, Host& source, Host& target,
+                                 const QString& description) {
+    RegisteredPage<Page> registered;
+    ScriptedUi ui;
+    const QByteArray before = ReadAll(lib);
+    {
+        auto sheet = OpenPageSheet<Page>(source.control);
+        Page& page = PageOf<Page>(*sheet);
+        page.txtDescription.put_Text(description);
+        if (before.isEmpty()) ui.answer(vbYes);
+        Click(page.cmdAdd);
+    }
+    const QByteArray after = ReadAll(lib);
+    ASSERT_GT(after.size(), before.size()) << description.toStdString();
+    const QByteArray stored = before.isEmpty() ? after.mid(LibraryHeaderBytesCount)
+                                               : after.mid(before.size());
+    EXPECT_EQ(target.control->LoadFromLibrary(description), 1) << description.toStdString();
+    EXPECT_EQ(target.entry(description), stored) << description.toStdString();
+}
+
 // The end of the process (code 9) between the close and the rename of a library change: the
 // change made in a forked child must end so, and the library then still holds `before`.
 inline void ExpectEndBeforeRenameKeeps(const QString& lib, const QByteArray& before,
