@@ -336,7 +336,7 @@ TrendLibraryEntry BuildTrendLibraryEntry(Dispatchable& c) {
 bool TrendEntryApplicable(const Trend& t, const TrendLibraryEntry& e) {
     // The settings and the items' values are taken as stored, whatever their setters' rules (the
     // drawing checks every index and range it uses). Refused are only lists the entry does not
-    // hold, an XFontID that is no number and sample buffers beyond the store's bound.
+    // hold, an XFontID that is no number and a sample store of no sample or beyond its bound.
     if (!IsMousePointer(e.Frame.MousePointer)) return false;
     if (!StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions))
         return false;
@@ -354,7 +354,8 @@ bool TrendEntryApplicable(const Trend& t, const TrendLibraryEntry& e) {
     bool number = false;
     e.setting("XFontID").toString().toInt(&number);
     if (!number) return false;
-    return t.StoreFits(e.setting("BufferSize").toLong(), e.VarNum);
+    const std::int32_t bufferSize = e.setting("BufferSize").toLong();
+    return bufferSize >= 1 && t.StoreFits(bufferSize, e.VarNum);
 }
 
 } // namespace vgk::trend

@@ -169,13 +169,13 @@ inline void DoubleClickItem(LibraryPage& p, int row) {
     emit list->itemDoubleClicked(list->item(row));
 }
 
-// The state of `source` added to the library through the page's Add (in a property sheet on it;
-// a missing library made on the question), then applied by LoadFromLibrary to `target`: result 1,
-// and the target's own entry then equals the stored one byte for byte.
+// The state of `source` added to the library through the page's Add (in a property sheet on it,
+// the page class registered; a missing library made on the question), then applied by
+// LoadFromLibrary to `target`: result 1, and the target's own entry then equals the stored one
+// byte for byte.
 template <class Page, class Host>
 void ExpectPageEntryAppliesAgain(const QString& lib, Host& source, Host& target,
                                  const QString& description) {
-    RegisteredPage<Page> registered;
     ScriptedUi ui;
     const QByteArray before = ReadAll(lib);
     {
