@@ -77,6 +77,11 @@ public:
     // Writes `fileName` anew with the header and `entry`; refused onto the existing library.
     // True when written.
     bool WriteLibraryFile(const QString& fileName, const QByteArray& entry);
+    // The entry Add, Modify and Export write: the first selected control's settings with these
+    // Notes and Description (empty when the control's snapshot refused it).
+    QByteArray EntryOfSelectedControl(const QString& notes, const QString& description) {
+        return BuildLibraryEntryBytes(notes, description);
+    }
 
 protected:
     // The first selected control's settings as one entry with these Notes and Description.

@@ -2,6 +2,7 @@
 // a sheet on each control finds with only that library installed, and the presets each shipped
 // style library holds.
 #include "platform/control/create_object.h"
+#include "platform/control/property_page.h"
 #include "platform/control/registry.h"
 #include "platform/control/user_control.h"
 #include "platform/host/property_sheet.h"
@@ -9,6 +10,9 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -69,6 +73,64 @@ TEST(ControlLibraries, ASheetFindsEveryPageItsControlNamesInItsOwnLibrary) {
                 << c.progId << ": " << sheet.errors().join("; ").toStdString();
             EXPECT_EQ(sheet.pageCount(), int(own->propertyPages.size())) << c.progId;
         }
+        control->setSite(nullptr);
+    }
+}
+
+// The descriptions of the saved designs of one control class ("<form>/<name>", forms and files
+// in name order), read from the source tree's designs.
+QStringList DesignsOf(const char* progId) {
+    QStringList out;
+    const QDir designs(QStringLiteral(SHOWCASE_DESIGNS_DIR));
+    for (const QString& form : designs.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir dir(designs.filePath(form));
+        for (const QString& file : dir.entryList({QStringLiteral("*.bag")}, QDir::Files,
+                                                 QDir::Name)) {
+            QFile f(dir.filePath(file));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QByteArray first = f.readLine().trimmed();
+            if (first.endsWith(QByteArray(" ") + progId))
+                out << form + QLatin1Char('/') + QFileInfo(file).completeBaseName();
+        }
+    }
+    return out;
+}
+
+// The style library beside each control library holds the Showcase's designs of that control as
+// presets: its library page lists them in order, and each applies to a new control (result 1).
+TEST(ControlLibraries, EachShippedStyleLibraryHoldsTheShowcasesDesigns) {
+    for (const ControlClass& c : Controls) {
+        const QStringList designs = DesignsOf(c.progId);
+        EXPECT_FALSE(designs.isEmpty()) << c.progId;
+        test::ScriptedUi ui;
+        test::RecordingSite site;
+        std::shared_ptr<UserControl> control = CreateControl(QString::fromLatin1(c.progId));
+        control->setSite(&site);
+        control->initNew();
+        const auto entry = Registry::standard().findProgId(QString::fromLatin1(c.progId));
+        ASSERT_TRUE(entry) << c.progId;
+        {
+            PropertySheet sheet({control}, entry->propertyPages);
+            QListWidget* list = nullptr;
+            for (int i = 0; i < sheet.pageCount() && !list; ++i)
+                if (sheet.tabCaption(i) == QStringLiteral("控件库"))
+                    list = sheet.page(i)->widget()->findChild<QListWidget*>(
+                        QStringLiteral("lstLibrary"));
+            ASSERT_NE(list, nullptr) << c.progId;
+            QStringList listed;
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            EXPECT_EQ(listed, designs) << c.progId;
+        }
+        for (const QString& description : designs) {
+            Variant arg(description);
+            EXPECT_EQ(control->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method,
+                                            std::span<Variant>(&arg, 1))
+                          .toLong(),
+                      1)
+                << description.toStdString();
+        }
+        EXPECT_EQ(ui.count(), 0u) << c.progId;
         control->setSite(nullptr);
     }
 }
