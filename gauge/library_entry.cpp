@@ -124,14 +124,14 @@ GaugeLibraryEntry BuildGaugeLibraryEntry(Dispatchable& c) {
     KeepingSelectors(c, {"PanelID", "PointerID", "BandID", "TicID", "CaptionID", "FontID"}, [&] {
         SnapshotFields(c, FrameValuesLayout(), e.Frame);
         SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
-        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), LibraryElementListMax,
-                     PanelLayout(), e.PanelNum, e.Panels);
-        SnapshotList(c, QStringLiteral("PointerNum"), QStringLiteral("PointerID"), LibraryElementListMax,
-                     PointerLayout(), e.PointerNum, e.Pointers);
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"),
+                     LibraryElementListMax, PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("PointerNum"), QStringLiteral("PointerID"),
+                     LibraryElementListMax, PointerLayout(), e.PointerNum, e.Pointers);
         SnapshotList(c, QStringLiteral("BandNum"), QStringLiteral("BandID"), LibraryElementListMax,
                      BandLayout(), e.BandNum, e.Bands);
-        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax, TicLayout(),
-                     e.TicNum, e.Tics);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax,
+                     TicLayout(), e.TicNum, e.Tics);
     });
     return e;
 }

@@ -89,10 +89,10 @@ void BuildKnobLibraryEntry(Dispatchable& c, KnobLibraryEntry& e) {
         SnapshotFrame(c, e.Frame);
         e.Settings = SnapshotStoredValues(c, KnobSettingsLayout());
         SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
-        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), LibraryElementListMax,
-                     AnnularLayout(), e.AnnularNum, e.Annulars);
-        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax, TicLayout(),
-                     e.TicNum, e.Tics);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"),
+                     LibraryElementListMax, AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax,
+                     TicLayout(), e.TicNum, e.Tics);
     });
 }
 
@@ -107,8 +107,7 @@ bool KnobEntryApplicable(const KnobLibraryEntry& e) {
     return IsMousePointer(e.Frame.MousePointer) &&
            e.Settings.size() == KnobSettingsLayout().items().size() &&
            StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
-           StoredCountTakeable(e.AnnularNum, e.Annulars.size(), INT32_MIN,
-                               LibraryElementListMax) &&
+           StoredCountTakeable(e.AnnularNum, e.Annulars.size(), INT32_MIN, LibraryElementListMax) &&
            StoredCountTakeable(e.TicNum, e.Tics.size(), INT32_MIN, LibraryElementListMax);
 }
 

@@ -99,7 +99,7 @@ pageKnob::pageKnob() : ElementPage(QStringLiteral("旋钮"), {}, Groups(), Field
 const ClassIdentity& pageKnob::classIdentity() {
     static const ClassIdentity id =
         PageIdentity("pageKnob", "{174C9708-5276-11D4-A9AE-A0317DBC0479}",
-                         "{61CE6831-2145-47A9-B6F2-72D6DB5804F3}");
+                     "{61CE6831-2145-47A9-B6F2-72D6DB5804F3}");
     return id;
 }
 

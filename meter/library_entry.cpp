@@ -155,14 +155,14 @@ MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
     KeepingSelectors(c, {"PanelID", "HandID", "AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
         SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
         SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
-        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), LibraryElementListMax,
-                     PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"),
+                     LibraryElementListMax, PanelLayout(), e.PanelNum, e.Panels);
         SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), LibraryElementListMax,
                      HandLayout(), e.HandNum, e.Hands);
-        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), LibraryElementListMax,
-                     AnnularLayout(), e.AnnularNum, e.Annulars);
-        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax, TicLayout(),
-                     e.TicNum, e.Tics);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"),
+                     LibraryElementListMax, AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax,
+                     TicLayout(), e.TicNum, e.Tics);
     });
     return e;
 }
@@ -173,8 +173,7 @@ bool MeterEntryApplicable(const Meter&, const MeterLibraryEntry& e) {
            StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
            StoredCountTakeable(e.PanelNum, e.Panels.size(), 1, LibraryElementListMax) &&
            StoredCountTakeable(e.HandNum, e.Hands.size(), 1, LibraryElementListMax) &&
-           StoredCountTakeable(e.AnnularNum, e.Annulars.size(), INT32_MIN,
-                               LibraryElementListMax) &&
+           StoredCountTakeable(e.AnnularNum, e.Annulars.size(), INT32_MIN, LibraryElementListMax) &&
            StoredCountTakeable(e.TicNum, e.Tics.size(), INT32_MIN, LibraryElementListMax);
 }
 

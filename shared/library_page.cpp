@@ -38,8 +38,16 @@ LibraryPageForm TrendLibraryPageForm() {
 }
 
 LibraryPageForm DialLibraryPageForm() {
-    return {4830, {180, 240}, {2550, 240}, {180, 480, 2295, 330}, {180, 870, 2295, 2370},
-            {2520, 480, 3555, 2940}, 180, 3450, 825, 315};
+    return {4830,
+            {180, 240},
+            {2550, 240},
+            {180, 480, 2295, 330},
+            {180, 870, 2295, 2370},
+            {2520, 480, 3555, 2940},
+            180,
+            3450,
+            825,
+            315};
 }
 
 LibraryPage::LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions,

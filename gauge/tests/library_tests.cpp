@@ -404,13 +404,15 @@ TEST_F(GaugeLibraryPageTest, TheFormStandsWhereItsTableSays) {
 TEST_F(GaugeLibraryPageTest, StatesThePageCapturedApplyAgain) {
     test::RegisteredPage<pageLibrary> registered;
     Held plain, target;
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain, target, QStringLiteral("新"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
     Held edited;
     edited.put("PanelStart", edited.get("PanelStop")); // Start is checked on its own
     edited.put("PointerValue", Variant(3.5));
     edited.put("BorderWidth", Variant(std::int32_t(5)));
     ASSERT_EQ(edited.gauge->Panels.at(0).Start, edited.gauge->Panels.at(0).Stop);
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited, target, QStringLiteral("edited"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, target.control,
+                                                   QStringLiteral("edited"));
 
     WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
     EXPECT_EQ(target.gauge->LoadFromLibrary(QString()), 1);

@@ -444,7 +444,8 @@ TEST(KnobLibraryRegistration, TheKnobLibraryServesItsLibraryPageSecond) {
 // entry stored with an empty description is found by the empty text.
 TEST_F(KnobLibraryPageTest, StatesThePageCapturedApplyAgain) {
     Host plain, target;
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain, target, QStringLiteral("新"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
     Host edited;
     edited.put("AnnularNum", Variant(std::int32_t(2)));
     edited.put("TicNum", Variant(std::int32_t(2)));
@@ -455,7 +456,8 @@ TEST_F(KnobLibraryPageTest, StatesThePageCapturedApplyAgain) {
     edited.put("DigitalFontID", Variant(std::int32_t(1)));
     edited.put("CaptionNum", Variant(std::int32_t(1)));
     edited.put("CaptionText", Variant(QStringLiteral("音量")));
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited, target, QStringLiteral("edited"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, target.control,
+                                                   QStringLiteral("edited"));
 
     test::WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
     EXPECT_EQ(target.knob->LoadFromLibrary(QString()), 1);

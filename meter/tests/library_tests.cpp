@@ -411,7 +411,8 @@ TEST_F(MeterLibraryPageTest, TheFormStandsWhereItsTableSays) {
 // 2400 pixels wide. An entry stored with an empty description is found by the empty text.
 TEST_F(MeterLibraryPageTest, StatesThePageCapturedApplyAgain) {
     Dial plain, target;
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain, target, QStringLiteral("新"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
     Dial edited;
     edited.meter->setExtent(2400, 300);
     edited.put("TicMajorNum", Variant(std::int32_t(9)));
@@ -422,7 +423,8 @@ TEST_F(MeterLibraryPageTest, StatesThePageCapturedApplyAgain) {
     ASSERT_GT(edited.meter->Panels.at(0).Width, 2000);
     Dial wide;
     wide.meter->setExtent(2400, 300);
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited, wide, QStringLiteral("edited"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, wide.control,
+                                                   QStringLiteral("edited"));
 
     WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
     EXPECT_EQ(target.meter->LoadFromLibrary(QString()), 1);

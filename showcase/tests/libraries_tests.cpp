@@ -84,8 +84,8 @@ QStringList DesignsOf(const char* progId) {
     const QDir designs(QStringLiteral(SHOWCASE_DESIGNS_DIR));
     for (const QString& form : designs.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir dir(designs.filePath(form));
-        for (const QString& file : dir.entryList({QStringLiteral("*.bag")}, QDir::Files,
-                                                 QDir::Name)) {
+        for (const QString& file :
+             dir.entryList({QStringLiteral("*.bag")}, QDir::Files, QDir::Name)) {
             QFile f(dir.filePath(file));
             if (!f.open(QIODevice::ReadOnly)) continue;
             const QByteArray first = f.readLine().trimmed();
@@ -124,8 +124,9 @@ TEST(ControlLibraries, EachShippedStyleLibraryHoldsTheShowcasesDesigns) {
         }
         for (const QString& description : designs) {
             Variant arg(description);
-            EXPECT_EQ(control->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method,
-                                            std::span<Variant>(&arg, 1))
+            EXPECT_EQ(control
+                          ->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method,
+                                         std::span<Variant>(&arg, 1))
                           .toLong(),
                       1)
                 << description.toStdString();

@@ -103,9 +103,10 @@ int main(int argc, char** argv) {
     const QStringList forms = designs.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& form : forms) {
         const QDir dir(designs.filePath(form));
-        for (const QString& file : dir.entryList({QStringLiteral("*.bag")}, QDir::Files,
-                                                 QDir::Name)) {
-            const QString description = form + QLatin1Char('/') + QFileInfo(file).completeBaseName();
+        for (const QString& file :
+             dir.entryList({QStringLiteral("*.bag")}, QDir::Files, QDir::Name)) {
+            const QString description =
+                form + QLatin1Char('/') + QFileInfo(file).completeBaseName();
             QFile f(dir.filePath(file));
             if (!f.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "%s: cannot be read\n", qPrintable(description));

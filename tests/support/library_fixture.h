@@ -171,15 +171,16 @@ inline void DoubleClickItem(LibraryPage& p, int row) {
 
 // The state of `source` added to the library through the page's Add (in a property sheet on it,
 // the page class registered; a missing library made on the question), then applied by
-// LoadFromLibrary to `target`: result 1, and the target's own entry then equals the stored one
-// byte for byte.
-template <class Page, class Host>
-void ExpectPageEntryAppliesAgain(const QString& lib, Host& source, Host& target,
+// LoadFromLibrary (by name) to `target`: result 1, and the entry the page takes of the target
+// then equals the stored one byte for byte.
+template <class Page>
+void ExpectPageEntryAppliesAgain(const QString& lib, const std::shared_ptr<Dispatchable>& source,
+                                 const std::shared_ptr<Dispatchable>& target,
                                  const QString& description) {
     ScriptedUi ui;
     const QByteArray before = ReadAll(lib);
     {
-        auto sheet = OpenPageSheet<Page>(source.control);
+        auto sheet = OpenPageSheet<Page>(source);
         Page& page = PageOf<Page>(*sheet);
         page.txtDescription.put_Text(description);
         if (before.isEmpty()) ui.answer(vbYes);
@@ -187,10 +188,19 @@ void ExpectPageEntryAppliesAgain(const QString& lib, Host& source, Host& target,
     }
     const QByteArray after = ReadAll(lib);
     ASSERT_GT(after.size(), before.size()) << description.toStdString();
-    const QByteArray stored = before.isEmpty() ? after.mid(LibraryHeaderBytesCount)
-                                               : after.mid(before.size());
-    EXPECT_EQ(target.control->LoadFromLibrary(description), 1) << description.toStdString();
-    EXPECT_EQ(target.entry(description), stored) << description.toStdString();
+    const QByteArray stored =
+        before.isEmpty() ? after.mid(LibraryHeaderBytesCount) : after.mid(before.size());
+    Variant arg(description);
+    EXPECT_EQ(target
+                  ->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method,
+                                 std::span<Variant>(&arg, 1))
+                  .toLong(),
+              1)
+        << description.toStdString();
+    auto sheet = OpenPageSheet<Page>(target);
+    EXPECT_EQ(PageOf<Page>(*sheet).EntryOfSelectedControl(QString(), description), stored)
+        << description.toStdString();
+    EXPECT_EQ(ui.count(), before.isEmpty() ? 1u : 0u) << description.toStdString();
 }
 
 // The end of the process (code 9) between the close and the rename of a library change: the

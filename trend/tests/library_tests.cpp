@@ -368,7 +368,8 @@ TEST_F(TrendLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
              EXPECT_EQ(t.DigitalDecimals, 40);
              EXPECT_EQ(t.CursorWidth, 0);
          }},
-        {"ScaleDataType 5 (its setter keeps 0)", [](TrendLibraryEntry& e) { e.Scales[0].DataType = 5; },
+        {"ScaleDataType 5 (its setter keeps 0)",
+         [](TrendLibraryEntry& e) { e.Scales[0].DataType = 5; },
          [](const Trend& t) { EXPECT_EQ(t.Scales.at(0).DataType, 0); }},
         {"FontNum 0",
          [](TrendLibraryEntry& e) {
@@ -449,10 +450,12 @@ protected:
 // entry stored with an empty description is found by the empty text.
 TEST_F(TrendLibraryPageTest, StatesThePageCapturedApplyAgain) {
     Chart plain, target;
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain, target, QStringLiteral("新"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
     Chart edited;
     Dress(edited, dir);
-    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited, target, QStringLiteral("edited"));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, target.control,
+                                                   QStringLiteral("edited"));
 
     WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
     EXPECT_EQ(target.trend->LoadFromLibrary(QString()), 1);
