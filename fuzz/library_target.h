@@ -60,9 +60,8 @@ int CheckLibraryInput(const std::uint8_t* data, std::size_t size, const LibraryK
     control->setSite(&site);
     Try([&] { control->initNew(); });
     const std::int32_t result = control->LoadFromLibrary(first);
-    // An empty description finds nothing (-2); any other entry that decodes is found.
-    if (first.isEmpty() ? result != -2 : result != 0 && result != 1)
-        Fail("an entry that decodes was not found");
+    // Any entry that decodes is found, by an empty description too.
+    if (result != 0 && result != 1) Fail("an entry that decodes was not found");
     Try([&] { control->vgkRedrawDynamic(); });
     Try([&] { snapshot(*control); });
     control->setSite(nullptr);

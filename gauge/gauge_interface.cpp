@@ -247,7 +247,7 @@ const ClassIdentity& Gauge::classIdentity() {
         ClassIdentity id;
         id.kind = ClassKind::Control;
         id.className = QStringLiteral("Gauge");
-        id.classId = QUuid(QStringLiteral("{8E4B2D71-3C6A-4F95-B0D8-6A1E9C3F5B27}"));
+        id.classId = QUuid(QStringLiteral("{6ADFCB27-1AAA-11D4-A9AC-B761E1FFB47A}"));
         id.progId = QStringLiteral("vgkGauge.Gauge");
         id.typeLibName = QStringLiteral("vgkGauge");
         id.typeLibId = QUuid(QStringLiteral("{C47A1E39-8B25-4D6F-9E03-2F5B7D9A1C64}"));

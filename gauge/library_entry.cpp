@@ -2,6 +2,7 @@
 
 #include "gauge/gauge.h"
 #include "gauge/gauge_lists.h"
+#include "platform/control/constants.h"
 #include "shared/library_lists.h"
 
 namespace vgk::gauge {
@@ -107,12 +108,12 @@ QByteArray EncodeGaugeEntry(const GaugeLibraryEntry& e) {
 GaugeLibraryEntry DecodeGaugeEntry(LibraryReader& r) {
     GaugeLibraryEntry e;
     FrameValuesLayout().Read(r, e.Frame);
-    ReadCountedList(r, e.PanelNum, e.Panels, PanelNumMax, PanelLayout());
+    ReadCountedList(r, e.PanelNum, e.Panels, LibraryElementListMax, PanelLayout());
     e.PointerNum = r.Int32();
     e.Pointers = ReadLibraryList<GaugePointerRecord>(
-        r, PointerNumMax, PointerLayout().minBytes() + HitRectBytes, &ReadPointer);
-    ReadCountedList(r, e.BandNum, e.Bands, BandNumMax, BandLayout());
-    ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
+        r, LibraryElementListMax, PointerLayout().minBytes() + HitRectBytes, &ReadPointer);
+    ReadCountedList(r, e.BandNum, e.Bands, LibraryElementListMax, BandLayout());
+    ReadCountedList(r, e.TicNum, e.Tics, LibraryElementListMax, TicLayout());
     ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
     e.Reserved = r.Text();
     return e;
@@ -123,29 +124,26 @@ GaugeLibraryEntry BuildGaugeLibraryEntry(Dispatchable& c) {
     KeepingSelectors(c, {"PanelID", "PointerID", "BandID", "TicID", "CaptionID", "FontID"}, [&] {
         SnapshotFields(c, FrameValuesLayout(), e.Frame);
         SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
-        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
-                     PanelLayout(), e.PanelNum, e.Panels);
-        SnapshotList(c, QStringLiteral("PointerNum"), QStringLiteral("PointerID"), PointerNumMax,
-                     PointerLayout(), e.PointerNum, e.Pointers);
-        SnapshotList(c, QStringLiteral("BandNum"), QStringLiteral("BandID"), BandNumMax,
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"),
+                     LibraryElementListMax, PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("PointerNum"), QStringLiteral("PointerID"),
+                     LibraryElementListMax, PointerLayout(), e.PointerNum, e.Pointers);
+        SnapshotList(c, QStringLiteral("BandNum"), QStringLiteral("BandID"), LibraryElementListMax,
                      BandLayout(), e.BandNum, e.Bands);
-        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
-                     e.TicNum, e.Tics);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax,
+                     TicLayout(), e.TicNum, e.Tics);
     });
     return e;
 }
 
-bool GaugeEntryApplicable(const Gauge& g, const GaugeLibraryEntry& e) {
-    // The element indexes refer to the entry's own panel and font lists.
-    const auto countFor = EntryCounts(g, &Gauge::PanelNum, e.PanelNum, e.FontNum);
-    return FieldsAccepted(FrameValuesLayout(), LibraryNoLimits{}, e.Frame) &&
-           FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions,
-                                    CaptionForm::Plain) &&
-           StoredListAccepted(g, e.PanelNum, e.Panels, 1, PanelNumMax, PanelLayout(), countFor) &&
-           StoredListAccepted(g, e.PointerNum, e.Pointers, 1, PointerNumMax, PointerLayout(),
-                              countFor) &&
-           StoredListAccepted(g, e.BandNum, e.Bands, 0, BandNumMax, BandLayout(), countFor) &&
-           StoredListAccepted(g, e.TicNum, e.Tics, 0, TicNumMax, TicLayout(), countFor);
+bool GaugeEntryApplicable(const Gauge&, const GaugeLibraryEntry& e) {
+    // A gauge has at least one panel and one pointer; everything else is taken as stored.
+    return IsMousePointer(e.Frame.MousePointer) &&
+           StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
+           StoredCountTakeable(e.PanelNum, e.Panels.size(), 1, LibraryElementListMax) &&
+           StoredCountTakeable(e.PointerNum, e.Pointers.size(), 1, LibraryElementListMax) &&
+           StoredCountTakeable(e.BandNum, e.Bands.size(), INT32_MIN, LibraryElementListMax) &&
+           StoredCountTakeable(e.TicNum, e.Tics.size(), INT32_MIN, LibraryElementListMax);
 }
 
 } // namespace vgk::gauge

@@ -6,7 +6,7 @@ namespace vgk::gauge {
 
 const ClassIdentity& pageLibrary::classIdentity() {
     static const ClassIdentity identity =
-        pages::PageIdentity("pageLibrary", "{791100EA-88E7-4C28-8B1E-23FBC5D36F2F}");
+        pages::PageIdentity("pageLibrary", "{791100EA-88E7-4C28-8B1E-23FBC5D36F2F}", nullptr);
     return identity;
 }
 

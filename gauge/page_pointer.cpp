@@ -151,8 +151,17 @@ std::vector<Field> Fields() {
 
 } // namespace
 
-VGK_DEFINE_ELEMENT_PAGE(pagePointer, QStringLiteral("指针"),
-                        ElementHead("Pointer", 720, QStringLiteral("表盘：")), Groups(), Fields(),
-                        "{37644E8D-FB7E-4622-B180-34DBA20DC974}")
+pagePointer::pagePointer()
+    : ElementPage(QStringLiteral("指针"), ElementHead("Pointer", 720, QStringLiteral("表盘：")),
+                  Groups(), Fields()) {
+    // The page's scale is pixels once its controls stand at their places.
+    SetScaleMode(widget(), vbPixels);
+}
+
+const ClassIdentity& pagePointer::classIdentity() {
+    static const ClassIdentity id =
+        PageIdentity("pagePointer", "{37644E8D-FB7E-4622-B180-34DBA20DC974}");
+    return id;
+}
 
 } // namespace vgk::gauge

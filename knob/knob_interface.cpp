@@ -258,7 +258,7 @@ const ClassIdentity& Knob::classIdentity() {
         ClassIdentity id;
         id.kind = ClassKind::Control;
         id.className = QStringLiteral("Knob");
-        id.classId = QUuid(QStringLiteral("{3B7E19C4-5A82-4D06-9F3B-C1E84D27A650}"));
+        id.classId = QUuid(QStringLiteral("{174C9710-5276-11D4-A9AE-A0317DBC0479}"));
         id.progId = QStringLiteral("vgkKnob.Knob");
         id.typeLibName = QStringLiteral("vgkKnob");
         id.typeLibId = QUuid(QStringLiteral("{A85D2F60-71C3-4B9E-8E45-0F96B3D1C728}"));

@@ -5,14 +5,6 @@ namespace vgk::knob {
 
 using namespace pages;
 
-ClassIdentity KnobPageIdentity(const char* className, const char* classId,
-                               const char* interfaceId) {
-    ClassIdentity id = PageIdentity(className, classId);
-    id.defaultInterfaceName = QStringLiteral("_") + id.className;
-    id.defaultInterfaceId = QUuid(QString::fromLatin1(interfaceId));
-    return id;
-}
-
 Field KnobColourAlpha(const char* property, const char* caption, bool guarded) {
     return ColourAlpha(property, QString::fromUtf8(caption), guarded).keepsAlpha();
 }

@@ -26,9 +26,7 @@ VGK_ELEMENT_PAGE(pageMark)
 VGK_ELEMENT_PAGE(pageAnnular)
 VGK_ELEMENT_PAGE(pageTic)
 
-// The identity of a Knob page: its class and its dispatch interface "_" + name.
-ClassIdentity KnobPageIdentity(const char* className, const char* classId,
-                               const char* interfaceId);
+using pages::PageIdentity;
 
 // The colour-and-alpha editor every Knob page uses: a colour chosen while the alpha text holds
 // no alpha takes the property's own alpha.

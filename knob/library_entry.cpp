@@ -30,11 +30,6 @@ void SnapshotFrame(Dispatchable& c, LibraryFrameValues& v) {
     });
 }
 
-template <class T> const T* Setting(const KnobLibraryEntry& e, const char* name) {
-    const StoredValue* v = StoredValueOf(KnobSettingsLayout(), e.Settings, QLatin1String(name));
-    return v ? std::get_if<T>(v) : nullptr;
-}
-
 } // namespace
 
 // The settings, the annulars and the tic sets are stored in their records' field order.
@@ -79,8 +74,8 @@ KnobLibraryEntry DecodeKnobEntry(LibraryReader& r) {
     KnobLibraryEntry e;
     FrameValuesLayout().Read(r, e.Frame);
     e.Settings = ReadStoredValues(r, KnobSettingsLayout());
-    ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
-    ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
+    ReadCountedList(r, e.AnnularNum, e.Annulars, LibraryElementListMax, AnnularLayout());
+    ReadCountedList(r, e.TicNum, e.Tics, LibraryElementListMax, TicLayout());
     ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
     e.Reserved1 = r.Text();
     e.Reserved2 = r.Text();
@@ -94,10 +89,10 @@ void BuildKnobLibraryEntry(Dispatchable& c, KnobLibraryEntry& e) {
         SnapshotFrame(c, e.Frame);
         e.Settings = SnapshotStoredValues(c, KnobSettingsLayout());
         SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
-        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
-                     AnnularLayout(), e.AnnularNum, e.Annulars);
-        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
-                     e.TicNum, e.Tics);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"),
+                     LibraryElementListMax, AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax,
+                     TicLayout(), e.TicNum, e.Tics);
     });
 }
 
@@ -108,27 +103,12 @@ KnobLibraryEntry BuildKnobLibraryEntry(Dispatchable& c) {
 }
 
 bool KnobEntryApplicable(const KnobLibraryEntry& e) {
-    if (!IsMousePointer(e.Frame.MousePointer)) return false;
-    if (!FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions, CaptionForm::Plain))
-        return false;
-    if (e.Settings.size() != KnobSettingsLayout().items().size()) return false;
-    const std::int32_t* fontID = Setting<std::int32_t>(e, "DigitalFontID");
-    const std::int32_t* decimals = Setting<std::int32_t>(e, "DigitalDecimals");
-    if (!fontID || *fontID < 0 || *fontID >= e.FontNum) return false;
-    if (!decimals || *decimals < 0 || *decimals > 10) return false;
-    auto covered = [](std::int32_t count, std::int32_t limit, std::size_t items) {
-        return 0 <= count && count <= limit && std::size_t(count) <= items;
-    };
-    if (!covered(e.AnnularNum, AnnularNumMax, e.Annulars.size()) ||
-        !covered(e.TicNum, TicNumMax, e.Tics.size()))
-        return false;
-    for (std::int32_t i = 0; i < e.TicNum; ++i) {
-        const KnobTicRecord& t = e.Tics[std::size_t(i)];
-        if (t.LineNum < 1 || t.LineNum > 1000 || t.MajorNum < 1 || t.NumberFontID < 0 ||
-            t.NumberFontID >= e.FontNum)
-            return false;
-    }
-    return true;
+    // Every value is taken as stored, list counts above their setters' limits included.
+    return IsMousePointer(e.Frame.MousePointer) &&
+           e.Settings.size() == KnobSettingsLayout().items().size() &&
+           StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
+           StoredCountTakeable(e.AnnularNum, e.Annulars.size(), INT32_MIN, LibraryElementListMax) &&
+           StoredCountTakeable(e.TicNum, e.Tics.size(), INT32_MIN, LibraryElementListMax);
 }
 
 } // namespace vgk::knob

@@ -66,8 +66,8 @@ pageAnnular::pageAnnular()
 
 const ClassIdentity& pageAnnular::classIdentity() {
     static const ClassIdentity id =
-        KnobPageIdentity("pageAnnular", "{174C96FE-5276-11D4-A9AE-A0317DBC0479}",
-                         "{FED262AC-046F-4D1C-A91E-2793786D0A66}");
+        PageIdentity("pageAnnular", "{174C96FE-5276-11D4-A9AE-A0317DBC0479}",
+                     "{FED262AC-046F-4D1C-A91E-2793786D0A66}");
     return id;
 }
 

@@ -109,8 +109,8 @@ pageGeneral::pageGeneral() : ElementPage(QStringLiteral("通用"), {}, Groups(),
 
 const ClassIdentity& pageGeneral::classIdentity() {
     static const ClassIdentity id =
-        KnobPageIdentity("pageGeneral", "{174C9700-5276-11D4-A9AE-A0317DBC0479}",
-                         "{A271A470-2B42-489D-8AED-1BD834DEA8D9}");
+        PageIdentity("pageGeneral", "{174C9700-5276-11D4-A9AE-A0317DBC0479}",
+                     "{A271A470-2B42-489D-8AED-1BD834DEA8D9}");
     return id;
 }
 

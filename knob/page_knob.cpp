@@ -98,8 +98,8 @@ pageKnob::pageKnob() : ElementPage(QStringLiteral("旋钮"), {}, Groups(), Field
 
 const ClassIdentity& pageKnob::classIdentity() {
     static const ClassIdentity id =
-        KnobPageIdentity("pageKnob", "{174C9708-5276-11D4-A9AE-A0317DBC0479}",
-                         "{61CE6831-2145-47A9-B6F2-72D6DB5804F3}");
+        PageIdentity("pageKnob", "{174C9708-5276-11D4-A9AE-A0317DBC0479}",
+                     "{61CE6831-2145-47A9-B6F2-72D6DB5804F3}");
     return id;
 }
 

@@ -18,12 +18,9 @@ pageLibrary::pageLibrary()
     : LibraryPage(KnobLibraryKind(), StandardLibraryPageCaptions(), KnobLibraryPageForm()) {}
 
 const ClassIdentity& pageLibrary::classIdentity() {
-    static const ClassIdentity identity = [] {
-        ClassIdentity id = pages::PageIdentity("pageLibrary", "{174C970E-5276-11D4-A9AE-A0317DBC0479}");
-        id.defaultInterfaceName = QStringLiteral("_pageLibrary");
-        id.defaultInterfaceId = QUuid(QStringLiteral("{A9524D11-AFBA-4A7B-A89D-AC93E6A2154F}"));
-        return id;
-    }();
+    static const ClassIdentity identity =
+        pages::PageIdentity("pageLibrary", "{174C970E-5276-11D4-A9AE-A0317DBC0479}",
+                            "{A9524D11-AFBA-4A7B-A89D-AC93E6A2154F}");
     return identity;
 }
 

@@ -93,8 +93,8 @@ pageMark::pageMark() : ElementPage(QStringLiteral("标记"), {}, Groups(), Field
 
 const ClassIdentity& pageMark::classIdentity() {
     static const ClassIdentity id =
-        KnobPageIdentity("pageMark", "{B5A08473-E762-4904-9422-3D84CDB3926D}",
-                         "{FF51C0A2-C591-49D6-B680-5E7BACBB8432}");
+        PageIdentity("pageMark", "{B5A08473-E762-4904-9422-3D84CDB3926D}",
+                     "{FF51C0A2-C591-49D6-B680-5E7BACBB8432}");
     return id;
 }
 

@@ -100,8 +100,8 @@ pageTic::pageTic()
 
 const ClassIdentity& pageTic::classIdentity() {
     static const ClassIdentity id =
-        KnobPageIdentity("pageTic", "{174C9702-5276-11D4-A9AE-A0317DBC0479}",
-                         "{6E92CE0D-B770-407E-8AD3-F5C5463926E4}");
+        PageIdentity("pageTic", "{174C9702-5276-11D4-A9AE-A0317DBC0479}",
+                     "{6E92CE0D-B770-407E-8AD3-F5C5463926E4}");
     return id;
 }
 

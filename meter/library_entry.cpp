@@ -2,6 +2,7 @@
 
 #include "meter/meter.h"
 #include "meter/meter_lists.h"
+#include "platform/control/constants.h"
 #include "shared/library_lists.h"
 
 namespace vgk::meter {
@@ -138,10 +139,10 @@ QByteArray EncodeMeterEntry(const MeterLibraryEntry& e) {
 MeterLibraryEntry DecodeMeterEntry(LibraryReader& r) {
     MeterLibraryEntry e;
     ResizingFrameValuesLayout().Read(r, e.Frame);
-    ReadCountedList(r, e.PanelNum, e.Panels, PanelNumMax, PanelLayout());
-    ReadCountedList(r, e.HandNum, e.Hands, HandNumMax, HandLayout());
-    ReadCountedList(r, e.AnnularNum, e.Annulars, AnnularNumMax, AnnularLayout());
-    ReadCountedList(r, e.TicNum, e.Tics, TicNumMax, TicLayout());
+    ReadCountedList(r, e.PanelNum, e.Panels, LibraryElementListMax, PanelLayout());
+    ReadCountedList(r, e.HandNum, e.Hands, LibraryElementListMax, HandLayout());
+    ReadCountedList(r, e.AnnularNum, e.Annulars, LibraryElementListMax, AnnularLayout());
+    ReadCountedList(r, e.TicNum, e.Tics, LibraryElementListMax, TicLayout());
     ReadLibraryEntryEnd(r, e, CaptionForm::Plain);
     r.Text(); // Reserved1
     r.Text(); // Reserved2
@@ -154,37 +155,26 @@ MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
     KeepingSelectors(c, {"PanelID", "HandID", "AnnularID", "TicID", "CaptionID", "FontID"}, [&] {
         SnapshotFields(c, ResizingFrameValuesLayout(), e.Frame);
         SnapshotCaptionsAndFonts(c, e, CaptionForm::Plain);
-        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"), PanelNumMax,
-                     PanelLayout(), e.PanelNum, e.Panels);
-        SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), HandNumMax,
+        SnapshotList(c, QStringLiteral("PanelNum"), QStringLiteral("PanelID"),
+                     LibraryElementListMax, PanelLayout(), e.PanelNum, e.Panels);
+        SnapshotList(c, QStringLiteral("HandNum"), QStringLiteral("HandID"), LibraryElementListMax,
                      HandLayout(), e.HandNum, e.Hands);
-        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"), AnnularNumMax,
-                     AnnularLayout(), e.AnnularNum, e.Annulars);
-        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), TicNumMax, TicLayout(),
-                     e.TicNum, e.Tics);
+        SnapshotList(c, QStringLiteral("AnnularNum"), QStringLiteral("AnnularID"),
+                     LibraryElementListMax, AnnularLayout(), e.AnnularNum, e.Annulars);
+        SnapshotList(c, QStringLiteral("TicNum"), QStringLiteral("TicID"), LibraryElementListMax,
+                     TicLayout(), e.TicNum, e.Tics);
     });
     return e;
 }
 
-bool MeterEntryApplicable(const Meter& m, const MeterLibraryEntry& e) {
-    if (!FieldsAccepted(ResizingFrameValuesLayout(), LibraryNoLimits{}, e.Frame)) return false;
-    if (!FontsAndCaptionsAccepted(e.FontNum, e.Fonts, e.CaptionNum, e.Captions, CaptionForm::Plain))
-        return false;
-
-    const auto countFor = EntryCounts(m, &Meter::PanelNum, e.PanelNum, e.FontNum);
-    if (!StoredListAccepted(m, e.PanelNum, e.Panels, 1, PanelNumMax, PanelLayout(), countFor) ||
-        !StoredListAccepted(m, e.HandNum, e.Hands, 1, HandNumMax, HandLayout(), countFor) ||
-        !StoredListAccepted(m, e.AnnularNum, e.Annulars, 0, AnnularNumMax, AnnularLayout(),
-                            countFor) ||
-        !StoredListAccepted(m, e.TicNum, e.Tics, 0, TicNumMax, TicLayout(), countFor))
-        return false;
-    // The decimals are kept as the digits of a whole number 0 to 10.
-    for (std::int32_t i = 0; i < e.HandNum; ++i) {
-        bool ok = false;
-        const int d = e.Hands[std::size_t(i)].DigitalDecimals.toInt(&ok);
-        if (!ok || d < 0 || d > 10) return false;
-    }
-    return true;
+bool MeterEntryApplicable(const Meter&, const MeterLibraryEntry& e) {
+    // A meter has at least one panel and one hand; everything else is taken as stored.
+    return IsMousePointer(e.Frame.MousePointer) &&
+           StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
+           StoredCountTakeable(e.PanelNum, e.Panels.size(), 1, LibraryElementListMax) &&
+           StoredCountTakeable(e.HandNum, e.Hands.size(), 1, LibraryElementListMax) &&
+           StoredCountTakeable(e.AnnularNum, e.Annulars.size(), INT32_MIN, LibraryElementListMax) &&
+           StoredCountTakeable(e.TicNum, e.Tics.size(), INT32_MIN, LibraryElementListMax);
 }
 
 } // namespace vgk::meter

@@ -248,7 +248,7 @@ const ClassIdentity& Meter::classIdentity() {
         ClassIdentity id;
         id.kind = ClassKind::Control;
         id.className = QStringLiteral("Meter");
-        id.classId = QUuid(QStringLiteral("{6B1F4C2E-8D3A-4E57-9A61-2F7C0B5D3E81}"));
+        id.classId = QUuid(QStringLiteral("{6ADFD246-1AAA-11D4-A9AC-B761E1FFB47A}"));
         id.progId = QStringLiteral("vgkMeter.Meter");
         id.typeLibName = QStringLiteral("vgkMeter");
         id.typeLibId = QUuid(QStringLiteral("{A3E27D90-5C4B-4F18-B6D2-7E9F1A0C4B35}"));

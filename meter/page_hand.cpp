@@ -13,8 +13,10 @@ QString HandFrame(int index) {
     return QStringLiteral("fraHandOtherSets(%1)").arg(index);
 }
 
-// Where a shown frame stands: 147 pixels from the page's top.
-constexpr int FrameTopTwips = 147 * 15;
+// Where a shown frame stands, in the page's scale (pixels): 147 pixels from the page's top, where
+// frame 0 stands in the designed form (2205 twips).
+constexpr int FrameTopPixels = 147;
+constexpr int FrameTopTwips = FrameTopPixels * 15;
 constexpr int FrameLeft = 165;
 constexpr int FrameWidth = 6000;
 
@@ -22,7 +24,7 @@ std::vector<Group> Groups() {
     return {
         {HandFrame(0), QStringLiteral("指针类型："), FrameLeft, FrameTopTwips, FrameWidth, 1455},
         {HandFrame(1), QStringLiteral("指针外观"), FrameLeft, 3660, FrameWidth, 1485},
-        {HandFrame(2), QStringLiteral("指针转轴："), FrameLeft, 5145, FrameWidth, 1800},
+        {HandFrame(2), QStringLiteral("指针转轴："), FrameLeft, 5145, FrameWidth, 1470},
         {HandFrame(3), QStringLiteral("指针数字："), 180, 6945, FrameWidth, 1065}};
 }
 
@@ -155,18 +157,18 @@ std::vector<Field> Fields() {
             .labelWidth(900)
             .in(look)
             .at(3700, 0),
-        // Frame 2: the rotor.
+        // Frame 2: the rotor, in three rows (the frame is 1470 twips high).
         ColourAlpha("HandRotorFillStartColor", QStringLiteral("起始填充颜色："), true)
-            .labelWidth(1300)
+            .labelWidth(1200)
             .in(rotor)
             .at(120, 0),
         ColourAlpha("HandRotorFillEndColor", QStringLiteral("终止填充颜色："), true)
-            .labelWidth(1300)
+            .labelWidth(1200)
             .in(rotor)
             .at(120, 1),
         Choice("cmbHandRotorGradientMode", QStringLiteral("填充方式："), "HandRotorGradientMode",
                GradientModeTexts())
-            .labelWidth(1300)
+            .labelWidth(1200)
             .wide(1500)
             .in(rotor)
             .at(120, 2),
@@ -174,22 +176,22 @@ std::vector<Field> Fields() {
                "HandRotorReflectionStyle",
                {QStringLiteral("0-无"), QStringLiteral("1-单侧"), QStringLiteral("2-双侧")})
             .labelWidth(900)
-            .wide(1100)
+            .wide(1000)
             .in(rotor)
-            .at(3500, 2),
+            .at(3250, 2),
         Pair("vscHandRotorWidth", "txtHandRotorWidth", "宽度：", "HandRotorWidth", 100, WholeNumber)
             .labelWidth(900)
             .in(rotor)
-            .at(3500, 0),
+            .at(3250, 0),
         Pair("vscHandRotorBorderWidth", "txtHandRotorBorderWidth", "边框宽度：",
              "HandRotorBorderWidth", 100, WholeNumber)
             .labelWidth(900)
             .in(rotor)
-            .at(3500, 1),
-        Check("chkHandRotorOnTop", QStringLiteral("置前"), "HandRotorOnTop").in(rotor).at(3500, 3),
+            .at(3250, 1),
+        Check("chkHandRotorOnTop", QStringLiteral("置前"), "HandRotorOnTop").in(rotor).at(5250, 0),
         Check("chkHandRotorVisible", QStringLiteral("可见"), "HandRotorVisible")
             .in(rotor)
-            .at(4500, 3),
+            .at(5250, 1),
         // Frame 3: the digital value.
         Fraction("vscHandDigitalX", "txtHandDigitalX", "X：", "HandDigitalX", 100)
             .labelWidth(500)
@@ -225,8 +227,9 @@ std::vector<Field> Fields() {
             .in(type)
             .at(4500, 0),
         Picture("cmdHandRotorPicture", QStringLiteral("图 片"), "HandRotorPictureFile")
+            .wide(700)
             .in(rotor)
-            .at(120, 3),
+            .at(5250, 2),
     };
 }
 
@@ -243,6 +246,8 @@ pageHand::pageHand()
         b.Click = [this, i] { ShowHandFrame(i); };
         if (i > 0) handFrame(i).put_Visible(false);
     }
+    // The page is in pixels from here on: the frame switch places a frame at 147.
+    SetScaleMode(widget(), vbPixels);
 }
 
 pageHand::~pageHand() = default;
@@ -255,7 +260,7 @@ void pageHand::ShowHandFrame(int index) {
     for (int i = 0; i < 4; ++i)
         handFrame(i).put_Visible(false);
     Frame& f = handFrame(index);
-    f.Move(f.get_Left(), FrameTopTwips);
+    f.Move(f.get_Left(), FrameTopPixels);
     f.put_Visible(true);
 }
 

@@ -157,7 +157,7 @@ const ClassIdentity& SegDisplay::classIdentity() {
         ClassIdentity id;
         id.kind = ClassKind::Control;
         id.className = QStringLiteral("SegDisplay");
-        id.classId = QUuid(QStringLiteral("{5E2B9C41-7A3D-4F86-B1E0-9C4D2A6F8B17}"));
+        id.classId = QUuid(QStringLiteral("{77F620E8-D0AE-41C2-B3EB-D82FFA82F25F}"));
         id.progId = QStringLiteral("vgkSegDisplay.SegDisplay");
         id.typeLibName = QStringLiteral("vgkSegDisplay");
         id.typeLibId = QUuid(QStringLiteral("{C8A41E26-3B5F-4D92-8E07-6F1B9D3A2C54}"));

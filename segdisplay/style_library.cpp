@@ -139,6 +139,8 @@ bool EntryUsable(SegDisplayLibraryEntry& e) {
 // ---- the control's side -----------------------------------------------------------------------
 
 std::int32_t SegDisplay::LoadFromLibrary(const QString& description) {
+    // An empty description finds nothing, whatever the library holds.
+    if (description.isEmpty()) return -2;
     return LoadLibraryEntry(SegDisplayLibraryKind(), description, [this](QByteArrayView bytes) {
         // The entry is decoded and checked whole before anything changes.
         LibraryReader r(bytes);

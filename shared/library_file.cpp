@@ -214,8 +214,6 @@ LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
 
 std::int32_t LoadLibraryEntry(const LibraryKind& kind, const QString& description,
                               const std::function<bool(QByteArrayView entry)>& apply) {
-    // No entry is found by an empty description: nothing is read or applied.
-    if (description.isEmpty()) return -2;
     const LibraryLookup found = FindLibraryEntry(LibraryPathOf(kind.fileName), kind, description);
     switch (found.status) {
     case LibraryStatus::Missing:

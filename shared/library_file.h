@@ -85,10 +85,9 @@ LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
 
 // LoadFromLibrary's outcome for the entry of `description` in the library of `kind` beside the
 // control library: 0 when there is no readable library or an entry before the match is damaged,
-// -1 for another header, -2 when no entry has that description (always for an empty one);
-// otherwise apply(entry bytes),
-// which decodes, checks and applies it: 1 when it returned true, 0 when it returned false or
-// threw.
+// -1 for another header, -2 when no entry has that description (an empty one finds an entry
+// stored with an empty description); otherwise apply(entry bytes), which decodes, checks and
+// applies it: 1 when it returned true, 0 when it returned false or threw.
 std::int32_t LoadLibraryEntry(const LibraryKind& kind, const QString& description,
                               const std::function<bool(QByteArrayView entry)>& apply);
 

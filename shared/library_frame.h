@@ -38,8 +38,8 @@ struct LibraryFrameValues {
 struct LibraryNoLimits {};
 
 // The 22 fields (78 bytes + the picture path), named by their properties, with the frame
-// setters' rules: the snapshot reads them by these names (SnapshotFields), an apply checks them
-// (FieldsAccepted) before it changes anything.
+// setters' rules: the snapshot reads them by these names (SnapshotFields); an apply stores them
+// as they stand (FieldsAccepted tells whether they keep the setters' rules).
 const StoredLayout<LibraryNoLimits, LibraryFrameValues>& FrameValuesLayout();
 // The same with AutoResize right after AutoRedraw (23 fields, 80 bytes + the picture path).
 const StoredLayout<LibraryNoLimits, LibraryFrameValues>& ResizingFrameValuesLayout();

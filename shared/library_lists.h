@@ -87,14 +87,17 @@ template <class Entry> void ReadLibraryEntryEnd(LibraryReader& r, Entry& e, Capt
     e.Description = r.Text();
 }
 
-// The control's captions and fonts become the first counts of those stored (checked before),
-// each font a new object.
+// The control's captions become the first captionNum stored (none for a count below 1); its
+// fonts the first fontNum stored, each a new object, when fontNum is above 0 (a font list cannot
+// be empty: a smaller count leaves the list as it was, as the bag reader does). Checked before
+// by StoredFontsAndCaptionsTakeable.
 template <class Host>
 void TakeStoredCaptionsAndFonts(Host& h, std::int32_t captionNum,
                                 const std::vector<CaptionRecord>& captions, std::int32_t fontNum,
                                 const std::vector<LibraryFontRecord>& fonts) {
-    h.CaptionNum = captionNum;
-    h.Captions.assign(captions.begin(), captions.begin() + std::max(captionNum, 0));
+    h.CaptionNum = std::max(captionNum, 0);
+    h.Captions.assign(captions.begin(), captions.begin() + h.CaptionNum);
+    if (fontNum < 1) return;
     h.FontNum = fontNum;
     h.Fonts.clear();
     for (std::int32_t j = 0; j < fontNum; ++j)
@@ -121,60 +124,29 @@ void KeepingSelectors(Dispatchable& c, std::initializer_list<const char*> select
         c.putProperty(QString::fromLatin1(s), kept[i++]);
 }
 
-// Whether a stored list applies: its count within lo..hi and covered by its elements, every
-// number field of the first `count` within its row's rule; an index rule is checked against
-// countFor(row.count), the count the entry itself gives for that list.
-template <class Host, class R, class CountFor>
-bool StoredListAccepted(const Host& h, std::int32_t count, const std::vector<R>& items,
-                        std::int32_t lo, std::int32_t hi, const StoredLayout<Host, R>& layout,
-                        CountFor&& countFor) {
-    if (count < lo || count > hi || std::size_t(count) > items.size()) return false;
-    bool ok = true;
-    for (std::int32_t i = 0; i < count && ok; ++i) {
-        const R& item = items[std::size_t(i)];
-        layout.Walk(item, [&](const schema::Row<Host, R>& row, const auto& field) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(field)>, QString>) {
-                const double v = double(field);
-                const bool accepted = row.check == schema::Check::ListIndex
-                                          ? 0 <= v && v <= double(countFor(row.count)) - 1
-                                          : row.accepts(h, item, v);
-                if (!accepted) ok = false;
-            }
-        });
-    }
-    return ok;
+// The most elements an element list of a dial control's entry may bring (its count setter's
+// limit is lower; an apply stores a larger count as it stands, up to this bound).
+inline constexpr std::int32_t LibraryElementListMax = 1000;
+
+// Whether an apply can take a stored list: its count at least lo and at most hardMax, and no
+// larger than the elements the entry holds. The elements' values are taken as stored, whatever
+// their setters' rules: the drawing and the accessors check every index and range they use.
+inline bool StoredCountTakeable(std::int32_t count, std::size_t items, std::int32_t lo,
+                                std::int32_t hardMax) {
+    return lo <= count && count <= hardMax && (count < 1 || std::size_t(count) <= items);
 }
 
-// The counts the index rules of an entry's elements refer to: the entry's own panel count (for
-// the control's count member panelCount) and font count, the control's for any other list.
-template <class Host>
-auto EntryCounts(const Host& h, std::int32_t Host::*panelCount, std::int32_t panelNum,
-                 std::int32_t fontNum) {
-    return [&h, panelCount, panelNum, fontNum](std::int32_t Host::*count) {
-        if (count == panelCount) return panelNum;
-        if (count == static_cast<std::int32_t Host::*>(&Host::FontNum)) return fontNum;
-        return h.*count;
-    };
-}
-
-// Whether a stored font list and caption list apply: FontNum within 1 to 20 and covered by its
-// fonts, each taken by a new font object; CaptionNum within 0 to 1000 and covered by its
-// captions, each within the caption setters' rules against the entry's FontNum.
-inline bool FontsAndCaptionsAccepted(std::int32_t fontNum,
-                                     const std::vector<LibraryFontRecord>& fonts,
-                                     std::int32_t captionNum,
-                                     const std::vector<CaptionRecord>& captions, CaptionForm form) {
-    if (fontNum < FontNumMin || fontNum > FontNumMax || std::size_t(fontNum) > fonts.size())
-        return false;
+// Whether an apply can take a stored font list and caption list: the fonts (when FontNum is above
+// 0) within the font list's bound, held by the entry and each one a font object can take; the
+// captions within their bound and held by the entry.
+inline bool StoredFontsAndCaptionsTakeable(std::int32_t fontNum,
+                                           const std::vector<LibraryFontRecord>& fonts,
+                                           std::int32_t captionNum,
+                                           const std::vector<CaptionRecord>& captions) {
+    if (!StoredCountTakeable(fontNum, fonts.size(), INT32_MIN, FontNumMax)) return false;
     for (std::int32_t j = 0; j < fontNum; ++j)
         if (!FontRecordAccepted(fonts[std::size_t(j)])) return false;
-    if (captionNum < CaptionNumMin || captionNum > CaptionNumMax ||
-        std::size_t(captionNum) > captions.size())
-        return false;
-    const LibraryCaptionLimits limits{fontNum};
-    for (std::int32_t i = 0; i < captionNum; ++i)
-        if (!FieldsAccepted(CaptionLayout(form), limits, captions[std::size_t(i)])) return false;
-    return true;
+    return StoredCountTakeable(captionNum, captions.size(), INT32_MIN, CaptionNumMax);
 }
 
 // How TakeStoredList gives the items their pictures.

@@ -37,6 +37,19 @@ LibraryPageForm TrendLibraryPageForm() {
             {2550, 585, 3555, 3375}, 195, 4080, 825, 330};
 }
 
+LibraryPageForm DialLibraryPageForm() {
+    return {4830,
+            {180, 240},
+            {2550, 240},
+            {180, 480, 2295, 330},
+            {180, 870, 2295, 2370},
+            {2520, 480, 3555, 2940},
+            180,
+            3450,
+            825,
+            315};
+}
+
 LibraryPage::LibraryPage(LibraryKind kind, const LibraryPageCaptions& captions,
                          const LibraryPageForm& form)
     : PropertyPage(QStringLiteral("控件库"), 6300, form.pageHeight),

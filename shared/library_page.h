@@ -40,6 +40,9 @@ struct LibraryPageForm {
 };
 // The Trend's form: a page 4500 twips high, the buttons at 195, 4080, 825 x 330.
 LibraryPageForm TrendLibraryPageForm();
+// The Meter's and the Gauge's form: a page 4830 twips high (that of their element pages), the
+// buttons at 180, 3450, 825 x 315.
+LibraryPageForm DialLibraryPageForm();
 
 class LibraryPage : public PropertyPage {
 public:
@@ -74,6 +77,11 @@ public:
     // Writes `fileName` anew with the header and `entry`; refused onto the existing library.
     // True when written.
     bool WriteLibraryFile(const QString& fileName, const QByteArray& entry);
+    // The entry Add, Modify and Export write: the first selected control's settings with these
+    // Notes and Description (empty when the control's snapshot refused it).
+    QByteArray EntryOfSelectedControl(const QString& notes, const QString& description) {
+        return BuildLibraryEntryBytes(notes, description);
+    }
 
 protected:
     // The first selected control's settings as one entry with these Notes and Description.
@@ -97,12 +105,14 @@ private:
 };
 
 // The library page of a control whose entry type has Notes and Description: the library of
-// Kind(), the standard captions, and the entry Build(first selected control) encoded by Encode.
+// Kind(), the standard captions, the dial controls' form, and the entry Build(first selected
+// control) encoded by Encode.
 template <class Entry, const LibraryKind& (*Kind)(), Entry (*Build)(Dispatchable&),
           QByteArray (*Encode)(const Entry&)>
 class EntryLibraryPage : public LibraryPage {
 public:
-    EntryLibraryPage() : LibraryPage(Kind(), StandardLibraryPageCaptions()) {}
+    EntryLibraryPage()
+        : LibraryPage(Kind(), StandardLibraryPageCaptions(), DialLibraryPageForm()) {}
     QString className() const override { return QStringLiteral("pageLibrary"); }
 
 protected:

@@ -291,6 +291,13 @@ ClassIdentity PageIdentity(const char* className, const char* classId) {
     return id;
 }
 
+ClassIdentity PageIdentity(const char* className, const char* classId, const char* interfaceId) {
+    ClassIdentity id = PageIdentity(className, classId);
+    id.defaultInterfaceName = QStringLiteral("_") + id.className;
+    if (interfaceId) id.defaultInterfaceId = QUuid(QString::fromLatin1(interfaceId));
+    return id;
+}
+
 const QString& PictureFilter() {
     static const QString filter = [] {
         QString f = QStringLiteral("All Picture Files") + QChar(0) +

@@ -297,6 +297,8 @@ private:
 
 // The class identity of a page class: its name and class id.
 ClassIdentity PageIdentity(const char* className, const char* classId);
+// The same with its default interface "_<className>" of the interface id (none: the name only).
+ClassIdentity PageIdentity(const char* className, const char* classId, const char* interfaceId);
 
 // The pages of the dial controls (Meter, Gauge, Knob): 6300 x 4830 twips in Arial 8.25.
 inline constexpr int ElementPageWidth = 6300;

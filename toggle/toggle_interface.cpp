@@ -270,7 +270,7 @@ const ClassIdentity& Toggle::classIdentity() {
         ClassIdentity id;
         id.kind = ClassKind::Control;
         id.className = QStringLiteral("Toggle");
-        id.classId = QUuid(QStringLiteral("{8E3B5C71-2A94-4D6F-B0C8-61F2E7A9D304}"));
+        id.classId = QUuid(QStringLiteral("{6ADFDC49-1AAA-11D4-A9AC-B761E1FFB47A}"));
         id.progId = QStringLiteral("vgkToggle.Toggle");
         id.typeLibName = QStringLiteral("vgkToggle");
         id.typeLibId = QUuid(QStringLiteral("{C4A81F26-7D3E-4B95-8E02-9F6B1D5A7C48}"));

@@ -115,6 +115,8 @@ const LibraryKind& ToggleLibraryKind() {
 // ---- applying an entry ---------------------------------------------------------------------------
 
 std::int32_t Toggle::LoadFromLibrary(const QString& description) {
+    // An empty description finds nothing, whatever the library holds.
+    if (description.isEmpty()) return -2;
     return LoadLibraryEntry(ToggleLibraryKind(), description, [this](QByteArrayView bytes) {
         // The whole record is read and checked before anything of it is applied.
         LibraryReader r(bytes);

@@ -6,6 +6,7 @@
 #include "shared/gdip.h"
 #include "shared/item_list.h" // NormalFileExists
 #include "shared/library_file.h"
+#include "shared/library_lists.h"
 #include "shared/picture_budget.h"
 #include "trend/library_entry.h"
 #include "trend/props_chart.h"
@@ -70,31 +71,32 @@ void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
     // rest stored.
     auto host = t.frameHost();
     ApplyLibraryFrameValues(host, e.Frame);
-    // 5-7. The chart settings stored directly, the x values in the linear form first; CursorMode
-    // through its setter (it makes or frees the cursor cache).
+    // 5-7. The chart settings stored directly in file order, the x values in the linear form
+    // first; CursorMode through its setter (it makes or frees the cursor cache) where it stands,
+    // so the cursor-window values after it are stored after it. The setters from here on run
+    // without their redraw: a drawing of the half-applied chart (the new settings and lists over
+    // the old fonts) would repair the font indexes past the old font count to 0. Step 11 draws
+    // it whole.
+    const std::int16_t autoRedraw = t.Frame.AutoRedraw;
+    t.Frame.AutoRedraw = VariantFalse;
     const auto& rows = ChartSettings().rows();
     std::int32_t xDataType = 0;
-    std::int32_t cursorMode = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         if (row.name == QLatin1String("XDataType")) {
             xDataType = e.Settings[i].toLong();
             t.XDataType = 0;
+            t.XLogMemo.clear();
         } else if (row.name == QLatin1String("CursorMode")) {
-            cursorMode = e.Settings[i].toLong();
+            PutCursorMode(t, e.Settings[i].toLong());
         } else {
             StoreSetting(t, row, e.Settings[i]);
         }
     }
-    t.XLogMemo.clear();
     t.ScaleLogMemo.clear();
-    PutCursorMode(t, cursorMode);
 
-    // 8. The lists, in this order, each item with its picture. The data-type setters below run
-    // without their redraw: a drawing of the half-applied chart (the new lists over the old
-    // fonts) would repair the font indexes past the old font count to 0. Step 11 draws it whole.
-    const std::int16_t autoRedraw = t.Frame.AutoRedraw;
-    t.Frame.AutoRedraw = VariantFalse;
+    // 8. The lists, in this order, each item with its picture; the data-type setters convert
+    // the items on their axes once.
     TakeList(t.TrackNum, t.Tracks, e.TrackNum, e.Tracks);
     LoadPictures(t, t.Tracks);
     TakeList(t.VarNum, t.Vars, e.VarNum, e.Vars);
@@ -118,11 +120,7 @@ void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
     }
     t.ScaleID = 0;
     t.put_XDataType(xDataType);
-    TakeList(t.CaptionNum, t.Captions, e.CaptionNum, e.Captions);
-    t.FontNum = e.FontNum;
-    t.Fonts.clear();
-    for (std::int32_t j = 0; j < e.FontNum; ++j)
-        t.Fonts.push_back(FontFromRecord(e.Fonts[std::size_t(j)]));
+    TakeStoredCaptionsAndFonts(t, e.CaptionNum, e.Captions, e.FontNum, e.Fonts);
     t.Frame.AutoRedraw = autoRedraw;
     // 9-12. The notes, an empty sample store, the resize handling, one report of every property.
     LibraryNotes() = e.Notes;

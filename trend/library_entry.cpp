@@ -3,6 +3,7 @@
 #include "trend/trend.h"
 #include "trend/trend_lists.h"
 
+#include "platform/control/constants.h"
 #include "shared/library_lists.h"
 
 #include <type_traits>
@@ -112,37 +113,6 @@ void SnapList(Dispatchable& c, const char* countName, const char* idName,
         SnapshotFields(c, layout, item);
         items.push_back(std::move(item));
     }
-}
-
-// The count an index rule refers to, as the entry gives it.
-std::int32_t CountFor(const Trend& t, const TrendLibraryEntry& e, std::int32_t Trend::*count) {
-    if (count == static_cast<std::int32_t Trend::*>(&Trend::FontNum)) return e.FontNum;
-    if (count == &Trend::ScaleNum) return e.ScaleNum;
-    if (count == &Trend::TrackNum) return e.TrackNum;
-    if (count == &Trend::VarNum) return e.VarNum;
-    return t.*count;
-}
-
-template <class Rec>
-bool RowAccepted(const Trend& t, const TrendLibraryEntry& e, const schema::Row<Trend, Rec>& row,
-                 const Rec& record, double v) {
-    if (row.check == schema::Check::ListIndex)
-        return 0 <= v && v <= double(CountFor(t, e, row.count)) - 1;
-    return row.accepts(t, record, v);
-}
-
-template <class R>
-bool ListAccepted(const Trend& t, const TrendLibraryEntry& e, std::int32_t count,
-                  const std::vector<R>& items, std::int32_t lo, std::int32_t hi,
-                  const StoredLayout<Trend, R>& layout) {
-    if (count < lo || count > hi || std::size_t(count) > items.size()) return false;
-    bool ok = true;
-    for (std::int32_t i = 0; i < count && ok; ++i)
-        layout.Walk(items[std::size_t(i)], [&](const schema::Row<Trend, R>& row, const auto& f) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(f)>, QString>)
-                if (!RowAccepted(t, e, row, items[std::size_t(i)], double(f))) ok = false;
-        });
-    return ok;
 }
 
 } // namespace
@@ -364,53 +334,27 @@ TrendLibraryEntry BuildTrendLibraryEntry(Dispatchable& c) {
 }
 
 bool TrendEntryApplicable(const Trend& t, const TrendLibraryEntry& e) {
-    if (!FieldsAccepted(FrameValuesLayout(), LibraryNoLimits{}, e.Frame)) return false;
-    if (e.FontNum < FontNumMin || e.FontNum > FontNumMax || std::size_t(e.FontNum) > e.Fonts.size())
+    // The settings and the items' values are taken as stored, whatever their setters' rules (the
+    // drawing checks every index and range it uses). Refused are only lists the entry does not
+    // hold, an XFontID that is no number and a sample store of no sample or beyond its bound.
+    if (!IsMousePointer(e.Frame.MousePointer)) return false;
+    if (!StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions)) return false;
+    if (!StoredCountTakeable(e.TrackNum, e.Tracks.size(), TrackNumMin, TrackNumMax) ||
+        !StoredCountTakeable(e.ScaleNum, e.Scales.size(), ScaleNumMin, ScaleNumMax) ||
+        !StoredCountTakeable(e.VarNum, e.Vars.size(), VarNumMin, VarNumMax) ||
+        !StoredCountTakeable(e.AnnotationNum, e.Annotations.size(), AnnotationNumMin,
+                             AnnotationNumMax) ||
+        !StoredCountTakeable(e.MarkNum, e.Marks.size(), MarkNumMin, MarkNumMax) ||
+        !StoredCountTakeable(e.LegendNum, e.Legends.size(), LegendNumMin, LegendNumMax) ||
+        !StoredCountTakeable(e.YBandNum, e.YBands.size(), YBandNumMin, YBandNumMax) ||
+        !StoredCountTakeable(e.XBandNum, e.XBands.size(), XBandNumMin, XBandNumMax))
         return false;
-    for (std::int32_t j = 0; j < e.FontNum; ++j)
-        if (!FontRecordAccepted(e.Fonts[std::size_t(j)])) return false;
-    if (e.CaptionNum < CaptionNumMin || e.CaptionNum > CaptionNumMax ||
-        std::size_t(e.CaptionNum) > e.Captions.size())
-        return false;
-    const LibraryCaptionLimits captionLimits{e.FontNum};
-    for (std::int32_t i = 0; i < e.CaptionNum; ++i)
-        if (!FieldsAccepted(CaptionLayout(CaptionForm::WithHitRect), captionLimits,
-                            e.Captions[std::size_t(i)]))
-            return false;
-
-    if (!ListAccepted(t, e, e.TrackNum, e.Tracks, TrackNumMin, TrackNumMax, TrackLayout()) ||
-        !ListAccepted(t, e, e.ScaleNum, e.Scales, ScaleNumMin, ScaleNumMax, ScaleLayout()) ||
-        !ListAccepted(t, e, e.VarNum, e.Vars, VarNumMin, VarNumMax, VarLayout()) ||
-        !ListAccepted(t, e, e.AnnotationNum, e.Annotations, AnnotationNumMin, AnnotationNumMax,
-                      AnnotationLayout()) ||
-        !ListAccepted(t, e, e.MarkNum, e.Marks, MarkNumMin, MarkNumMax, MarkLayout()) ||
-        !ListAccepted(t, e, e.LegendNum, e.Legends, LegendNumMin, LegendNumMax, LegendLayout()) ||
-        !ListAccepted(t, e, e.YBandNum, e.YBands, YBandNumMin, YBandNumMax, YBandLayout()) ||
-        !ListAccepted(t, e, e.XBandNum, e.XBands, XBandNumMin, XBandNumMax, XBandLayout()))
-        return false;
-    // The data type of a scale is switched through its setter, which takes 0 and 1.
-    for (std::int32_t i = 0; i < e.ScaleNum; ++i) {
-        const std::int32_t type = e.Scales[std::size_t(i)].DataType;
-        if (type != 0 && type != 1) return false;
-    }
-
-    const auto& rows = ChartSettings().rows();
-    if (e.Settings.size() != rows.size()) return false;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SettingRow& row = rows[i];
-        double v = 0;
-        if (IsXFontID(row)) {
-            bool ok = false;
-            v = e.Settings[i].toString().toInt(&ok);
-            if (!ok) return false;
-        } else if (std::holds_alternative<QString Trend::*>(row.field)) {
-            continue;
-        } else {
-            v = e.Settings[i].toDouble();
-        }
-        if (!RowAccepted(t, e, row, t, v)) return false;
-    }
-    return t.StoreFits(e.setting("BufferSize").toLong(), e.VarNum);
+    if (e.Settings.size() != ChartSettings().rows().size()) return false;
+    bool number = false;
+    e.setting("XFontID").toString().toInt(&number);
+    if (!number) return false;
+    const std::int32_t bufferSize = e.setting("BufferSize").toLong();
+    return bufferSize >= 1 && t.StoreFits(bufferSize, e.VarNum);
 }
 
 } // namespace vgk::trend

@@ -285,7 +285,6 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
     const std::vector<test::HostileEntry> cases = {
         {"PointerNum 0", Patched(good, 132, "00000000"), false},
         {"PanelNum 101", Patched(good, 78, "65000000"), false},
-        {"FontNum 0", Patched(good, 508, "00000000"), false},
         {"2 bands under BandNum 3", entry([](GaugeLibraryEntry& e) {
              e.Bands.push_back(e.Bands[0]);
              e.BandNum = 3;
@@ -293,15 +292,6 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
          false},
         {"one caption under CaptionNum 1", entry([](GaugeLibraryEntry& e) { e.CaptionNum = 1; }),
          false},
-        {"tic LineNum 2^31 - 1", Patched(good, 385 + 60, "ffffff7f"), false},
-        {"MajorNum 10 of 10 lines", entry([](GaugeLibraryEntry& e) { e.Tics[0].MajorNum = 10; }),
-         false},
-        {"pointer on panel 1 of 1", entry([](GaugeLibraryEntry& e) { e.Pointers[0].PanelID = 1; }),
-         false},
-        {"band on panel -1", entry([](GaugeLibraryEntry& e) { e.Bands[0].PanelID = -1; }), false},
-        {"tic font 1 of 1", entry([](GaugeLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }), false},
-        {"panel Stop equal to its Start",
-         entry([](GaugeLibraryEntry& e) { e.Panels[0].Stop = e.Panels[0].Start; }), false},
         {"DigitalFormat count 40000 past the end", Patched(good, 260, "409c"), true},
         {"pointer list count 2^31 - 1", Patched(good, 138, "ffffff7f"), true},
         {"Description count FFFF", good.left(541 + 2) + QByteArray::fromHex("ffff41"), true},
@@ -333,6 +323,56 @@ TEST_F(GaugeLibraryTest, HostileEntriesChangeNothing) {
 
 // ---- the page -----------------------------------------------------------------------------------
 
+// Values beyond the setters' rules are stored as they stand (the drawing checks what it uses);
+// a font count below 1 keeps the fonts.
+TEST_F(GaugeLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
+    ScriptedUi ui;
+    Held source;
+    struct Case {
+        const char* what;
+        std::function<void(GaugeLibraryEntry&)> change;
+        std::function<void(const Gauge&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"tic LineNum 2^31 - 1", [](GaugeLibraryEntry& e) { e.Tics[0].LineNum = 2147483647; },
+         [](const Gauge& g) { EXPECT_EQ(g.Tics.at(0).LineNum, 2147483647); }},
+        {"MajorNum 10 of 10 lines", [](GaugeLibraryEntry& e) { e.Tics[0].MajorNum = 10; },
+         [](const Gauge& g) { EXPECT_EQ(g.Tics.at(0).MajorNum, 10); }},
+        // The full redraw at the end moves a pointer's panel index past the panels to panel 0.
+        {"pointer on panel 1 of 1", [](GaugeLibraryEntry& e) { e.Pointers[0].PanelID = 1; },
+         [](const Gauge& g) { EXPECT_EQ(g.Pointers.at(0).PanelID, 0); }},
+        {"band on panel -1", [](GaugeLibraryEntry& e) { e.Bands[0].PanelID = -1; },
+         [](const Gauge& g) { EXPECT_EQ(g.Bands.at(0).PanelID, -1); }},
+        {"tic font 1 of 1", [](GaugeLibraryEntry& e) { e.Tics[0].NumberFontID = 1; },
+         [](const Gauge& g) { EXPECT_EQ(g.Tics.at(0).NumberFontID, 1); }},
+        {"FontNum 0",
+         [](GaugeLibraryEntry& e) {
+             e.FontNum = 0;
+             e.Frame.BorderWidth = 6;
+         },
+         [](const Gauge& g) {
+             EXPECT_EQ(g.FontNum, 2);
+             EXPECT_EQ(g.Frame.BorderWidth, 6);
+         }},
+        {"TicNum 120",
+         [](GaugeLibraryEntry& e) {
+             e.Tics.assign(120, e.Tics[0]);
+             e.TicNum = 120;
+         },
+         [](const Gauge& g) { EXPECT_EQ(g.TicNum, 120); }},
+    };
+    for (const Case& c : cases) {
+        GaugeLibraryEntry e = source.snapshot(QStringLiteral("h"));
+        c.change(e);
+        WriteAll(lib, header() + EncodeGaugeEntry(e));
+        Held h;
+        h.put("FontNum", Variant(std::int32_t(2)));
+        EXPECT_EQ(h.gauge->LoadFromLibrary(QStringLiteral("h")), 1) << c.what;
+        c.check(*h.gauge);
+        EXPECT_EQ(ui.count(), 0u) << c.what;
+    }
+}
+
 class GaugeLibraryPageTest : public GaugeLibraryTest {
 protected:
     static void describe(pageLibrary& p, const QString& description, const QString& notes) {
@@ -340,6 +380,44 @@ protected:
         p.txtNotes.textEdit()->setPlainText(notes);
     }
 };
+
+TEST_F(GaugeLibraryPageTest, TheFormStandsWhereItsTableSays) {
+    EXPECT_EQ(pageLibrary::classIdentity().defaultInterfaceName, QStringLiteral("_pageLibrary"));
+    test::RegisteredPage<pageLibrary> registered;
+    test::ScriptedUi ui;
+    Held d;
+    auto sheet = test::OpenPageSheet<pageLibrary>(d.control);
+    pageLibrary& p = test::PageOf<pageLibrary>(*sheet);
+    // The places of the form's table at 15 twips a pixel.
+    EXPECT_EQ(p.txtDescription.lineEdit()->geometry(), QRect(12, 32, 153, 22));
+    EXPECT_EQ(p.lstLibrary.list()->geometry(), QRect(12, 58, 153, 158));
+    EXPECT_EQ(p.txtNotes.textEdit()->geometry(), QRect(168, 32, 237, 196));
+    EXPECT_EQ(p.cmdAdd.button()->geometry(), QRect(12, 230, 55, 21));
+    EXPECT_EQ(p.cmdImport.button()->geometry(), QRect(236, 230, 55, 21));
+    EXPECT_EQ(p.Label1[1].get_Left(), 180);
+    EXPECT_EQ(p.Label1[0].get_Top(), 240);
+}
+
+// States the page captured apply again and read back equal: a new gauge's, and one whose
+// panel's Start equals its Stop. An entry stored with an empty description is found by the
+// empty text.
+TEST_F(GaugeLibraryPageTest, StatesThePageCapturedApplyAgain) {
+    test::RegisteredPage<pageLibrary> registered;
+    Held plain, target;
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
+    Held edited;
+    edited.put("PanelStart", edited.get("PanelStop")); // Start is checked on its own
+    edited.put("PointerValue", Variant(3.5));
+    edited.put("BorderWidth", Variant(std::int32_t(5)));
+    ASSERT_EQ(edited.gauge->Panels.at(0).Start, edited.gauge->Panels.at(0).Stop);
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, target.control,
+                                                   QStringLiteral("edited"));
+
+    WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
+    EXPECT_EQ(target.gauge->LoadFromLibrary(QString()), 1);
+    EXPECT_EQ(LibraryNotes(), QStringLiteral("空"));
+}
 
 TEST_F(GaugeLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet) {
     ScriptedUi ui;

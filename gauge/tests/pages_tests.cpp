@@ -236,6 +236,7 @@ TEST_F(GaugePageTest, PointerPageShapeListFollowsTheTypeList) {
     put("PointerShape", Variant(std::int32_t(5)));
     put("PointerValue", Variant(4.0));
     pagePointer& page = Open<pagePointer>();
+    EXPECT_EQ(GetScaleMode(page.widget()), vbPixels);
     ComboBox& shapes = page.list("cmbPointerShape");
     EXPECT_EQ(page.list("cmbPointerType").get_Text(), QStringLiteral("0-数值型"));
     EXPECT_EQ(Items(shapes), GaugeMarkShapeTexts());

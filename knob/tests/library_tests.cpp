@@ -323,29 +323,12 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
         {"tic element count 2^31 - 1", patched(318, "ffffff7f"), true},
         {"two dimensions", patched(316, "0200"), true},
         {"cut in Reserved7", good.left(505), true},
-        {"FontNum 0", patched(447, "00000000"), false},
         {"TicNum 3 over 2 records", entry([](KnobLibraryEntry& e) {
              e.Tics.push_back(e.Tics[0]);
              e.TicNum = 3;
          }),
          false},
-        {"DigitalFontID 5 of 2", entry([](KnobLibraryEntry& e) {
-             e.Fonts.push_back(e.Fonts[0]);
-             e.FontNum = 2;
-             std::get<std::int32_t>(e.Settings[13]) = 5;
-         }),
-         false},
         {"AnnularNum 101", patched(306, "65000000"), false},
-        {"AnnularNum 101 over 101 records", entry([](KnobLibraryEntry& e) {
-             e.Annulars.assign(101, KnobAnnularRecord{});
-             e.AnnularNum = 101;
-         }),
-         true},
-        {"DigitalDecimals 11",
-         entry([](KnobLibraryEntry& e) { std::get<std::int32_t>(e.Settings[16]) = 11; }), false},
-        {"tic LineNum 0", entry([](KnobLibraryEntry& e) { e.Tics[0].LineNum = 0; }), false},
-        {"tic MajorNum 0", entry([](KnobLibraryEntry& e) { e.Tics[0].MajorNum = 0; }), false},
-        {"tic font 1 of 1", entry([](KnobLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }), false},
         {"MousePointer 50", patched(2, "3200"), false},
     };
     test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
@@ -362,6 +345,66 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
 }
 
 // ---- the page -----------------------------------------------------------------------------------
+
+// Values beyond the setters' rules are stored as they stand (the drawing checks what it uses),
+// list counts above the count setters' limits included; a font count below 1 keeps the fonts.
+TEST_F(KnobLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
+    test::ScriptedUi ui;
+    Host source;
+    ASSERT_EQ(KnobSettingsLayout().items()[13].row->name, QStringLiteral("DigitalFontID"));
+    ASSERT_EQ(KnobSettingsLayout().items()[16].row->name, QStringLiteral("DigitalDecimals"));
+    struct Case {
+        const char* what;
+        std::function<void(KnobLibraryEntry&)> change;
+        std::function<void(const Knob&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"FontNum 0",
+         [](KnobLibraryEntry& e) {
+             e.FontNum = 0;
+             e.Frame.BorderWidth = 6;
+         },
+         [](const Knob& k) {
+             EXPECT_EQ(k.FontNum, 2);
+             EXPECT_EQ(k.Fonts.size(), 2u);
+             EXPECT_EQ(k.Frame.BorderWidth, 6);
+         }},
+        {"DigitalFontID 5 of 1",
+         [](KnobLibraryEntry& e) { std::get<std::int32_t>(e.Settings[13]) = 5; },
+         [](const Knob& k) { EXPECT_EQ(k.DigitalFontID, 5); }},
+        {"AnnularNum 101 over 101 records",
+         [](KnobLibraryEntry& e) {
+             e.Annulars.assign(101, KnobAnnularRecord{});
+             e.AnnularNum = 101;
+         },
+         [](const Knob& k) { EXPECT_EQ(k.Annulars.size(), 101u); }},
+        {"TicNum 120",
+         [](KnobLibraryEntry& e) {
+             e.Tics.assign(120, e.Tics[0]);
+             e.TicNum = 120;
+         },
+         [](const Knob& k) { EXPECT_EQ(k.TicNum, 120); }},
+        {"DigitalDecimals 11",
+         [](KnobLibraryEntry& e) { std::get<std::int32_t>(e.Settings[16]) = 11; },
+         [](const Knob& k) { EXPECT_EQ(k.DigitalDecimals, 11); }},
+        {"tic LineNum 0", [](KnobLibraryEntry& e) { e.Tics[0].LineNum = 0; },
+         [](const Knob& k) { EXPECT_EQ(k.Tics.at(0).LineNum, 0); }},
+        {"tic MajorNum 0", [](KnobLibraryEntry& e) { e.Tics[0].MajorNum = 0; },
+         [](const Knob& k) { EXPECT_EQ(k.Tics.at(0).MajorNum, 0); }},
+        {"tic font 1 of 1", [](KnobLibraryEntry& e) { e.Tics[0].NumberFontID = 1; },
+         [](const Knob& k) { EXPECT_EQ(k.Tics.at(0).NumberFontID, 1); }},
+    };
+    for (const Case& c : cases) {
+        KnobLibraryEntry e = source.snapshot(QStringLiteral("h"));
+        c.change(e);
+        test::WriteAll(lib, header() + EncodeKnobEntry(e));
+        Host h;
+        h.put("FontNum", Variant(std::int32_t(2)));
+        EXPECT_EQ(h.knob->LoadFromLibrary(QStringLiteral("h")), 1) << c.what;
+        c.check(*h.knob);
+        EXPECT_EQ(ui.count(), 0u) << c.what;
+    }
+}
 
 class KnobLibraryPageTest : public KnobLibraryTest {
 protected:
@@ -395,6 +438,30 @@ TEST(KnobLibraryRegistration, TheKnobLibraryServesItsLibraryPageSecond) {
         EXPECT_EQ(sheet.tabCaption(0), QStringLiteral("控件库"));
     }
     knob->setSite(nullptr);
+}
+
+// States the page captured apply again and read back equal: a new knob's and an edited one. An
+// entry stored with an empty description is found by the empty text.
+TEST_F(KnobLibraryPageTest, StatesThePageCapturedApplyAgain) {
+    Host plain, target;
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
+    Host edited;
+    edited.put("AnnularNum", Variant(std::int32_t(2)));
+    edited.put("TicNum", Variant(std::int32_t(2)));
+    edited.put("TicID", Variant(std::int32_t(1)));
+    edited.put("TicLineNum", Variant(std::int32_t(7)));
+    edited.put("Value", Variant(42.5));
+    edited.put("FontNum", Variant(std::int32_t(2)));
+    edited.put("DigitalFontID", Variant(std::int32_t(1)));
+    edited.put("CaptionNum", Variant(std::int32_t(1)));
+    edited.put("CaptionText", Variant(QStringLiteral("音量")));
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, target.control,
+                                                   QStringLiteral("edited"));
+
+    test::WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
+    EXPECT_EQ(target.knob->LoadFromLibrary(QString()), 1);
+    EXPECT_EQ(LibraryNotes(), QStringLiteral("空"));
 }
 
 TEST_F(KnobLibraryPageTest, TheFormAndAddToAMissingLibrary) {

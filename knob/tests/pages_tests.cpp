@@ -48,8 +48,14 @@ TEST(KnobPageTables, EveryFieldNamesAKnobPropertyOfItsType) {
     all.push_back(std::make_unique<pageMark>());
     all.push_back(std::make_unique<pageTic>());
     all.push_back(std::make_unique<pageAnnular>());
-    for (const auto& page : all)
+    for (const auto& page : all) {
         EXPECT_EQ(page->widget()->font().pointSizeF(), 8.25);
+        // 6300 x 4830 twips, every control inside.
+        EXPECT_EQ(page->widget()->size(), QSize(420, 322)) << page->className().toStdString();
+        EXPECT_EQ(page->widget()->childrenRect().united(QRect(0, 0, 420, 322)),
+                  QRect(0, 0, 420, 322))
+            << page->className().toStdString();
+    }
     for (const auto& page : all)
         test::ExpectFieldsBound(Knob::Table(), *page);
 }
@@ -102,6 +108,18 @@ TEST(KnobPageTables, IdentitiesAndTheHostedKnobsSheetInTabOrder) {
     const qsizetype first = captions.indexOf(own[0]);
     ASSERT_GE(first, 0) << captions.join(",").toStdString();
     EXPECT_EQ(captions.mid(first, 5), own);
+    // The Knob's own pages keep their 420 x 322 pixels in the shown sheet, and no page stretches.
+    std::vector<QSize> designed;
+    for (int i = 0; i < whole.pageCount(); ++i)
+        designed.push_back(whole.page(i)->widget()->size());
+    whole.show();
+    for (int i = 0; i < whole.pageCount(); ++i) {
+        whole.tabs()->setCurrentIndex(i);
+        EXPECT_EQ(whole.page(i)->widget()->size(), designed[std::size_t(i)])
+            << whole.tabCaption(i).toStdString();
+    }
+    for (qsizetype i = first; i < first + 5; ++i)
+        EXPECT_EQ(designed[std::size_t(i)], QSize(420, 322)) << captions[i].toStdString();
     EXPECT_EQ(ui.count(), 0u);
 }
 

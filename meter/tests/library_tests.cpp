@@ -277,15 +277,6 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
              e.HandNum = 3;
          }),
          false},
-        {"tic LineNum 10^9", patched(393, "00ca9a3b"), false},
-        {"decimals 11",
-         entry([](MeterLibraryEntry& e) { e.Hands[0].DigitalDecimals = QStringLiteral("11"); }),
-         false},
-        {"hand on panel 1 of 1", entry([](MeterLibraryEntry& e) { e.Hands[0].PanelID = 1; }),
-         false},
-        {"tic font 1 of 1", entry([](MeterLibraryEntry& e) { e.Tics[0].NumberFontID = 1; }), false},
-        {"MajorNum 10 of 10 lines", entry([](MeterLibraryEntry& e) { e.Tics[0].MajorNum = 10; }),
-         false},
         {"FontNum 21", entry([](MeterLibraryEntry& e) {
              e.Fonts.resize(21, e.Fonts[0]);
              e.FontNum = 21;
@@ -302,6 +293,67 @@ TEST_F(MeterLibraryTest, HostileEntriesChangeNothing) {
         EXPECT_EQ(d.get("HandNum").toLong(), 2) << what;
         EXPECT_TRUE(d.site.changes().isEmpty()) << what;
     });
+}
+
+// Values beyond the setters' rules are stored as they stand (the drawing checks what it uses);
+// counts are bound only by the elements the entry holds, a font count below 1 keeps the fonts.
+TEST_F(MeterLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
+    test::ScriptedUi ui;
+    Dial source;
+    source.put("HandDigitalDecimals", Variant(std::int32_t(2)));
+    struct Case {
+        const char* what;
+        std::function<void(MeterLibraryEntry&)> change;
+        std::function<void(const Meter&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"tic LineNum 10^9", [](MeterLibraryEntry& e) { e.Tics[0].LineNum = 1000000000; },
+         [](const Meter& m) { EXPECT_EQ(m.Tics.at(0).LineNum, 1000000000); }},
+        {"decimals 11", [](MeterLibraryEntry& e) { e.Hands[0].DigitalDecimals = "11"; },
+         [](const Meter& m) { EXPECT_EQ(m.Hands.at(0).DigitalDecimals, QStringLiteral("11")); }},
+        {"hand on panel 1 of 1", [](MeterLibraryEntry& e) { e.Hands[0].PanelID = 1; },
+         [](const Meter& m) { EXPECT_EQ(m.Hands.at(0).PanelID, 1); }},
+        {"tic font 1 of 1", [](MeterLibraryEntry& e) { e.Tics[0].NumberFontID = 1; },
+         [](const Meter& m) { EXPECT_EQ(m.Tics.at(0).NumberFontID, 1); }},
+        {"MajorNum 10 of 10 lines", [](MeterLibraryEntry& e) { e.Tics[0].MajorNum = 10; },
+         [](const Meter& m) { EXPECT_EQ(m.Tics.at(0).MajorNum, 10); }},
+        {"panel 2500 wide, AutoResize off",
+         [](MeterLibraryEntry& e) {
+             e.Frame.AutoResize = VariantFalse;
+             e.Panels[0].Width = 2500;
+         },
+         [](const Meter& m) { EXPECT_EQ(m.Panels.at(0).Width, 2500); }},
+        {"FontNum 0",
+         [](MeterLibraryEntry& e) {
+             e.FontNum = 0;
+             e.Fonts.clear();
+             e.Frame.BorderWidth = 6;
+         },
+         [](const Meter& m) {
+             EXPECT_EQ(m.FontNum, 2);
+             EXPECT_EQ(m.Fonts.size(), 2u);
+             EXPECT_EQ(m.Frame.BorderWidth, 6);
+         }},
+        {"AnnularNum 101",
+         [](MeterLibraryEntry& e) {
+             e.Annulars.assign(101, DefaultAnnular());
+             e.AnnularNum = 101;
+         },
+         [](const Meter& m) {
+             EXPECT_EQ(m.AnnularNum, 101);
+             EXPECT_EQ(m.Annulars.size(), 101u);
+         }},
+    };
+    for (const Case& c : cases) {
+        MeterLibraryEntry e = source.snapshot(QStringLiteral("h"));
+        c.change(e);
+        WriteAll(lib, header() + EncodeMeterEntry(e));
+        Dial d;
+        d.put("FontNum", Variant(std::int32_t(2)));
+        EXPECT_EQ(d.meter->LoadFromLibrary(QStringLiteral("h")), 1) << c.what;
+        c.check(*d.meter);
+        EXPECT_EQ(ui.count(), 0u) << c.what;
+    }
 }
 
 // ---- the page -----------------------------------------------------------------------------------
@@ -338,6 +390,46 @@ protected:
         emit list->itemDoubleClicked(list->item(row));
     }
 };
+
+TEST_F(MeterLibraryPageTest, TheFormStandsWhereItsTableSays) {
+    test::ScriptedUi ui;
+    Dial d;
+    auto sheet = test::OpenPageSheet<pageLibrary>(d.control);
+    pageLibrary& p = test::PageOf<pageLibrary>(*sheet);
+    // The places of the form's table at 15 twips a pixel.
+    EXPECT_EQ(p.txtDescription.lineEdit()->geometry(), QRect(12, 32, 153, 22));
+    EXPECT_EQ(p.lstLibrary.list()->geometry(), QRect(12, 58, 153, 158));
+    EXPECT_EQ(p.txtNotes.textEdit()->geometry(), QRect(168, 32, 237, 196));
+    EXPECT_EQ(p.cmdAdd.button()->geometry(), QRect(12, 230, 55, 21));
+    EXPECT_EQ(p.cmdImport.button()->geometry(), QRect(236, 230, 55, 21));
+    EXPECT_EQ(p.Label1[1].get_Left(), 180);
+    EXPECT_EQ(p.Label1[0].get_Top(), 240);
+}
+
+// States the page captured apply again and read back equal: a new meter's, and one whose major
+// count stayed 9 after its lines went down to 5 and whose panel 0 AutoResize fitted to a control
+// 2400 pixels wide. An entry stored with an empty description is found by the empty text.
+TEST_F(MeterLibraryPageTest, StatesThePageCapturedApplyAgain) {
+    Dial plain, target;
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
+    Dial edited;
+    edited.meter->setExtent(2400, 300);
+    edited.put("TicMajorNum", Variant(std::int32_t(9)));
+    edited.put("TicLineNum", Variant(std::int32_t(5)));
+    edited.put("HandDigitalDecimals", Variant(std::int32_t(3)));
+    edited.put("BorderWidth", Variant(std::int32_t(5)));
+    ASSERT_EQ(edited.meter->Tics.at(0).MajorNum, 9);
+    ASSERT_GT(edited.meter->Panels.at(0).Width, 2000);
+    Dial wide;
+    wide.meter->setExtent(2400, 300);
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, wide.control,
+                                                   QStringLiteral("edited"));
+
+    WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
+    EXPECT_EQ(target.meter->LoadFromLibrary(QString()), 1);
+    EXPECT_EQ(LibraryNotes(), QStringLiteral("空"));
+}
 
 TEST_F(MeterLibraryPageTest, AddModifyDeleteImportAndExportThroughAPropertySheet) {
     test::ScriptedUi ui;

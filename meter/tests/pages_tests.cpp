@@ -170,6 +170,8 @@ TEST_F(MeterPageTest, HandPageAnglesFramesAndSpinners) {
     put("FontNum", Variant(std::int32_t(3)));
     put("HandStartAngle", Variant(90.5));
     pageHand& page = Open<pageHand>();
+    EXPECT_EQ(GetScaleMode(page.widget()), vbPixels);
+    EXPECT_EQ(page.handFrame(2).get_Height(), 98); // 1470 twips
     EXPECT_EQ(page.text("txtHandStartAngle").get_Text(), QStringLiteral("90.5"));
     EXPECT_EQ(page.bar("vscHandStartAngle").get_Value(), 90);
     Type(page.text("txtHandStartAngle"), QStringLiteral("91.5"));
@@ -192,7 +194,8 @@ TEST_F(MeterPageTest, HandPageAnglesFramesAndSpinners) {
         page.cmdHandOtherSets[2].button()->click();
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(page.handFrame(i).get_Visible(), i == 2) << i;
-        EXPECT_EQ(page.handFrame(2).get_Top(), 147 * 15);
+        EXPECT_EQ(page.handFrame(2).get_Top(), 147); // the page is in pixels
+        EXPECT_EQ(page.handFrame(2).widget()->y(), 147);
     }
     EXPECT_TRUE(site.changes().isEmpty());
 

@@ -106,23 +106,46 @@ FormControl::~FormControl() {
     delete widget_.data();
 }
 
+namespace {
+
+const char* const ScaleModeKey = "vgkScaleMode";
+
+bool InPixels(const QWidget* w) {
+    return w && GetScaleMode(w->parentWidget()) == vbPixels;
+}
+
+} // namespace
+
+void SetScaleMode(QWidget* container, int mode) {
+    if (mode != vbTwips && mode != vbPixels) RaiseRuntimeError(380);
+    container->setProperty(ScaleModeKey, mode);
+}
+
+int GetScaleMode(const QWidget* container) {
+    if (!container) return vbTwips;
+    const QVariant v = container->property(ScaleModeKey);
+    return v.isValid() ? v.toInt() : vbTwips;
+}
+
 void FormControl::Move(int left, int top, int width, int height) {
-    const int w = width < 0 ? widget_->width() : TwipsToPixels(width);
-    const int h = height < 0 ? widget_->height() : TwipsToPixels(height);
-    widget_->setGeometry(TwipsToPixels(left), TwipsToPixels(top), w, h);
+    const bool pixels = InPixels(widget_);
+    auto toPixels = [pixels](int v) { return pixels ? v : TwipsToPixels(v); };
+    const int w = width < 0 ? widget_->width() : toPixels(width);
+    const int h = height < 0 ? widget_->height() : toPixels(height);
+    widget_->setGeometry(toPixels(left), toPixels(top), w, h);
 }
 
 int FormControl::get_Left() const {
-    return PixelsToTwips(widget_->x());
+    return InPixels(widget_) ? widget_->x() : PixelsToTwips(widget_->x());
 }
 int FormControl::get_Top() const {
-    return PixelsToTwips(widget_->y());
+    return InPixels(widget_) ? widget_->y() : PixelsToTwips(widget_->y());
 }
 int FormControl::get_Width() const {
-    return PixelsToTwips(widget_->width());
+    return InPixels(widget_) ? widget_->width() : PixelsToTwips(widget_->width());
 }
 int FormControl::get_Height() const {
-    return PixelsToTwips(widget_->height());
+    return InPixels(widget_) ? widget_->height() : PixelsToTwips(widget_->height());
 }
 bool FormControl::get_Enabled() const {
     return widget_->isEnabled();

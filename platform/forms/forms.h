@@ -6,7 +6,8 @@
 //   CheckBox/OptionButton.Value -> Click, ScrollBar.Value -> Change. An error that a handler
 //   raises reaches the code that set the value; one raised during a user edit is reported through
 //   the form error handler (it must not cross the Qt event loop).
-// - Positions and sizes are in twips, 15 to a pixel (96 dots per inch), relative to the parent.
+// - Positions and sizes are in twips, 15 to a pixel (96 dots per inch), relative to the parent,
+//   unless the parent's scale mode is pixels (SetScaleMode).
 // - Out-of-range values are run-time error 380 (Invalid property value) and change nothing.
 //
 // Each control object owns its widget: destroying the object deletes the widget (when its parent
@@ -50,6 +51,14 @@ void SetFormErrorHandler(std::function<void(const QString& message)> handler);
 // Runs a handler for a user edit, passing what it throws to the form error handler.
 void RunUserHandler(const std::function<void()>& handler);
 
+// The scale mode of a container (a form's or a page's surface): the unit of the positions and
+// sizes of the controls placed directly on it. Twips is the default; a frame has none of its own
+// (its controls stay in twips). Another mode is run-time error 380.
+inline constexpr int vbTwips = 1;
+inline constexpr int vbPixels = 3;
+void SetScaleMode(QWidget* container, int mode);
+int GetScaleMode(const QWidget* container);
+
 // An OLE colour (&H00BBGGRR or a system colour &H80000000 + index) as a Qt colour.
 QColor OleToQColor(std::uint32_t oleColor);
 
@@ -66,7 +75,7 @@ public:
     int get_Index() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
-    // Position and size in twips.
+    // Position and size in the parent's scale (twips unless it is in pixels).
     void Move(int left, int top, int width = -1, int height = -1);
     int get_Left() const;
     int get_Top() const;

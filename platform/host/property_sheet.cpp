@@ -70,6 +70,9 @@ void PropertySheet::build(std::vector<std::shared_ptr<Dispatchable>> controls,
         try {
             std::shared_ptr<PropertyPage> page = CreatePropertyPage(id, registry, &detail);
             page->setChangedHandler([this](bool) { updateApply(); });
+            // A page keeps the size it was designed with: the sheet grows to the largest page,
+            // the smaller ones are not stretched.
+            page->widget()->setFixedSize(page->widget()->size());
             tabs_->addTab(page->widget(), page->caption());
             pages_.push_back(page);
         } catch (const AutomationError& e) {

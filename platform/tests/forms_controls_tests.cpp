@@ -44,6 +44,27 @@ struct Surface {
 
 } // namespace
 
+// A container in pixels places its own controls in pixels; a frame on it keeps twips for its
+// controls; another mode is error 380 and changes nothing.
+TEST(FormControls, AContainersScaleModeIsTheUnitOfItsOwnControls) {
+    QWidget page;
+    EXPECT_EQ(GetScaleMode(&page), vbTwips);
+    Frame frame(&page, QStringLiteral("fra"));
+    Label inside(frame.container(), QStringLiteral("lbl"));
+    frame.Move(150, 300, 1500, 750);
+    EXPECT_EQ(frame.widget()->geometry(), QRect(10, 20, 100, 50));
+    SetScaleMode(&page, vbPixels);
+    EXPECT_EQ(frame.get_Top(), 20);
+    EXPECT_EQ(frame.get_Width(), 100);
+    frame.Move(frame.get_Left(), 147);
+    EXPECT_EQ(frame.widget()->geometry(), QRect(10, 147, 100, 50));
+    inside.Move(300, 150, 600, 225);
+    EXPECT_EQ(inside.widget()->geometry(), QRect(20, 10, 40, 15));
+    EXPECT_EQ(inside.get_Left(), 300);
+    EXPECT_EQ(ErrorNumber([&] { SetScaleMode(&page, 2); }), 380);
+    EXPECT_EQ(GetScaleMode(&page), vbPixels);
+}
+
 TEST(FormControls, ScrollBarOutOfRangeIsError380AndKeepsItsValue) {
     Surface s;
     VScrollBar bar(&s.parent, "vscFontNum");

@@ -5,6 +5,7 @@
 
 #include "platform/automation/stdfont.h"
 #include "platform/runtime/ansi.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 
@@ -135,6 +136,23 @@ TEST_F(SegDisplayLibrary, ApplyingAnEntryBringsBackTheControl) {
     fresh->setSite(nullptr);
 }
 
+// States the page captured apply again and read back equal: a new display's and an edited one.
+TEST_F(SegDisplayLibrary, StatesThePageCapturedApplyAgain) {
+    test::RegisteredPage<pageLibrary> registered;
+    test::RecordingSite other;
+    DisplayPtr target = NewDisplay(other);
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, d, target, QStringLiteral("新"));
+    Put(*d, "LEDClusterNum", 2);
+    Put(*d, "LEDClusterID", 1);
+    Put(*d, "Value", 12.25);
+    d->put_CaptionNum(1);
+    d->put_CaptionText(QStringLiteral("电压"));
+    d->put_BorderWidth(3);
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, d, target, QStringLiteral("edited"));
+    EXPECT_EQ(target->LEDClusterNum, 2);
+    target->setSite(nullptr);
+}
+
 TEST_F(SegDisplayLibrary, ResultCodes) {
     EXPECT_EQ(load(QStringLiteral("A")), 0); // no library
     auto p = open();
@@ -144,6 +162,16 @@ TEST_F(SegDisplayLibrary, ResultCodes) {
     EXPECT_EQ(load(QString()), -2);
     d->put_LibraryDescription(QString());
     EXPECT_EQ(d->LEDClusterNum, 1);
+    // An empty description finds nothing, even an entry stored with an empty description.
+    {
+        const QByteArray kept = Bytes(lib);
+        LibraryReader r(QByteArrayView(kept).sliced(80));
+        SegDisplayLibraryEntry blank = DecodeEntry(r);
+        blank.Description.clear();
+        WriteBytes(lib, kept.left(80) + EncodeEntry(blank));
+        EXPECT_EQ(load(QString()), -2);
+        WriteBytes(lib, kept);
+    }
     QByteArray other = Bytes(lib);
     other[0] = 'X';
     WriteBytes(lib, other);

@@ -2,6 +2,7 @@
 
 #include "platform/automation/errors.h"
 #include "platform/runtime/convert.h"
+#include "shared/dial/dial_scale.h"
 #include "shared/dial/scale_map.h"
 
 #include <cmath>
@@ -24,6 +25,7 @@ std::vector<Tic> DivideTics(double origin, double length, std::int32_t majorInte
     const std::int32_t M = majorIntervals, m = minorPerInterval;
     const double n = length;
     if (M < 1 || m < 0) return out;
+    if ((std::int64_t(m) + 1) * M > MaxScaleSteps) RaiseRuntimeError(6);
     if (!logarithmic) {
         const std::int32_t K = (m + 1) * M;
         for (std::int32_t i = 0; i <= K; ++i) {

@@ -19,8 +19,9 @@ struct Tic {
 // the value grows from the origin onwards. On a linear scale every tic lies at i / K of the
 // span (K the number of intervals between neighbouring tics); on a logarithmic one the major
 // tics do, and the minor tics of an interval are spaced evenly in the actual value, placed by the
-// single-precision logarithm. A position beyond -32768..32767 is the run-time error Overflow (6);
-// a logarithmic scale with an empty range and minor tics is Division by zero (11).
+// single-precision logarithm. A position beyond -32768..32767 is the run-time error Overflow (6),
+// and so are more than MaxScaleSteps intervals (a count the setters never take, from stored
+// data); a logarithmic scale with an empty range and minor tics is Division by zero (11).
 std::vector<Tic> DivideTics(double origin, double length, std::int32_t majorIntervals,
                             std::int32_t minorPerInterval, bool logarithmic, double min, double max,
                             bool grows);

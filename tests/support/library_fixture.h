@@ -169,6 +169,40 @@ inline void DoubleClickItem(LibraryPage& p, int row) {
     emit list->itemDoubleClicked(list->item(row));
 }
 
+// The state of `source` added to the library through the page's Add (in a property sheet on it,
+// the page class registered; a missing library made on the question), then applied by
+// LoadFromLibrary (by name) to `target`: result 1, and the entry the page takes of the target
+// then equals the stored one byte for byte.
+template <class Page>
+void ExpectPageEntryAppliesAgain(const QString& lib, const std::shared_ptr<Dispatchable>& source,
+                                 const std::shared_ptr<Dispatchable>& target,
+                                 const QString& description) {
+    ScriptedUi ui;
+    const QByteArray before = ReadAll(lib);
+    {
+        auto sheet = OpenPageSheet<Page>(source);
+        Page& page = PageOf<Page>(*sheet);
+        page.txtDescription.put_Text(description);
+        if (before.isEmpty()) ui.answer(vbYes);
+        Click(page.cmdAdd);
+    }
+    const QByteArray after = ReadAll(lib);
+    ASSERT_GT(after.size(), before.size()) << description.toStdString();
+    const QByteArray stored =
+        before.isEmpty() ? after.mid(LibraryHeaderBytesCount) : after.mid(before.size());
+    Variant arg(description);
+    EXPECT_EQ(target
+                  ->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method,
+                                 std::span<Variant>(&arg, 1))
+                  .toLong(),
+              1)
+        << description.toStdString();
+    auto sheet = OpenPageSheet<Page>(target);
+    EXPECT_EQ(PageOf<Page>(*sheet).EntryOfSelectedControl(QString(), description), stored)
+        << description.toStdString();
+    EXPECT_EQ(ui.count(), before.isEmpty() ? 1u : 0u) << description.toStdString();
+}
+
 // The end of the process (code 9) between the close and the rename of a library change: the
 // change made in a forked child must end so, and the library then still holds `before`.
 inline void ExpectEndBeforeRenameKeeps(const QString& lib, const QByteArray& before,

@@ -4,6 +4,7 @@
 
 #include "platform/automation/stdfont.h"
 #include "shared/library_file.h"
+#include "tests/support/library_fixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "toggle/pages.h"
@@ -83,6 +84,19 @@ TEST_F(ToggleLibrary, TheRecordByteForByte) {
     EXPECT_THROW(EncodeToggleEntry(blank), LibraryFormatError);
 }
 
+// States the page captured apply again and read back equal: a new switch's and an edited one.
+TEST_F(ToggleLibrary, StatesThePageCapturedApplyAgain) {
+    test::RegisteredPage<pageLibrary> registered;
+    Fixture source, target;
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, source.t, target.t, QStringLiteral("新"));
+    source.put("BorderWidth", 4);
+    source.put("OnCaption", QStringLiteral("开"));
+    source.put("IsOnTimer", 500);
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, source.t, target.t,
+                                                   QStringLiteral("edited"));
+    EXPECT_EQ(target.t->OnCaption, QStringLiteral("开"));
+}
+
 TEST_F(ToggleLibrary, LoadFromLibraryCodesAndWhatItApplies) {
     Fixture f;
     EXPECT_EQ(f.t->LoadFromLibrary(QStringLiteral("Lamp")), 0); // no file
@@ -103,6 +117,10 @@ TEST_F(ToggleLibrary, LoadFromLibraryCodesAndWhatItApplies) {
     } misses[] = {{"", -2}, {"lamp", -2}, {"Other", -2}};
     for (const Case& c : misses)
         EXPECT_EQ(f.t->LoadFromLibrary(QString::fromUtf8(c.description)), c.result) << c.description;
+    // An empty description finds nothing, even an entry stored with an empty description.
+    WriteAll(lib, Header() + EntryOf(preset, QString(), QStringLiteral("blank")) + first);
+    EXPECT_EQ(f.t->LoadFromLibrary(QString()), -2);
+    WriteAll(lib, Header() + first + second);
     EXPECT_TRUE(LibraryNotes().isEmpty());
     f.t->imgON.Picture = testing::SolidPicture(3, 3, 0xFF000000);
     const auto font = f.t->get_Font();

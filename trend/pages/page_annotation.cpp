@@ -78,7 +78,8 @@ pageAnnotation::pageAnnotation()
 
 const ClassIdentity& pageAnnotation::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageAnnotation", "{8C6FD0B8-8E5B-434A-B122-A4FD63A9D6EE}");
+        PageIdentity("pageAnnotation", "{8C6FD0B8-8E5B-434A-B122-A4FD63A9D6EE}",
+                     "{B39662D4-FEC2-425B-B1A3-9C51F96AEB75}");
     return id;
 }
 

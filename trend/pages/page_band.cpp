@@ -70,7 +70,8 @@ pageBand::pageBand()
 
 const ClassIdentity& pageBand::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageBand", "{7F39F4FE-4909-4190-8184-F8BA46700C2B}");
+        PageIdentity("pageBand", "{7F39F4FE-4909-4190-8184-F8BA46700C2B}",
+                     "{CD185EDB-58DC-48A0-914E-E55900BDA6F5}");
     return id;
 }
 

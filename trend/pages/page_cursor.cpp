@@ -83,7 +83,8 @@ pageCursor::pageCursor()
 
 const ClassIdentity& pageCursor::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageCursor", "{B4A808D6-941B-4BBE-BB06-7C10EBF400ED}");
+        PageIdentity("pageCursor", "{B4A808D6-941B-4BBE-BB06-7C10EBF400ED}",
+                     "{5C5ADB08-9072-4791-8CEF-192D69CBB716}");
     return id;
 }
 

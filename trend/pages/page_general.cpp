@@ -81,7 +81,8 @@ pageGeneral::pageGeneral()
 
 const ClassIdentity& pageGeneral::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageGeneral", "{1715FBC1-B233-4364-A2F7-C46C55A855AD}");
+        PageIdentity("pageGeneral", "{1715FBC1-B233-4364-A2F7-C46C55A855AD}",
+                     "{C762E192-5C69-43B1-8B5B-DD83F08098E7}");
     return id;
 }
 

@@ -85,7 +85,8 @@ pageLegend::pageLegend()
 
 const ClassIdentity& pageLegend::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageLegend", "{5C1484CE-CF68-44CB-BF5D-C3AB6C85E4FE}");
+        PageIdentity("pageLegend", "{5C1484CE-CF68-44CB-BF5D-C3AB6C85E4FE}",
+                     "{68C3908F-90B4-4B26-8561-33529DB6059D}");
     return id;
 }
 

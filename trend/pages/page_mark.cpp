@@ -70,7 +70,8 @@ pageMark::pageMark()
 
 const ClassIdentity& pageMark::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageMark", "{B11327BB-4813-47C2-AA9E-E57FF3A01C3F}");
+        PageIdentity("pageMark", "{B11327BB-4813-47C2-AA9E-E57FF3A01C3F}",
+                     "{FA5FBECC-627F-4B28-8EB6-EBC76DE103A1}");
     return id;
 }
 

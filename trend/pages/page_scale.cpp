@@ -146,7 +146,8 @@ pageScale::pageScale()
 
 const ClassIdentity& pageScale::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageScale", "{22D44803-3888-4912-92F2-81CE96B524F2}");
+        PageIdentity("pageScale", "{22D44803-3888-4912-92F2-81CE96B524F2}",
+                     "{AB99E682-078C-4669-ADA2-02F693EFA3D8}");
     return id;
 }
 

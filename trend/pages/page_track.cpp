@@ -73,7 +73,8 @@ pageTrack::pageTrack()
 
 const ClassIdentity& pageTrack::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageTrack", "{CBC3A463-DF4B-4A3F-8EFA-9C7D8CDF74AE}");
+        PageIdentity("pageTrack", "{CBC3A463-DF4B-4A3F-8EFA-9C7D8CDF74AE}",
+                     "{091F6777-4A50-43A2-9040-19D8D8F350E5}");
     return id;
 }
 

@@ -151,7 +151,8 @@ pageVar::pageVar()
 
 const ClassIdentity& pageVar::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageVar", "{CB45FC02-25C8-4344-B950-5C2DB868F00E}");
+        PageIdentity("pageVar", "{CB45FC02-25C8-4344-B950-5C2DB868F00E}",
+                     "{4633C2C0-33BD-4B15-82C9-4ABEBF2E5882}");
     return id;
 }
 

@@ -78,7 +78,8 @@ pageXAxis::pageXAxis()
 
 const ClassIdentity& pageXAxis::classIdentity() {
     static const ClassIdentity id =
-        PageIdentity("pageXAxis", "{175577F9-E0CD-4A1A-B095-762ADA2B2CDD}");
+        PageIdentity("pageXAxis", "{175577F9-E0CD-4A1A-B095-762ADA2B2CDD}",
+                     "{7CF10BD6-4985-4494-BBEE-734164B1A414}");
     return id;
 }
 

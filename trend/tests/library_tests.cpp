@@ -309,12 +309,6 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
              e.TrackNum = 7;
          }),
          false},
-        {"VarScaleID 9 of 2 scales", entry([](TrendLibraryEntry& e) {
-             e.Scales.push_back(e.Scales[0]);
-             e.ScaleNum = 2;
-             e.Vars[0].ScaleID = 9;
-         }),
-         false},
         {"XFontID x1",
          entry([](TrendLibraryEntry& e) { e.Settings[19] = Variant(QStringLiteral("x1")); }),
          false},
@@ -336,6 +330,85 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
         EXPECT_EQ(y, 7.0) << what;
         EXPECT_TRUE(c.site.changes().isEmpty()) << what;
     });
+}
+
+// Settings and item values beyond the setters' rules are stored as they stand (the drawing
+// checks what it uses); a font count below 1 keeps the fonts.
+TEST_F(TrendLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
+    test::ScriptedUi ui;
+    Chart source;
+    auto settingIndex = [](const char* name) {
+        const auto& rows = ChartSettings().rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].name == QLatin1String(name)) return i;
+        ADD_FAILURE() << name;
+        return std::size_t(0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TrendLibraryEntry&)> change;
+        std::function<void(const Trend&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"VarScaleID 9 of 2 scales",
+         [](TrendLibraryEntry& e) {
+             e.Scales.push_back(e.Scales[0]);
+             e.ScaleNum = 2;
+             e.Vars[0].ScaleID = 9;
+         },
+         [](const Trend& t) { EXPECT_EQ(t.Vars.at(0).ScaleID, 9); }},
+        {"GridStyle 9, DigitalDecimals 40, CursorWidth 0",
+         [&](TrendLibraryEntry& e) {
+             e.Settings[settingIndex("GridStyle")] = Variant(std::int32_t(9));
+             e.Settings[settingIndex("DigitalDecimals")] = Variant(std::int32_t(40));
+             e.Settings[settingIndex("CursorWidth")] = Variant(std::int32_t(0));
+         },
+         [](const Trend& t) {
+             EXPECT_EQ(t.GridStyle, 9);
+             EXPECT_EQ(t.DigitalDecimals, 40);
+             EXPECT_EQ(t.CursorWidth, 0);
+         }},
+        {"ScaleDataType 5 (its setter keeps 0)",
+         [](TrendLibraryEntry& e) { e.Scales[0].DataType = 5; },
+         [](const Trend& t) { EXPECT_EQ(t.Scales.at(0).DataType, 0); }},
+        {"FontNum 0",
+         [](TrendLibraryEntry& e) {
+             e.FontNum = 0;
+             e.Frame.BorderWidth = 6;
+         },
+         [](const Trend& t) {
+             EXPECT_EQ(t.FontNum, 2);
+             EXPECT_EQ(t.Frame.BorderWidth, 6);
+         }},
+    };
+    for (const Case& c : cases) {
+        TrendLibraryEntry e = source.snapshot(QStringLiteral("h"));
+        c.change(e);
+        WriteAll(lib, header() + EncodeTrendEntry(e));
+        Chart t;
+        t.put("FontNum", Variant(std::int32_t(2)));
+        EXPECT_EQ(t.trend->LoadFromLibrary(QStringLiteral("h")), 1) << c.what;
+        c.check(*t.trend);
+        EXPECT_EQ(ui.count(), 0u) << c.what;
+    }
+}
+
+// The cursor-window values are stored after the CursorMode setter: a mode switched on with
+// redraw on keeps the stored window font 4 of the entry's five fonts.
+TEST_F(TrendLibraryTest, TheCursorWindowValuesFollowTheCursorMode) {
+    Chart source;
+    source.put("FontNum", Variant(std::int32_t(5)));
+    source.put("CursorMode", Variant(std::int32_t(1)));
+    source.put("CursorWindowTextFontID", Variant(std::int32_t(4)));
+    source.put("AutoRedraw", Variant::fromBoolean(VariantTrue));
+    WriteAll(lib, header() + source.entry(QStringLiteral("cursor")));
+    Chart c;
+    c.trend->setExtent(300, 200);
+    ASSERT_EQ(c.get("CursorMode").toLong(), 0);
+    EXPECT_EQ(c.trend->LoadFromLibrary(QStringLiteral("cursor")), 1);
+    EXPECT_EQ(c.get("CursorMode").toLong(), 1);
+    EXPECT_EQ(c.get("CursorWindowTextFontID").toLong(), 4);
+    EXPECT_EQ(c.get("FontNum").toLong(), 5);
 }
 
 // ---- the page -----------------------------------------------------------------------------------
@@ -372,6 +445,22 @@ protected:
         emit list->itemDoubleClicked(list->item(row));
     }
 };
+
+// States the page captured apply again and read back equal: a new chart's and a dressed one. An
+// entry stored with an empty description is found by the empty text.
+TEST_F(TrendLibraryPageTest, StatesThePageCapturedApplyAgain) {
+    Chart plain, target;
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, plain.control, target.control,
+                                                   QStringLiteral("新"));
+    Chart edited;
+    Dress(edited, dir);
+    test::ExpectPageEntryAppliesAgain<pageLibrary>(lib, edited.control, target.control,
+                                                   QStringLiteral("edited"));
+
+    WriteAll(lib, header() + plain.entry(QString(), QStringLiteral("空")));
+    EXPECT_EQ(target.trend->LoadFromLibrary(QString()), 1);
+    EXPECT_EQ(LibraryNotes(), QStringLiteral("空"));
+}
 
 TEST_F(TrendLibraryPageTest, ThePageInAPropertySheetAddsModifiesDeletesAndApplies) {
     test::ScriptedUi ui;

@@ -65,6 +65,45 @@ TEST(ChartPageTables, EveryFieldNamesATrendPropertyOfItsType) {
     }
 }
 
+// Each chart page is registered with its class and its default interface "_<page>".
+TEST(ChartPageIdentity, EachChartPageHasItsClassAndDefaultInterface) {
+    const char* const expected[][3] = {
+        {"pageGeneral", "{1715FBC1-B233-4364-A2F7-C46C55A855AD}",
+         "{C762E192-5C69-43B1-8B5B-DD83F08098E7}"},
+        {"pageXAxis", "{175577F9-E0CD-4A1A-B095-762ADA2B2CDD}",
+         "{7CF10BD6-4985-4494-BBEE-734164B1A414}"},
+        {"pageTrack", "{CBC3A463-DF4B-4A3F-8EFA-9C7D8CDF74AE}",
+         "{091F6777-4A50-43A2-9040-19D8D8F350E5}"},
+        {"pageScale", "{22D44803-3888-4912-92F2-81CE96B524F2}",
+         "{AB99E682-078C-4669-ADA2-02F693EFA3D8}"},
+        {"pageVar", "{CB45FC02-25C8-4344-B950-5C2DB868F00E}",
+         "{4633C2C0-33BD-4B15-82C9-4ABEBF2E5882}"},
+        {"pageBand", "{7F39F4FE-4909-4190-8184-F8BA46700C2B}",
+         "{CD185EDB-58DC-48A0-914E-E55900BDA6F5}"},
+        {"pageCursor", "{B4A808D6-941B-4BBE-BB06-7C10EBF400ED}",
+         "{5C5ADB08-9072-4791-8CEF-192D69CBB716}"},
+        {"pageLegend", "{5C1484CE-CF68-44CB-BF5D-C3AB6C85E4FE}",
+         "{68C3908F-90B4-4B26-8561-33529DB6059D}"},
+        {"pageMark", "{B11327BB-4813-47C2-AA9E-E57FF3A01C3F}",
+         "{FA5FBECC-627F-4B28-8EB6-EBC76DE103A1}"},
+        {"pageAnnotation", "{8C6FD0B8-8E5B-434A-B122-A4FD63A9D6EE}",
+         "{B39662D4-FEC2-425B-B1A3-9C51F96AEB75}"},
+    };
+    const std::vector<PageIdentityOf> pages = ChartPageIdentities();
+    ASSERT_EQ(pages.size(), std::size(expected));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const ClassIdentity& id = pages[i]();
+        EXPECT_EQ(id.className, QString::fromLatin1(expected[i][0]));
+        EXPECT_EQ(id.classId, QUuid(QString::fromLatin1(expected[i][1]))) << expected[i][0];
+        EXPECT_EQ(id.defaultInterfaceName, QStringLiteral("_") + id.className);
+        EXPECT_EQ(id.defaultInterfaceId, QUuid(QString::fromLatin1(expected[i][2])))
+            << expected[i][0];
+        const auto registered = Registry::standard().findClass(id.classId);
+        ASSERT_TRUE(registered) << expected[i][0];
+        EXPECT_EQ(registered->defaultInterfaceId, id.defaultInterfaceId) << expected[i][0];
+    }
+}
+
 TEST_F(ChartPageTest, TheTrendsSheetListsTheChartPagesInTabOrder) {
     const auto entry = Registry::standard().find(QStringLiteral("vgkTrend.Trend"));
     ASSERT_TRUE(entry);

@@ -177,6 +177,17 @@ TEST(TicDivision, LinearAndLogarithmicRanges) {
     EXPECT_TRUE(DivideTics(0, 100, 0, 3, false, 0, 1, true).empty());
     EXPECT_THROW(DivideTics(0, 100, 2, 3, true, 1, 1, true), AutomationError);
     EXPECT_THROW(DivideTics(0, 1e6, 1, 0, false, 0, 1, true), AutomationError);
+    // Counts no setter takes (stored data): beyond 32767 intervals, Overflow, nothing made.
+    for (const auto& [major, minor] : {std::pair{1766671941, 3}, std::pair{40000, 0},
+                                       std::pair{2, 2147483647}}) {
+        try {
+            DivideTics(0, 100, major, minor, false, 0, 1, true);
+            ADD_FAILURE() << major << " " << minor;
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), 6);
+        }
+    }
+    EXPECT_EQ(DivideTics(0, 32767, 32767, 0, false, 0, 1, true).size(), 32768u);
 }
 
 TEST(RoundDrag, PointerAngleAndTurnThroughTheScale) {
