@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (result != 1) {
             if (after != before)
                 Fail("a load that did not apply changed the saved bag",
-                     "before:\n" + before + "\nafter:\n" + after);
+                     "result " + QByteArray::number(result) + "\nbefore:\n" + before +
+                         "\nafter:\n" + after);
             if (LibraryNotes() != QStringLiteral("notes before"))
                 Fail("a load that did not apply changed LibraryNotes");
             return;
