@@ -29,8 +29,8 @@ void EnsureLibraryApplication() {
 }
 
 // The library of `count` copies of `entry` followed by `match`, written into a folder of its own.
-QString WriteLibrary(const QTemporaryDir& dir, const vgk::LibraryKind& kind, const QByteArray& entry,
-                     const QByteArray& match, int count) {
+QString WriteLibrary(const QTemporaryDir& dir, const vgk::LibraryKind& kind,
+                     const QByteArray& entry, const QByteArray& match, int count) {
     const QString path = dir.filePath(kind.fileName);
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -42,8 +42,8 @@ QString WriteLibrary(const QTemporaryDir& dir, const vgk::LibraryKind& kind, con
 }
 
 template <class Entry, class Control>
-QByteArray NewControlEntry(Entry (*build)(vgk::Dispatchable&),
-                           QByteArray (*encode)(const Entry&), const QString& description) {
+QByteArray NewControlEntry(Entry (*build)(vgk::Dispatchable&), QByteArray (*encode)(const Entry&),
+                           const QString& description) {
     EnsureLibraryApplication();
     auto c = vgk::NewControl<Control>();
     c->initNew();
@@ -62,7 +62,8 @@ QByteArray MeterEntry(const QString& description) {
         &vgk::meter::BuildMeterLibraryEntry, &vgk::meter::EncodeMeterEntry, description);
 }
 
-void Lookup(benchmark::State& state, const vgk::LibraryKind& kind, QByteArray (*entry)(const QString&)) {
+void Lookup(benchmark::State& state, const vgk::LibraryKind& kind,
+            QByteArray (*entry)(const QString&)) {
     QTemporaryDir dir;
     const int count = int(state.range(0));
     const QString path = WriteLibrary(dir, kind, entry(QStringLiteral("preset")),
@@ -76,7 +77,8 @@ void Lookup(benchmark::State& state, const vgk::LibraryKind& kind, QByteArray (*
         benchmark::Counter(double(count + 1), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void Listing(benchmark::State& state, const vgk::LibraryKind& kind, QByteArray (*entry)(const QString&)) {
+void Listing(benchmark::State& state, const vgk::LibraryKind& kind,
+             QByteArray (*entry)(const QString&)) {
     QTemporaryDir dir;
     const int count = int(state.range(0));
     const QString path = WriteLibrary(dir, kind, entry(QStringLiteral("preset")),

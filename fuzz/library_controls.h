@@ -57,9 +57,7 @@ inline QByteArray NewToggleEntryBytes(const QString& notes, const QString& descr
     return toggle::EncodeToggleEntry(toggle::SnapshotToggle(*h.c, notes, description));
 }
 
-template <class C> struct Tag {
-    using Control = C;
-};
+template <class C> struct Tag { using Control = C; };
 
 // Calls f(Tag<Control>{}, kind, newEntryBytes) for the control the selector chooses.
 template <class F> void WithLibraryControl(std::uint8_t selector, F&& f) {

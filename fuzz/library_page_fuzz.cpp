@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!readable && !original.isEmpty())
                 Fail("a library that does not read was written", step);
             const LibraryContents c = ReadLibrary(lib, kind);
-            if (c.status != LibraryStatus::Ok) Fail("a routine left a library that does not read", step);
+            if (c.status != LibraryStatus::Ok)
+                Fail("a routine left a library that does not read", step);
             QStringList listed;
             for (int i = 0; i < page.lstLibrary.get_ListCount(); ++i)
                 listed.append(page.lstLibrary.List(i));

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fuzz::Fail("cannot write");
         f.write(fuzz::Bytes(data, size));
     }
-    const bool wave = size >= 12 && std::memcmp(data, "RIFF", 4) == 0 &&
-                      std::memcmp(data + 8, "WAVE", 4) == 0;
+    const bool wave =
+        size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
     if (IsPlayableWave(path) != wave) fuzz::Fail("a file taken for a wave by another rule");
     RecordingSoundPlayer player;
     PlaySoundAsync(path);

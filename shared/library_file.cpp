@@ -275,13 +275,12 @@ LibraryContents ReadLibrary(const QString& path, const LibraryKind& kind, bool c
 LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
                                const QString& description) {
     LibraryLookup l;
-    l.status =
-        ScanLibrary(path, kind, true, [&](QByteArrayView bytes, const QString& d) {
-            if (d != description) return true;
-            l.found = true;
-            l.entry = bytes.toByteArray();
-            return false;
-        }).status;
+    l.status = ScanLibrary(path, kind, true, [&](QByteArrayView bytes, const QString& d) {
+                   if (d != description) return true;
+                   l.found = true;
+                   l.entry = bytes.toByteArray();
+                   return false;
+               }).status;
     if (l.status != LibraryStatus::Ok) {
         l.found = false;
         l.entry.clear();

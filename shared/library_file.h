@@ -6,8 +6,8 @@
 //
 // Reading decodes one entry at a time from the first (ScanLibrary); a lookup stops at its match.
 // A file that ends inside an entry or holds a malformed one is refused whole
-// (LibraryStatus::BadEntry), never half listed. Entries are kept as the bytes read: copies (import, modify, delete) write them back
-// unchanged, whatever their reserved or run-time bytes hold.
+// (LibraryStatus::BadEntry), never half listed. Entries are kept as the bytes read: copies (import,
+// modify, delete) write them back unchanged, whatever their reserved or run-time bytes hold.
 //
 // Every change goes to a new file beside the target, created exclusively (never a stale
 // temporary file followed or reused: the "~<Name>.tmp" name first, then that name with a unique
