@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -11,7 +12,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
     static char name[] = "vgk_fuzz";
     static char* argv[] = {name, nullptr};
+#ifdef VGK_FUZZ_WIDGETS
+    // A target that makes property pages needs widgets.
+    static QApplication app(argc, argv);
+#else
     static QGuiApplication app(argc, argv);
+#endif
     QLocale::setDefault(QLocale::c());
     return 0;
 }

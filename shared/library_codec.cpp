@@ -47,7 +47,7 @@ void LibraryWriter::ListHeader(std::size_t count) {
 // --------------------------------------------------------------------------------------
 
 const char* LibraryReader::take(std::size_t n) {
-    if (n > left()) throw LibraryFormatError("an entry ends early");
+    if (n > left()) throw LibraryShortError("an entry ends early");
     const char* p = data_.data() + pos_;
     pos_ += n;
     return p;
@@ -109,7 +109,7 @@ std::size_t LibraryReader::ListCount(std::size_t limit, std::size_t minElementBy
     Int32(); // the lower bound: the first element is item 0 whatever it says
     if (n > limit) throw LibraryFormatError("a list longer than its limit");
     if (minElementBytes > 0 && n > left() / minElementBytes)
-        throw LibraryFormatError("a list longer than the bytes left");
+        throw LibraryShortError("a list longer than the bytes left");
     return n;
 }
 

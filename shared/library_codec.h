@@ -15,7 +15,8 @@
 // A reader never trusts a length: every text length is checked against the bytes left, every
 // element count against the list's limit and against the bytes left (each element takes at least
 // its fixed size) before anything is allocated; a dimension count other than 0 or 1, and an entry
-// cut short, fail. Every failure throws LibraryFormatError.
+// cut short, fail. Every failure throws LibraryFormatError (LibraryShortError when more bytes
+// might have decoded).
 #pragma once
 
 #include "platform/automation/dispatch.h"
@@ -43,6 +44,13 @@ namespace vgk {
 class LibraryFormatError : public std::runtime_error {
 public:
     explicit LibraryFormatError(const char* what) : std::runtime_error(what) {}
+};
+
+// The bytes end inside the entry (a field, a text or a list runs past them): a reader that holds
+// only part of a file reads more and decodes the entry again.
+class LibraryShortError : public LibraryFormatError {
+public:
+    explicit LibraryShortError(const char* what) : LibraryFormatError(what) {}
 };
 
 // The most bytes a stored text holds.

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,74 +38,132 @@ QString FolderOf(const QString& path) {
     return path.left(slash);
 }
 
-// Reads a whole regular file; false with errno's reason when it cannot.
-enum class Slurp { Ok, Missing, Failed };
-Slurp ReadWhole(const QString& path, QByteArray& out, QString& reason) {
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+// Opens a regular file for reading (never a FIFO or device: opened without blocking, checked
+// after opening); Missing for no file or one that is not regular, Failed with errno's reason.
+enum class Opened { Ok, Missing, Failed };
+Opened OpenLibraryFile(const QString& path, int& fd, QString& reason) {
+    fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return Slurp::Missing;
+        if (errno == ENOENT || errno == ENOTDIR) return Opened::Missing;
         reason = Reason(errno);
-        return Slurp::Failed;
+        return Opened::Failed;
     }
     struct stat st {};
+    Opened result = Opened::Ok;
     if (::fstat(fd, &st) != 0) {
         reason = Reason(errno);
-        ::close(fd);
-        return Slurp::Failed;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Slurp::Missing;
-    }
-    if (st.st_size > MaxLibraryFileBytes) {
+        result = Opened::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        result = Opened::Missing;
+    } else if (st.st_size > MaxLibraryFileBytes) {
         reason = Reason(EFBIG);
+        result = Opened::Failed;
+    }
+    if (result != Opened::Ok) {
         ::close(fd);
-        return Slurp::Failed;
+        fd = -1;
     }
-    out.clear();
-    out.reserve(qsizetype(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            reason = Reason(errno);
-            ::close(fd);
-            return Slurp::Failed;
-        }
-        if (n == 0) break;
-        if (out.size() + n > MaxLibraryFileBytes) {
-            reason = Reason(EFBIG);
-            ::close(fd);
-            return Slurp::Failed;
-        }
-        out.append(buf, n);
-    }
-    ::close(fd);
-    return Slurp::Ok;
+    return result;
 }
 
-// Decodes entries from byte 80 on; stops after the one `stopAt` accepts (when given).
-LibraryStatus ScanEntries(const QByteArray& file, const LibraryKind& kind,
-                          std::vector<LibraryEntryBytes>& entries,
-                          const std::function<bool(const QString&)>& stopAt) {
-    const QByteArrayView body = QByteArrayView(file).sliced(LibraryHeaderBytesCount);
-    LibraryReader r(body);
-    while (!r.atEnd()) {
-        const std::size_t start = r.position();
-        QString description;
-        try {
-            description = kind.scanEntry(r);
-        } catch (const std::exception&) {
-            return LibraryStatus::BadEntry;
-        }
-        if (r.position() == start) return LibraryStatus::BadEntry;
-        entries.push_back(
-            {QByteArray(body.data() + start, qsizetype(r.position() - start)), description});
-        if (stopAt && stopAt(description)) break;
-    }
-    return LibraryStatus::Ok;
+qsizetype& ReadBlock() {
+    static qsizetype block = 0;
+    return block;
 }
+
+// The entries of an open library decoded one at a time from a window of the file: the window
+// holds the entry being decoded and what was read past it, and grows (doubling) only while an
+// entry runs past its end. Reading is linear in the file; memory is bounded by the largest entry.
+class EntryStream {
+public:
+    enum class Next { Entry, End, Bad, Failed };
+
+    EntryStream(int fd, const LibraryKind& kind) : fd_(fd), kind_(kind) {}
+    ~EntryStream() { ::close(fd_); }
+    EntryStream(const EntryStream&) = delete;
+    EntryStream& operator=(const EntryStream&) = delete;
+
+    // The first 80 bytes, or false (a shorter file, or a read error: failed()).
+    bool header(QByteArray& out) {
+        if (!fill(std::max<qsizetype>(Chunk, LibraryHeaderBytesCount))) return false;
+        if (buf_.size() < LibraryHeaderBytesCount) return false;
+        out = buf_.first(LibraryHeaderBytesCount);
+        pos_ = LibraryHeaderBytesCount;
+        return true;
+    }
+
+    // The next entry's bytes (valid until the next call) and Description.
+    Next next(QByteArrayView& bytes, QString& description) {
+        for (;;) {
+            if (pos_ == buf_.size()) {
+                if (eof_) return Next::End;
+                if (!fill(Chunk)) return Next::Failed;
+                continue;
+            }
+            LibraryReader r(QByteArrayView(buf_).sliced(pos_));
+            try {
+                description = kind_.scanEntry(r);
+            } catch (const LibraryShortError&) {
+                if (eof_) return Next::Bad;
+                if (!fill(std::max(Chunk, buf_.size() - pos_))) return Next::Failed;
+                continue;
+            } catch (const std::exception&) {
+                return Next::Bad;
+            }
+            if (r.position() == 0) return Next::Bad;
+            bytes = QByteArrayView(buf_).sliced(pos_, qsizetype(r.position()));
+            pos_ += qsizetype(r.position());
+            return Next::Entry;
+        }
+    }
+
+    bool failed() const { return !reason_.isEmpty(); }
+    const QString& reason() const { return reason_; }
+
+private:
+    const qsizetype Chunk = ReadBlock() > 0 ? ReadBlock() : 64 * 1024;
+
+    // Drops what was decoded and reads up to n more bytes (fewer only at the end of the file).
+    bool fill(qsizetype n) {
+        if (pos_ > 0) {
+            buf_.remove(0, pos_);
+            pos_ = 0;
+        }
+        if (read_ + n > MaxLibraryFileBytes) n = qsizetype(MaxLibraryFileBytes - read_) + 1;
+        const qsizetype kept = buf_.size();
+        buf_.resize(kept + n);
+        qsizetype got = 0;
+        while (got < n) {
+            const ssize_t r = ::read(fd_, buf_.data() + kept + got, std::size_t(n - got));
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                reason_ = Reason(errno);
+                return false;
+            }
+            if (r == 0) {
+                eof_ = true;
+                break;
+            }
+            got += qsizetype(r);
+        }
+        buf_.resize(kept + got);
+        read_ += got;
+        // A file that grew past the bound since it was opened.
+        if (read_ > MaxLibraryFileBytes) {
+            reason_ = Reason(EFBIG);
+            return false;
+        }
+        return true;
+    }
+
+    int fd_;
+    const LibraryKind& kind_;
+    QByteArray buf_;
+    qsizetype pos_ = 0;
+    qint64 read_ = 0;
+    bool eof_ = false;
+    QString reason_;
+};
 
 std::function<void()>& BeforeRenameHook() {
     static std::function<void()> hook;
@@ -158,26 +217,57 @@ QByteArray LibraryKind::header() const {
     return LibraryHeaderBytes(headerText);
 }
 
-LibraryContents ReadLibrary(const QString& path, const LibraryKind& kind, bool checkHeader) {
-    LibraryContents c;
-    QByteArray file;
-    switch (ReadWhole(path, file, c.reason)) {
-    case Slurp::Missing:
-        c.status = LibraryStatus::Missing;
-        return c;
-    case Slurp::Failed:
-        c.status = LibraryStatus::IoError;
-        return c;
-    case Slurp::Ok:
+LibraryScan ScanLibrary(const QString& path, const LibraryKind& kind, bool checkHeader,
+                        const LibraryEntryVisit& visit) {
+    LibraryScan scan;
+    int fd = -1;
+    switch (OpenLibraryFile(path, fd, scan.reason)) {
+    case Opened::Missing:
+        scan.status = LibraryStatus::Missing;
+        return scan;
+    case Opened::Failed:
+        scan.status = LibraryStatus::IoError;
+        return scan;
+    case Opened::Ok:
         break;
     }
-    if (file.size() < LibraryHeaderBytesCount ||
-        (checkHeader && file.first(LibraryHeaderBytesCount) != kind.header())) {
-        c.status = LibraryStatus::BadHeader;
-        return c;
+    EntryStream stream(fd, kind);
+    if (!stream.header(scan.header) || (checkHeader && scan.header != kind.header())) {
+        scan.status = stream.failed() ? LibraryStatus::IoError : LibraryStatus::BadHeader;
+        scan.reason = stream.reason();
+        return scan;
     }
-    c.header = file.first(LibraryHeaderBytesCount);
-    c.status = ScanEntries(file, kind, c.entries, nullptr);
+    QByteArrayView bytes;
+    QString description;
+    for (;;) {
+        switch (stream.next(bytes, description)) {
+        case EntryStream::Next::Entry:
+            if (visit(bytes, description)) continue;
+            [[fallthrough]];
+        case EntryStream::Next::End:
+            scan.status = LibraryStatus::Ok;
+            return scan;
+        case EntryStream::Next::Bad:
+            scan.status = LibraryStatus::BadEntry;
+            return scan;
+        case EntryStream::Next::Failed:
+            scan.status = LibraryStatus::IoError;
+            scan.reason = stream.reason();
+            return scan;
+        }
+    }
+}
+
+LibraryContents ReadLibrary(const QString& path, const LibraryKind& kind, bool checkHeader) {
+    LibraryContents c;
+    const LibraryScan scan =
+        ScanLibrary(path, kind, checkHeader, [&](QByteArrayView bytes, const QString& d) {
+            c.entries.push_back({bytes.toByteArray(), d});
+            return true;
+        });
+    c.status = scan.status;
+    c.reason = scan.reason;
+    c.header = scan.header;
     if (c.status != LibraryStatus::Ok) c.entries.clear();
     return c;
 }
@@ -185,29 +275,15 @@ LibraryContents ReadLibrary(const QString& path, const LibraryKind& kind, bool c
 LibraryLookup FindLibraryEntry(const QString& path, const LibraryKind& kind,
                                const QString& description) {
     LibraryLookup l;
-    QByteArray file;
-    QString reason;
-    switch (ReadWhole(path, file, reason)) {
-    case Slurp::Missing:
-        l.status = LibraryStatus::Missing;
-        return l;
-    case Slurp::Failed:
-        l.status = LibraryStatus::IoError;
-        return l;
-    case Slurp::Ok:
-        break;
-    }
-    if (file.size() < LibraryHeaderBytesCount ||
-        file.first(LibraryHeaderBytesCount) != kind.header()) {
-        l.status = LibraryStatus::BadHeader;
-        return l;
-    }
-    std::vector<LibraryEntryBytes> entries;
-    l.status = ScanEntries(file, kind, entries, [&](const QString& d) { return d == description; });
-    if (l.status == LibraryStatus::Ok && !entries.empty() &&
-        entries.back().description == description) {
-        l.found = true;
-        l.entry = entries.back().bytes;
+    l.status = ScanLibrary(path, kind, true, [&](QByteArrayView bytes, const QString& d) {
+                   if (d != description) return true;
+                   l.found = true;
+                   l.entry = bytes.toByteArray();
+                   return false;
+               }).status;
+    if (l.status != LibraryStatus::Ok) {
+        l.found = false;
+        l.entry.clear();
     }
     return l;
 }
@@ -329,6 +405,10 @@ QString LibraryPathOf(const QString& fileName) {
 QString& LibraryNotes() {
     thread_local QString notes;
     return notes;
+}
+
+void SetLibraryReadBlock(qsizetype bytes) {
+    ReadBlock() = bytes;
 }
 
 void SetBeforeLibraryRenameHook(std::function<void()> hook) {

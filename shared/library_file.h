@@ -4,10 +4,10 @@
 // only the routine that decodes one entry (LibraryKind::scanEntry), which finds where an entry
 // ends and what its Description is.
 //
-// Reading takes the whole file and decodes every entry before it answers, so a file that ends
-// inside an entry or holds a malformed one is refused whole (LibraryStatus::BadEntry), never half
-// listed. Entries are kept as the bytes read: copies (import, modify, delete) write them back
-// unchanged, whatever their reserved or run-time bytes hold.
+// Reading decodes one entry at a time from the first (ScanLibrary); a lookup stops at its match.
+// A file that ends inside an entry or holds a malformed one is refused whole
+// (LibraryStatus::BadEntry), never half listed. Entries are kept as the bytes read: copies (import,
+// modify, delete) write them back unchanged, whatever their reserved or run-time bytes hold.
 //
 // Every change goes to a new file beside the target, created exclusively (never a stale
 // temporary file followed or reused: the "~<Name>.tmp" name first, then that name with a unique
@@ -18,6 +18,7 @@
 #include "shared/library_codec.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -68,6 +69,24 @@ struct LibraryContents {
     QByteArray header;
     std::vector<LibraryEntryBytes> entries;
 };
+
+// What a scan of a library found: the status (Ok also when the visit stopped it), the reason of
+// an IoError and the 80 header bytes.
+struct LibraryScan {
+    LibraryStatus status = LibraryStatus::Missing;
+    QString reason;
+    QByteArray header;
+};
+// Called with each entry's bytes (valid only during the call) and Description; false stops the
+// scan.
+using LibraryEntryVisit = std::function<bool(QByteArrayView entry, const QString& description)>;
+
+// Reads the entries one at a time from the first, holding no more of the file than the entry
+// being decoded and the block read past it; the cost is linear in the bytes read. A damaged entry
+// ends the scan with BadEntry after the entries before it were visited. checkHeader false takes
+// the 80 header bytes as they are.
+LibraryScan ScanLibrary(const QString& path, const LibraryKind& kind, bool checkHeader,
+                        const LibraryEntryVisit& visit);
 
 // Reads a library whole. checkHeader false takes the 80 header bytes as they are (the rewrite of
 // an existing library copies them unchecked).
@@ -153,5 +172,9 @@ QString& LibraryNotes();
 // Called by ReplaceLibraryFile after the temporary file is complete and closed, just before the
 // rename (nullptr: nothing). For tests that end the process there.
 void SetBeforeLibraryRenameHook(std::function<void()> hook);
+
+// The size of the blocks a scan reads (0: the default, 64 KiB). For tests and fuzz targets that
+// make every entry run past its block.
+void SetLibraryReadBlock(qsizetype bytes);
 
 } // namespace vgk

@@ -172,7 +172,12 @@ bool LibraryPage::ReadForChange(LibraryContents& c, bool zeroBytesIsEmpty) {
 // --------------------------------------------------------------------------------
 
 void LibraryPage::LoadLibraryList(const QString& fileName) {
-    const LibraryContents c = ReadLibrary(fileName, kind_);
+    // Only the descriptions are kept, and listed once the whole file has read.
+    QStringList descriptions;
+    const LibraryScan c = ScanLibrary(fileName, kind_, true, [&](QByteArrayView, const QString& d) {
+        descriptions.append(d);
+        return true;
+    });
     switch (c.status) {
     case LibraryStatus::Missing:
         return;
@@ -186,8 +191,8 @@ void LibraryPage::LoadLibraryList(const QString& fileName) {
     case LibraryStatus::Ok:
         break;
     }
-    for (const LibraryEntryBytes& e : c.entries)
-        lstLibrary.AddItem(e.description);
+    for (const QString& d : descriptions)
+        lstLibrary.AddItem(d);
     if (lstLibrary.get_ListCount() > 0) lstLibrary.put_ListIndex(0);
 }
 

@@ -102,19 +102,6 @@ void ReadList(LibraryReader& r, std::int32_t& count, std::vector<R>& items, std:
                                [&](LibraryReader& in) { return layout.Read(in); });
 }
 
-template <class R>
-void SnapList(Dispatchable& c, const char* countName, const char* idName,
-              const StoredLayout<Trend, R>& layout, std::int32_t& count, std::vector<R>& items) {
-    count = CLng(c.getProperty(QString::fromLatin1(countName)));
-    items.clear();
-    for (std::int32_t k = 0; k < count; ++k) {
-        c.putProperty(QString::fromLatin1(idName), Variant(k));
-        R item{};
-        SnapshotFields(c, layout, item);
-        items.push_back(std::move(item));
-    }
-}
-
 } // namespace
 
 // ---- layouts ------------------------------------------------------------------------------------
@@ -318,15 +305,21 @@ TrendLibraryEntry BuildTrendLibraryEntry(Dispatchable& c) {
     SnapshotCaptionsAndFonts(c, e, CaptionForm::WithHitRect);
     for (const SettingRow& row : ChartSettings().rows())
         e.Settings.push_back(SnapSetting(c, row));
-    SnapList(c, "TrackNum", "TrackID", TrackLayout(), e.TrackNum, e.Tracks);
-    SnapList(c, "ScaleNum", "ScaleID", ScaleLayout(), e.ScaleNum, e.Scales);
-    SnapList(c, "VarNum", "VarID", VarLayout(), e.VarNum, e.Vars);
-    SnapList(c, "XBandNum", "XBandID", XBandLayout(), e.XBandNum, e.XBands);
-    SnapList(c, "YBandNum", "YBandID", YBandLayout(), e.YBandNum, e.YBands);
-    SnapList(c, "AnnotationNum", "AnnotationID", AnnotationLayout(), e.AnnotationNum,
-             e.Annotations);
-    SnapList(c, "LegendNum", "LegendID", LegendLayout(), e.LegendNum, e.Legends);
-    SnapList(c, "MarkNum", "MarkID", MarkLayout(), e.MarkNum, e.Marks);
+    // Each list by its selector, never past the list's limit whatever count the chart holds.
+    auto snap = [&c](const char* count, const char* id, std::int32_t limit, const auto& layout,
+                     std::int32_t& num, auto& items) {
+        SnapshotList(c, QString::fromLatin1(count), QString::fromLatin1(id), limit, layout, num,
+                     items);
+    };
+    snap("TrackNum", "TrackID", TrackNumMax, TrackLayout(), e.TrackNum, e.Tracks);
+    snap("ScaleNum", "ScaleID", ScaleNumMax, ScaleLayout(), e.ScaleNum, e.Scales);
+    snap("VarNum", "VarID", VarNumMax, VarLayout(), e.VarNum, e.Vars);
+    snap("XBandNum", "XBandID", XBandNumMax, XBandLayout(), e.XBandNum, e.XBands);
+    snap("YBandNum", "YBandID", YBandNumMax, YBandLayout(), e.YBandNum, e.YBands);
+    snap("AnnotationNum", "AnnotationID", AnnotationNumMax, AnnotationLayout(), e.AnnotationNum,
+         e.Annotations);
+    snap("LegendNum", "LegendID", LegendNumMax, LegendLayout(), e.LegendNum, e.Legends);
+    snap("MarkNum", "MarkID", MarkNumMax, MarkLayout(), e.MarkNum, e.Marks);
 
     for (std::size_t i = 0; i < std::size(selectors); ++i)
         c.putProperty(QString::fromLatin1(selectors[i]), kept[i]);

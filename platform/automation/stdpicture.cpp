@@ -94,9 +94,8 @@ std::shared_ptr<StdPicture> LoadPicture(const QString& path) {
     if (info.size() > MaxPictureFileBytes) RaiseRuntimeError(481);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) RaiseRuntimeError(75);
-    // At most one byte past the limit: the file may have grown since it was looked at.
-    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
-    if (bytes.size() > MaxPictureFileBytes) RaiseRuntimeError(481);
+    QByteArray bytes;
+    if (!ReadPictureFile(file, MaxPictureFileBytes, bytes)) RaiseRuntimeError(481);
     auto picture = PictureFromBytes(bytes, nullptr);
     if (!picture) RaiseRuntimeError(481);
     return picture;

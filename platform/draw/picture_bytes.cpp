@@ -1,6 +1,7 @@
 #include "platform/draw/picture_bytes.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -35,6 +36,23 @@ bool TruncatedBitmap(const QByteArray& b, QSize size) {
 }
 
 } // namespace
+
+bool ReadPictureFile(QFile& file, std::int64_t limit, QByteArray& out) {
+    const qint64 size = file.size();
+    if (size < 0 || size > limit) return false;
+    out = file.read(size);
+    // A file that grew since its size was taken: the rest in pieces, within the limit.
+    char chunk[65536];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (std::int64_t(out.size()) + n > limit) return false;
+        out.append(chunk, qsizetype(n));
+    }
+    out.squeeze();
+    return true;
+}
 
 std::int64_t PictureBytesOf(QSize size) {
     if (!size.isValid()) return 0;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QImage>
 
+class QFile;
+
 #include <cstdint>
 #include <span>
 
@@ -14,6 +16,11 @@ namespace vgk {
 inline constexpr std::int64_t MaxPictureBytes = 128 * 1024 * 1024;
 // The largest picture file read.
 inline constexpr std::int64_t MaxPictureFileBytes = 64 * 1024 * 1024;
+
+// The bytes of an open file read by its size, exactly: the buffer is the file's size, never the
+// limit. False when the file holds more than `limit` bytes (also when it grew past that since
+// its size was taken) or cannot be read.
+bool ReadPictureFile(QFile& file, std::int64_t limit, QByteArray& out);
 
 // The bytes width x height pixels decode to at 4 bytes a pixel (0 for an invalid size).
 std::int64_t PictureBytesOf(QSize size);

@@ -26,9 +26,8 @@ std::unique_ptr<Image> Image::fromFile(const QString& path, std::int64_t limit) 
     if (info.size() > MaxPictureFileBytes) return nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    // At most one byte past the limit: the file may have grown since it was looked at.
-    const QByteArray bytes = file.read(MaxPictureFileBytes + 1);
-    if (bytes.size() > MaxPictureFileBytes) return nullptr;
+    QByteArray bytes;
+    if (!ReadPictureFile(file, MaxPictureFileBytes, bytes)) return nullptr;
     static const std::array<QByteArray, 6> formats{"bmp", "jpeg", "jpg", "png", "gif", "ico"};
     limit = std::min(limit, MaxPictureBytes);
     const QImage decoded = DecodePictureBytes(bytes, nullptr, formats, limit).image;

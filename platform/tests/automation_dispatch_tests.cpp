@@ -3,10 +3,12 @@
 #include "platform/automation/dispatch.h"
 #include "platform/automation/stdfont.h"
 #include "platform/automation/stdpicture.h"
+#include "platform/draw/picture_bytes.h"
 
 #include "tests/support/tempdir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -365,6 +367,26 @@ TEST(StdPictureTest, SizeInHimetricAndLoading) {
     EXPECT_EQ(HResultOf([&] { LoadPicture(dir.file(QStringLiteral("none.png"))); }),
               std::int32_t(0x800A0035u));                                              // 53
     EXPECT_EQ(HResultOf([&] { LoadPicture(dir.path()); }), std::int32_t(0x800A004Bu)); // 75
+}
+
+// A picture keeps its file's bytes in a buffer of their size, not of the largest file read, and a
+// file past that largest size is refused.
+TEST(StdPictureTest, AFilePictureKeepsABufferOfTheFilesSize) {
+    vgk::test::TempDir dir;
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString path = dir.file(QStringLiteral("small.bmp"));
+    ASSERT_TRUE(img.save(path));
+    const auto pic = LoadPicture(path);
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_EQ(pic->source().size(), size);
+    EXPECT_LE(pic->source().capacity(), size + 64);
+
+    QFile big(dir.file(QStringLiteral("big.bmp")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(MaxPictureFileBytes + 1));
+    big.close();
+    EXPECT_EQ(HResultOf([&] { LoadPicture(big.fileName()); }), std::int32_t(0x800A01E1u)); // 481
 }
 
 } // namespace

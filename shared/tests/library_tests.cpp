@@ -346,6 +346,66 @@ TEST(LibraryFile, HeaderAndReading) {
     EXPECT_FALSE(none.found);
 }
 
+// Entries are decoded one at a time from blocks of the file: read in blocks smaller than an entry
+// (its texts, its list counts checked against the bytes left), a library reads the same entries,
+// a lookup stops at its match before a damaged entry, and an entry cut short or a list longer
+// than the file is still refused.
+TEST(LibraryFile, ReadingInBlocksSmallerThanAnEntryReadsTheSame) {
+    TempDir dir;
+    const QString path = dir.file(QStringLiteral("Toy.vgk"));
+    LibraryKind kind = ToyKind();
+    // A toy entry with a list of Int32 after it, to put a count against the bytes left.
+    kind.scanEntry = [](LibraryReader& r) {
+        const QString d = DecodeToy(r).Description;
+        const std::size_t n = r.ListCount(1000, 4);
+        r.Skip(4 * n);
+        return d;
+    };
+    auto entry = [](const char* d, int n) {
+        LibraryWriter w;
+        w.Raw(EncodeToy(Toy(d)));
+        w.ListHeader(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            w.Int32(i);
+        return w.take();
+    };
+    const QByteArray a = entry("a long description of the first entry", 30);
+    const QByteArray b = entry("b", 0);
+    QByteArray longList = entry("c", 2);
+    longList[longList.size() - 16] = 3; // three elements counted, two stored
+    const QByteArray good = kind.header() + a + b + a;
+    for (const qsizetype block : {qsizetype(1), qsizetype(3), qsizetype(80), qsizetype(0)}) {
+        SetLibraryReadBlock(block);
+        WriteAll(path, good);
+        const LibraryContents c = ReadLibrary(path, kind);
+        ASSERT_EQ(c.status, LibraryStatus::Ok) << block;
+        EXPECT_EQ(JoinLibrary(c.header, c.entries), good) << block;
+        QStringList listed;
+        EXPECT_EQ(ScanLibrary(path, kind, true,
+                              [&](QByteArrayView, const QString& d) {
+                                  listed.append(d);
+                                  return true;
+                              })
+                      .status,
+                  LibraryStatus::Ok);
+        EXPECT_EQ(listed, (QStringList{c.entries[0].description, QStringLiteral("b"),
+                                       c.entries[0].description}));
+
+        WriteAll(path, kind.header() + a + b + QByteArray("\x05\x00\x00", 3));
+        const LibraryLookup l = FindLibraryEntry(path, kind, QStringLiteral("b"));
+        EXPECT_TRUE(l.found) << block;
+        EXPECT_EQ(l.entry, b) << block;
+        EXPECT_EQ(ReadLibrary(path, kind).status, LibraryStatus::BadEntry) << block;
+
+        for (const QByteArray& bad : {kind.header() + a + b.chopped(1), kind.header() + longList}) {
+            WriteAll(path, bad);
+            EXPECT_EQ(ReadLibrary(path, kind).status, LibraryStatus::BadEntry) << block;
+            EXPECT_FALSE(FindLibraryEntry(path, kind, QStringLiteral("c")).found) << block;
+        }
+    }
+    SetLibraryReadBlock(0);
+}
+
 TEST(LibraryFile, SameFileByIdentity) {
     TempDir dir;
     const QString lib = dir.file(QStringLiteral("Toy.vgk"));

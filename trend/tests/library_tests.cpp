@@ -181,6 +181,27 @@ TEST_F(TrendLibraryTest, ANewTrendsEntryHasItsFieldsWhereTheFileFormPutsThem) {
     EXPECT_EQ(back.FontNum, 14);
 }
 
+// The snapshot reads no list past its limit, whatever count the chart holds.
+TEST_F(TrendLibraryTest, TheSnapshotReadsNoListPastItsLimit) {
+    Chart c;
+    Trend& t = *c.trend;
+    const std::int32_t fonts = t.FontNum, tracks = t.TrackNum, marks = t.MarkNum;
+    t.FontNum = 1000000;
+    t.TrackNum = 1000000;
+    t.MarkNum = 1000000;
+    TrendLibraryEntry e;
+    try {
+        e = BuildTrendLibraryEntry(t);
+    } catch (const AutomationError&) {
+    }
+    EXPECT_LE(e.Fonts.size(), std::size_t(FontNumMax));
+    EXPECT_LE(e.Tracks.size(), std::size_t(TrackNumMax));
+    EXPECT_LE(e.Marks.size(), std::size_t(MarkNumMax));
+    t.FontNum = fonts;
+    t.TrackNum = tracks;
+    t.MarkNum = marks;
+}
+
 TEST_F(TrendLibraryTest, AChartOffItsDefaultsSurvivesWriteReadAndApply) {
     Chart c;
     Dress(c, dir);
