@@ -63,6 +63,39 @@ template <class R> void LoadPictures(Trend& t, std::vector<R>& items) {
     }
 }
 
+// The data-type switches store every value of a logarithmic axis in single precision, and a
+// value beyond its range overflows: such an entry would fail part-way through the apply, so it
+// is refused before anything changes, by the same switches on a scratch chart that holds the
+// entry's values on each axis.
+bool AxisSwitchesFit(const TrendLibraryEntry& e) {
+    const std::shared_ptr<Trend> scratch = NewControl<Trend>();
+    Trend& s = *scratch;
+    s.Frame.AutoRedraw = VariantFalse;
+    const auto& rows = ChartSettings().rows();
+    const QStringList xRange = {QStringLiteral("XMax"), QStringLiteral("XMin"),
+                                QStringLiteral("XDisplayMax"), QStringLiteral("XDisplayMin")};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (xRange.contains(rows[i].name)) StoreSetting(s, rows[i], e.Settings[i]);
+    TakeList(s.XBandNum, s.XBands, e.XBandNum, e.XBands);
+    TakeList(s.MarkNum, s.Marks, e.MarkNum, e.Marks);
+    TakeList(s.AnnotationNum, s.Annotations, e.AnnotationNum, e.Annotations);
+    TakeList(s.VarNum, s.Vars, e.VarNum, e.Vars);
+    TakeList(s.YBandNum, s.YBands, e.YBandNum, e.YBands);
+    TakeList(s.ScaleNum, s.Scales, e.ScaleNum, e.Scales);
+    for (ScaleRecord& scale : s.Scales)
+        scale.DataType = 0;
+    try {
+        for (std::int32_t i = 0; i < s.ScaleNum; ++i) {
+            s.ScaleID = i;
+            s.put_ScaleDataType(e.Scales[std::size_t(i)].DataType);
+        }
+        s.put_XDataType(e.setting("XDataType").toLong());
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
     // 1. Every selector to 0.
     t.TrackID = t.ScaleID = t.VarID = t.YBandID = t.XBandID = 0;
@@ -135,7 +168,7 @@ std::int32_t Trend::LoadFromLibrary(const QString& description) {
     return LoadLibraryEntry(TrendLibraryKind(), description, [this](QByteArrayView bytes) {
         LibraryReader r(bytes);
         const TrendLibraryEntry e = DecodeTrendEntry(r);
-        if (!TrendEntryApplicable(*this, e)) return false;
+        if (!TrendEntryApplicable(*this, e) || !AxisSwitchesFit(e)) return false;
         ApplyEntry(*this, e);
         return true;
     });

@@ -303,6 +303,15 @@ TEST_F(TrendLibraryTest, LoadFromLibraryCodes) {
     EXPECT_EQ(c.trend->Tracks.at(0).PictureImage, nullptr);
 }
 
+// Where a chart setting stands in an entry's settings.
+std::size_t SettingIndex(const char* name) {
+    const auto& rows = ChartSettings().rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].name == QLatin1String(name)) return i;
+    ADD_FAILURE() << name;
+    return 0;
+}
+
 // Hostile entries: each fails whole, the chart untouched and no box; the framing faults are
 // refused by the page's listing too, the file unchanged; a FIFO is no library.
 TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
@@ -335,6 +344,21 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
          false},
         {"BufferSize -5",
          entry([](TrendLibraryEntry& e) { e.Settings[6] = Variant(std::int32_t(-5)); }), false},
+        // Switching the axis to logarithms stores its values in single precision: these
+        // overflow, so the apply would fail part-way.
+        {"log x axis with XMax 1E+300", entry([](TrendLibraryEntry& e) {
+             e.Settings[SettingIndex("XDataType")] = Variant(std::int32_t(1));
+             e.Settings[SettingIndex("XMax")] = Variant(1e300);
+         }),
+         false},
+        {"log scale with a band at -1E+300", entry([](TrendLibraryEntry& e) {
+             e.Scales[0].DataType = 1;
+             e.YBandNum = 1;
+             e.YBands.resize(1);
+             e.YBands[0].ScaleID = 0;
+             e.YBands[0].Start = -1e300;
+         }),
+         false},
     };
     ASSERT_EQ(ChartSettings().rows()[19].name, QStringLiteral("XFontID"));
     ASSERT_EQ(ChartSettings().rows()[6].name, QStringLiteral("BufferSize"));
@@ -358,13 +382,6 @@ TEST_F(TrendLibraryTest, HostileEntriesChangeNothing) {
 TEST_F(TrendLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
     test::ScriptedUi ui;
     Chart source;
-    auto settingIndex = [](const char* name) {
-        const auto& rows = ChartSettings().rows();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].name == QLatin1String(name)) return i;
-        ADD_FAILURE() << name;
-        return std::size_t(0);
-    };
     struct Case {
         const char* what;
         std::function<void(TrendLibraryEntry&)> change;
@@ -380,9 +397,9 @@ TEST_F(TrendLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
          [](const Trend& t) { EXPECT_EQ(t.Vars.at(0).ScaleID, 9); }},
         {"GridStyle 9, DigitalDecimals 40, CursorWidth 0",
          [&](TrendLibraryEntry& e) {
-             e.Settings[settingIndex("GridStyle")] = Variant(std::int32_t(9));
-             e.Settings[settingIndex("DigitalDecimals")] = Variant(std::int32_t(40));
-             e.Settings[settingIndex("CursorWidth")] = Variant(std::int32_t(0));
+             e.Settings[SettingIndex("GridStyle")] = Variant(std::int32_t(9));
+             e.Settings[SettingIndex("DigitalDecimals")] = Variant(std::int32_t(40));
+             e.Settings[SettingIndex("CursorWidth")] = Variant(std::int32_t(0));
          },
          [](const Trend& t) {
              EXPECT_EQ(t.GridStyle, 9);
