@@ -1064,17 +1064,17 @@ void Graphics::fillEllipseI(const Brush* b, RectI r) {
 
 namespace {
 
-std::vector<QPointF> toPoints(std::span<const PointI> pts) {
-    std::vector<QPointF> out;
-    out.reserve(pts.size());
+QPolygonF toPolygon(std::span<const PointI> pts) {
+    QPolygonF out;
+    out.reserve(qsizetype(pts.size()));
     for (const PointI& p : pts)
-        out.emplace_back(p.X, p.Y);
+        out.append(QPointF(p.X, p.Y));
     return out;
 }
 
-QPainterPath polygonPath(const std::vector<QPointF>& pts, Qt::FillRule rule) {
+QPainterPath polygonPath(const QPolygonF& pts, Qt::FillRule rule) {
     QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(pts.begin(), pts.end())));
+    path.addPolygon(pts);
     path.closeSubpath();
     path.setFillRule(rule);
     return path;
@@ -1084,19 +1084,21 @@ QPainterPath polygonPath(const std::vector<QPointF>& pts, Qt::FillRule rule) {
 
 void Graphics::drawPolygonI(const Pen* pen, std::span<const PointI> pts) {
     if (pts.size() < 2) return;
-    const std::vector<QPointF> points = toPoints(pts);
+    const QPolygonF points = toPolygon(pts);
     TraceItem item;
     item.kind = TraceKind::DrawPolygon;
-    if (surface_.trace()) item.points = mapPoints(world_, points);
+    if (surface_.trace())
+        item.points = mapPoints(world_, {points.constData(), std::size_t(points.size())});
     strokeShape(pen, polygonPath(points, Qt::OddEvenFill), std::move(item));
 }
 
 void Graphics::fillPolygonI(const Brush* b, std::span<const PointI> pts, FillMode mode) {
     if (pts.size() < 3) return;
-    const std::vector<QPointF> points = toPoints(pts);
+    const QPolygonF points = toPolygon(pts);
     TraceItem item;
     item.kind = TraceKind::FillPolygon;
-    if (surface_.trace()) item.points = mapPoints(world_, points);
+    if (surface_.trace())
+        item.points = mapPoints(world_, {points.constData(), std::size_t(points.size())});
     fillShape(b,
               polygonPath(points, mode == FillMode::Alternate ? Qt::OddEvenFill : Qt::WindingFill),
               std::move(item));
