@@ -410,7 +410,7 @@ void DrawMovingXGrid(Trend& t, Graphics& g) {
     if (t.GridStyle == 0) return;
     GridQuality quality(t, g);
     Pen* pen = GridPen(t);
-    const double step = (t.XDisplayMax - t.XDisplayMin) / (t.XMajorTicNum - 1);
+    const double step = (t.XDisplayMax - t.XDisplayMin) / (double(t.XMajorTicNum) - 1);
     const std::vector<double> values = WalkValues(t, step);
     const bool vertical = t.Orientation != 0;
     for (std::int32_t i = 0; i < TrackCount(t); ++i)
@@ -422,8 +422,9 @@ void DrawMovingXGrid(Trend& t, Graphics& g) {
 
 void DrawMovingXTics(Trend& t, Graphics& g) {
     const double step =
-        (t.XDisplayMax - t.XDisplayMin) / (double(t.XMajorTicNum - 1) * (t.XMinorTicNum + 1));
-    const double G = (t.XMinorTicNum + 1) * step;
+        (t.XDisplayMax - t.XDisplayMin) /
+        ((double(t.XMajorTicNum) - 1) * (double(t.XMinorTicNum) + 1));
+    const double G = (double(t.XMinorTicNum) + 1) * step;
     const std::vector<double> values = WalkValues(t, step);
     const std::int32_t tracks = TrackCount(t);
     const bool vertical = t.Orientation != 0;

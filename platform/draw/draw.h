@@ -430,6 +430,9 @@ private:
     // margin pixels, cut to the clip's bounds; a rectangle that is not finite counts the whole
     // clip.
     void damageDevice(const QRectF& device, double margin);
+    // Whether drawing within `device` grown by margin pixels may touch a pixel of the surface
+    // inside the clip (a rectangle that is not finite may).
+    bool reaches(const QRectF& device, double margin) const;
     void damageClip();
     QRect clipBounds() const;
     // How far a stroke of the pen under the transform reaches beyond its points, with room

@@ -551,6 +551,15 @@ void Graphics::damageDevice(const QRectF& device, double margin) {
     surface_.addDamage(touchedPixels(device, margin, limit).value_or(limit));
 }
 
+bool Graphics::reaches(const QRectF& device, double margin) const {
+    // Other devices (a printer's page) are left to the painter.
+    if (!surface_.isImage()) return true;
+    const QRect limit = clipBounds();
+    if (limit.isEmpty()) return false;
+    const std::optional<QRect> touched = touchedPixels(device, margin, limit);
+    return !touched || !touched->isEmpty();
+}
+
 double Graphics::strokeReach(const Pen& pen, const QTransform& t, bool joins) {
     // The largest stretch of the transform is at most the root of the sum of its squares.
     const double stretch =
@@ -716,11 +725,15 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     QPainter* p = prepare();
     if (!p) return;
     const QTransform toDevice = shapeTransform();
-    damageDevice(toDevice.mapRect(shape.controlPointRect()), 2);
+    const QRectF device = toDevice.mapRect(shape.controlPointRect());
+    damageDevice(device, 2);
+    // A shape without area, or one wholly off the surface and the clip, paints no pixel: it is
+    // not rasterised (whatever sizes it was given), only traced.
+    const bool paints = device.width() != 0 && device.height() != 0 && reaches(device, 2);
     switch (b->kind()) {
     case BrushKind::Solid: {
         const QBrush brush(toQColor(static_cast<const SolidBrush*>(b)->color()));
-        if (!fillKept(*p, shape, toDevice, brush)) {
+        if (paints && !fillKept(*p, shape, toDevice, brush)) {
             useTransform(*p, toDevice);
             p->fillPath(shape, brush);
         }
@@ -730,13 +743,14 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
         const auto* lb = static_cast<const LineBrush*>(b);
         if (!lb->valid()) return;
         const QBrush brush(linearGradient(*lb));
-        if (!fillKept(*p, shape, toDevice, brush)) {
+        if (paints && !fillKept(*p, shape, toDevice, brush)) {
             useTransform(*p, toDevice);
             p->fillPath(shape, brush);
         }
         break;
     }
     case BrushKind::PathGradient: {
+        if (!paints) break;
         QRect limit(0, 0, surface_.width(), surface_.height());
         if (clipKind_ != Clip::None)
             limit &= clip_.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -827,10 +841,14 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
     QPainter* p = prepare();
     if (!p) return;
     const QTransform toDevice = shapeTransform();
-    damageDevice(toDevice.mapRect(shape.controlPointRect()), strokeReach(*pen, toDevice, true));
-    useTransform(*p, toDevice);
-    usePen(*p, *pen);
-    p->strokePath(shape, setPen_);
+    const QRectF device = toDevice.mapRect(shape.controlPointRect());
+    const double reach = strokeReach(*pen, toDevice, true);
+    damageDevice(device, reach);
+    if (reaches(device, reach)) {
+        useTransform(*p, toDevice);
+        usePen(*p, *pen);
+        p->strokePath(shape, setPen_);
+    }
     if (surface_.trace()) {
         item.geometry = world_.map(shape);
         item.bounds = item.geometry.boundingRect();
@@ -860,9 +878,10 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     if (!p) return;
     const QLineF line(a.X, a.Y, b.X, b.Y);
     const QTransform toDevice = shapeTransform();
-    damageDevice(toDevice.mapRect(QRectF(line.p1(), line.p2()).normalized()),
-                 strokeReach(*pen, toDevice, false));
-    if (!lineAlongPixels(*p, *pen, toDevice, line)) {
+    const QRectF device = toDevice.mapRect(QRectF(line.p1(), line.p2()).normalized());
+    const double reach = strokeReach(*pen, toDevice, false);
+    damageDevice(device, reach);
+    if (reaches(device, reach) && !lineAlongPixels(*p, *pen, toDevice, line)) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
         p->drawLine(line);
@@ -1045,17 +1064,17 @@ void Graphics::fillEllipseI(const Brush* b, RectI r) {
 
 namespace {
 
-std::vector<QPointF> toPoints(std::span<const PointI> pts) {
-    std::vector<QPointF> out;
-    out.reserve(pts.size());
+QPolygonF toPolygon(std::span<const PointI> pts) {
+    QPolygonF out;
+    out.reserve(qsizetype(pts.size()));
     for (const PointI& p : pts)
-        out.emplace_back(p.X, p.Y);
+        out.append(QPointF(p.X, p.Y));
     return out;
 }
 
-QPainterPath polygonPath(const std::vector<QPointF>& pts, Qt::FillRule rule) {
+QPainterPath polygonPath(const QPolygonF& pts, Qt::FillRule rule) {
     QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(pts.begin(), pts.end())));
+    path.addPolygon(pts);
     path.closeSubpath();
     path.setFillRule(rule);
     return path;
@@ -1065,19 +1084,21 @@ QPainterPath polygonPath(const std::vector<QPointF>& pts, Qt::FillRule rule) {
 
 void Graphics::drawPolygonI(const Pen* pen, std::span<const PointI> pts) {
     if (pts.size() < 2) return;
-    const std::vector<QPointF> points = toPoints(pts);
+    const QPolygonF points = toPolygon(pts);
     TraceItem item;
     item.kind = TraceKind::DrawPolygon;
-    if (surface_.trace()) item.points = mapPoints(world_, points);
+    if (surface_.trace())
+        item.points = mapPoints(world_, {points.constData(), std::size_t(points.size())});
     strokeShape(pen, polygonPath(points, Qt::OddEvenFill), std::move(item));
 }
 
 void Graphics::fillPolygonI(const Brush* b, std::span<const PointI> pts, FillMode mode) {
     if (pts.size() < 3) return;
-    const std::vector<QPointF> points = toPoints(pts);
+    const QPolygonF points = toPolygon(pts);
     TraceItem item;
     item.kind = TraceKind::FillPolygon;
-    if (surface_.trace()) item.points = mapPoints(world_, points);
+    if (surface_.trace())
+        item.points = mapPoints(world_, {points.constData(), std::size_t(points.size())});
     fillShape(b,
               polygonPath(points, mode == FillMode::Alternate ? Qt::OddEvenFill : Qt::WindingFill),
               std::move(item));

@@ -336,6 +336,37 @@ TEST(TransformTest, TraceRecordsDeviceGeometryWithoutTheHalfPixel) {
     EXPECT_EQ(trace.of(TraceKind::DrawEllipse).size(), 1u);
 }
 
+TEST(GraphicsTest, ShapesThatReachNoPixelAreTracedAndLeaveEveryPixel) {
+    Surface s(40, 40);
+    DrawTrace trace;
+    s.setTrace(&trace);
+    const QImage before = s.image().copy();
+    SolidBrush brush(kWhite);
+    Pen wide(kWhite, 12);
+    {
+        Graphics g(s);
+        g.setClipRectI({10, 10, 20, 20});
+        g.fillRectangleI(&brush, {2000000000, 5, 100, 100});  // far off the surface
+        g.fillRectangleI(&brush, {0, 0, 8, 40});              // on the surface, off the clip
+        const PointI flat[] = {{12, 15}, {28, 15}, {20, 15}}; // no area
+        g.fillPolygonI(&brush, flat);
+        g.drawLineI(&wide, -1000000, -500, 1000000, -500); // a stroke far above
+        Path ring;
+        ring.addEllipse({-4000000.0f, -4000000.0f, 1000.0f, 1000.0f});
+        g.drawPath(&wide, &ring);
+    }
+    EXPECT_EQ(s.image(), before);
+    EXPECT_EQ(trace.items.size(), 5u);
+    {
+        // A wide pen whose line lies off the clip still paints the half of it that reaches in.
+        Graphics g(s);
+        g.setClipRectI({10, 10, 20, 20});
+        g.drawLineI(&wide, 0, 7, 40, 7);
+    }
+    EXPECT_EQ(PixelAt(s, 20, 11), kWhite);
+    EXPECT_EQ(PixelAt(s, 20, 20), kBlack);
+}
+
 TEST(GraphicsTest, ClearFillsTheClipWithTheColourReplacingAlpha) {
     Surface s(20, 20);
     {

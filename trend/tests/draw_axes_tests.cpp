@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 namespace vgk::trend {
 namespace {
@@ -120,6 +122,26 @@ TEST(TrendAxes, LogarithmicMinorTicsFallOnTheActualValues) {
     int i = 0;
     for (double v : {2, 3, 4, 5, 6, 7, 8, 9, 20, 30, 40, 50, 60, 70, 80, 90})
         EXPECT_NEAR(minors[std::size_t(i++)], p.X + p.Width / 2.0 * std::log10(v), 1) << v;
+}
+
+TEST(TrendAxes, MovingTicCountsAtTheEndsOfTheirRangeEndTheStepNotThePass) {
+    // Counts a bag may hold, whatever the setters allow: the step divides by them in floating
+    // point, finds no step to walk and is left out; the rest of the pass draws.
+    for (const auto& [major, minor] : {std::pair{INT_MIN, INT_MAX}, std::pair{2, INT_MAX}}) {
+        Chart c;
+        c->Frame.AutoRedraw = VariantFalse;
+        c->GridMove = VariantTrue;
+        c->GridStyle = 1;
+        c->GridColorARGB = ArgbColor(GridColor);
+        c->XMajorTicNum = major;
+        c->XMinorTicNum = minor;
+        const DrawTrace trace = FullTrace(c);
+        const auto grid = LinesOf(trace, GridColor);
+        EXPECT_TRUE(
+            std::any_of(grid.begin(), grid.end(),
+                        [](const TraceItem* l) { return l->points[0].y() == l->points[1].y(); }))
+            << major << " " << minor; // the scales' grid
+    }
 }
 
 TEST(TrendAxes, ReliefMovesTheAxisLineTowardsTheTrack) {
