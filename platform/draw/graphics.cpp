@@ -837,8 +837,9 @@ constexpr qint64 MinOnThreadArea = 32 * 32; // smaller fills do not reach the po
 QImage* scratchImage(QSize size) {
     thread_local QImage image;
     if (image.width() < size.width() || image.height() < size.height()) {
-        image = QImage(std::max(image.width(), size.width()),
-                       std::max(image.height(), size.height()), QImage::Format_ARGB32_Premultiplied);
+        image =
+            QImage(std::max(image.width(), size.width()), std::max(image.height(), size.height()),
+                   QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) return nullptr;
         image.fill(0);
     }

@@ -468,25 +468,31 @@ TEST(KeptFillTest, KeptLayersGiveTheBytesOfTheFillsOnEveryPass) {
 }
 
 // Large smoothed translucent fills and strokes, turned and not, which the layer draws on the
-// calling thread: the bytes of the painter's own drawing of each over every kind of pixel. Big figures, so that the
-// engine would hand their spans on in several batches; a ring and a star with stretches apart
-// in one row.
+// calling thread: the bytes of the painter's own drawing of each over every kind of pixel. Big
+// figures, so that the engine would hand their spans on in several batches; a ring and a star with
+// stretches apart in one row.
 TEST(DrawOnThreadTest, GivesThePaintersBytes) {
     struct Figure {
         const char* name;
         std::function<void(Path&)> build;
     };
     const Figure figures[] = {
-        {"needle", [](Path& p) {
+        {"needle",
+         [](Path& p) {
              p.addPolygonI(std::array<PointI, 4>{{{150, 20}, {158, 150}, {150, 165}, {142, 150}}});
          }},
-        {"disc", [](Path& p) { p.addEllipse(RectF{30.3f, 25.6f, 230.f, 240.f}); }},
-        {"ring", [](Path& p) {
+        {"disc",
+         [](Path& p) {
+             p.addEllipse(RectF{30.3f, 25.6f, 230.f, 240.f});
+         }},
+        {"ring",
+         [](Path& p) {
              p.addArc(RectF{20.f, 20.f, 260.f, 260.f}, 135, 270);
              p.addArc(RectF{50.f, 50.f, 200.f, 200.f}, 45, -270);
              p.closeFigure();
          }},
-        {"star", [](Path& p) {
+        {"star",
+         [](Path& p) {
              std::array<PointF, 10> pts{};
              for (int k = 0; k < 10; ++k) {
                  const double a = k * 3.14159265358979 / 5, r = k % 2 ? 50 : 135;
@@ -502,7 +508,7 @@ TEST(DrawOnThreadTest, GivesThePaintersBytes) {
         const Brush* brush;
         const Pen* pen;
     };
-    const Look looks[] = {{&shadow, nullptr}, {&tint, nullptr},  {&faint, nullptr},
+    const Look looks[] = {{&shadow, nullptr}, {&tint, nullptr}, {&faint, nullptr},
                           {nullptr, &thin},   {nullptr, &wide}, {nullptr, &dashed}};
     for (const Figure& f : figures) {
         for (float turn : {0.f, 33.f, -71.5f}) {
