@@ -18,6 +18,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -414,6 +415,15 @@ private:
     // A large fill drawn through a kept layer (see setKeptFills); false when it is not one.
     bool fillKept(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
                   const QBrush& brush);
+    // A large anti-aliased translucent solid fill of an image drawn on this thread with the
+    // painter's bytes (Qt hands such fills to its pooled threads); false when it is not one.
+    bool fillOnThread(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
+                      const QBrush& brush);
+    // A translucent colour drawn at the coverage that paint (drawing in opaque white onto a
+    // transparent image of the surface's coordinates) gives, within the device rectangle, on
+    // this thread; false, with nothing drawn, where it cannot be (see fillOnThread).
+    bool coverOnThread(QPainter& p, const QRectF& device, const QColor& colour,
+                       const std::function<void(QPainter&)>& paint);
     QFont deviceFont(const Font& f) const;
     // The text laid out in the rectangle, kept for image surfaces (then returned, own left
     // empty) or laid out into own (then nullptr); box receives the text's box.

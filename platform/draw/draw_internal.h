@@ -51,6 +51,10 @@ inline void blendCovered(quint32& d, quint32 color, quint32 coverage) {
     d = c + ByteMul(d, 255 - (c >> 24));
 }
 
+// Whether large translucent solid fills of an image are drawn on the calling thread
+// (see Graphics::fillOnThread); on unless a test turns it off to get the painter's own fill.
+bool& fillsOnCallingThread();
+
 // The painter's own image when its pixels may be written beside it (painting is immediate on
 // an image): ARGB32 premultiplied, not shared, painted source-over at full opacity; else null.
 QImage* directImage(QPainter& p);

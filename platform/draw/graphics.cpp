@@ -733,7 +733,8 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     switch (b->kind()) {
     case BrushKind::Solid: {
         const QBrush brush(toQColor(static_cast<const SolidBrush*>(b)->color()));
-        if (paints && !fillKept(*p, shape, toDevice, brush)) {
+        if (paints && !fillKept(*p, shape, toDevice, brush) &&
+            !fillOnThread(*p, shape, toDevice, brush)) {
             useTransform(*p, toDevice);
             p->fillPath(shape, brush);
         }
@@ -836,6 +837,86 @@ bool Graphics::fillKept(QPainter& p, const QPainterPath& shape, const QTransform
     return true;
 }
 
+bool& detail::fillsOnCallingThread() {
+    thread_local bool on = true;
+    return on;
+}
+
+namespace {
+
+constexpr int MaxScratchSide = 2048;        // larger surfaces stay on the painter's road
+constexpr qint64 MinOnThreadArea = 32 * 32; // smaller fills do not reach the pool
+
+// A transparent image at least as large as the surfaces drawn on the thread, kept between fills
+// (a fill clears what it wrote); painted in the surface's own coordinates.
+QImage* scratchImage(QSize size) {
+    thread_local QImage image;
+    if (image.width() < size.width() || image.height() < size.height()) {
+        image =
+            QImage(std::max(image.width(), size.width()), std::max(image.height(), size.height()),
+                   QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) return nullptr;
+        image.fill(0);
+    }
+    return &image;
+}
+
+} // namespace
+
+bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& colour,
+                             const std::function<void(QPainter&)>& paint) {
+    // Qt's raster engine splits the spans of a large translucent fill across its global thread
+    // pool and waits for the pieces, which under load costs far more than the fill. Here the
+    // fill is made on this thread with the engine's bytes: its coverage from the painter's own
+    // drawing in opaque white onto a transparent image (which the engine writes itself, each
+    // pixel's alpha its coverage), then the colour blended at that coverage as the engine's
+    // solid spans blend it. (A gradient's colours depend on where the engine's spans start,
+    // which the coverage does not show: gradients stay with the painter.)
+    if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() ||
+        colour.alpha() == 255)
+        return false;
+    QImage* target = detail::directImage(p);
+    if (!target || target->width() > MaxScratchSide || target->height() > MaxScratchSide ||
+        !std::isfinite(device.left()) || !std::isfinite(device.right()) ||
+        !std::isfinite(device.top()) || !std::isfinite(device.bottom()) ||
+        device.width() > MaxScratchSide || device.height() > MaxScratchSide)
+        return false;
+    const QRect area = device.toAlignedRect().adjusted(-2, -2, 2, 2);
+    // A drawing the surface's edge or a clip cuts is left to the painter.
+    if (!target->rect().contains(area) || clipKind_ == Clip::Path ||
+        (clipKind_ == Clip::Rect && !clipRect_.contains(area)) ||
+        qint64(area.width()) * area.height() < MinOnThreadArea)
+        return false;
+    QImage* mask = scratchImage(target->size());
+    if (!mask) return false;
+    {
+        QPainter mp(mask);
+        mp.setRenderHints(p.renderHints());
+        paint(mp);
+    }
+    const quint32 premultiplied = colour.rgba64().premultiplied().toArgb32();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* m = reinterpret_cast<quint32*>(mask->scanLine(y));
+        auto* d = reinterpret_cast<quint32*>(target->scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (m[x] == 0) continue;
+            detail::blendCovered(d[x], premultiplied, m[x] >> 24);
+            m[x] = 0;
+        }
+    }
+    return true;
+}
+
+bool Graphics::fillOnThread(QPainter& p, const QPainterPath& shape, const QTransform& toDevice,
+                            const QBrush& brush) {
+    if (brush.style() != Qt::SolidPattern) return false;
+    return coverOnThread(p, toDevice.mapRect(shape.controlPointRect()), brush.color(),
+                         [&](QPainter& mp) {
+                             mp.setTransform(toDevice);
+                             mp.fillPath(shape, QColor(255, 255, 255));
+                         });
+}
+
 void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&& item) {
     if (!penUsable(pen)) return;
     QPainter* p = prepare();
@@ -844,7 +925,23 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
     const QRectF device = toDevice.mapRect(shape.controlPointRect());
     const double reach = strokeReach(*pen, toDevice, true);
     damageDevice(device, reach);
-    if (reaches(device, reach)) {
+    const auto white = [&](QPainter& mp) {
+        QPen q = toQPen(*pen);
+        q.setColor(QColor(255, 255, 255));
+        mp.setTransform(toDevice);
+        mp.strokePath(shape, q);
+    };
+    // Pens a device pixel wide or less go to the engine's cosmetic stroker, which may cover a
+    // pixel twice: those stay with the painter, as do pens under a transform that stretches.
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    const bool rigid = toDevice.isAffine() &&
+                       near(toDevice.m11() * toDevice.m11() + toDevice.m12() * toDevice.m12(), 1) &&
+                       near(toDevice.m21() * toDevice.m21() + toDevice.m22() * toDevice.m22(), 1) &&
+                       near(toDevice.m11() * toDevice.m21() + toDevice.m12() * toDevice.m22(), 0);
+    const bool wide = rigid && pen->width() >= 1.5f;
+    if (reaches(device, reach) &&
+        (!wide || !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),
+                                 toQColor(pen->color()), white))) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
         p->strokePath(shape, setPen_);

@@ -1,6 +1,7 @@
 // Where shapes land on the pixel grid: pixel centres at integer coordinates, smoothing, fill
 // modes, clipping and world transforms, checked on pixels and through the draw trace.
 #include "platform/draw/draw.h"
+#include "platform/draw/draw_internal.h"
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
 #include "tests/support/probes.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace vgk {
 namespace {
@@ -492,6 +494,80 @@ TEST(KeptFillTest, KeptLayersGiveTheBytesOfTheFillsOnEveryPass) {
                 for (int x = 0; x < 200; ++x)
                     differ += PixelAt(direct, x, y) != PixelAt(kept, x, y);
             EXPECT_EQ(differ, 0) << "pass " << pass;
+        }
+    }
+}
+
+// Large smoothed translucent fills and strokes, turned and not, which the layer draws on the
+// calling thread: the bytes of the painter's own drawing of each over every kind of pixel. Big
+// figures, so that the engine would hand their spans on in several batches; a ring and a star with
+// stretches apart in one row.
+TEST(DrawOnThreadTest, GivesThePaintersBytes) {
+    struct Figure {
+        const char* name;
+        std::function<void(Path&)> build;
+    };
+    const Figure figures[] = {
+        {"needle",
+         [](Path& p) {
+             p.addPolygonI(std::array<PointI, 4>{{{150, 20}, {158, 150}, {150, 165}, {142, 150}}});
+         }},
+        {"disc",
+         [](Path& p) {
+             p.addEllipse(RectF{30.3f, 25.6f, 230.f, 240.f});
+         }},
+        {"ring",
+         [](Path& p) {
+             p.addArc(RectF{20.f, 20.f, 260.f, 260.f}, 135, 270);
+             p.addArc(RectF{50.f, 50.f, 200.f, 200.f}, 45, -270);
+             p.closeFigure();
+         }},
+        {"star",
+         [](Path& p) {
+             std::array<PointF, 10> pts{};
+             for (int k = 0; k < 10; ++k) {
+                 const double a = k * 3.14159265358979 / 5, r = k % 2 ? 50 : 135;
+                 pts[std::size_t(k)] = {float(150 + r * std::sin(a)), float(150 - r * std::cos(a))};
+             }
+             p.addPolygon(pts);
+         }},
+    };
+    SolidBrush shadow(0x80000000u), tint(0x3340A0FFu), faint(0x01FFFFFFu);
+    Pen thin(0x80000000u, 1), wide(0x6020C040u, 3.5f), dashed(0x90FFFFFFu, 2);
+    dashed.setDashStyle(DashStyle::DashDot);
+    struct Look {
+        const Brush* brush;
+        const Pen* pen;
+    };
+    const Look looks[] = {{&shadow, nullptr}, {&tint, nullptr}, {&faint, nullptr},
+                          {nullptr, &thin},   {nullptr, &wide}, {nullptr, &dashed}};
+    for (const Figure& f : figures) {
+        for (float turn : {0.f, 33.f, -71.5f}) {
+            for (std::size_t b = 0; b < std::size(looks); ++b) {
+                SCOPED_TRACE(::testing::Message() << f.name << " turned " << turn << " look " << b);
+                Surface painter(300, 300), own(300, 300);
+                for (Surface* s : {&painter, &own}) {
+                    PaintNoise(*s, 91);
+                    detail::fillsOnCallingThread() = s == &own;
+                    Graphics g(*s);
+                    g.setSmoothingMode(SmoothingMode::AntiAlias);
+                    g.translateTransform(-150, -150);
+                    g.rotateTransform(turn);
+                    g.translateTransform(150, 150);
+                    Path path;
+                    f.build(path);
+                    if (looks[b].brush)
+                        g.fillPath(looks[b].brush, &path);
+                    else
+                        g.drawPath(looks[b].pen, &path);
+                }
+                detail::fillsOnCallingThread() = true;
+                int differ = 0;
+                for (int y = 0; y < 300; ++y)
+                    for (int x = 0; x < 300; ++x)
+                        differ += PixelAt(painter, x, y) != PixelAt(own, x, y);
+                EXPECT_EQ(differ, 0);
+            }
         }
     }
 }
