@@ -29,6 +29,7 @@ bool columnBlocks = true;
 bool columnWriter = true;
 bool walkShortcuts = true;
 bool denseLoop = true;
+bool blockLevels = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -487,12 +488,18 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     const bool logX = t_.XDataType > 0;
     const bool blocks = columnBlocks && !logX && !hasBroken && size == std::int32_t(ys.size()) &&
                         value_.Kind == dial::ScaleKind::Linear;
-    if (blocks && !t_.Extremes.current(X, Y)) t_.Extremes.rebuild(X, Y);
+    if (blocks) t_.KeepExtremesCurrent();
     constexpr std::int32_t B = BlockExtremes::BlockSize;
     // The variable's blocks, one per B positions of its ring: a whole block the run reaches
     // (below the ring's end) is among them.
     const BlockExtremes::Block* const block0 =
         blocks && size == X.positions() ? t_.Extremes.at(v_, 0) : nullptr;
+    // The nodes of the levels above them (level l spans B * Fan^l positions).
+    constexpr int MaxLevels = 16;
+    std::array<const BlockExtremes::Node*, MaxLevels + 1> levelNodes{};
+    const int levels = block0 && blockLevels ? std::min(t_.Extremes.levels(), MaxLevels) : 0;
+    for (int l = 1; l <= levels; ++l)
+        levelNodes[std::size_t(l)] = t_.Extremes.nodes(l, v_);
     // Aliased, a polyline would place some pixels of its slanted segments differently from
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
@@ -588,9 +595,26 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             if (block0 && next % B == 0 && next + B - 1 <= endPos) {
                 const BlockExtremes::Block* b = block0 + next / B;
                 if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
-                    extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
-                    prevX = b->lastX;
-                    w.at = next + B - 1;
+                    // The coarsest node starting here that lies up to endPos and `top` (a node
+                    // is usable only where its children are, and ends after them).
+                    const BlockExtremes::Node* n = nullptr;
+                    std::int32_t span = B;
+                    for (int l = 1; l <= levels; ++l) {
+                        const std::int32_t wide = span * BlockExtremes::Fan;
+                        if (next % wide != 0 || next + wide - 1 > endPos) break;
+                        const BlockExtremes::Node* up = levelNodes[std::size_t(l)] + next / wide;
+                        if (!(up->usable() && up->lastX <= top)) break;
+                        n = up;
+                        span = wide;
+                    }
+                    if (n) {
+                        extremes(w, n->lo, next + n->loAt, n->hi, next + n->hiAt);
+                        prevX = n->lastX;
+                    } else {
+                        extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
+                        prevX = b->lastX;
+                    }
+                    w.at = next + span - 1;
                     continue;
                 }
             }
@@ -1160,6 +1184,10 @@ void SetWalkShortcuts(bool on) {
 
 void SetDenseLoop(bool on) {
     denseLoop = on;
+}
+
+void SetBlockLevels(bool on) {
+    blockLevels = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

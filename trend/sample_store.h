@@ -6,6 +6,7 @@
 #include "platform/automation/errors.h"
 #include "shared/dial/scale_map.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -190,20 +191,39 @@ using DoubleMatrix = SampleMatrix<double>;
 using DateMatrix = SampleMatrix<double>;
 
 // The lowest and highest y of every block of BlockSize ring positions of each variable, with
-// whether the block's x values never fall and all its values are finite: kept by the store while
-// samples arrive in ring order and rebuilt from the matrices once they changed in any other way
-// (their stamps tell), so a dense picture reads a block without walking its samples.
+// their sum, whether the block's x values never fall and whether all its values are finite: kept
+// by the store while samples arrive in ring order and rebuilt from the matrices once they changed
+// in any other way (their stamps tell), so a dense picture or a statistic reads a block without
+// walking its samples. Above the blocks, levels of nodes of Fan blocks, Fan nodes of those, and so
+// on (16, 64, 256 ... positions) hold the same figures, so a long stretch is read from a few nodes.
 class BlockExtremes {
 public:
     static constexpr std::int32_t BlockSize = 4;
+    static constexpr std::int32_t Fan = 4;
     struct Block {
         double lo = 0, hi = 0;           // the lowest and highest y
         double lastX = 0;                // the x of the newest position folded in
+        double sum = 0;                  // the sum of the y folded in, in position order
         std::uint8_t loAt = 0, hiAt = 0; // their first positions in the block
         std::uint8_t filled = 0;         // the positions folded in, in order
         bool plain = false;              // x never falls, every value finite
+        bool finite = false;             // every value finite
+        bool joins = false; // its first x is not below the last x of the block before it
 
         bool usable() const noexcept { return filled == BlockSize && plain; }
+        bool whole() const noexcept { return filled == BlockSize && finite; }
+    };
+    // Fan children (blocks, or nodes of the level below) folded in order.
+    struct Node {
+        double lo = 0, hi = 0, lastX = 0, sum = 0;
+        std::int32_t loAt = 0, hiAt = 0; // first positions of the extremes, from the node's first
+        std::uint8_t count = 0;          // the children folded in, in order
+        bool plain = false;              // x never falls (across the children too), all finite
+        bool finite = false;
+        bool joins = false; // its first child's
+
+        bool usable() const noexcept { return count == Fan && plain; }
+        bool whole() const noexcept { return count == Fan && finite; }
     };
 
     // True while the extremes describe these matrices.
@@ -212,19 +232,39 @@ public:
                y.positions() == positions_ && x.variables() == variables_ &&
                y.variables() == variables_;
     }
-    void rebuild(const DoubleMatrix& x, const DoubleMatrix& y) {
+    // The bytes the blocks and the levels above them take for a store of this shape.
+    static std::int64_t BytesFor(std::int32_t positions, std::int32_t variables,
+                                 bool levels) noexcept {
+        std::int64_t n = std::int64_t(positions / BlockSize) * sizeof(Block);
+        for (std::int64_t size = BlockSize * Fan; levels && size <= positions; size *= Fan)
+            n += std::int64_t(positions / size) * sizeof(Node);
+        return n * std::max<std::int64_t>(variables, 0);
+    }
+    // Rebuilds from the matrices; the levels above the blocks only when `levels`.
+    void rebuild(const DoubleMatrix& x, const DoubleMatrix& y, bool levels = true) {
         blocks_.clear();
+        levels_.clear();
+        perLevel_.clear();
         positions_ = variables_ = perVariable_ = 0;
         xs_ = x.stamp();
         ys_ = y.stamp();
         if (!x.allocated() || !y.allocated() || x.positions() != y.positions() ||
             x.variables() != y.variables())
             return;
-        // Without the memory the drawing walks every sample, as it would without extremes.
+        // Without the memory the drawing and the statistics walk every sample, as they would
+        // without extremes.
         try {
             blocks_.resize(std::size_t(x.positions() / BlockSize) * std::size_t(x.variables()));
+            for (std::int64_t size = BlockSize * Fan; levels && size <= x.positions();
+                 size *= Fan) {
+                const auto per = std::int32_t(x.positions() / size);
+                levels_.emplace_back(std::size_t(per) * std::size_t(x.variables()));
+                perLevel_.push_back(per);
+            }
         } catch (const std::bad_alloc&) {
             std::vector<Block>().swap(blocks_);
+            std::vector<std::vector<Node>>().swap(levels_);
+            perLevel_.clear();
             return;
         }
         positions_ = x.positions();
@@ -245,22 +285,30 @@ public:
         const auto at = std::uint8_t(std::uint32_t(position) % BlockSize);
         const bool finite = std::isfinite(x) && std::isfinite(y);
         if (at == 0) {
-            k = Block{y, y, x, 0, 0, 1, finite};
+            // The block before lies in the same node above unless this one starts a node.
+            const bool joins = b % Fan != 0 && x >= (&k)[-1].lastX;
+            k = Block{y, y, x, y, 0, 0, 1, finite, finite, joins};
+            if (!levels_.empty()) [[likely]]
+                drop(variable, b);
             return;
         }
         if (k.filled != at) {
             k.filled = 0; // written out of order: unusable until its first position comes again
+            if (!levels_.empty()) drop(variable, b);
             return;
         }
         // Selected, not branched on: noisy samples make these comparisons unpredictable.
         const bool lower = y < k.lo, higher = y > k.hi;
         k.plain = k.plain & finite & (x >= k.lastX);
+        k.finite = k.finite & finite;
         k.lo = lower ? y : k.lo;
         k.loAt = lower ? at : k.loAt;
         k.hi = higher ? y : k.hi;
         k.hiAt = higher ? at : k.hiAt;
         k.lastX = x;
+        k.sum += y;
         k.filled = std::uint8_t(at + 1);
+        if (at == BlockSize - 1 && !levels_.empty()) complete(variable, b, k);
     }
     // The block starting at `position` (a multiple of BlockSize), or null.
     const Block* at(std::int32_t variable, std::int32_t position) const noexcept {
@@ -270,9 +318,79 @@ public:
             return nullptr;
         return &blocks_[std::size_t(variable) * std::size_t(perVariable_) + std::size_t(b)];
     }
+    // The levels above the blocks: level l (from 1) has nodes of BlockSize * Fan^l positions.
+    int levels() const noexcept { return int(levels_.size()); }
+    // The nodes of level l (1 to levels()) of a variable, the first at position 0, and how many.
+    const Node* nodes(int level, std::int32_t variable) const noexcept {
+        if (level < 1 || level > levels() || variable < 0 || variable >= variables_) return nullptr;
+        return levels_[std::size_t(level) - 1].data() +
+               std::size_t(variable) * std::size_t(perLevel_[std::size_t(level) - 1]);
+    }
+    std::int32_t nodeCount(int level) const noexcept {
+        return level < 1 || level > levels() ? 0 : perLevel_[std::size_t(level) - 1];
+    }
 
 private:
+    // Child c of a node folded in; the node's first position lies `offset` positions before
+    // the child's.
+    template <class Child> static void merge(Node& n, const Child& c, std::int32_t offset) {
+        if (n.count == 0) {
+            n = Node{c.lo, c.hi,    c.lastX,  c.sum,  offset + c.loAt, offset + c.hiAt,
+                     1,    c.plain, c.finite, c.joins};
+            return;
+        }
+        const bool lower = c.lo < n.lo;
+        const bool higher = c.hi > n.hi;
+        n.lo = lower ? c.lo : n.lo;
+        n.loAt = lower ? offset + c.loAt : n.loAt;
+        n.hi = higher ? c.hi : n.hi;
+        n.hiAt = higher ? offset + c.hiAt : n.hiAt;
+        n.plain = n.plain & c.plain & c.joins;
+        n.finite = n.finite & c.finite;
+        n.lastX = c.lastX;
+        n.sum += c.sum;
+        ++n.count;
+    }
+    // Block b of the variable is written anew: the nodes above that have folded it in no longer
+    // hold (a node never folds a child that is not complete, so the climb stops at the first
+    // that has not).
+    void drop(std::int32_t variable, std::uint32_t b) noexcept {
+        std::uint32_t index = b;
+        for (std::size_t l = 0; l < levels_.size(); ++l) {
+            const std::uint32_t n = index / Fan, c = index % Fan;
+            if (n >= std::uint32_t(perLevel_[l])) return;
+            Node& node = levels_[l][std::size_t(variable) * std::size_t(perLevel_[l]) + n];
+            if (node.count <= c) return;
+            node.count = 0;
+            index = n;
+        }
+    }
+    // Block b of the variable is complete: it is folded into the node above, and a node it
+    // completes into the one above that.
+    void complete(std::int32_t variable, std::uint32_t b, const Block& k) noexcept {
+        std::uint32_t index = b;
+        std::int32_t size = BlockSize; // the child's positions
+        const Node* child = nullptr;
+        for (std::size_t l = 0; l < levels_.size(); ++l) {
+            const std::uint32_t n = index / Fan, c = index % Fan;
+            if (n >= std::uint32_t(perLevel_[l])) return;
+            Node& node = levels_[l][std::size_t(variable) * std::size_t(perLevel_[l]) + n];
+            if (c == 0) node.count = 0;
+            if (node.count != c) return; // a child missing: the node waits for its first again
+            if (child)
+                merge(node, *child, std::int32_t(c) * size);
+            else
+                merge(node, k, std::int32_t(c) * size);
+            if (node.count != Fan) return;
+            child = &node;
+            index = n;
+            size *= Fan;
+        }
+    }
+
     std::vector<Block> blocks_;
+    std::vector<std::vector<Node>> levels_;
+    std::vector<std::int32_t> perLevel_;
     std::int32_t positions_ = 0, variables_ = 0, perVariable_ = 0;
     ContentStamp xs_, ys_;
 };
