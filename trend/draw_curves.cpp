@@ -202,6 +202,54 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
     return table;
 }
 
+// A dense column's run while nodes of the levels above the blocks take it: its first lowest and
+// highest y with their positions, its last position and that sample's x.
+struct NodeRun {
+    double lo, hi;
+    std::int32_t loPos, hiPos, at;
+    double lastX;
+};
+
+// The run carried on from the position after its end (a multiple of 16) through whole nodes of
+// variable v's levels, each the coarsest that starts there, lies up to endPos, is usable, joins
+// the run (its first x not below the run's last) and ends at x values up to `top`: what the
+// blocks under it, taken one by one, give. A node is usable only where its children are and its
+// x values end after theirs, so the first that fits, from the coarsest the position allows down,
+// is the coarsest that does. Out of line: most dense columns are narrower than one node.
+[[gnu::noinline]] void TakeNodes(const BlockExtremes& e, std::int32_t v, std::int32_t endPos,
+                                 double top, NodeRun& r) {
+    static_assert(BlockExtremes::BlockSize == 4 && BlockExtremes::Fan == 4);
+    constexpr int MaxLevels = 16;
+    const int levels = blockLevels ? std::min(e.levels(), MaxLevels - 1) : 0;
+    const BlockExtremes::Node* level[MaxLevels];
+    for (int l = 1; l <= levels; ++l)
+        level[l] = e.nodes(l, v);
+    for (;;) {
+        const std::int32_t next = r.at + 1;
+        if (next > endPos || endPos - next + 1 < 16) return;
+        const auto room = std::uint32_t(endPos - next + 1);
+        // Level l's nodes span 2^(2 + 2l) positions.
+        int l = std::min({levels, (int(std::countr_zero(std::uint32_t(next))) - 2) / 2,
+                          (int(std::bit_width(room)) - 3) / 2});
+        const BlockExtremes::Node* n = nullptr;
+        for (; l >= 1; --l) {
+            const BlockExtremes::Node* up = level[l] + (std::uint32_t(next) >> (2 + 2 * l));
+            if (up->usable() && up->lastX <= top) {
+                n = up;
+                break;
+            }
+        }
+        if (!n || !(n->firstX >= r.lastX)) return;
+        const bool lower = n->lo < r.lo, higher = n->hi > r.hi;
+        r.loPos = lower ? next + n->loAt : r.loPos;
+        r.hiPos = higher ? next + n->hiAt : r.hiPos;
+        r.lo = lower ? n->lo : r.lo;
+        r.hi = higher ? n->hi : r.hi;
+        r.lastX = n->lastX;
+        r.at = next + (std::int32_t(1) << (2 + 2 * l)) - 1;
+    }
+}
+
 static_assert(sizeof(QPoint) == 8 && std::endian::native == std::endian::little);
 
 // A thin solid polyline built a segment at a time. Where the walk stays in one pixel column
@@ -494,12 +542,6 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // (below the ring's end) is among them.
     const BlockExtremes::Block* const block0 =
         blocks && size == X.positions() ? t_.Extremes.at(v_, 0) : nullptr;
-    // The nodes of the levels above them (level l spans B * Fan^l positions).
-    constexpr int MaxLevels = 16;
-    std::array<const BlockExtremes::Node*, MaxLevels + 1> levelNodes{};
-    const int levels = block0 && blockLevels ? std::min(t_.Extremes.levels(), MaxLevels) : 0;
-    for (int l = 1; l <= levels; ++l)
-        levelNodes[std::size_t(l)] = t_.Extremes.nodes(l, v_);
     // Aliased, a polyline would place some pixels of its slanted segments differently from
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
@@ -588,33 +630,28 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // The run w (its last sample at x = prevX) carried on up to endPos while x does not fall,
     // stays up to `top` and the values are finite, from the block extremes where whole blocks
     // lie there.
-    const auto walkOn = [&](Run w, double prevX, std::int32_t endPos, double top)
+    // With `nodes` (the dense loop's long runs), where a node of the levels above the blocks
+    // starts at a block it takes, the coarsest that fits is taken instead.
+    const auto walkOn = [&](Run w, double prevX, std::int32_t endPos, double top, bool nodes)
         __attribute__((always_inline)) {
         while (w.at < endPos) {
             const std::int32_t next = w.at + 1;
             if (block0 && next % B == 0 && next + B - 1 <= endPos) {
                 const BlockExtremes::Block* b = block0 + next / B;
                 if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
-                    // The coarsest node starting here that lies up to endPos and `top` (a node
-                    // is usable only where its children are, and ends after them).
-                    const BlockExtremes::Node* n = nullptr;
-                    std::int32_t span = B;
-                    for (int l = 1; l <= levels; ++l) {
-                        const std::int32_t wide = span * BlockExtremes::Fan;
-                        if (next % wide != 0 || next + wide - 1 > endPos) break;
-                        const BlockExtremes::Node* up = levelNodes[std::size_t(l)] + next / wide;
-                        if (!(up->usable() && up->lastX <= top)) break;
-                        n = up;
-                        span = wide;
+                    if (nodes && (std::uint32_t(next) & 15) == 0 && next + 15 <= endPos)
+                        [[unlikely]] {
+                        NodeRun r{w.lo, w.hi, w.loPos, w.hiPos, w.at, prevX};
+                        TakeNodes(t_.Extremes, v_, endPos, top, r);
+                        if (r.at != w.at) {
+                            w = Run{r.lo, r.hi, r.loPos, r.hiPos, r.at};
+                            prevX = r.lastX;
+                            continue;
+                        }
                     }
-                    if (n) {
-                        extremes(w, n->lo, next + n->loAt, n->hi, next + n->hiAt);
-                        prevX = n->lastX;
-                    } else {
-                        extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
-                        prevX = b->lastX;
-                    }
-                    w.at = next + span - 1;
+                    extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
+                    prevX = b->lastX;
+                    w.at = next + B - 1;
                     continue;
                 }
             }
@@ -642,7 +679,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             return k;
         const auto walk = [&](double top) __attribute__((always_inline)) {
             return walkOn(Run{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos}, x, endPos,
-                          top);
+                          top, false);
         };
         Run w;
         if (walkShortcuts && !ahead) {
@@ -689,7 +726,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         constexpr int Pairs = 8, Window = 2 * Pairs;
         static_assert(Pairs % 2 == 0 && Window <= 32);
         const double y0 = ys[std::size_t(pos)];
-        if (pos + Window > size) return walkOn(Run{y0, y0, pos, pos, pos}, x, endPos, top);
+        if (pos + Window > size) return walkOn(Run{y0, y0, pos, pos, pos}, x, endPos, top, false);
         const double* const px = xs.data() + pos;
         const double* const py = ys.data() + pos;
         const __m128d tops = _mm_set1_pd(top), infinite = _mm_set1_pd(HUGE_VAL);
@@ -778,7 +815,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         };
         const std::int32_t loPos = firstOf(lo), hiPos = firstOf(hi);
         Run w{_mm_cvtsd_f64(lo), _mm_cvtsd_f64(hi), loPos, hiPos, pos + n - 1};
-        if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top);
+        if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top, true);
         return w;
     };
     // Column after column from sample k at ring position pos (in the window at x, placed at

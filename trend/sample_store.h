@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -216,6 +217,7 @@ public:
     // Fan children (blocks, or nodes of the level below) folded in order.
     struct Node {
         double lo = 0, hi = 0, lastX = 0, sum = 0;
+        double firstX = 0;               // the x of its first position
         std::int32_t loAt = 0, hiAt = 0; // first positions of the extremes, from the node's first
         std::uint8_t count = 0;          // the children folded in, in order
         bool plain = false;              // x never falls (across the children too), all finite
@@ -285,11 +287,13 @@ public:
         const auto at = std::uint8_t(std::uint32_t(position) % BlockSize);
         const bool finite = std::isfinite(x) && std::isfinite(y);
         if (at == 0) {
-            // The block before lies in the same node above unless this one starts a node.
-            const bool joins = b % Fan != 0 && x >= (&k)[-1].lastX;
+            // Against the block before it in the ring, whichever node above holds that one.
+            const bool joins = b != 0 && x >= (&k)[-1].lastX;
             k = Block{y, y, x, y, 0, 0, 1, finite, finite, joins};
-            if (!levels_.empty()) [[likely]]
+            if (!levels_.empty()) [[likely]] {
                 drop(variable, b);
+                if (b % Fan == 0) first(variable, b, x);
+            }
             return;
         }
         if (k.filled != at) {
@@ -335,8 +339,18 @@ private:
     // the child's.
     template <class Child> static void merge(Node& n, const Child& c, std::int32_t offset) {
         if (n.count == 0) {
-            n = Node{c.lo, c.hi,    c.lastX,  c.sum,  offset + c.loAt, offset + c.hiAt,
-                     1,    c.plain, c.finite, c.joins};
+            // A node's first x is its first child's (first() sets it under a block).
+            if constexpr (std::is_same_v<Child, Node>) n.firstX = c.firstX;
+            n.lo = c.lo;
+            n.hi = c.hi;
+            n.lastX = c.lastX;
+            n.sum = c.sum;
+            n.loAt = offset + c.loAt;
+            n.hiAt = offset + c.hiAt;
+            n.count = 1;
+            n.plain = c.plain;
+            n.finite = c.finite;
+            n.joins = c.joins;
             return;
         }
         const bool lower = c.lo < n.lo;
@@ -363,6 +377,16 @@ private:
             if (node.count <= c) return;
             node.count = 0;
             index = n;
+        }
+    }
+    // Block b of the variable starts at x anew: so do the nodes of level 1 and up that start
+    // with it (dropped by drop() first).
+    void first(std::int32_t variable, std::uint32_t b, double x) noexcept {
+        std::uint32_t index = b;
+        for (std::size_t l = 0; l < levels_.size() && index % Fan == 0; ++l) {
+            index /= Fan;
+            if (index >= std::uint32_t(perLevel_[l])) return;
+            levels_[l][std::size_t(variable) * std::size_t(perLevel_[l]) + index].firstX = x;
         }
     }
     // Block b of the variable is complete: it is folded into the node above, and a node it
