@@ -228,11 +228,10 @@ public:
         bool whole() const noexcept { return count == Fan && finite; }
     };
 
-    // True while the extremes describe these matrices.
+    // True while the extremes describe these matrices (a matrix's shape never changes without
+    // its stamp).
     bool current(const DoubleMatrix& x, const DoubleMatrix& y) const noexcept {
-        return x.stamp() == xs_ && y.stamp() == ys_ && x.positions() == positions_ &&
-               y.positions() == positions_ && x.variables() == variables_ &&
-               y.variables() == variables_;
+        return x.stamp() == xs_ && y.stamp() == ys_;
     }
     // The bytes the blocks and the levels above them take for a store of this shape.
     static std::int64_t BytesFor(std::int32_t positions, std::int32_t variables,
