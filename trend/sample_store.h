@@ -246,6 +246,7 @@ public:
         blocks_.clear();
         levels_.clear();
         perLevel_.clear();
+        pending_.clear();
         positions_ = variables_ = perVariable_ = 0;
         xs_ = x.stamp();
         ys_ = y.stamp();
@@ -271,13 +272,41 @@ public:
         positions_ = x.positions();
         variables_ = x.variables();
         perVariable_ = positions_ / BlockSize;
+        pending_.assign(std::size_t(variables_), 0);
+        for (std::int32_t v = 0; v < variables_; ++v)
+            refold(x, y, v);
+    }
+    // A sample was written through put() into the variable's ring at the position after the
+    // last one: it is folded in by catchUp(), so an add costs no more than this count.
+    void stored(std::int32_t variable) noexcept {
+        if (std::size_t(variable) < pending_.size()) ++pending_[std::size_t(variable)];
+    }
+    // Folds in what stored() counted, the samples before `next(v)` (a variable's next write
+    // position, 1 to positions after a store) in the order they were written; a variable with
+    // more of them than its ring holds, or a write position outside its ring, is folded anew
+    // whole. Call only while current().
+    template <class Next>
+    void catchUp(const DoubleMatrix& x, const DoubleMatrix& y, Next next) noexcept {
         for (std::int32_t v = 0; v < variables_; ++v) {
+            const std::int64_t n = pending_[std::size_t(v)];
+            if (n == 0) continue;
+            pending_[std::size_t(v)] = 0;
+            const std::int32_t end = next(v);
+            if (n >= positions_ || end < 1 || end > positions_) {
+                refold(x, y, v);
+                continue;
+            }
             const auto xv = x.variable(v), yv = y.variable(v);
-            for (std::int32_t p = 0; p < perVariable_ * BlockSize; ++p)
+            std::int32_t p = end - std::int32_t(n);
+            if (p < 0) p += positions_;
+            for (std::int64_t i = 0; i < n; ++i) {
                 fold(p, v, xv[std::size_t(p)], yv[std::size_t(p)]);
+                if (++p == positions_) p = 0;
+            }
         }
     }
-    // The sample just written at (position, variable); call only while current().
+    // The sample written at (position, variable) after the one before it; call only while
+    // current().
     void fold(std::int32_t position, std::int32_t variable, double x, double y) noexcept {
         if (position < 0 || variable < 0 || variable >= variables_) return;
         const auto b = std::uint32_t(position) / BlockSize;
@@ -334,6 +363,17 @@ public:
     }
 
 private:
+    // The variable's blocks and nodes anew from its ring, position after position.
+    void refold(const DoubleMatrix& x, const DoubleMatrix& y, std::int32_t v) noexcept {
+        for (std::int32_t b = 0; b < perVariable_; ++b)
+            blocks_[std::size_t(v) * std::size_t(perVariable_) + std::size_t(b)].filled = 0;
+        for (std::size_t l = 0; l < levels_.size(); ++l)
+            for (std::int32_t n = 0; n < perLevel_[l]; ++n)
+                levels_[l][std::size_t(v) * std::size_t(perLevel_[l]) + std::size_t(n)].count = 0;
+        const auto xv = x.variable(v), yv = y.variable(v);
+        for (std::int32_t p = 0; p < perVariable_ * BlockSize; ++p)
+            fold(p, v, xv[std::size_t(p)], yv[std::size_t(p)]);
+    }
     // Child c of a node folded in; the node's first position lies `offset` positions before
     // the child's.
     template <class Child> static void merge(Node& n, const Child& c, std::int32_t offset) {
@@ -414,6 +454,7 @@ private:
     std::vector<Block> blocks_;
     std::vector<std::vector<Node>> levels_;
     std::vector<std::int32_t> perLevel_;
+    std::vector<std::int64_t> pending_; // per variable: samples stored() but not folded yet
     std::int32_t positions_ = 0, variables_ = 0, perVariable_ = 0;
     ContentStamp xs_, ys_;
 };

@@ -117,7 +117,11 @@ bool Trend::KeepExtremesCurrent() {
             XSamples, YSamples,
             BlockExtremes::BytesFor(YSamples.positions(), YSamples.variables(), true) <= room);
     }
-    return Extremes.current(XSamples, YSamples) && Extremes.at(0, 0) != nullptr;
+    if (!Extremes.current(XSamples, YSamples)) return false;
+    Extremes.catchUp(XSamples, YSamples, [this](std::int32_t v) {
+        return std::size_t(v) < Vars.size() ? Vars[std::size_t(v)].WriteIndex : -1;
+    });
+    return Extremes.at(0, 0) != nullptr;
 }
 
 bool Trend::StatisticsFromBlocks(std::int32_t v) {
