@@ -216,14 +216,37 @@ struct NodeRun {
 // blocks under it, taken one by one, give. A node is usable only where its children are and its
 // x values end after theirs, so the first that fits, from the coarsest the position allows down,
 // is the coarsest that does. Out of line: most dense columns are narrower than one node.
-[[gnu::noinline]] void TakeNodes(const BlockExtremes& e, std::int32_t v, std::int32_t endPos,
-                                 double top, NodeRun& r) {
+[[gnu::noinline]] void TakeNodes(const BlockExtremes& e, std::int32_t v, const double* xs,
+                                 const double* ys, std::int32_t endPos, double top, NodeRun& r) {
     static_assert(BlockExtremes::BlockSize == 4 && BlockExtremes::Fan == 4);
     constexpr int MaxLevels = 16;
     const int levels = blockLevels ? std::min(e.levels(), MaxLevels - 1) : 0;
     const BlockExtremes::Node* level[MaxLevels];
     for (int l = 1; l <= levels; ++l)
         level[l] = e.nodes(l, v);
+    // Where the run likely ends, from the x step of the level-1 node here: the nodes the run
+    // descends through there, the samples and blocks after it (where the next column starts)
+    // are asked for ahead, so their loads overlap the climb instead of waiting one after another.
+    if (const std::int32_t next = r.at + 1; levels > 0 && endPos - next + 1 >= 16) {
+        const BlockExtremes::Node& first = level[1][std::uint32_t(next) >> 4];
+        const double step = (first.lastX - first.firstX) / 15;
+        if (step > 0 && top > first.firstX) {
+            const double ahead = std::min((top - first.firstX) / step, double(endPos - next));
+            const auto end = std::uint32_t(next + std::int32_t(ahead));
+            for (int l = 1; l <= levels; ++l) {
+                const std::uint32_t at = end >> (2 + 2 * l);
+                __builtin_prefetch(level[l] + at);
+                if (at > 0) __builtin_prefetch(level[l] + at - 1);
+            }
+            __builtin_prefetch(e.at(v, 0) + end / BlockExtremes::BlockSize);
+            __builtin_prefetch(xs + end);
+            __builtin_prefetch(ys + end);
+            if (std::int32_t(end) + 8 <= endPos) {
+                __builtin_prefetch(xs + end + 8);
+                __builtin_prefetch(ys + end + 8);
+            }
+        }
+    }
     for (;;) {
         const std::int32_t next = r.at + 1;
         if (next > endPos || endPos - next + 1 < 16) return;
@@ -642,7 +665,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                     if (nodes && (std::uint32_t(next) & 15) == 0 && next + 15 <= endPos)
                         [[unlikely]] {
                         NodeRun r{w.lo, w.hi, w.loPos, w.hiPos, w.at, prevX};
-                        TakeNodes(t_.Extremes, v_, endPos, top, r);
+                        TakeNodes(t_.Extremes, v_, xs.data(), ys.data(), endPos, top, r);
                         if (r.at != w.at) {
                             w = Run{r.lo, r.hi, r.loPos, r.hiPos, r.at};
                             prevX = r.lastX;
