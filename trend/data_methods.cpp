@@ -110,8 +110,8 @@ bool PlainOldestX(double x) {
 }
 
 // One sample into v's ring of the running store (the ring wraps first when full), counted for the
-// block extremes, with XMax following it. `checked`: the writes check the matrices' shape (raising the
-// run-time error 9 outside them); without, the caller has made sure the write position lies in
+// block extremes, with XMax following it. `checked`: the writes check the matrices' shape (raising
+// the run-time error 9 outside them); without, the caller has made sure the write position lies in
 // both matrices.
 template <bool checked>
 inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, double y) {

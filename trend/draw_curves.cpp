@@ -263,7 +263,8 @@ struct NodeRun {
             }
         }
         if (!n || !(n->firstX >= r.lastX)) return;
-        const bool lower = n->lo < r.lo, higher = n->hi > r.hi;
+        const bool lower = n->lo < r.lo;
+        const bool higher = n->hi > r.hi;
         r.loPos = lower ? next + n->loAt : r.loPos;
         r.hiPos = higher ? next + n->hiAt : r.hiPos;
         r.lo = lower ? n->lo : r.lo;
