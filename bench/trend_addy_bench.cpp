@@ -1,11 +1,14 @@
 // AddY into a Trend chart without redrawing: one and twenty variables, statistics off and on
 // (when on, each add makes its variable's statistics due; nothing here reads them), rings of 1000
-// and 100000 samples.
+// and 100000 samples; with `kept` the store's block extremes are current (as after a redraw), so
+// every add folds its sample into them.
 #include "trend/trend.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -25,6 +28,7 @@ void BM_TrendAddY(benchmark::State& state) {
     const auto vars = std::int32_t(state.range(0));
     const bool stat = state.range(1) != 0;
     const auto bufferSize = std::int32_t(state.range(2));
+    const bool kept = state.range(3) != 0;
     auto t = vgk::NewControl<vgk::trend::Trend>();
     t->initNew();
     t->Frame.AutoRedraw = vgk::VariantFalse;
@@ -36,6 +40,7 @@ void BM_TrendAddY(benchmark::State& state) {
         for (std::int32_t i = 0; i < bufferSize; ++i)
             t->AddY(v, i);
     t->StatEnabled = stat ? vgk::VariantTrue : vgk::VariantFalse;
+    if (kept) t->KeepExtremesCurrent();
 
     std::int32_t v = 0;
     double y = 0;
@@ -45,11 +50,12 @@ void BM_TrendAddY(benchmark::State& state) {
         if (++v == vars) v = 0;
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel(stat ? "samples/s, statistics on" : "samples/s, statistics off");
+    state.SetLabel(std::string(stat ? "samples/s, statistics on" : "samples/s, statistics off") +
+                   (kept ? ", extremes kept" : ""));
 }
 BENCHMARK(BM_TrendAddY)
-    ->ArgNames({"vars", "stat", "buffer"})
-    ->ArgsProduct({{1, 20}, {0, 1}, {1000, 100000}})
+    ->ArgNames({"vars", "stat", "buffer", "kept"})
+    ->ArgsProduct({{1, 20}, {0, 1}, {1000, 100000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

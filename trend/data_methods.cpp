@@ -109,9 +109,9 @@ bool PlainOldestX(double x) {
     return std::fabs(x) > 0; // false for zeros and NaN
 }
 
-// One sample into v's ring of the running store (the ring wraps first when full), with the block
-// extremes and XMax following it. `checked`: the writes check the matrices' shape (raising the
-// run-time error 9 outside them); without, the caller has made sure the write position lies in
+// One sample into v's ring of the running store (the ring wraps first when full), counted for the
+// block extremes, with XMax following it. `checked`: the writes check the matrices' shape (raising
+// the run-time error 9 outside them); without, the caller has made sure the write position lies in
 // both matrices.
 template <bool checked>
 inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, double y) {
@@ -119,7 +119,6 @@ inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, doubl
         r.Wrapped = VariantTrue;
         r.WriteIndex = 0;
     }
-    const bool kept = t.Extremes.current(t.XSamples, t.YSamples);
     if constexpr (checked) {
         t.YSamples.put(r.WriteIndex, v, y);
         t.XSamples.put(r.WriteIndex, v, x);
@@ -127,7 +126,7 @@ inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, doubl
         t.YSamples.putUnchecked(r.WriteIndex, v, y);
         t.XSamples.putUnchecked(r.WriteIndex, v, x);
     }
-    if (kept) t.Extremes.fold(r.WriteIndex, v, x, y);
+    t.Extremes.stored(v); // folded in when the extremes are next read
     r.LastX = x;
     ++r.WriteIndex;
     const double xa = SampleAxisX(t, x);

@@ -30,6 +30,7 @@ bool columnBlocks = true;
 bool columnWriter = true;
 bool walkShortcuts = true;
 bool denseLoop = true;
+bool blockLevels = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -200,6 +201,78 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
     }
     made = true;
     return table;
+}
+
+// A dense column's run while nodes of the levels above the blocks take it: its first lowest and
+// highest y with their positions, its last position and that sample's x.
+struct NodeRun {
+    double lo, hi;
+    std::int32_t loPos, hiPos, at;
+    double lastX;
+};
+
+// The run carried on from the position after its end (a multiple of 16) through whole nodes of
+// variable v's levels, each the coarsest that starts there, lies up to endPos, is usable, joins
+// the run (its first x not below the run's last) and ends at x values up to `top`: what the
+// blocks under it, taken one by one, give. A node is usable only where its children are and its
+// x values end after theirs, so the first that fits, from the coarsest the position allows down,
+// is the coarsest that does. Out of line: most dense columns are narrower than one node.
+[[gnu::noinline]] void TakeNodes(const BlockExtremes& e, std::int32_t v, const double* xs,
+                                 const double* ys, std::int32_t endPos, double top, NodeRun& r) {
+    static_assert(BlockExtremes::BlockSize == 4 && BlockExtremes::Fan == 4);
+    constexpr int MaxLevels = 16;
+    const int levels = blockLevels ? std::min(e.levels(), MaxLevels - 1) : 0;
+    const BlockExtremes::Node* level[MaxLevels];
+    for (int l = 1; l <= levels; ++l)
+        level[l] = e.nodes(l, v);
+    // Where the run likely ends, from the x step of the level-1 node here: the nodes the run
+    // descends through there, the samples and blocks after it (where the next column starts)
+    // are asked for ahead, so their loads overlap the climb instead of waiting one after another.
+    if (const std::int32_t next = r.at + 1; levels > 0 && endPos - next + 1 >= 16) {
+        const BlockExtremes::Node& first = level[1][std::uint32_t(next) >> 4];
+        const double step = (first.lastX - first.firstX) / 15;
+        if (step > 0 && top > first.firstX) {
+            const double ahead = std::min((top - first.firstX) / step, double(endPos - next));
+            const auto end = std::uint32_t(next + std::int32_t(ahead));
+            for (int l = 1; l <= levels; ++l) {
+                const std::uint32_t at = end >> (2 + 2 * l);
+                __builtin_prefetch(level[l] + at);
+                if (at > 0) __builtin_prefetch(level[l] + at - 1);
+            }
+            __builtin_prefetch(e.at(v, 0) + end / BlockExtremes::BlockSize);
+            __builtin_prefetch(xs + end);
+            __builtin_prefetch(ys + end);
+            if (std::int32_t(end) + 8 <= endPos) {
+                __builtin_prefetch(xs + end + 8);
+                __builtin_prefetch(ys + end + 8);
+            }
+        }
+    }
+    for (;;) {
+        const std::int32_t next = r.at + 1;
+        if (next > endPos || endPos - next + 1 < 16) return;
+        const auto room = std::uint32_t(endPos - next + 1);
+        // Level l's nodes span 2^(2 + 2l) positions.
+        int l = std::min({levels, (int(std::countr_zero(std::uint32_t(next))) - 2) / 2,
+                          (int(std::bit_width(room)) - 3) / 2});
+        const BlockExtremes::Node* n = nullptr;
+        for (; l >= 1; --l) {
+            const BlockExtremes::Node* up = level[l] + (std::uint32_t(next) >> (2 + 2 * l));
+            if (up->usable() && up->lastX <= top) {
+                n = up;
+                break;
+            }
+        }
+        if (!n || !(n->firstX >= r.lastX)) return;
+        const bool lower = n->lo < r.lo;
+        const bool higher = n->hi > r.hi;
+        r.loPos = lower ? next + n->loAt : r.loPos;
+        r.hiPos = higher ? next + n->hiAt : r.hiPos;
+        r.lo = lower ? n->lo : r.lo;
+        r.hi = higher ? n->hi : r.hi;
+        r.lastX = n->lastX;
+        r.at = next + (std::int32_t(1) << (2 + 2 * l)) - 1;
+    }
 }
 
 static_assert(sizeof(QPoint) == 8 && std::endian::native == std::endian::little);
@@ -491,7 +564,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     const bool logX = t_.XDataType > 0;
     const bool blocks = columnBlocks && !logX && !hasBroken && size == std::int32_t(ys.size()) &&
                         value_.Kind == dial::ScaleKind::Linear;
-    if (blocks && !t_.Extremes.current(X, Y)) t_.Extremes.rebuild(X, Y);
+    if (blocks) t_.KeepExtremesCurrent();
     constexpr std::int32_t B = BlockExtremes::BlockSize;
     // The variable's blocks, one per B positions of its ring: a whole block the run reaches
     // (below the ring's end) is among them.
@@ -585,13 +658,25 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // The run w (its last sample at x = prevX) carried on up to endPos while x does not fall,
     // stays up to `top` and the values are finite, from the block extremes where whole blocks
     // lie there.
-    const auto walkOn = [&](Run w, double prevX, std::int32_t endPos, double top)
+    // With `nodes` (the dense loop's long runs), where a node of the levels above the blocks
+    // starts at a block it takes, the coarsest that fits is taken instead.
+    const auto walkOn = [&](Run w, double prevX, std::int32_t endPos, double top, bool nodes)
         __attribute__((always_inline)) {
         while (w.at < endPos) {
             const std::int32_t next = w.at + 1;
             if (block0 && next % B == 0 && next + B - 1 <= endPos) {
                 const BlockExtremes::Block* b = block0 + next / B;
                 if (b->usable() && xs[std::size_t(next)] >= prevX && b->lastX <= top) {
+                    if (nodes && (std::uint32_t(next) & 15) == 0 && next + 15 <= endPos)
+                        [[unlikely]] {
+                        NodeRun r{w.lo, w.hi, w.loPos, w.hiPos, w.at, prevX};
+                        TakeNodes(t_.Extremes, v_, xs.data(), ys.data(), endPos, top, r);
+                        if (r.at != w.at) {
+                            w = Run{r.lo, r.hi, r.loPos, r.hiPos, r.at};
+                            prevX = r.lastX;
+                            continue;
+                        }
+                    }
                     extremes(w, b->lo, next + b->loAt, b->hi, next + b->hiAt);
                     prevX = b->lastX;
                     w.at = next + B - 1;
@@ -622,7 +707,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             return k;
         const auto walk = [&](double top) __attribute__((always_inline)) {
             return walkOn(Run{ys[std::size_t(pos)], ys[std::size_t(pos)], pos, pos, pos}, x, endPos,
-                          top);
+                          top, false);
         };
         Run w;
         if (walkShortcuts && !ahead) {
@@ -669,7 +754,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         constexpr int Pairs = 8, Window = 2 * Pairs;
         static_assert(Pairs % 2 == 0 && Window <= 32);
         const double y0 = ys[std::size_t(pos)];
-        if (pos + Window > size) return walkOn(Run{y0, y0, pos, pos, pos}, x, endPos, top);
+        if (pos + Window > size) return walkOn(Run{y0, y0, pos, pos, pos}, x, endPos, top, false);
         const double* const px = xs.data() + pos;
         const double* const py = ys.data() + pos;
         const __m128d tops = _mm_set1_pd(top), infinite = _mm_set1_pd(HUGE_VAL);
@@ -758,7 +843,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         };
         const std::int32_t loPos = firstOf(lo), hiPos = firstOf(hi);
         Run w{_mm_cvtsd_f64(lo), _mm_cvtsd_f64(hi), loPos, hiPos, pos + n - 1};
-        if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top);
+        if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top, true);
         return w;
     };
     // Column after column from sample k at ring position pos (in the window at x, placed at
@@ -1164,6 +1249,10 @@ void SetWalkShortcuts(bool on) {
 
 void SetDenseLoop(bool on) {
     denseLoop = on;
+}
+
+void SetBlockLevels(bool on) {
+    blockLevels = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

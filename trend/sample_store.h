@@ -6,12 +6,14 @@
 #include "platform/automation/errors.h"
 #include "shared/dial/scale_map.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -190,53 +192,121 @@ using DoubleMatrix = SampleMatrix<double>;
 using DateMatrix = SampleMatrix<double>;
 
 // The lowest and highest y of every block of BlockSize ring positions of each variable, with
-// whether the block's x values never fall and all its values are finite: kept by the store while
-// samples arrive in ring order and rebuilt from the matrices once they changed in any other way
-// (their stamps tell), so a dense picture reads a block without walking its samples.
+// their sum, whether the block's x values never fall and whether all its values are finite: kept
+// by the store while samples arrive in ring order and rebuilt from the matrices once they changed
+// in any other way (their stamps tell), so a dense picture or a statistic reads a block without
+// walking its samples. Above the blocks, levels of nodes of Fan blocks, Fan nodes of those, and so
+// on (16, 64, 256 ... positions) hold the same figures, so a long stretch is read from a few nodes.
 class BlockExtremes {
 public:
     static constexpr std::int32_t BlockSize = 4;
+    static constexpr std::int32_t Fan = 4;
     struct Block {
         double lo = 0, hi = 0;           // the lowest and highest y
         double lastX = 0;                // the x of the newest position folded in
+        double sum = 0;                  // the sum of the y folded in, in position order
         std::uint8_t loAt = 0, hiAt = 0; // their first positions in the block
         std::uint8_t filled = 0;         // the positions folded in, in order
         bool plain = false;              // x never falls, every value finite
+        bool finite = false;             // every value finite
+        bool joins = false; // its first x is not below the last x of the block before it
 
         bool usable() const noexcept { return filled == BlockSize && plain; }
+        bool whole() const noexcept { return filled == BlockSize && finite; }
+    };
+    // Fan children (blocks, or nodes of the level below) folded in order.
+    struct Node {
+        double lo = 0, hi = 0, lastX = 0, sum = 0;
+        double firstX = 0;               // the x of its first position
+        std::int32_t loAt = 0, hiAt = 0; // first positions of the extremes, from the node's first
+        std::uint8_t count = 0;          // the children folded in, in order
+        bool plain = false;              // x never falls (across the children too), all finite
+        bool finite = false;
+        bool joins = false; // its first child's
+
+        bool usable() const noexcept { return count == Fan && plain; }
+        bool whole() const noexcept { return count == Fan && finite; }
     };
 
-    // True while the extremes describe these matrices.
+    // True while the extremes describe these matrices (a matrix's shape never changes without
+    // its stamp).
     bool current(const DoubleMatrix& x, const DoubleMatrix& y) const noexcept {
-        return x.stamp() == xs_ && y.stamp() == ys_ && x.positions() == positions_ &&
-               y.positions() == positions_ && x.variables() == variables_ &&
-               y.variables() == variables_;
+        return x.stamp() == xs_ && y.stamp() == ys_;
     }
-    void rebuild(const DoubleMatrix& x, const DoubleMatrix& y) {
+    // The bytes the blocks and the levels above them take for a store of this shape.
+    static std::int64_t BytesFor(std::int32_t positions, std::int32_t variables,
+                                 bool levels) noexcept {
+        std::int64_t n = std::int64_t(positions / BlockSize) * sizeof(Block);
+        for (std::int64_t size = BlockSize * Fan; levels && size <= positions; size *= Fan)
+            n += std::int64_t(positions / size) * sizeof(Node);
+        return n * std::max<std::int64_t>(variables, 0);
+    }
+    // Rebuilds from the matrices; the levels above the blocks only when `levels`.
+    void rebuild(const DoubleMatrix& x, const DoubleMatrix& y, bool levels = true) {
         blocks_.clear();
+        levels_.clear();
+        perLevel_.clear();
+        pending_.clear();
         positions_ = variables_ = perVariable_ = 0;
         xs_ = x.stamp();
         ys_ = y.stamp();
         if (!x.allocated() || !y.allocated() || x.positions() != y.positions() ||
             x.variables() != y.variables())
             return;
-        // Without the memory the drawing walks every sample, as it would without extremes.
+        // Without the memory the drawing and the statistics walk every sample, as they would
+        // without extremes.
         try {
             blocks_.resize(std::size_t(x.positions() / BlockSize) * std::size_t(x.variables()));
+            for (std::int64_t size = BlockSize * Fan; levels && size <= x.positions();
+                 size *= Fan) {
+                const auto per = std::int32_t(x.positions() / size);
+                levels_.emplace_back(std::size_t(per) * std::size_t(x.variables()));
+                perLevel_.push_back(per);
+            }
         } catch (const std::bad_alloc&) {
             std::vector<Block>().swap(blocks_);
+            std::vector<std::vector<Node>>().swap(levels_);
+            perLevel_.clear();
             return;
         }
         positions_ = x.positions();
         variables_ = x.variables();
         perVariable_ = positions_ / BlockSize;
+        pending_.assign(std::size_t(variables_), 0);
+        for (std::int32_t v = 0; v < variables_; ++v)
+            refold(x, y, v);
+    }
+    // A sample was written through put() into the variable's ring at the position after the
+    // last one: it is folded in by catchUp(), so an add costs no more than this count.
+    void stored(std::int32_t variable) noexcept {
+        if (std::size_t(variable) < pending_.size()) ++pending_[std::size_t(variable)];
+    }
+    // Folds in what stored() counted, the samples before `next(v)` (a variable's next write
+    // position, 1 to positions after a store) in the order they were written; a variable with
+    // more of them than its ring holds, or a write position outside its ring, is folded anew
+    // whole. Call only while current().
+    template <class Next>
+    void catchUp(const DoubleMatrix& x, const DoubleMatrix& y, Next next) noexcept {
         for (std::int32_t v = 0; v < variables_; ++v) {
+            const std::int64_t n = pending_[std::size_t(v)];
+            if (n == 0) continue;
+            pending_[std::size_t(v)] = 0;
+            const std::int32_t end = next(v);
+            if (n >= positions_ || end < 1 || end > positions_) {
+                refold(x, y, v);
+                continue;
+            }
             const auto xv = x.variable(v), yv = y.variable(v);
-            for (std::int32_t p = 0; p < perVariable_ * BlockSize; ++p)
+            std::int32_t p = end - std::int32_t(n);
+            if (p < 0) p += positions_;
+            for (std::int64_t i = 0; i < n; ++i) {
                 fold(p, v, xv[std::size_t(p)], yv[std::size_t(p)]);
+                if (++p == positions_) p = 0;
+            }
         }
     }
-    // The sample just written at (position, variable); call only while current().
+    // The sample written at (position, variable) after the one before it; call only while
+    // current().
     void fold(std::int32_t position, std::int32_t variable, double x, double y) noexcept {
         if (position < 0 || variable < 0 || variable >= variables_) return;
         const auto b = std::uint32_t(position) / BlockSize;
@@ -245,22 +315,32 @@ public:
         const auto at = std::uint8_t(std::uint32_t(position) % BlockSize);
         const bool finite = std::isfinite(x) && std::isfinite(y);
         if (at == 0) {
-            k = Block{y, y, x, 0, 0, 1, finite};
+            // Against the block before it in the ring, whichever node above holds that one.
+            const bool joins = b != 0 && x >= (&k)[-1].lastX;
+            k = Block{y, y, x, y, 0, 0, 1, finite, finite, joins};
+            if (!levels_.empty()) [[likely]] {
+                drop(variable, b);
+                if (b % Fan == 0) first(variable, b, x);
+            }
             return;
         }
         if (k.filled != at) {
             k.filled = 0; // written out of order: unusable until its first position comes again
+            if (!levels_.empty()) drop(variable, b);
             return;
         }
         // Selected, not branched on: noisy samples make these comparisons unpredictable.
         const bool lower = y < k.lo, higher = y > k.hi;
         k.plain = k.plain & finite & (x >= k.lastX);
+        k.finite = k.finite & finite;
         k.lo = lower ? y : k.lo;
         k.loAt = lower ? at : k.loAt;
         k.hi = higher ? y : k.hi;
         k.hiAt = higher ? at : k.hiAt;
         k.lastX = x;
+        k.sum += y;
         k.filled = std::uint8_t(at + 1);
+        if (at == BlockSize - 1 && !levels_.empty()) complete(variable, b, k);
     }
     // The block starting at `position` (a multiple of BlockSize), or null.
     const Block* at(std::int32_t variable, std::int32_t position) const noexcept {
@@ -270,9 +350,111 @@ public:
             return nullptr;
         return &blocks_[std::size_t(variable) * std::size_t(perVariable_) + std::size_t(b)];
     }
+    // The levels above the blocks: level l (from 1) has nodes of BlockSize * Fan^l positions.
+    int levels() const noexcept { return int(levels_.size()); }
+    // The nodes of level l (1 to levels()) of a variable, the first at position 0, and how many.
+    const Node* nodes(int level, std::int32_t variable) const noexcept {
+        if (level < 1 || level > levels() || variable < 0 || variable >= variables_) return nullptr;
+        return levels_[std::size_t(level) - 1].data() +
+               std::size_t(variable) * std::size_t(perLevel_[std::size_t(level) - 1]);
+    }
+    std::int32_t nodeCount(int level) const noexcept {
+        return level < 1 || level > levels() ? 0 : perLevel_[std::size_t(level) - 1];
+    }
 
 private:
+    // The variable's blocks and nodes anew from its ring, position after position.
+    void refold(const DoubleMatrix& x, const DoubleMatrix& y, std::int32_t v) noexcept {
+        for (std::int32_t b = 0; b < perVariable_; ++b)
+            blocks_[std::size_t(v) * std::size_t(perVariable_) + std::size_t(b)].filled = 0;
+        for (std::size_t l = 0; l < levels_.size(); ++l)
+            for (std::int32_t n = 0; n < perLevel_[l]; ++n)
+                levels_[l][std::size_t(v) * std::size_t(perLevel_[l]) + std::size_t(n)].count = 0;
+        const auto xv = x.variable(v), yv = y.variable(v);
+        for (std::int32_t p = 0; p < perVariable_ * BlockSize; ++p)
+            fold(p, v, xv[std::size_t(p)], yv[std::size_t(p)]);
+    }
+    // Child c of a node folded in; the node's first position lies `offset` positions before
+    // the child's.
+    template <class Child> static void merge(Node& n, const Child& c, std::int32_t offset) {
+        if (n.count == 0) {
+            // A node's first x is its first child's (first() sets it under a block).
+            if constexpr (std::is_same_v<Child, Node>) n.firstX = c.firstX;
+            n.lo = c.lo;
+            n.hi = c.hi;
+            n.lastX = c.lastX;
+            n.sum = c.sum;
+            n.loAt = offset + c.loAt;
+            n.hiAt = offset + c.hiAt;
+            n.count = 1;
+            n.plain = c.plain;
+            n.finite = c.finite;
+            n.joins = c.joins;
+            return;
+        }
+        const bool lower = c.lo < n.lo;
+        const bool higher = c.hi > n.hi;
+        n.lo = lower ? c.lo : n.lo;
+        n.loAt = lower ? offset + c.loAt : n.loAt;
+        n.hi = higher ? c.hi : n.hi;
+        n.hiAt = higher ? offset + c.hiAt : n.hiAt;
+        n.plain = n.plain & c.plain & c.joins;
+        n.finite = n.finite & c.finite;
+        n.lastX = c.lastX;
+        n.sum += c.sum;
+        ++n.count;
+    }
+    // Block b of the variable is written anew: the nodes above that have folded it in no longer
+    // hold (a node never folds a child that is not complete, so the climb stops at the first
+    // that has not).
+    void drop(std::int32_t variable, std::uint32_t b) noexcept {
+        std::uint32_t index = b;
+        for (std::size_t l = 0; l < levels_.size(); ++l) {
+            const std::uint32_t n = index / Fan, c = index % Fan;
+            if (n >= std::uint32_t(perLevel_[l])) return;
+            Node& node = levels_[l][std::size_t(variable) * std::size_t(perLevel_[l]) + n];
+            if (node.count <= c) return;
+            node.count = 0;
+            index = n;
+        }
+    }
+    // Block b of the variable starts at x anew: so do the nodes of level 1 and up that start
+    // with it (dropped by drop() first).
+    void first(std::int32_t variable, std::uint32_t b, double x) noexcept {
+        std::uint32_t index = b;
+        for (std::size_t l = 0; l < levels_.size() && index % Fan == 0; ++l) {
+            index /= Fan;
+            if (index >= std::uint32_t(perLevel_[l])) return;
+            levels_[l][std::size_t(variable) * std::size_t(perLevel_[l]) + index].firstX = x;
+        }
+    }
+    // Block b of the variable is complete: it is folded into the node above, and a node it
+    // completes into the one above that.
+    void complete(std::int32_t variable, std::uint32_t b, const Block& k) noexcept {
+        std::uint32_t index = b;
+        std::int32_t size = BlockSize; // the child's positions
+        const Node* child = nullptr;
+        for (std::size_t l = 0; l < levels_.size(); ++l) {
+            const std::uint32_t n = index / Fan, c = index % Fan;
+            if (n >= std::uint32_t(perLevel_[l])) return;
+            Node& node = levels_[l][std::size_t(variable) * std::size_t(perLevel_[l]) + n];
+            if (c == 0) node.count = 0;
+            if (node.count != c) return; // a child missing: the node waits for its first again
+            if (child)
+                merge(node, *child, std::int32_t(c) * size);
+            else
+                merge(node, k, std::int32_t(c) * size);
+            if (node.count != Fan) return;
+            child = &node;
+            index = n;
+            size *= Fan;
+        }
+    }
+
     std::vector<Block> blocks_;
+    std::vector<std::vector<Node>> levels_;
+    std::vector<std::int32_t> perLevel_;
+    std::vector<std::int64_t> pending_; // per variable: samples stored() but not folded yet
     std::int32_t positions_ = 0, variables_ = 0, perVariable_ = 0;
     ContentStamp xs_, ys_;
 };

@@ -219,6 +219,12 @@ public:
     // An oldest x as GetMinOldestX gives it (axis units).
     double OldestXToAxis(double x) const;
     void ComputeVisibleStats(std::int32_t v, double from, double to);
+    // Rebuilds the block extremes when they no longer describe the X and Y matrices (with the
+    // levels above the blocks where the whole store stays within MaxSampleStoreElements); true
+    // when there are blocks to read.
+    bool KeepExtremesCurrent();
+    // True when v's statistics can be read from the block extremes (made current here).
+    bool StatisticsFromBlocks(std::int32_t v);
     // XMin from the oldest samples once a ring wrapped, then ScrollToXMax.
     void AutoScrollX();
     // The displayed x range after XMax moved: its end follows the x slider's handle, its span
@@ -648,7 +654,7 @@ public:
         std::int32_t holders = 0;
         std::vector<double> oldest;
     } OldestX;
-    // The block extremes of the y samples, for the dense curve drawing.
+    // The block extremes of the y samples, for the dense curve drawing and the statistics.
     BlockExtremes Extremes;
 
     // 7. The x maximum gathered during a pause, and XMin as last set through its property (the

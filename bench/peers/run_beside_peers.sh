@@ -18,14 +18,27 @@ chmod 700 "$XDG_RUNTIME_DIR"
 us() { sed -n 's/.*us_per_frame=\([0-9.]*\).*/\1/p'; }
 run() { taskset -c "$cpu" "$@" | tee /dev/stderr | us; }
 
-echo "| series x points | QCustomPlot live | Qwt live | raw floor | Trend dynamic redraw | Trend / raw floor | Trend / QCustomPlot |"
-echo "|---|---|---|---|---|---|---|"
-for cfg in "1 1000" "5 1000" "20 1000" "5 10000"; do
-    qcp=$(run "$peers/qcp_bench" 800 600 $cfg "$frames" "$aa" live)
-    qwt=$(run "$peers/qwt_bench" 800 600 $cfg "$frames" "$aa" live)
-    raw=$(run "$peers/raw_bench" 800 600 $cfg "$frames" "$aa" image)
-    tr=$(run "$trend" 800 600 $cfg "$frames" "$aa")
+echo "| series x points | QCustomPlot live | Qwt live | raw floor | Trend dynamic redraw | Trend / raw floor | Trend / QCustomPlot | Trend / Trend at 1 k points |"
+echo "|---|---|---|---|---|---|---|---|"
+declare -A first # the Trend's frame at 1,000 points, per series count
+# The long rings with fewer frames (a peer's frame there takes up to a few seconds, every run
+# still warms up over 20 frames); the last row is the Trend with its statistics on beside the
+# same peers.
+for cfg in "1 1000" "5 1000" "20 1000" "5 10000" "5 100000" "5 1000000" "10 1000000" \
+    "10 1000000 stats"; do
     set -- $cfg
-    awk -v s="$1" -v p="$2" -v q="$qcp" -v w="$qwt" -v r="$raw" -v t="$tr" 'BEGIN {
-        printf "| %s x %s | %.0f | %.0f | %.0f | %.0f | %.2f | %.2f |\n", s, p, q, w, r, t, t / r, t / q }'
+    n=$frames t=$frames
+    if [ "$2" -ge 1000000 ]; then n=1; elif [ "$2" -ge 100000 ]; then n=2; fi
+    [ "$2" -ge 100000 ] && t=$(( frames / 10 > 10 ? frames / 10 : 10 ))
+    if [ "${3:-}" != stats ]; then
+        qcp=$(run "$peers/qcp_bench" 800 600 $1 $2 "$n" "$aa" live)
+        qwt=$(run "$peers/qwt_bench" 800 600 $1 $2 "$n" "$aa" live)
+        raw=$(run "$peers/raw_bench" 800 600 $1 $2 "$n" "$aa" image)
+    fi
+    tr=$(run "$trend" 800 600 $1 $2 "$t" "$aa" ${3:-dynamic})
+    [ "$2" = 1000 ] && first[$1]=$tr
+    awk -v s="$1" -v p="$2" -v k="${3:+, statistics on}" -v q="$qcp" -v w="$qwt" -v r="$raw" \
+        -v t="$tr" -v f="${first[$1]:-}" 'BEGIN {
+        printf "| %s x %s%s | %.0f | %.0f | %.0f | %.0f | %.2f | %.2f | %s |\n", s, p, k, q, w, r, t,
+            t / r, t / q, f == "" ? "" : sprintf("%.2f", t / f) }'
 done

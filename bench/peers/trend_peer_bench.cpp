@@ -1,7 +1,8 @@
 // The Trend with the peer benchmarks' workload (the shared bench-peers folder's common.h): a
 // window of `points` samples per series, per frame one AddY per series and one dynamic redraw
-// into the chart's image, then the probe at the middle sample of series 0.
-//   usage: trend_peer_bench width height series points frames antialias(0/1) [dynamic]
+// into the chart's image, then the probe at the middle sample of series 0. With "stats" the
+// chart keeps its statistics, so every redraw computes the visible ones too.
+//   usage: trend_peer_bench width height series points frames antialias(0/1) [dynamic|stats]
 #include "common.h"
 
 #include "trend/draw_axes.h"
@@ -13,7 +14,8 @@
 #include <utility>
 
 int main(int argc, char** argv) {
-    const Args a = parseArgs(argc, argv, "dynamic");
+    const Args a = parseArgs(argc, argv, "dynamic|stats");
+    const bool stats = a.extra == "stats";
     useOffscreenPlatform();
     QApplication app(argc, argv);
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     t->setExtent(a.w, a.h);
     t->Frame.AutoRedraw = vgk::VariantFalse;
     t->Frame.GraphicSmooth = a.aa ? 2 : 0;
+    t->StatEnabled = stats ? vgk::VariantTrue : vgk::VariantFalse;
     t->put_VarNum(a.series);
     t->put_bufferSize(a.points);
     t->Scales[0].DisplayMin = kYMin;
@@ -62,7 +65,8 @@ int main(int argc, char** argv) {
         return probeImage(std::as_const(*t).Image().image(), px, py);
     };
     const Timing timing = timeFrames(a.frames, frame);
-    report("trend", "dynamic", a, timing);
-    saveIfAsked("dynamic", std::as_const(*t).Image().image());
+    const char* const variant = stats ? "stats" : "dynamic";
+    report("trend", variant, a, timing);
+    saveIfAsked(variant, std::as_const(*t).Image().image());
     return 0;
 }

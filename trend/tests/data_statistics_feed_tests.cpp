@@ -9,7 +9,10 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vgk;
@@ -20,7 +23,18 @@ namespace {
 
 struct Stats {
     double max = 0, maxToX = 0, min = 0, minToX = 0, avg = 0;
+    double absSum = 0; // the sum of |y|, which bounds how far two orders of summation can differ
 };
+
+// Averages summed in two orders: apart by at most the rounding of both sums.
+void ExpectSameAverage(double got, const Stats& e) {
+    if (std::isnan(e.avg)) {
+        EXPECT_TRUE(std::isnan(got)) << got;
+        return;
+    }
+    if (got == e.avg) return;
+    EXPECT_NEAR(got, e.avg, 2 * std::numeric_limits<double>::epsilon() * e.absSum);
+}
 
 // The statistics of v's ring by a full walk through the host's buffer reads.
 Stats FullWalk(Chart& c, std::int32_t v) {
@@ -36,6 +50,7 @@ Stats FullWalk(Chart& c, std::int32_t v) {
             if (y < s.min) s.min = y, s.minToX = x;
         }
         sum += y;
+        s.absSum += std::fabs(y);
     }
     if (n > 0) s.avg = sum / n;
     return s;
@@ -82,7 +97,7 @@ struct Feed {
             EXPECT_EQ(c->get_VarMaxToX(), e.maxToX);
             EXPECT_EQ(c->get_VarMin(), e.min);
             EXPECT_EQ(c->get_VarMinToX(), e.minToX);
-            EXPECT_EQ(c->get_VarAvg(), e.avg); // same order of summation: the same bits
+            ExpectSameAverage(c->get_VarAvg(), e);
         }
     }
 };
@@ -202,5 +217,137 @@ TEST(TrendStatisticsFeed, GettersAndScrollingReadAsTheFullWalksGiveThem) {
         Feed f(3, 20);
         if (f.c->VarNum != 3) GTEST_FAIL() << "fixture";
         fc.run(f);
+    }
+}
+
+namespace {
+
+struct Visible {
+    double max = 0, min = 0, avg = 0, absSum = 0;
+};
+
+// The visible statistics of v by a walk through the host's buffer reads (linear x).
+Visible VisibleWalk(Chart& c, std::int32_t v, double from, double to) {
+    Visible s;
+    double x = 0, y = 0, sum = 0;
+    std::int64_t n = 0;
+    for (std::int32_t i = 1; c->GetXYValueFromBuf(v, i, x, y) == 1; ++i) {
+        if (!(from <= x && x <= to)) continue;
+        if (n == 0) {
+            s.max = s.min = y;
+        } else {
+            if (y > s.max) s.max = y;
+            if (y < s.min) s.min = y;
+        }
+        sum += y;
+        s.absSum += std::fabs(y);
+        ++n;
+    }
+    if (n > 0) s.avg = sum / double(n);
+    return s;
+}
+
+void ExpectSame(double got, double walked) {
+    EXPECT_TRUE(got == walked || (std::isnan(got) && std::isnan(walked)))
+        << got << " vs " << walked;
+}
+
+} // namespace
+
+// Long rings (several levels of kept extremes above the blocks) fed random samples, with x that
+// sometimes falls, values that are no number, pauses, edits, ClearAfter and ClearBefore: the
+// statistics and the visible statistics (asked directly and drawn by the redraw) read as walks
+// over the samples give them.
+TEST(TrendStatisticsFeed, StatisticsFromTheKeptExtremesReadAsWalks) {
+    for (const std::int32_t buffer : {1000, 777}) {
+        SCOPED_TRACE("buffer " + std::to_string(buffer));
+        Chart c;
+        c->put_bufferSize(buffer);
+        c->put_VarNum(2);
+        c->put_StatEnabled(VariantTrue);
+        c->Frame.AutoRedraw = VariantFalse;
+        std::mt19937 rng(buffer);
+        std::uniform_real_distribution<double> unit(0, 1);
+        const auto sample = [&] {
+            const double u = unit(rng);
+            if (u < 0.002) return std::nan("");
+            if (u < 0.003) return -HUGE_VAL;
+            if (u < 0.3) return std::floor(unit(rng) * 8); // ties among the extremes
+            return (unit(rng) - 0.5) * 2000;
+        };
+        const auto check = [&](const std::string& where) {
+            // An add to each variable makes its statistics describe the ring as it stands.
+            for (std::int32_t v = 0; v < 2; ++v)
+                ASSERT_EQ(c->AddY(v, sample()), 1);
+            for (std::int32_t v = 0; v < 2; ++v) {
+                SCOPED_TRACE(where + ", variable " + std::to_string(v));
+                const Stats e = FullWalk(c, v);
+                c->put_VarID(v);
+                ExpectSame(c->get_VarMax(), e.max);
+                ExpectSame(c->get_VarMaxToX(), e.maxToX);
+                ExpectSame(c->get_VarMin(), e.min);
+                ExpectSame(c->get_VarMinToX(), e.minToX);
+                ExpectSameAverage(c->get_VarAvg(), e);
+                const std::vector<double> xs = c.xs(v);
+                for (int w = 0; w < 4; ++w) {
+                    double from = xs[std::size_t(unit(rng) * double(xs.size() - 1))];
+                    double to = xs[std::size_t(unit(rng) * double(xs.size() - 1))] + w;
+                    if (from > to) std::swap(from, to);
+                    c->ComputeVisibleStats(v, from, to);
+                    const Visible s = VisibleWalk(c, v, from, to);
+                    const VarRecord& r = c->Vars[std::size_t(v)];
+                    ExpectSame(r.VisibleMax, s.max);
+                    ExpectSame(r.VisibleMin, s.min);
+                    ExpectSameAverage(r.VisibleAvg, Stats{0, 0, 0, 0, s.avg, s.absSum});
+                }
+            }
+            // The redraw's visible statistics, over the displayed range.
+            c->RedrawAll();
+            for (std::int32_t v = 0; v < 2; ++v) {
+                SCOPED_TRACE(where + ", drawn, variable " + std::to_string(v));
+                const Visible s = VisibleWalk(c, v, c->XDisplayMin, c->XDisplayMax);
+                c->put_VarID(v);
+                ExpectSame(c->get_VarVisibleMax(), s.max);
+                ExpectSame(c->get_VarVisibleMin(), s.min);
+                ExpectSameAverage(c->get_VarVisibleAvg(), Stats{0, 0, 0, 0, s.avg, s.absSum});
+            }
+        };
+        double x = 0;
+        for (int round = 0; round < 12; ++round) {
+            const std::string where = "round " + std::to_string(round);
+            const int adds = int(unit(rng) * 1.5 * buffer);
+            for (int i = 0; i < adds; ++i) {
+                const std::int32_t v = std::int32_t(rng() % 2);
+                if (round % 4 == 3 && i % 97 == 0) {
+                    ASSERT_EQ(c->AddXY(v, x - 5, sample()), 1); // x falls
+                } else if (round % 3 == 1) {
+                    x += 1;
+                    ASSERT_EQ(c->AddXY(v, x, sample()), 1);
+                } else {
+                    ASSERT_EQ(c->AddY(v, sample()), 1);
+                    x = std::max(x, c->Vars[std::size_t(v)].LastX);
+                }
+            }
+            check(where);
+            switch (round % 4) {
+            case 0: // a pause with adds, checked during and after it
+                c->put_Pause(VariantTrue);
+                for (int i = 0; i < buffer / 3; ++i)
+                    ASSERT_EQ(c->AddY(i % 2, sample()), 1);
+                check(where + ", paused");
+                c->put_Pause(VariantFalse);
+                break;
+            case 1:
+                c->ClearAfter(c->XMin + (c->XMax - c->XMin) * unit(rng));
+                break;
+            case 2:
+                c->ClearBefore(c->XMin + (c->XMax - c->XMin) * unit(rng));
+                break;
+            default:
+                ASSERT_EQ(c->SetXYValueInBuf(0, 1 + std::int32_t(rng() % 50), x, 1e6), 1);
+                break;
+            }
+            check(where + ", after");
+        }
     }
 }

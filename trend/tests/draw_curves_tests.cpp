@@ -690,6 +690,42 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
     ExpectSwitchKeepsTheDrawing(cases, SetDenseLoop);
 }
 
+// Columns of thousands of samples read from the nodes above the blocks draw the polylines and
+// picture of the blocks alone, byte for byte: runs that start and end inside nodes of every
+// level, the ring wrapped (nodes written anew part by part) inside the window, a pause, an edit,
+// x falling back and a value that is no number inside a node, the axes turned, the ring's tail
+// beyond its last whole block.
+TEST(TrendCurves, BlockLevelsDrawTheBlocksPolylines) {
+    using Case = DrawCase;
+    const auto wave = [](int i) { return 6 * std::sin(i / 4500.0) + 3 * std::sin(i * 1.3); };
+    const auto step = [](int i) { return i * 0.0008; };
+    const std::vector<Case> cases{
+        {"window edges inside nodes",
+         [&](Chart& c) { FeedThinLine(c, 0, 0, 150000, 150003, step, wave, 2.0037, 117.9913); }},
+        {"ring wrapped inside the window, upright, reversed",
+         [&](Chart& c) { FeedThinLine(c, 1, 1, 205017, 131075, step, wave, 60.013, 160.97); }},
+        {"pause and edit",
+         [&](Chart& c) {
+             FeedThinLine(c, 0, 0, 140000, 131072, step, wave, 10.5, 111.3);
+             c->put_Pause(VariantTrue);
+             for (int i = 140000; i < 145000; ++i)
+                 c->AddXY(0, step(i), wave(i));
+             c->put_Pause(VariantFalse);
+             c->SetXYValueInBuf(0, 50001, c->XSamples.at(50000, 0), 9);
+             for (int i = 145000; i < 145037; ++i)
+                 c->AddXY(0, step(i), wave(i));
+         }},
+        {"x falling back, no number",
+         [&](Chart& c) {
+             FeedThinLine(
+                 c, 0, 0, 150000, 150000,
+                 [&](int i) { return i % 35001 == 13 ? step(i - 3) : step(i); },
+                 [&](int i) { return i == 75007 ? std::nan("") : wave(i); });
+         }},
+    };
+    ExpectSwitchKeepsTheDrawing(cases, SetBlockLevels);
+}
+
 // The column path's anti-aliased polylines written straight into the image give the painter's
 // own stroke of them, byte for byte, and the trace records the same polylines.
 TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
