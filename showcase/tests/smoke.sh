@@ -23,15 +23,28 @@ click_button() {
     local win=$1 top=$2 height=$3
     xdotool mousemove --window "$win" $(( (645 + 915) / 15 )) $(( (top + height / 2) / 15 )) click 1
 }
+# Clicks a navigation button until the form it opens is shown: a program still busy starting
+# on a loaded machine may miss a click. Prints the new window's id.
+open_form() {
+    local win=$1 top=$2 height=$3 name=$4 id
+    for _ in $(seq 1 24); do
+        click_button "$win" "$top" "$height"
+        for _ in $(seq 1 50); do
+            id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1 || true)
+            [ -n "$id" ] && { echo "$id"; return 0; }
+            sleep 0.1
+        done
+    done
+    echo "no window named $name after its button was clicked" >&2
+    return 1
+}
 main=$(find_window "控件包简介")
 sleep 2
 shoot "$main" smoke_main
-click_button "$main" 1065 255
-meter=$(find_window "圆形仪表 ActiveX GDI\\+ 控件演示")
+meter=$(open_form "$main" 1065 255 "圆形仪表 ActiveX GDI\\+ 控件演示")
 sleep 2
 shoot "$meter" smoke_meter1
-click_button "$meter" 6840 255
-knob=$(find_window "旋钮 ActiveX GDI\\+ 控件演示")
+knob=$(open_form "$meter" 6840 255 "旋钮 ActiveX GDI\\+ 控件演示")
 sleep 2
 shoot "$knob" smoke_knob_a
 shoot "$knob" smoke_knob_b
