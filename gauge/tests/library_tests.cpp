@@ -388,14 +388,7 @@ TEST_F(GaugeLibraryPageTest, TheFormStandsWhereItsTableSays) {
     Held d;
     auto sheet = test::OpenPageSheet<pageLibrary>(d.control);
     pageLibrary& p = test::PageOf<pageLibrary>(*sheet);
-    // The places of the form's table at 15 twips a pixel.
-    EXPECT_EQ(p.txtDescription.lineEdit()->geometry(), QRect(12, 32, 153, 22));
-    EXPECT_EQ(p.lstLibrary.list()->geometry(), QRect(12, 58, 153, 158));
-    EXPECT_EQ(p.txtNotes.textEdit()->geometry(), QRect(168, 32, 237, 196));
-    EXPECT_EQ(p.cmdAdd.button()->geometry(), QRect(12, 230, 55, 21));
-    EXPECT_EQ(p.cmdImport.button()->geometry(), QRect(236, 230, 55, 21));
-    EXPECT_EQ(p.Label1[1].get_Left(), 180);
-    EXPECT_EQ(p.Label1[0].get_Top(), 240);
+    test::ExpectDialLibraryPageLayout(p);
 }
 
 // States the page captured apply again and read back equal: a new gauge's, and one whose

@@ -169,6 +169,18 @@ inline void DoubleClickItem(LibraryPage& p, int row) {
     emit list->itemDoubleClicked(list->item(row));
 }
 
+// The places of the dial controls' library form (the Meter's and the Gauge's), from its table at
+// 15 twips a pixel.
+inline void ExpectDialLibraryPageLayout(LibraryPage& p) {
+    EXPECT_EQ(p.txtDescription.lineEdit()->geometry(), QRect(12, 32, 153, 22));
+    EXPECT_EQ(p.lstLibrary.list()->geometry(), QRect(12, 58, 153, 158));
+    EXPECT_EQ(p.txtNotes.textEdit()->geometry(), QRect(168, 32, 237, 196));
+    EXPECT_EQ(p.cmdAdd.button()->geometry(), QRect(12, 230, 55, 21));
+    EXPECT_EQ(p.cmdImport.button()->geometry(), QRect(236, 230, 55, 21));
+    EXPECT_EQ(p.Label1[1].get_Left(), 180);
+    EXPECT_EQ(p.Label1[0].get_Top(), 240);
+}
+
 // The state of `source` added to the library through the page's Add (in a property sheet on it,
 // the page class registered; a missing library made on the question), then applied by
 // LoadFromLibrary (by name) to `target`: result 1, and the entry the page takes of the target
