@@ -5,6 +5,7 @@
 #include "platform/automation/errors.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/format.h"
+#include "shared/dial/dial_scale.h"
 #include "shared/dial/scale_map.h"
 #include "shared/dial/tic_division.h"
 #include "shared/drawkit.h"
@@ -21,6 +22,14 @@ using dial::DivideTics;
 using dial::Tic;
 
 namespace {
+
+// The major count of an axis's grid lines or labels. More than MaxScaleSteps intervals is a count
+// no setter takes (stored data only): Overflow, as the division of its tics gives it, so that such
+// a count ends its drawing step instead of running it for billions of lines.
+std::int32_t MajorLines(std::int32_t n) {
+    if (std::int64_t(n) - 1 > dial::MaxScaleSteps) RaiseRuntimeError(6);
+    return n;
+}
 
 double Quotient(double a, double b) {
     if (b == 0) RaiseRuntimeError(11);
@@ -267,7 +276,7 @@ void DrawXGrid(Trend& t, Graphics& g) {
     GridQuality quality(t, g);
     Pen* pen = GridPen(t);
     const bool vertical = t.Orientation != 0;
-    const std::int32_t N = t.XMajorTicNum;
+    const std::int32_t N = MajorLines(t.XMajorTicNum);
     for (std::int32_t i = 0; i < TrackCount(t); ++i) {
         const TrackRecord& tr = t.Tracks[std::size_t(i)];
         const double a0 = vertical ? tr.PlotRect.Y : tr.PlotRect.X;
@@ -290,7 +299,7 @@ void DrawScaleGrid(Trend& t, Graphics& g) {
         const double a0 = vertical ? R.X : R.Y, n = vertical ? R.Width : R.Height;
         const std::int32_t edge0 = vertical ? P.X : P.Y;
         const std::int32_t edge1 = vertical ? P.X + P.Width : P.Y + P.Height;
-        const std::int32_t N = sc.MajorTicNum;
+        const std::int32_t N = MajorLines(sc.MajorTicNum);
         for (std::int32_t i = 0; i <= N - 1; ++i) {
             const std::int32_t pos = R16(Quotient(i * n, N - 1) + a0);
             if (pos == edge0 || pos == edge1) continue;
@@ -303,7 +312,7 @@ void DrawScaleGrid(Trend& t, Graphics& g) {
 }
 
 void DrawXLabels(Trend& t, Graphics& g) {
-    const std::int32_t N = t.XMajorTicNum;
+    const std::int32_t N = MajorLines(t.XMajorTicNum);
     const std::int32_t tracks = TrackCount(t);
     if (tracks <= 0 || N < 2) return;
     const TrackRecord& last = t.Tracks[std::size_t(tracks - 1)];
@@ -357,7 +366,7 @@ void DrawScaleLabels(Trend& t, Graphics& g) {
     for (std::int32_t s = 0; s < ScaleCount(t); ++s) {
         const ScaleRecord& sc = t.Scales[std::size_t(s)];
         if (sc.LabelVisible == VariantFalse) continue;
-        const std::int32_t N = sc.MajorTicNum;
+        const std::int32_t N = MajorLines(sc.MajorTicNum);
         if (N < 2) continue;
         const RectI& R = sc.LabelRect;
         const std::int32_t o = sc.TicOffset;
@@ -410,7 +419,7 @@ void DrawMovingXGrid(Trend& t, Graphics& g) {
     if (t.GridStyle == 0) return;
     GridQuality quality(t, g);
     Pen* pen = GridPen(t);
-    const double step = (t.XDisplayMax - t.XDisplayMin) / (double(t.XMajorTicNum) - 1);
+    const double step = (t.XDisplayMax - t.XDisplayMin) / (double(MajorLines(t.XMajorTicNum)) - 1);
     const std::vector<double> values = WalkValues(t, step);
     const bool vertical = t.Orientation != 0;
     for (std::int32_t i = 0; i < TrackCount(t); ++i)
@@ -421,9 +430,12 @@ void DrawMovingXGrid(Trend& t, Graphics& g) {
 }
 
 void DrawMovingXTics(Trend& t, Graphics& g) {
-    const double step =
-        (t.XDisplayMax - t.XDisplayMin) /
-        ((double(t.XMajorTicNum) - 1) * (double(t.XMinorTicNum) + 1));
+    // As many intervals as the tics' division takes at most (the same Overflow beyond).
+    if ((std::int64_t(t.XMajorTicNum) - 1) * (std::int64_t(t.XMinorTicNum) + 1) >
+        dial::MaxScaleSteps)
+        RaiseRuntimeError(6);
+    const double step = (t.XDisplayMax - t.XDisplayMin) /
+                        ((double(t.XMajorTicNum) - 1) * (double(t.XMinorTicNum) + 1));
     const double G = (double(t.XMinorTicNum) + 1) * step;
     const std::vector<double> values = WalkValues(t, step);
     const std::int32_t tracks = TrackCount(t);

@@ -144,6 +144,43 @@ TEST(TrendAxes, MovingTicCountsAtTheEndsOfTheirRangeEndTheStepNotThePass) {
     }
 }
 
+// Major counts a bag may hold but no setter takes: the grid lines and labels of such an axis
+// end the step that draws them at once (Overflow, as the tics' division does) instead of drawing
+// billions of lines. Where the scale's grid is drawn after that step, in the same one (the static
+// layer's x grid comes first), it is left out too.
+TEST(TrendAxes, GridCountsPastTheDivisionsBoundEndTheirStepAtOnce) {
+    struct Case {
+        const char* what;
+        bool move;
+        std::int32_t xMajor, xMinor, scaleMajor;
+        bool scaleGrid; // the scale's (horizontal) lines are still drawn
+    };
+    const Case cases[] = {
+        {"scale major 2e9", false, 11, 4, 2000000000, false},
+        {"x major 2e9", false, 2000000000, 4, 5, false},
+        {"moving x major 2e9", true, 2000000000, 4, 5, true},
+        {"moving x minor 2e9", true, 11, 2000000000, 5, true},
+    };
+    for (const Case& k : cases) {
+        Chart c;
+        c->Frame.AutoRedraw = VariantFalse;
+        c->GridMove = k.move ? VariantTrue : VariantFalse;
+        c->GridStyle = 1;
+        c->GridColorARGB = ArgbColor(GridColor);
+        c->XMajorTicNum = k.xMajor;
+        c->XMinorTicNum = k.xMinor;
+        c->Scales[0].MajorTicNum = k.scaleMajor;
+        const DrawTrace trace = FullTrace(c);
+        const auto grid = LinesOf(trace, GridColor);
+        EXPECT_LT(grid.size(), 1000u) << k.what;
+        EXPECT_EQ(
+            std::any_of(grid.begin(), grid.end(),
+                        [](const TraceItem* l) { return l->points[0].y() == l->points[1].y(); }),
+            k.scaleGrid)
+            << k.what;
+    }
+}
+
 TEST(TrendAxes, ReliefMovesTheAxisLineTowardsTheTrack) {
     Chart c;
     c->Frame.AutoRedraw = VariantFalse;
