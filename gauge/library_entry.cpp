@@ -138,7 +138,7 @@ GaugeLibraryEntry BuildGaugeLibraryEntry(Dispatchable& c) {
 
 bool GaugeEntryApplicable(const Gauge&, const GaugeLibraryEntry& e) {
     // A gauge has at least one panel and one pointer; everything else is taken as stored.
-    return IsMousePointer(e.Frame.MousePointer) &&
+    return LibraryFrameValuesApplicable(e.Frame) &&
            StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
            StoredCountTakeable(e.PanelNum, e.Panels.size(), 1, LibraryElementListMax) &&
            StoredCountTakeable(e.PointerNum, e.Pointers.size(), 1, LibraryElementListMax) &&

@@ -104,7 +104,7 @@ KnobLibraryEntry BuildKnobLibraryEntry(Dispatchable& c) {
 
 bool KnobEntryApplicable(const KnobLibraryEntry& e) {
     // Every value is taken as stored, list counts above their setters' limits included.
-    return IsMousePointer(e.Frame.MousePointer) &&
+    return LibraryFrameValuesApplicable(e.Frame) &&
            e.Settings.size() == KnobSettingsLayout().items().size() &&
            StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
            StoredCountTakeable(e.AnnularNum, e.Annulars.size(), INT32_MIN, LibraryElementListMax) &&

@@ -169,7 +169,7 @@ MeterLibraryEntry BuildMeterLibraryEntry(Dispatchable& c) {
 
 bool MeterEntryApplicable(const Meter&, const MeterLibraryEntry& e) {
     // A meter has at least one panel and one hand; everything else is taken as stored.
-    return IsMousePointer(e.Frame.MousePointer) &&
+    return LibraryFrameValuesApplicable(e.Frame) &&
            StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions) &&
            StoredCountTakeable(e.PanelNum, e.Panels.size(), 1, LibraryElementListMax) &&
            StoredCountTakeable(e.HandNum, e.Hands.size(), 1, LibraryElementListMax) &&

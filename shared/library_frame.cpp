@@ -1,6 +1,8 @@
 #include "shared/library_frame.h"
 
+#include "platform/control/constants.h"
 #include "platform/control/user_control.h"
+#include "platform/runtime/olecolor.h"
 #include "shared/step_guard.h"
 
 namespace vgk {
@@ -86,6 +88,10 @@ const StoredLayout<LibraryNoLimits, LibraryFrameValues>& ResizingFrameValuesLayo
                       Field("BorderMode"),       Field("GraphicSmooth"),
                       Field("Effect")});
     return layout;
+}
+
+bool LibraryFrameValuesApplicable(const LibraryFrameValues& v) {
+    return IsMousePointer(v.MousePointer) && OleTranslateColor(std::uint32_t(v.BackColor), nullptr);
 }
 
 void ApplyLibraryFrameValues(FrameHost& c, const LibraryFrameValues& v) {

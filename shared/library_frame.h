@@ -49,5 +49,8 @@ const StoredLayout<LibraryNoLimits, LibraryFrameValues>& ResizingFrameValuesLayo
 // missing file shows "<path> does not exist" and keeps the old picture; a failing redraw inside
 // it does not end the apply); the other values stored without setters.
 void ApplyLibraryFrameValues(FrameHost& c, const LibraryFrameValues& v);
+// Whether the surface takes the values ApplyLibraryFrameValues gives it straight (MousePointer
+// and BackColor): the surface refuses any other, half-way through an apply.
+bool LibraryFrameValuesApplicable(const LibraryFrameValues& v);
 
 } // namespace vgk

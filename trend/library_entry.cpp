@@ -330,7 +330,7 @@ bool TrendEntryApplicable(const Trend& t, const TrendLibraryEntry& e) {
     // The settings and the items' values are taken as stored, whatever their setters' rules (the
     // drawing checks every index and range it uses). Refused are only lists the entry does not
     // hold, an XFontID that is no number and a sample store of no sample or beyond its bound.
-    if (!IsMousePointer(e.Frame.MousePointer)) return false;
+    if (!LibraryFrameValuesApplicable(e.Frame)) return false;
     if (!StoredFontsAndCaptionsTakeable(e.FontNum, e.Fonts, e.CaptionNum, e.Captions)) return false;
     if (!StoredCountTakeable(e.TrackNum, e.Tracks.size(), TrackNumMin, TrackNumMax) ||
         !StoredCountTakeable(e.ScaleNum, e.Scales.size(), ScaleNumMin, ScaleNumMax) ||

@@ -330,6 +330,12 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
          false},
         {"AnnularNum 101", patched(306, "65000000"), false},
         {"MousePointer 50", patched(2, "3200"), false},
+        // The surface refuses such a colour after Enabled was taken: refused first.
+        {"Enabled off and BackColor &H09000000", entry([](KnobLibraryEntry& e) {
+             e.Frame.Enabled = 0;
+             e.Frame.BackColor = 0x09000000;
+         }),
+         false},
     };
     test::ExpectHostileEntriesRefused<pageLibrary>(lib, header(), cases, [](const char* what) {
         Host h;
@@ -340,6 +346,7 @@ TEST_F(KnobLibraryTest, HostileEntriesChangeNothing) {
         EXPECT_EQ(h.get("BorderWidth").toLong(), 4) << what;
         EXPECT_EQ(h.get("AnnularNum").toLong(), 2) << what;
         EXPECT_EQ(h.get("FontNum").toLong(), 1) << what;
+        EXPECT_TRUE(h.get("Enabled").toBoolean()) << what;
         EXPECT_TRUE(h.site.changes().isEmpty()) << what;
     });
 }
