@@ -8,6 +8,7 @@
 #include "shared/library_file.h"
 #include "shared/library_lists.h"
 #include "shared/picture_budget.h"
+#include "shared/step_guard.h"
 #include "trend/library_entry.h"
 #include "trend/props_chart.h"
 #include "trend/trend.h"
@@ -158,7 +159,9 @@ void ApplyEntry(Trend& t, const TrendLibraryEntry& e) {
     // 9-12. The notes, an empty sample store, the resize handling, one report of every property.
     LibraryNotes() = e.Notes;
     t.ClearAllBuf();
-    t.Resize();
+    // The entry is taken by now: a layout its stored values cannot give (track bounds past the
+    // pixel range) is the chart's own, as after reading a bag, and does not undo the load.
+    GuardedStep([&] { t.Resize(); });
     t.PropertyChanged();
 }
 

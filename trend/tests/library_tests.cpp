@@ -409,6 +409,17 @@ TEST_F(TrendLibraryTest, StoredValuesBeyondTheSettersRulesApplyAsTheyStand) {
         {"ScaleDataType 5 (its setter keeps 0)",
          [](TrendLibraryEntry& e) { e.Scales[0].DataType = 5; },
          [](const Trend& t) { EXPECT_EQ(t.Scales.at(0).DataType, 0); }},
+        // The layout cannot place such a track (its bounds overflow the pixel range): the entry
+        // is taken all the same.
+        {"TrackStart -1E+25",
+         [](TrendLibraryEntry& e) {
+             e.Tracks[0].Start = -1e25;
+             e.Frame.BorderWidth = 5;
+         },
+         [](const Trend& t) {
+             EXPECT_EQ(t.Tracks.at(0).Start, -1e25);
+             EXPECT_EQ(t.Frame.BorderWidth, 5);
+         }},
         {"FontNum 0",
          [](TrendLibraryEntry& e) {
              e.FontNum = 0;
