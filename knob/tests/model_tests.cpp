@@ -245,7 +245,9 @@ TEST(KnobValue, SettersIgnoreWhatTheirRuleRefuses) {
         k->putProperty(name, c.value);
         EXPECT_EQ(site.changed(name), c.accepted) << c.name;
         EXPECT_EQ(k->getProperty(name).equals(c.value), c.accepted) << c.name;
-        if (!c.accepted) EXPECT_TRUE(k->getProperty(name).equals(before)) << c.name;
+        if (!c.accepted) {
+            EXPECT_TRUE(k->getProperty(name).equals(before)) << c.name;
+        }
         k->setSite(nullptr);
     }
 }

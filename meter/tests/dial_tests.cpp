@@ -157,7 +157,9 @@ TEST(MeterDials, NumbersByTheMeterFlags) {
         m->Tics[0].NumberRotateEnabled = c.rotate;
         const DrawTrace t = Redraw(*m);
         ASSERT_EQ(t.texts().size(), c.texts) << c.numerical << " " << c.rotate;
-        if (c.texts) EXPECT_EQ(!t.texts()[0]->world.isIdentity(), c.turned);
+        if (c.texts) {
+            EXPECT_EQ(!t.texts()[0]->world.isIdentity(), c.turned);
+        }
     }
 }
 

@@ -298,7 +298,9 @@ TEST(SurfaceDamage, EveryChangedPixelLiesInTheDamage) {
                     << "changed outside the damage, first at " << first.x() << ", " << first.y();
                 // The damage stays a part of the surface: that is what it is for.
                 EXPECT_FALSE(d.all());
-                if (std::string(state.what) == "plain") EXPECT_LT(Covered(d), (long long)W * H / 2);
+                if (std::string(state.what) == "plain") {
+                    EXPECT_LT(Covered(d), (long long)W * H / 2);
+                }
             }
 }
 
@@ -329,7 +331,9 @@ TEST(SurfaceDamage, DoorsToThePixelsDamageTheWholeSurfaceAndReadingNothing) {
         s.resetDamage();
         door.use(s);
         EXPECT_EQ(s.damage().all(), door.all);
-        if (!door.all) EXPECT_TRUE(s.damage().isEmpty());
+        if (!door.all) {
+            EXPECT_TRUE(s.damage().isEmpty());
+        }
     }
     // A clear damages every pixel.
     Surface s(W, H);

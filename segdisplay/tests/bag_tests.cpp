@@ -135,7 +135,9 @@ TEST(SegDisplayBag, HostileRowsLoadAndDrawWhatTheyCan) {
         Loaded l(c.bag);
         EXPECT_EQ(l->LEDClusterNum, c.clusters);
         EXPECT_EQ(std::int32_t(l->Clusters.size()), c.clusters);
-        if (c.clusters > 0) EXPECT_EQ(l->Clusters[0].Cells.size(), c.cells0);
+        if (c.clusters > 0) {
+            EXPECT_EQ(l->Clusters[0].Cells.size(), c.cells0);
+        }
         EXPECT_NO_THROW(l->RedrawAll());
         EXPECT_NO_THROW(l->RedrawDynamic());
         EXPECT_EQ(l.site.changeCount(QString()), 0);

@@ -109,7 +109,9 @@ TEST(SegmentGeometry, DefaultCellOutlinesForEveryTypeUprightAndSlanted) {
         ASSERT_EQ(out.Segments.size(), listed);
         for (std::size_t i = 0; i < listed; ++i)
             EXPECT_EQ(out.Segments[i], O(e.segments[i])) << "segment " << i;
-        if (e.type != 2) EXPECT_EQ(out.CentreBar, O(e.segments[7])) << "centre bar";
+        if (e.type != 2) {
+            EXPECT_EQ(out.CentreBar, O(e.segments[7])) << "centre bar";
+        }
     }
 }
 

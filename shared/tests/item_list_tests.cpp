@@ -138,9 +138,15 @@ TEST(ItemListRules, CountGrowsAndShrinksKeepingItems) {
         PutCount(h, L, c.to);
         EXPECT_EQ(h.ItemNum, c.count);
         EXPECT_EQ(h.Items.size(), std::size_t(c.count));
-        if (c.count > 0) EXPECT_EQ(h.Items[0].Width, 77);
-        if (c.count > c.from) EXPECT_EQ(h.Items.back().Width, 10);
-        if (c.count < c.from) EXPECT_EQ(h.ItemID, 0);
+        if (c.count > 0) {
+            EXPECT_EQ(h.Items[0].Width, 77);
+        }
+        if (c.count > c.from) {
+            EXPECT_EQ(h.Items.back().Width, 10);
+        }
+        if (c.count < c.from) {
+            EXPECT_EQ(h.ItemID, 0);
+        }
         EXPECT_EQ(h.log.contains(QStringLiteral("=ItemNum")), c.reported);
     }
 }
@@ -216,7 +222,9 @@ TEST(ItemListRules, PictureFilesPerFileTestAndTheFillThatClearsThem) {
         PutPictureFile(h, L, RowOf("ItemPictureFile"), c.path);
         EXPECT_EQ(h.Items[0].PictureFile, c.taken ? c.path : QString());
         EXPECT_EQ(ui.count(), c.taken ? 0u : 1u);
-        if (!c.taken) EXPECT_EQ(ui.last().prompt, c.path + QStringLiteral(" does not exist"));
+        if (!c.taken) {
+            EXPECT_EQ(ui.last().prompt, c.path + QStringLiteral(" does not exist"));
+        }
         // The same path again does nothing.
         h.log.clear();
         PutPictureFile(h, L, RowOf("ItemPictureFile"), h.Items[0].PictureFile);

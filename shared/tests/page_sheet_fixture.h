@@ -27,13 +27,23 @@ inline void ExpectFieldsBound(const DispatchTable& table, const pages::ChartPage
             const auto info = table.property(use.name);
             ASSERT_TRUE(info.has_value());
             EXPECT_EQ(info->type, use.type);
-            if (use.read) EXPECT_TRUE(info->canGet);
-            if (use.write) EXPECT_TRUE(info->canPut);
+            if (use.read) {
+                EXPECT_TRUE(info->canGet);
+            }
+            if (use.write) {
+                EXPECT_TRUE(info->canPut);
+            }
         }
         EXPECT_NE(page.find(f.control), nullptr) << f.control.toStdString();
-        if (!f.partner.isEmpty()) EXPECT_NE(page.find(f.partner), nullptr);
-        if (!f.alphaBar.isEmpty()) EXPECT_NE(page.find(f.alphaBar), nullptr);
-        if (!f.selector.isEmpty()) EXPECT_NE(page.find(f.selector), nullptr);
+        if (!f.partner.isEmpty()) {
+            EXPECT_NE(page.find(f.partner), nullptr);
+        }
+        if (!f.alphaBar.isEmpty()) {
+            EXPECT_NE(page.find(f.alphaBar), nullptr);
+        }
+        if (!f.selector.isEmpty()) {
+            EXPECT_NE(page.find(f.selector), nullptr);
+        }
     }
 }
 

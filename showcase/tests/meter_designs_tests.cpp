@@ -157,7 +157,9 @@ TEST_F(MeterDesigns, TheNamedCaptionsAndReadoutsArePresent) {
         ASSERT_EQ(Long(m, "CaptionNum"), c.captions.size());
         for (int i = 0; i < c.captions.size(); ++i) {
             m.put("CaptionID", std::int32_t(i));
-            if (c.captions[i] != "*") EXPECT_EQ(m.get("CaptionText").toString(), c.captions[i]);
+            if (c.captions[i] != "*") {
+                EXPECT_EQ(m.get("CaptionText").toString(), c.captions[i]);
+            }
         }
         for (std::int32_t h = 0; h < Long(m, "HandNum"); ++h) {
             m.put("HandID", h);
@@ -306,7 +308,9 @@ TEST_F(MeterDesigns, TheIntroductionPicturesNameTheirPartsWithArrowsEndingOnThem
             const QRectF box = CalloutBox(c);
             EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(fig.size)).contains(box));
             for (const IntroCallout& other : fig.callouts)
-                if (&other != &c) EXPECT_FALSE(box.intersects(CalloutBox(other))) << other.text;
+                if (&other != &c) {
+                    EXPECT_FALSE(box.intersects(CalloutBox(other))) << other.text;
+                }
         }
         EXPECT_EQ(names, k.names);
     }

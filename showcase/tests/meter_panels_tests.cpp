@@ -271,7 +271,9 @@ TEST_F(MeterPanels, EditingARowChangesTheMeterAndItsPairedControl) {
         if (app().current()->ownButton() != c.form) go(c.form);
         Do(control(c.control), c.act, c.arg);
         EXPECT_NEAR(property(c.property, c.panel).toDouble(), c.value, 1e-9);
-        if (c.paired) EXPECT_EQ(Shown(control(c.paired)), c.shown);
+        if (c.paired) {
+            EXPECT_EQ(Shown(control(c.paired)), c.shown);
+        }
     }
     EXPECT_EQ(ui.count(), 0u) << "no row but the caption angle shows a message";
     // Panel rows edit panel 1 only.

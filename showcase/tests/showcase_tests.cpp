@@ -98,8 +98,9 @@ TEST_F(ShowcaseFixture, EveryFormOpensFromItsButtonAndRuns) {
         EXPECT_TRUE(f->form().isShown());
         for (int b = 0; b <= 19; ++b)
             EXPECT_EQ(f->button(b).get_Enabled(), b != index && b < 17) << "button " << b;
-        if (index != 15 || KnobRegistered())
+        if (index != 15 || KnobRegistered()) {
             EXPECT_TRUE(f->placeErrors().isEmpty()) << f->placeErrors().join("; ").toStdString();
+        }
         snapshot(QStringLiteral("showcase_%1_a").arg(FormName(index)));
         run(10000);
         snapshot(QStringLiteral("showcase_%1_b").arg(FormName(index)));

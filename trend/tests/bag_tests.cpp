@@ -591,7 +591,9 @@ TEST(TrendBag, PicturesRedrawWhileTheirListIsReadAndNoTrackMeansNoResize) {
         PropertyBag bag = BagOf({{"AutoRedraw", Variant(autoRedraw)}});
         if (key) bag.set(QString::fromLatin1(key), Variant(picture));
         Loaded back(bag);
-        if (key) EXPECT_TRUE(back.site.changed(QString::fromLatin1(key).chopped(1))) << key;
+        if (key) {
+            EXPECT_TRUE(back.site.changed(QString::fromLatin1(key).chopped(1))) << key;
+        }
         EXPECT_EQ(back.events.count(QStringLiteral("Resize")), back.events.size());
         EXPECT_GE(back.events.size(), 1);
         return back.site.repaintCount();
@@ -743,7 +745,9 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
              // The entry was left empty; drawing then filled it with a font of the default
              // attributes, not the ambient one.
              ASSERT_EQ(t.Fonts.size(), 1u);
-             if (t.Fonts[0]) EXPECT_EQ(t.Fonts[0]->get_Name(), StdFont().get_Name());
+             if (t.Fonts[0]) {
+                 EXPECT_EQ(t.Fonts[0]->get_Name(), StdFont().get_Name());
+             }
          }},
         {"a store too large",
          BagOf({{"BufferSize", L(2000000000)}, {"VarNum", L(1000)}}),

@@ -145,8 +145,12 @@ TEST(TrendDiscarded, KeepTheirIdsAndAccessors) {
         EXPECT_TRUE(p->canGet) << k.name;
         EXPECT_EQ(p->canPut, !picture) << k.name;
         EXPECT_EQ(p->canPutRef, picture) << k.name;
-        if (k.kind == Kind::Colour) EXPECT_EQ(p->typeName, QStringLiteral("OLE_COLOR")) << k.name;
-        if (picture) EXPECT_EQ(p->typeName, QStringLiteral("StdPicture")) << k.name;
+        if (k.kind == Kind::Colour) {
+            EXPECT_EQ(p->typeName, QStringLiteral("OLE_COLOR")) << k.name;
+        }
+        if (picture) {
+            EXPECT_EQ(p->typeName, QStringLiteral("StdPicture")) << k.name;
+        }
     }
 }
 

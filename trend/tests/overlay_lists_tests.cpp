@@ -74,8 +74,12 @@ TEST(TrendOverlayLists, EmptyListsIgnoreEveryPropertyAndReadZero) {
         EXPECT_EQ(Num(c, id.c_str()), 0);
         EXPECT_EQ(Num(c, L.longProp), 0);
         EXPECT_EQ(Num(c, L.doubleProp), 0);
-        if (L.textProp) EXPECT_EQ(Get(c, L.textProp).toString(), QString());
-        if (L.pictureProp) EXPECT_EQ(Get(c, L.pictureProp).toString(), QString());
+        if (L.textProp) {
+            EXPECT_EQ(Get(c, L.textProp).toString(), QString());
+        }
+        if (L.pictureProp) {
+            EXPECT_EQ(Get(c, L.pictureProp).toString(), QString());
+        }
     }
 }
 

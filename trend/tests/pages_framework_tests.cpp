@@ -54,13 +54,21 @@ TEST(ChartPageTables, EveryFieldNamesATrendPropertyOfItsType) {
                 ASSERT_TRUE(info.has_value());
                 EXPECT_EQ(info->name, use.name); // spelt as declared
                 EXPECT_EQ(info->type, use.type);
-                if (use.read) EXPECT_TRUE(info->canGet);
-                if (use.write) EXPECT_TRUE(info->canPut);
+                if (use.read) {
+                    EXPECT_TRUE(info->canGet);
+                }
+                if (use.write) {
+                    EXPECT_TRUE(info->canPut);
+                }
             }
             // Every control a field names is on the page.
             EXPECT_NE(page->find(f.control), nullptr) << f.control.toStdString();
-            if (!f.partner.isEmpty()) EXPECT_NE(page->find(f.partner), nullptr);
-            if (f.kind == Kind::CountSpinner) EXPECT_NE(page->find(f.selector), nullptr);
+            if (!f.partner.isEmpty()) {
+                EXPECT_NE(page->find(f.partner), nullptr);
+            }
+            if (f.kind == Kind::CountSpinner) {
+                EXPECT_NE(page->find(f.selector), nullptr);
+            }
         }
     }
 }
