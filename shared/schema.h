@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -139,7 +140,12 @@ template <class Host, class R> struct Row {
         case Check::Offset:
             return std::fabs(v) <= hi;
         case Check::ListIndex:
-            return 0 <= v && v <= double(h.*count) - 1;
+            // A host with no members has no list to index (and g++ would warn of the empty
+            // object's bounds through the null member pointer).
+            if constexpr (std::is_empty_v<Host>)
+                return false;
+            else
+                return count && 0 <= v && v <= double(h.*count) - 1;
         case Check::Custom:
             return custom(h, r, v);
         }
