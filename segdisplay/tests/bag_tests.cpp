@@ -119,7 +119,7 @@ TEST(SegDisplayBag, HostileRowsLoadAndDrawWhatTheyCan) {
         std::size_t cells0;
     } cases[] = {
         {BagOf({{"LEDClusterNum", -1}}), 0, 0},
-        {BagOf({{"LEDClusterNum", 5000}}), 100, 7},
+        {BagOf({{"LEDClusterNum", 5000}, {"LEDBitNum0", 3}}), 0, 0}, // above the limit: as it was
         {BagOf({{"LEDBitNum0", 1000000000}, {"Mode0", 1}, {"LeadingZeros0", -1}}), 1, 100},
         {BagOf({{"LEDBitNum0", -4}}), 1, 0},
         {BagOf({{"CaptionNum", 2}, {"CaptionFontID0", 99}, {"CaptionText1", QStringLiteral("ok")}}),
@@ -127,7 +127,8 @@ TEST(SegDisplayBag, HostileRowsLoadAndDrawWhatTheyCan) {
         {BagOf({{"LedType0", 7}, {"Decimals0", 1000000000}, {"Mode0", 1}}), 1, 7},
         {BagOf({{"LedWidth0", 2000000000}, {"LedX0", 1e300}, {"HSpace0", -9}}), 1, 7},
         // A cell whose right edge lies beyond 32 bits: its dot is beyond 16 bits, not drawn.
-        {BagOf({{"LedWidth0", 2000000000}, {"LEDBitNum0", 2}, {"AlphaText0", QStringLiteral("12.")}}),
+        {BagOf(
+             {{"LedWidth0", 2000000000}, {"LEDBitNum0", 2}, {"AlphaText0", QStringLiteral("12.")}}),
          1, 2},
     };
     for (Case& c : cases) {
