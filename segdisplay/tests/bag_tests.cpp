@@ -127,8 +127,7 @@ TEST(SegDisplayBag, HostileRowsLoadAndDrawWhatTheyCan) {
         {BagOf({{"LedType0", 7}, {"Decimals0", 1000000000}, {"Mode0", 1}}), 1, 7},
         {BagOf({{"LedWidth0", 2000000000}, {"LedX0", 1e300}, {"HSpace0", -9}}), 1, 7},
         // A cell whose right edge lies beyond 32 bits: its dot is beyond 16 bits, not drawn.
-        {BagOf(
-             {{"LedWidth0", 2000000000}, {"LEDBitNum0", 2}, {"AlphaText0", QStringLiteral("12.")}}),
+        {BagOf({{"LedWidth0", 2000000000}, {"LEDBitNum0", 2}, {"AlphaText0", QStringLiteral("12.")}}),
          1, 2},
     };
     for (Case& c : cases) {

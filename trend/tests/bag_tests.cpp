@@ -635,180 +635,176 @@ struct Hostile {
 
 TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
     const QString missing = QStringLiteral("/nonexistent/vgk/gone.png");
-    const std::vector<Hostile>
-        rows =
-            {
-                {"huge track count",
-                 BagOf({{"TrackNum", L(std::numeric_limits<std::int32_t>::max())},
-                        {"TrackFillStartColor0", L(5)}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.TrackNum, 0);
-                     EXPECT_TRUE(t.Tracks.empty());
-                     EXPECT_EQ(t.ScaleNum, 1);
-                 }},
-                {"negative and unreadable counts",
-                 BagOf({{"VarNum", L(-7)},
-                        {"ScaleNum", S("many")},
-                        {"CaptionNum", L(-1)},
-                        {"FontNum", Variant(1e300)}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.VarNum, 0);
-                     EXPECT_TRUE(t.Vars.empty());
-                     EXPECT_EQ(t.ScaleNum, 0);
-                     EXPECT_TRUE(t.Scales.empty());
-                     EXPECT_EQ(t.CaptionNum, 0);
-                     EXPECT_EQ(t.FontNum, 0);
-                 }},
-                {"counts above their limits leave their lists as they were",
-                 BagOf({{"CaptionNum", L(5000)},
-                        {"FontNum", L(99)},
-                        {"XBandNum", L(51)},
-                        {"XBandStart0", Variant(3.0)},
-                        {"YBandNum", L(2)}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.CaptionNum, 0);
-                     EXPECT_TRUE(t.Captions.empty());
-                     EXPECT_EQ(t.FontNum, 0);
-                     EXPECT_EQ(t.XBandNum, 0);
-                     EXPECT_TRUE(t.XBands.empty());
-                     EXPECT_EQ(t.YBands.size(), 2u);
-                 }},
-                {"items from blank records with the tables' defaults",
-                 BagOf({{"ScaleNum", L(2)},
-                        {"ScaleMax1", Variant(50.0)},
-                        {"TrackNum", L(3)},
-                        {"TrackFillStartColor3", L(5)}}),
-                 {},
-                 [](Trend& t) {
-                     ASSERT_EQ(t.Scales.size(), 2u);
-                     EXPECT_EQ(t.Scales[1].Max, 50);
-                     EXPECT_EQ(t.Scales[1].Min, -10);
-                     EXPECT_EQ(t.Scales[0].Max, 10);
-                     EXPECT_EQ(t.Scales[1].LabelFormat, QStringLiteral("##0.0"));
-                     ASSERT_EQ(t.Tracks.size(), 3u); // a key past the count is never read
-                     EXPECT_EQ(t.Tracks[2].FillStartColor, std::int32_t(0xFF87CEEBu));
-                 }},
-                {"overlay counts that are no count",
-                 BagOf({{"LegendNum", S("many")}, {"MarkNum", L(-7)}, {"AnnotationNum", L(500)}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.LegendNum, 0);
-                     EXPECT_TRUE(t.Legends.empty());
-                     EXPECT_EQ(t.MarkNum, 0);
-                     EXPECT_TRUE(t.Marks.empty());
-                     EXPECT_EQ(t.AnnotationNum, 0);
-                     EXPECT_TRUE(t.Annotations.empty());
-                 }},
-                {"overlays off every list and every pixel",
-                 BagOf({{"MarkNum", L(3)},
-                        {"MarkScaleID0", L(99)},
-                        {"MarkWidth0", L(std::numeric_limits<std::int32_t>::max())},
-                        {"MarkShape1", L(77)},
-                        {"MarkXValue1", Variant(std::nan(""))},
-                        {"MarkYValue2", Variant(1e300)},
-                        {"MarkShadowWidth2", L(std::numeric_limits<std::int32_t>::max())},
-                        {"AnnotationNum", L(2)},
-                        {"AnnotationTextFontID0", L(-4)},
-                        {"AnnotationXOffset0", L(std::numeric_limits<std::int32_t>::min())},
-                        {"AnnotationScaleID1", L(-1)},
-                        {"LegendNum", L(2)},
-                        {"LegendX0", Variant(1e300)},
-                        {"LegendTextFontID1", L(50)},
-                        {"LegendTextXOffset1", L(std::numeric_limits<std::int32_t>::max())}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.Marks[0].ScaleID, 0) << "drawing repaired it";
-                     EXPECT_EQ(t.Marks[0].HitRect, RectI{});
-                     EXPECT_EQ(t.Annotations[0].TextFontID, 0);
-                     EXPECT_EQ(t.Annotations[0].HitRect, RectI{}) << "could not be placed";
-                     EXPECT_EQ(t.Annotations[1].ScaleID, 0);
-                     EXPECT_GT(t.Annotations[1].HitRect.Width, 0) << "drawn on scale 0";
-                     EXPECT_EQ(t.Legends[0].HitRect, RectI{});
-                     EXPECT_EQ(t.Legends[1].TextFontID, 0);
-                     EXPECT_EQ(t.Legends[1].HitRect, (RectI{100, 100, 20, 10}));
-                 }},
-                {"a caption count stored as a Long",
-                 BagOf({{"CaptionNum", L(7)}}),
-                 {},
-                 [](Trend& t) { EXPECT_EQ(t.CaptionNum, 7); }},
-                {"values of the wrong type",
-                 BagOf({{"XMax", S("abc")},
-                        {"XLabel", S("maybe")},
-                        {"MousePointer", L(70000)},
-                        {"Enabled", S("no")},
-                        {"BorderWidth", Variant(1e300)},
-                        {"ScaleMax0", S("x")},
-                        {"Font0", S("Arial")}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.XMax, 0);
-                     EXPECT_EQ(t.XLabel, VariantFalse);
-                     EXPECT_EQ(t.get_MousePointer(), 0);
-                     EXPECT_TRUE(t.get_Enabled());
-                     EXPECT_EQ(t.Frame.BorderWidth, 0);
-                     EXPECT_EQ(t.Scales[0].Max, 0);
-                     EXPECT_EQ(t.Scales[0].Min, -10);
-                     // The entry was left empty; drawing then filled it with a font of the default
-                     // attributes, not the ambient one.
-                     ASSERT_EQ(t.Fonts.size(), 1u);
-                     if (t.Fonts[0]) {
-                         EXPECT_EQ(t.Fonts[0]->get_Name(), StdFont().get_Name());
-                     }
-                 }},
-                {"a store too large",
-                 BagOf({{"BufferSize", L(2000000000)}, {"VarNum", L(1000)}}),
-                 {Trend::AllocateMemoryErrorText()},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.VarNum, 1000);
-                     EXPECT_EQ(t.AddY(0, 1.0), 0);
-                 }},
-                {"missing pictures",
-                 BagOf({{"BackPictureFile", Variant(missing)},
-                        {"TrackPictureFile0", Variant(missing)}}),
-                 {missing + " does not exist", missing + " does not exist"},
-                 [](Trend& t) {
-                     EXPECT_TRUE(t.Frame.BackPictureFile.isEmpty());
-                     EXPECT_TRUE(t.Tracks[0].PictureFile.isEmpty());
-                     EXPECT_FALSE(t.Tracks[0].PictureImage);
-                 }},
-                {"indexes and settings out of range",
-                 BagOf({{"VarScaleID0", L(-4)},
-                        {"VarGraphType0", L(77)},
-                        {"VarDigitalFontID0", L(12)},
-                        {"Orientation", L(9)},
-                        {"XDisplayMax", Variant(std::nan(""))},
-                        {"CursorMode", L(1)}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.Vars[0].ScaleID, -4);
-                     EXPECT_EQ(t.Orientation, 9);
-                     EXPECT_TRUE(t.CursorCacheDC);
-                 }},
-                // A scale on a track that does not exist: stored as read; the layout's own check
-                // refuses it at the host's Resize.
-                {
-                    "a scale on a missing track",
-                    BagOf({{"ScaleTrackID0", L(99)}}),
-                    {},
-                    [](Trend& t) {
-                        EXPECT_EQ(t.Scales[0].TrackID, 99);
-                        EXPECT_EQ(t.VarNum, 1);
-                    },
-                    QStringLiteral("Subscript out of range")},
-                // The layout's own overflow: reading goes on past it, the host's Resize reports it.
-                {"a plot area beyond any pixel",
-                 BagOf({{"AreaLeft", Variant(1e300)}}),
-                 {},
-                 [](Trend& t) {
-                     EXPECT_EQ(t.AreaLeft, 1e300);
-                     EXPECT_EQ(t.TrackNum, 1);
-                     EXPECT_EQ(t.BufferSize, 1000);
-                 },
-                 QStringLiteral("Overflow")},
-            };
+    const std::vector<Hostile> rows = {
+        {"huge track count",
+         BagOf({{"TrackNum", L(std::numeric_limits<std::int32_t>::max())},
+                {"TrackFillStartColor0", L(5)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.TrackNum, 0);
+             EXPECT_TRUE(t.Tracks.empty());
+             EXPECT_EQ(t.ScaleNum, 1);
+         }},
+        {"negative and unreadable counts",
+         BagOf({{"VarNum", L(-7)},
+                {"ScaleNum", S("many")},
+                {"CaptionNum", L(-1)},
+                {"FontNum", Variant(1e300)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.VarNum, 0);
+             EXPECT_TRUE(t.Vars.empty());
+             EXPECT_EQ(t.ScaleNum, 0);
+             EXPECT_TRUE(t.Scales.empty());
+             EXPECT_EQ(t.CaptionNum, 0);
+             EXPECT_EQ(t.FontNum, 0);
+         }},
+        {"counts above their limits leave their lists as they were",
+         BagOf({{"CaptionNum", L(5000)},
+                {"FontNum", L(99)},
+                {"XBandNum", L(51)},
+                {"XBandStart0", Variant(3.0)},
+                {"YBandNum", L(2)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.CaptionNum, 0);
+             EXPECT_TRUE(t.Captions.empty());
+             EXPECT_EQ(t.FontNum, 0);
+             EXPECT_EQ(t.XBandNum, 0);
+             EXPECT_TRUE(t.XBands.empty());
+             EXPECT_EQ(t.YBands.size(), 2u);
+         }},
+        {"items from blank records with the tables' defaults",
+         BagOf({{"ScaleNum", L(2)},
+                {"ScaleMax1", Variant(50.0)},
+                {"TrackNum", L(3)},
+                {"TrackFillStartColor3", L(5)}}),
+         {},
+         [](Trend& t) {
+             ASSERT_EQ(t.Scales.size(), 2u);
+             EXPECT_EQ(t.Scales[1].Max, 50);
+             EXPECT_EQ(t.Scales[1].Min, -10);
+             EXPECT_EQ(t.Scales[0].Max, 10);
+             EXPECT_EQ(t.Scales[1].LabelFormat, QStringLiteral("##0.0"));
+             ASSERT_EQ(t.Tracks.size(), 3u); // a key past the count is never read
+             EXPECT_EQ(t.Tracks[2].FillStartColor, std::int32_t(0xFF87CEEBu));
+         }},
+        {"overlay counts that are no count",
+         BagOf({{"LegendNum", S("many")}, {"MarkNum", L(-7)}, {"AnnotationNum", L(500)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.LegendNum, 0);
+             EXPECT_TRUE(t.Legends.empty());
+             EXPECT_EQ(t.MarkNum, 0);
+             EXPECT_TRUE(t.Marks.empty());
+             EXPECT_EQ(t.AnnotationNum, 0);
+             EXPECT_TRUE(t.Annotations.empty());
+         }},
+        {"overlays off every list and every pixel",
+         BagOf({{"MarkNum", L(3)},
+                {"MarkScaleID0", L(99)},
+                {"MarkWidth0", L(std::numeric_limits<std::int32_t>::max())},
+                {"MarkShape1", L(77)},
+                {"MarkXValue1", Variant(std::nan(""))},
+                {"MarkYValue2", Variant(1e300)},
+                {"MarkShadowWidth2", L(std::numeric_limits<std::int32_t>::max())},
+                {"AnnotationNum", L(2)},
+                {"AnnotationTextFontID0", L(-4)},
+                {"AnnotationXOffset0", L(std::numeric_limits<std::int32_t>::min())},
+                {"AnnotationScaleID1", L(-1)},
+                {"LegendNum", L(2)},
+                {"LegendX0", Variant(1e300)},
+                {"LegendTextFontID1", L(50)},
+                {"LegendTextXOffset1", L(std::numeric_limits<std::int32_t>::max())}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.Marks[0].ScaleID, 0) << "drawing repaired it";
+             EXPECT_EQ(t.Marks[0].HitRect, RectI{});
+             EXPECT_EQ(t.Annotations[0].TextFontID, 0);
+             EXPECT_EQ(t.Annotations[0].HitRect, RectI{}) << "could not be placed";
+             EXPECT_EQ(t.Annotations[1].ScaleID, 0);
+             EXPECT_GT(t.Annotations[1].HitRect.Width, 0) << "drawn on scale 0";
+             EXPECT_EQ(t.Legends[0].HitRect, RectI{});
+             EXPECT_EQ(t.Legends[1].TextFontID, 0);
+             EXPECT_EQ(t.Legends[1].HitRect, (RectI{100, 100, 20, 10}));
+         }},
+        {"a caption count stored as a Long",
+         BagOf({{"CaptionNum", L(7)}}),
+         {},
+         [](Trend& t) { EXPECT_EQ(t.CaptionNum, 7); }},
+        {"values of the wrong type",
+         BagOf({{"XMax", S("abc")},
+                {"XLabel", S("maybe")},
+                {"MousePointer", L(70000)},
+                {"Enabled", S("no")},
+                {"BorderWidth", Variant(1e300)},
+                {"ScaleMax0", S("x")},
+                {"Font0", S("Arial")}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.XMax, 0);
+             EXPECT_EQ(t.XLabel, VariantFalse);
+             EXPECT_EQ(t.get_MousePointer(), 0);
+             EXPECT_TRUE(t.get_Enabled());
+             EXPECT_EQ(t.Frame.BorderWidth, 0);
+             EXPECT_EQ(t.Scales[0].Max, 0);
+             EXPECT_EQ(t.Scales[0].Min, -10);
+             // The entry was left empty; drawing then filled it with a font of the default
+             // attributes, not the ambient one.
+             ASSERT_EQ(t.Fonts.size(), 1u);
+             if (t.Fonts[0]) {
+                 EXPECT_EQ(t.Fonts[0]->get_Name(), StdFont().get_Name());
+             }
+         }},
+        {"a store too large",
+         BagOf({{"BufferSize", L(2000000000)}, {"VarNum", L(1000)}}),
+         {Trend::AllocateMemoryErrorText()},
+         [](Trend& t) {
+             EXPECT_EQ(t.VarNum, 1000);
+             EXPECT_EQ(t.AddY(0, 1.0), 0);
+         }},
+        {"missing pictures",
+         BagOf({{"BackPictureFile", Variant(missing)}, {"TrackPictureFile0", Variant(missing)}}),
+         {missing + " does not exist", missing + " does not exist"},
+         [](Trend& t) {
+             EXPECT_TRUE(t.Frame.BackPictureFile.isEmpty());
+             EXPECT_TRUE(t.Tracks[0].PictureFile.isEmpty());
+             EXPECT_FALSE(t.Tracks[0].PictureImage);
+         }},
+        {"indexes and settings out of range",
+         BagOf({{"VarScaleID0", L(-4)},
+                {"VarGraphType0", L(77)},
+                {"VarDigitalFontID0", L(12)},
+                {"Orientation", L(9)},
+                {"XDisplayMax", Variant(std::nan(""))},
+                {"CursorMode", L(1)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.Vars[0].ScaleID, -4);
+             EXPECT_EQ(t.Orientation, 9);
+             EXPECT_TRUE(t.CursorCacheDC);
+         }},
+        // A scale on a track that does not exist: stored as read; the layout's own check
+        // refuses it at the host's Resize.
+        {"a scale on a missing track",
+         BagOf({{"ScaleTrackID0", L(99)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.Scales[0].TrackID, 99);
+             EXPECT_EQ(t.VarNum, 1);
+         },
+         QStringLiteral("Subscript out of range")},
+        // The layout's own overflow: reading goes on past it, the host's Resize reports it.
+        {"a plot area beyond any pixel",
+         BagOf({{"AreaLeft", Variant(1e300)}}),
+         {},
+         [](Trend& t) {
+             EXPECT_EQ(t.AreaLeft, 1e300);
+             EXPECT_EQ(t.TrackNum, 1);
+             EXPECT_EQ(t.BufferSize, 1000);
+         },
+         QStringLiteral("Overflow")},
+    };
     for (const Hostile& row : rows) {
         SCOPED_TRACE(row.what);
         test::ScriptedUi ui;
