@@ -96,14 +96,13 @@ template <class C> void Register(const char* control, std::initializer_list<cons
             ->UseRealTime();
 }
 
-// The Trend's seeds hold no hostile bag: its busiest ordinary one stands beside the others.
 const bool registered = [] {
     Register<vgk::meter::Meter>("meter", {"full.bag", "hostile.bag"});
     Register<vgk::gauge::Gauge>("gauge", {"full.bag", "hostile.bag"});
     Register<vgk::knob::Knob>("knob", {"full.bag", "hostile.bag"});
     Register<vgk::segdisplay::SegDisplay>("segdisplay", {"full.bag", "hostile.bag"});
     Register<vgk::toggle::Toggle>("toggle", {"full.bag", "hostile.bag"});
-    Register<vgk::trend::Trend>("trend", {"bands.bag"});
+    Register<vgk::trend::Trend>("trend", {"bands.bag", "hostile.bag"});
     return true;
 }();
 

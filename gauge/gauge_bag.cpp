@@ -10,9 +10,8 @@
 
 namespace vgk::gauge {
 
-// A count above its list's limit reads as the limit; one below 1 is kept as read and gives no
-// list (no item key is read).
-constexpr auto Above = schema::CountAbove::Cap;
+// A count above its list's limit leaves the list as it was; one below 1 is kept as read and gives
+// no list (no item key is read).
 constexpr auto Below = schema::CountBelow::EmptyList;
 
 void Gauge::WriteProperties(PropertyBag& bag) {
@@ -35,12 +34,12 @@ void Gauge::ReadProperties(PropertyBag& bag) {
     bag::ReadFrameValues(bag, h);
     // 3-8. The lists from blank records; band and pointer pictures through their setters, with
     // the selector on each item in turn and 0 afterwards.
-    schema::ReadList(bag, *this, PanelList(), Above, Below);
-    schema::ReadList(bag, *this, BandList(), Above, Below);
+    schema::ReadList(bag, *this, PanelList(), Below);
+    schema::ReadList(bag, *this, BandList(), Below);
     bag::ReadCaptions(bag, h);
     bag::ReadFonts(bag, h);
-    schema::ReadList(bag, *this, PointerList(), Above, Below);
-    schema::ReadList(bag, *this, TicList(), Above, Below);
+    schema::ReadList(bag, *this, PointerList(), Below);
+    schema::ReadList(bag, *this, TicList(), Below);
     // 9. The full redraw.
     GuardedStep([this] { RedrawAll(); });
 }

@@ -11,9 +11,8 @@
 
 namespace vgk::knob {
 
-// A count above its list's limit reads as the limit; one below 1 is kept as read and gives no
-// list (no item key is read).
-constexpr auto Above = schema::CountAbove::Cap;
+// A count above its list's limit leaves the list as it was; one below 1 is kept as read and gives
+// no list (no item key is read).
 constexpr auto Below = schema::CountBelow::EmptyList;
 
 namespace {
@@ -84,9 +83,9 @@ void Knob::ReadProperties(PropertyBag& bag) {
     // 6. The settings, the three pictures through their setters.
     ReadSettings(bag, *this);
     // 7-9. The lists from blank records.
-    schema::ReadList(bag, *this, AnnularList(), Above, Below);
+    schema::ReadList(bag, *this, AnnularList(), Below);
     bag::ReadCaptions(bag, h);
-    schema::ReadList(bag, *this, TicList(), Above, Below);
+    schema::ReadList(bag, *this, TicList(), Below);
     // 10. The full redraw.
     GuardedStep([this] { RedrawAll(); });
 }

@@ -1,9 +1,10 @@
 // The Meter's property bag: the user-control values, AutoResize, the frame, then the panel,
 // annular, caption, font, hand and tic blocks (a count key, then every item's keys), written and
 // read in that order. Reading rebuilds each list from blank records (the annular and tic lists
-// only for a stored count above 0; a count above a list's limit reads as the limit), loads the
-// pictures through their setters with PanelID and HandID stepped, and ends with one full redraw.
-// Every key is a step of its own: one the bag refuses or whose value does not convert is left.
+// only for a stored count above 0; a count above a list's limit leaves the list as it was), loads
+// the pictures through their setters with PanelID and HandID stepped, and ends with one full
+// redraw. Every key is a step of its own: one the bag refuses or whose value does not convert is
+// left.
 #include "meter/meter.h"
 #include "meter/meter_lists.h"
 
@@ -16,8 +17,6 @@
 namespace vgk::meter {
 
 namespace {
-
-constexpr auto Cap = schema::CountAbove::Cap;
 
 const QString& AutoResizeKey() {
     static const QString key = QStringLiteral("AutoResize");
@@ -32,7 +31,7 @@ void ReadListWhenFilled(const PropertyBag& bag, Meter& m, const schema::ItemList
     if (!GuardedStep(
             [&] { n = bag.ReadProperty(list.countName, Variant(list.bagCountDefault)).toLong(); }))
         return;
-    if (n > 0) schema::ReadList(bag, m, list, Cap);
+    if (n > 0) schema::ReadList(bag, m, list);
 }
 
 // The rows of a list's schema in the bag's writing order: each move puts its row right after the
@@ -99,11 +98,11 @@ void Meter::ReadProperties(PropertyBag& bag) {
     });
     bag::ReadFrameValues(bag, h);
     // 3.-9. The lists; the panels' and hands' pictures through their setters.
-    schema::ReadList(bag, *this, PanelList(), Cap);
+    schema::ReadList(bag, *this, PanelList());
     ReadListWhenFilled(bag, *this, AnnularList());
     bag::ReadCaptions(bag, h);
     bag::ReadFonts(bag, h);
-    schema::ReadList(bag, *this, HandList(), Cap);
+    schema::ReadList(bag, *this, HandList());
     GuardedStep([this] {
         if (GrabbedHand > HandNum - 1) GrabbedHand = -1;
     });

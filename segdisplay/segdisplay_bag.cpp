@@ -22,8 +22,8 @@ void SegDisplay::WriteProperties(PropertyBag& bag) {
 }
 
 // Values go straight into the fields, without the setters' rules, redraws or reports (but the
-// background picture, through its setter). A count below 1 leaves its list and count as they
-// were; a count above its bound reads as the bound. The platform's load runs Resize afterwards:
+// background picture, through its setter). A count below 1 or above its bound leaves its list
+// and count as they were. The platform's load runs Resize afterwards:
 // back buffer, layout, the full redraw and the one Resize event.
 void SegDisplay::ReadProperties(PropertyBag& bag) {
     Host h = frameHost();
@@ -33,7 +33,7 @@ void SegDisplay::ReadProperties(PropertyBag& bag) {
         timBlink.put_Interval(
             bag.ReadProperty(QStringLiteral("BlinkRate"), Variant(std::int32_t(500))).toLong());
     });
-    schema::ReadList(bag, *this, StoredClusterList(), schema::CountAbove::Cap);
+    schema::ReadList(bag, *this, StoredClusterList());
     for (std::int32_t i = 0; i < LEDClusterNum && std::size_t(i) < Clusters.size(); ++i) {
         LEDClusterID = i;
         GuardedStep([&] {

@@ -91,13 +91,12 @@ const CaptionSchema& CaptionRows() {
     return s;
 }
 
-// A count read as a Long (above hi: hi), or false when it does not convert or lies below lo.
+// A count read as a Long, or false when it does not convert or lies outside lo..hi.
 bool ReadCount(const PropertyBag& bag, const QString& key, const Variant& def, std::int32_t lo,
                std::int32_t hi, std::int32_t& n) {
     std::int32_t v = 0;
     if (!GuardedStep([&] { v = bag.ReadProperty(key, def).toLong(); })) return false;
-    if (v < lo) return false;
-    v = std::min(v, hi);
+    if (v < lo || v > hi) return false;
     n = v;
     return true;
 }

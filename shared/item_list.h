@@ -292,34 +292,31 @@ void WriteList(PropertyBag& bag, const Host& h, const ItemList<Host, R>& L) {
                 row.field);
 }
 
-// What reading does with a count above the list's maxCount: leave the list as it was, or read
-// maxCount items (the keys of later items are not read).
-enum class CountAbove : std::uint8_t { Keep, Cap };
 // What a stored count below 1 does: leaves the list as it was, or empties it and is kept as read
 // (the Gauge's and Knob's rule).
 enum class CountBelow : std::uint8_t { KeepList, EmptyList };
 
 // Reads a list in the same order. The count must convert and lie within the list's bounds
-// (minCount..maxCount; with CountAbove::Cap a larger count reads as maxCount), else the list and
-// its count are left as they were; then the list is
-// replaced by that many blank records and each key read into its field, absent keys giving the
-// row's default; a value that does not convert leaves its field blank. A list with picture rows
-// selects each item before its keys, loads the pictures through the picture setter, and ends
-// with the selector at 0.
+// (minCount..maxCount; a count above maxCount never sizes it, whatever the CountBelow rule), else
+// the list and its count are left as they were and no item key is read. Then the list is replaced
+// by that many blank records and each key read into its field, absent keys giving the row's
+// default; a value that does not convert leaves its field blank. A list with picture rows selects
+// each item before its keys, loads the pictures through the picture setter, and ends with the
+// selector at 0.
 template <class Host, class R>
 void ReadList(const PropertyBag& bag, Host& h, const ItemList<Host, R>& L,
-              CountAbove above = CountAbove::Keep, CountBelow below = CountBelow::KeepList) {
+              CountBelow below = CountBelow::KeepList) {
     std::int32_t n = 0;
     if (!GuardedStep(
             [&] { n = bag.ReadProperty(L.countName, Variant(L.bagCountDefault)).toLong(); }))
         return;
-    if (above == CountAbove::Cap && n > L.maxCount) n = L.maxCount;
+    if (n > L.maxCount) return;
     if (below == CountBelow::EmptyList && n < 1) {
         std::vector<R>().swap(h.*L.items);
         h.*L.count = n;
         return;
     }
-    if (n < L.minCount || n > L.maxCount) return;
+    if (n < L.minCount) return;
     if (!GuardedStep([&] { std::vector<R>(std::size_t(n)).swap(h.*L.items); })) return;
     h.*L.count = n;
     const bool pictures =

@@ -95,27 +95,26 @@ void Trend::WriteProperties(PropertyBag& bag) {
 }
 
 void Trend::ReadProperties(PropertyBag& bag) {
-    constexpr auto Cap = schema::CountAbove::Cap;
     Host h = frameHost();
     // 1-4. The user-control values straight to the object; AutoRedraw; the background picture
     // through its setter; the other frame values and the chart settings without setters.
     bag::ReadUserControlValues(bag, h);
     bag::ReadFrameValues(bag, h);
     bag::ReadRows(bag, ChartSettings(), *this);
-    // 5. The lists from blank records (a count above a list's limit reads as the limit); pictures
-    // through their setters, selectors 0 afterwards.
-    schema::ReadList(bag, *this, TrackList(), Cap);
+    // 5. The lists from blank records (a count above a list's limit leaves the list as it was);
+    // pictures through their setters, selectors 0 afterwards.
+    schema::ReadList(bag, *this, TrackList());
     TrackID = 0;
-    schema::ReadList(bag, *this, ScaleList(), Cap);
-    schema::ReadList(bag, *this, VarList(), Cap);
-    schema::ReadList(bag, *this, AnnotationList(), Cap);
-    schema::ReadList(bag, *this, LegendList(), Cap);
+    schema::ReadList(bag, *this, ScaleList());
+    schema::ReadList(bag, *this, VarList());
+    schema::ReadList(bag, *this, AnnotationList());
+    schema::ReadList(bag, *this, LegendList());
     LegendID = 0;
-    schema::ReadList(bag, *this, MarkList(), Cap);
+    schema::ReadList(bag, *this, MarkList());
     MarkID = 0;
-    schema::ReadList(bag, *this, YBandList(), Cap);
+    schema::ReadList(bag, *this, YBandList());
     YBandID = 0;
-    schema::ReadList(bag, *this, XBandList(), Cap);
+    schema::ReadList(bag, *this, XBandList());
     XBandID = 0;
     bag::ReadCaptions(bag, h);
     // 6. The fonts.

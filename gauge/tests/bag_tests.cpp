@@ -117,9 +117,10 @@ TEST(GaugeBag, HostileBagFailsOnlyWhatIsBad) {
     test::ScriptedUi ui;
     ui.allowUnexpected();
     const PropertyBag bag = BagOf({
-        {"PointerNum", L(1000000)},
+        {"PointerNum", L(4)},
         {"BandNum", L(-4)},
-        {"PanelNum", L(0)},
+        {"PanelNum", L(101)},
+        {"PanelMax0", Variant(50.0)},
         {"TicNum", L(3)},
         {"CaptionNum", L(5000)},
         {"FontNum", L(99)},
@@ -132,14 +133,15 @@ TEST(GaugeBag, HostileBagFailsOnlyWhatIsBad) {
         {"PointerPictureFile3", Variant(QStringLiteral("/nowhere/p.png"))},
     });
     Loaded g(bag);
-    EXPECT_EQ(g->PointerNum, 100);
-    EXPECT_EQ(g->Pointers.size(), 100u);
+    EXPECT_EQ(g->Pointers.size(), 4u);
     EXPECT_EQ(g->BandNum, -4);
     EXPECT_TRUE(g->Bands.empty());
+    // Counts above their lists' limits leave the lists as they were (empty, before reading).
     EXPECT_EQ(g->PanelNum, 0);
     EXPECT_TRUE(g->Panels.empty());
-    EXPECT_EQ(g->CaptionNum, 1000);
-    EXPECT_EQ(g->FontNum, 20);
+    EXPECT_EQ(g->CaptionNum, 0);
+    EXPECT_TRUE(g->Captions.empty());
+    EXPECT_EQ(g->FontNum, 0);
     EXPECT_EQ(g->Pointers[0].DigitalFontID, 30);
     EXPECT_EQ(g->Pointers[0].Value, 0);
     EXPECT_EQ(g->Pointers[3].PictureFile, QString());
@@ -154,7 +156,7 @@ TEST(GaugeBag, HostileBagFailsOnlyWhatIsBad) {
     g->MouseMove(1, 0, 20, 10);
     g->MouseUp(1, 0, 20, 10);
     const PropertyBag again = Saved(*g.g);
-    EXPECT_EQ(again.ReadProperty(QStringLiteral("PointerNum")).toLong(), 100);
+    EXPECT_EQ(again.ReadProperty(QStringLiteral("PointerNum")).toLong(), 4);
 }
 
 TEST(GaugeBag, AMissingPanelKeyTakesItsDefaultAndExtraItemsAreIgnored) {

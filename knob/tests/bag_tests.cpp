@@ -123,7 +123,7 @@ TEST(KnobBag, HostileBagFailsOnlyWhatIsBad) {
     ui.allowUnexpected();
     PropertyBag bag;
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, Variant>>{
-             {"TicNum", L(1000000)},
+             {"TicNum", L(3)},
              {"AnnularNum", L(-3)},
              {"CaptionNum", L(5000)},
              {"FontNum", L(0)},
@@ -141,11 +141,11 @@ TEST(KnobBag, HostileBagFailsOnlyWhatIsBad) {
          })
         bag.set(QString::fromLatin1(key), value);
     Loaded k(bag);
-    EXPECT_EQ(k->TicNum, 100);
-    EXPECT_EQ(k->Tics.size(), 100u);
+    EXPECT_EQ(k->Tics.size(), 3u);
     EXPECT_EQ(k->AnnularNum, -3);
     EXPECT_TRUE(k->Annulars.empty());
-    EXPECT_EQ(k->CaptionNum, 1000);
+    EXPECT_EQ(k->CaptionNum, 0); // above its limit: the list stays as it was
+    EXPECT_TRUE(k->Captions.empty());
     EXPECT_EQ(k->Fonts.size(), 0u); // FontNum below 1 leaves the list as it was
     EXPECT_EQ(k->DigitalFontID, 40);
     EXPECT_EQ(k->Tics[0].MajorNum, 0);

@@ -191,14 +191,14 @@ TEST(MeterBag, AHostileBagFailsOnlyItsOwnStepsAndTheRestIsDrawn) {
         {"AnnularNum", L(2)},
         {"AnnularPanelID0", L(-1)},
         {"AnnularPanelID1", L(4)},
-        {"CaptionNum", L(2012)},
+        {"CaptionNum", L(2)},
         {"CaptionFontID0", L(99)},
         {"HandDigitalFontID0", L(-7)},
         {"HandPanelID1", L(-1)},
         {"FontNum", L(50)},
-        {"HandNum", L(500)},
+        {"HandNum", L(2)},
         {"HandValue0", Variant(500.0)},
-        {"TicNum", L(5000)},
+        {"TicNum", L(4)},
         {"TicNumberFontID0", L(99)},
         {"TicLineNum1", L(0)},
         {"TicMajorNum2", L(0)},
@@ -211,23 +211,48 @@ TEST(MeterBag, AHostileBagFailsOnlyItsOwnStepsAndTheRestIsDrawn) {
     EXPECT_EQ(m->Panels[0].Top, 3);  // reading went on
     EXPECT_EQ(m->Annulars[0].PanelID, -1);
     EXPECT_EQ(m->Annulars[1].PanelID, 1); // the drawing's fall-back to the last panel, kept
-    EXPECT_EQ(m->CaptionNum, 1000);       // counts above a list's limit read as the limit
-    EXPECT_EQ(m->FontNum, 20);
-    EXPECT_EQ(m->HandNum, 100);
+    EXPECT_EQ(m->FontNum, 0);             // above its limit: the list stays as it was
+    EXPECT_TRUE(m->Fonts.empty());
     EXPECT_EQ(m->Hands[0].Value, 500);
     EXPECT_EQ(m->Captions[0].FontID, 99);
     EXPECT_EQ(m->Hands[0].DigitalFontID, -7);
-    EXPECT_EQ(m->TicNum, 100);
     EXPECT_EQ(m->Tics[0].NumberFontID, 99);
-    EXPECT_EQ(m->Tics.size(), 100u);
-    // The dial was drawn: the face of panel 0 and the marks of tic sets 4 on.
+    // The dial was drawn: the face of panel 0 and the marks of the tic sets.
     const QImage img = m->Image().image();
     EXPECT_NE(img.pixelColor(120, 120), img.pixelColor(2, 2));
     EXPECT_EQ(ui.count(), 0u);
     // What reading stored, writing saves as held.
     const PropertyBag again = Saved(*m.m);
-    EXPECT_EQ(again.find(QStringLiteral("TicNum"))->toLong(), 100);
+    EXPECT_EQ(again.find(QStringLiteral("TicNum"))->toLong(), 4);
     EXPECT_EQ(again.find(QStringLiteral("TicLineNum1"))->toLong(), 0);
+}
+
+TEST(MeterBag, ACountAboveItsLimitLeavesItsListAsItWasAndTheOthersAreRead) {
+    const struct {
+        const char* count;
+        std::int32_t limit;
+        const char* itemKey;
+        std::function<std::size_t(const Meter&)> size;
+    } lists[] = {
+        {"PanelNum", 100, "PanelTop0", [](const Meter& m) { return m.Panels.size(); }},
+        {"AnnularNum", 100, "AnnularPanelID0", [](const Meter& m) { return m.Annulars.size(); }},
+        {"CaptionNum", 1000, "CaptionX0", [](const Meter& m) { return m.Captions.size(); }},
+        {"FontNum", 20, "Font0", [](const Meter& m) { return m.Fonts.size(); }},
+        {"HandNum", 100, "HandValue0", [](const Meter& m) { return m.Hands.size(); }},
+        {"TicNum", 100, "TicLineNum0", [](const Meter& m) { return m.Tics.size(); }},
+    };
+    for (const auto& over : lists) {
+        SCOPED_TRACE(over.count);
+        PropertyBag bag;
+        for (const auto& l : lists) {
+            bag.set(QString::fromLatin1(l.count), L(&l == &over ? l.limit + 1 : 1));
+            bag.set(QString::fromLatin1(l.itemKey), L(1));
+        }
+        Loaded m(bag);
+        for (const auto& l : lists)
+            EXPECT_EQ(l.size(*m.m), &l == &over ? 0u : 1u) << l.count;
+        EXPECT_EQ(m->getProperty(QString::fromLatin1(over.count)).toLong(), 0);
+    }
 }
 
 TEST(MeterBag, ReadingReplacesPicturesAndReleasesTheOldImages) {

@@ -119,7 +119,7 @@ TEST(SegDisplayBag, HostileRowsLoadAndDrawWhatTheyCan) {
         std::size_t cells0;
     } cases[] = {
         {BagOf({{"LEDClusterNum", -1}}), 0, 0},
-        {BagOf({{"LEDClusterNum", 5000}}), 100, 7},
+        {BagOf({{"LEDClusterNum", 5000}, {"LEDBitNum0", 3}}), 0, 0}, // above the limit: as it was
         {BagOf({{"LEDBitNum0", 1000000000}, {"Mode0", 1}, {"LeadingZeros0", -1}}), 1, 100},
         {BagOf({{"LEDBitNum0", -4}}), 1, 0},
         {BagOf({{"CaptionNum", 2}, {"CaptionFontID0", 99}, {"CaptionText1", QStringLiteral("ok")}}),

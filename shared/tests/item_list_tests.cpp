@@ -289,16 +289,37 @@ TEST(ItemListBag, WritesInKeyOrderOmittingDefaultsAndReadsBack) {
 }
 
 TEST(ItemListBag, BadCountsAndValuesAreHandledWithoutCrash) {
-    const Variant counts[] = {Variant(std::int32_t(-1)), Variant(std::int32_t(6)),
-                              Variant(std::numeric_limits<std::int32_t>::max()), Variant(1e300),
-                              Variant(QStringLiteral("lots"))};
-    for (const Variant& count : counts) {
+    // A count that cannot size the list, one above its limit included, leaves the list and its
+    // count as they were and reads no item key, under either rule for counts below 1 (which
+    // differ only there).
+    const struct {
+        Variant count;
+        CountBelow below;
+        bool kept;
+    } cases[] = {
+        {Variant(std::int32_t(-1)), CountBelow::KeepList, true},
+        {Variant(std::int32_t(-1)), CountBelow::EmptyList, false},
+        {Variant(std::int32_t(6)), CountBelow::KeepList, true},
+        {Variant(std::int32_t(6)), CountBelow::EmptyList, true},
+        {Variant(std::numeric_limits<std::int32_t>::max()), CountBelow::EmptyList, true},
+        {Variant(std::numeric_limits<std::int32_t>::max()), CountBelow::KeepList, true},
+        {Variant(1e300), CountBelow::EmptyList, true},
+        {Variant(QStringLiteral("lots")), CountBelow::EmptyList, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count.toString().toStdString());
         Host h;
         PutCount(h, List(), 2);
         h.Items[1].Width = 9;
         PropertyBag bag;
-        bag.set(QStringLiteral("ItemNum"), count);
-        ReadList(bag, h, List());
+        bag.set(QStringLiteral("ItemNum"), c.count);
+        bag.set(QStringLiteral("ItemWidth1"), Variant(std::int32_t(4)));
+        ReadList(bag, h, List(), c.below);
+        if (!c.kept) {
+            EXPECT_EQ(h.ItemNum, -1);
+            EXPECT_TRUE(h.Items.empty());
+            continue;
+        }
         EXPECT_EQ(h.ItemNum, 2);
         EXPECT_EQ(h.Items.size(), 2u);
         EXPECT_EQ(h.Items[1].Width, 9);

@@ -637,12 +637,13 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
     const QString missing = QStringLiteral("/nonexistent/vgk/gone.png");
     const std::vector<Hostile> rows = {
         {"huge track count",
-         BagOf({{"TrackNum", L(std::numeric_limits<std::int32_t>::max())}}),
+         BagOf({{"TrackNum", L(std::numeric_limits<std::int32_t>::max())},
+                {"TrackFillStartColor0", L(5)}}),
          {},
          [](Trend& t) {
-             EXPECT_EQ(t.TrackNum, 50);
-             ASSERT_EQ(t.Tracks.size(), 50u);
-             EXPECT_EQ(t.Tracks[49].Stop, 1);
+             EXPECT_EQ(t.TrackNum, 0);
+             EXPECT_TRUE(t.Tracks.empty());
+             EXPECT_EQ(t.ScaleNum, 1);
          }},
         {"negative and unreadable counts",
          BagOf({{"VarNum", L(-7)},
@@ -658,14 +659,20 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
              EXPECT_EQ(t.CaptionNum, 0);
              EXPECT_EQ(t.FontNum, 0);
          }},
-        {"counts above their limits",
-         BagOf({{"CaptionNum", L(5000)}, {"FontNum", L(99)}, {"XBandNum", L(51)}}),
+        {"counts above their limits leave their lists as they were",
+         BagOf({{"CaptionNum", L(5000)},
+                {"FontNum", L(99)},
+                {"XBandNum", L(51)},
+                {"XBandStart0", Variant(3.0)},
+                {"YBandNum", L(2)}}),
          {},
          [](Trend& t) {
-             EXPECT_EQ(t.CaptionNum, 1000);
-             EXPECT_EQ(t.Captions.size(), 1000u);
-             EXPECT_EQ(t.FontNum, 20);
-             EXPECT_EQ(t.XBandNum, 50);
+             EXPECT_EQ(t.CaptionNum, 0);
+             EXPECT_TRUE(t.Captions.empty());
+             EXPECT_EQ(t.FontNum, 0);
+             EXPECT_EQ(t.XBandNum, 0);
+             EXPECT_TRUE(t.XBands.empty());
+             EXPECT_EQ(t.YBands.size(), 2u);
          }},
         {"items from blank records with the tables' defaults",
          BagOf({{"ScaleNum", L(2)},
@@ -690,8 +697,8 @@ TEST(TrendBag, ForeignBagsLoadWithoutCrashOrUnboundedAllocation) {
              EXPECT_TRUE(t.Legends.empty());
              EXPECT_EQ(t.MarkNum, 0);
              EXPECT_TRUE(t.Marks.empty());
-             EXPECT_EQ(t.AnnotationNum, 100);
-             EXPECT_EQ(t.Annotations.size(), 100u);
+             EXPECT_EQ(t.AnnotationNum, 0);
+             EXPECT_TRUE(t.Annotations.empty());
          }},
         {"overlays off every list and every pixel",
          BagOf({{"MarkNum", L(3)},
