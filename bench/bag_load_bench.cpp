@@ -97,12 +97,12 @@ template <class C> void Register(const char* control, std::initializer_list<cons
 }
 
 const bool registered = [] {
-    Register<vgk::meter::Meter>("meter", {"full.bag", "hostile.bag"});
-    Register<vgk::gauge::Gauge>("gauge", {"full.bag", "hostile.bag"});
-    Register<vgk::knob::Knob>("knob", {"full.bag", "hostile.bag"});
-    Register<vgk::segdisplay::SegDisplay>("segdisplay", {"full.bag", "hostile.bag"});
+    Register<vgk::meter::Meter>("meter", {"full.bag", "hostile.bag", "sizes.bag"});
+    Register<vgk::gauge::Gauge>("gauge", {"full.bag", "hostile.bag", "sizes.bag"});
+    Register<vgk::knob::Knob>("knob", {"full.bag", "hostile.bag", "sizes.bag"});
+    Register<vgk::segdisplay::SegDisplay>("segdisplay", {"full.bag", "hostile.bag", "sizes.bag"});
     Register<vgk::toggle::Toggle>("toggle", {"full.bag", "hostile.bag"});
-    Register<vgk::trend::Trend>("trend", {"bands.bag", "hostile.bag"});
+    Register<vgk::trend::Trend>("trend", {"bands.bag", "hostile.bag", "sizes.bag"});
     return true;
 }();
 
