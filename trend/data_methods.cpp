@@ -118,6 +118,20 @@ bool PlainOldestX(double x) {
     return std::fabs(x) > 0; // false for zeros and NaN
 }
 
+// Long rings of many variables are more write streams than the processor follows on its own,
+// and an add whose line is not in the cache waits for it: the plain road asks for each ring's
+// line WriteAhead positions on (two lines of doubles, early enough for a line from memory).
+constexpr std::size_t WriteAhead = 16;
+
+// Asks for the cache line `ahead` elements past `slot`, to be written soon. A prefetch is a hint
+// that never faults, so the address may lie past the ring or the matrix (it is formed as a
+// number, never as a pointer).
+inline void PrefetchForWrite(const double* slot, std::size_t ahead) noexcept {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(slot) +
+                                                     ahead * sizeof(double)),
+                       1);
+}
+
 // One sample into v's ring of the running store (the ring wraps first when full), counted for the
 // block extremes, with XMax following it. `checked`: the writes check the matrices' shape (raising
 // the run-time error 9 outside them); without, the caller has made sure the write position lies in
@@ -132,8 +146,12 @@ inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, doubl
         t.YSamples.put(r.WriteIndex, v, y);
         t.XSamples.put(r.WriteIndex, v, x);
     } else {
-        t.YSamples.putUnchecked(r.WriteIndex, v, y);
-        t.XSamples.putUnchecked(r.WriteIndex, v, x);
+        double* const ys = t.YSamples.slotUnchecked(r.WriteIndex, v);
+        double* const xs = t.XSamples.slotUnchecked(r.WriteIndex, v);
+        *ys = y;
+        *xs = x;
+        PrefetchForWrite(ys, WriteAhead);
+        PrefetchForWrite(xs, WriteAhead);
     }
     t.Extremes.stored(v); // folded in when the extremes are next read
     r.LastX = x;

@@ -135,10 +135,12 @@ public:
     const T& at(std::int32_t position, std::int32_t variable) const {
         return data_[index(position, variable)];
     }
-    // put() and the const at() without their checks, for a caller that has made sure the
-    // matrix is allocated and (position, variable) lies in it.
-    void putUnchecked(std::int32_t position, std::int32_t variable, T value) noexcept {
-        data_[std::size_t(variable) * std::size_t(positions_) + std::size_t(position)] = value;
+    // The element put() writes and the const at() reads, without their checks, for a caller
+    // that has made sure the matrix is allocated and (position, variable) lies in it. A write
+    // through the pointer leaves the stamp as it was, as put() does.
+    T* slotUnchecked(std::int32_t position, std::int32_t variable) noexcept {
+        return data_.data() +
+               (std::size_t(variable) * std::size_t(positions_) + std::size_t(position));
     }
     const T& atUnchecked(std::int32_t position, std::int32_t variable) const noexcept {
         return data_[std::size_t(variable) * std::size_t(positions_) + std::size_t(position)];
