@@ -411,14 +411,22 @@ std::int32_t Trend::ScrollToXMax() noexcept {
     const RectI& P = Tracks[last].PlotRect;
     // g: the distance of the handle that shows XDisplayMax from the slider's XMax end, to the
     // handle's centre; L: the slider's length.
-    const bool horizontal = Orientation == 0, forward = Direction == 0;
-    const RectI& H = forward ? XSliderEndHandle : XSliderStartHandle;
-    const double pos = horizontal ? (forward ? XSliderEndPosX : XSliderStartPosX)
-                                  : (forward ? XSliderEndPosY : XSliderStartPosY);
-    const double centre = pos + (horizontal ? H.Width : H.Height) / 2.0;
-    const std::int64_t origin = horizontal ? P.X : P.Y;
-    const std::int32_t length = horizontal ? P.Width : P.Height;
-    const double g = forward ? double(origin + length) - centre : centre - double(origin);
+    std::int32_t length;
+    double g;
+    if (Orientation == 0 && Direction == 0) [[likely]] {
+        // The usual chart, in one straight road: the end handle against the right end.
+        length = P.Width;
+        g = double(std::int64_t(P.X) + length) - (XSliderEndPosX + XSliderEndHandle.Width / 2.0);
+    } else {
+        const bool horizontal = Orientation == 0, forward = Direction == 0;
+        const RectI& H = forward ? XSliderEndHandle : XSliderStartHandle;
+        const double pos = horizontal ? (forward ? XSliderEndPosX : XSliderStartPosX)
+                                      : (forward ? XSliderEndPosY : XSliderStartPosY);
+        const double centre = pos + (horizontal ? H.Width : H.Height) / 2.0;
+        const std::int64_t origin = horizontal ? P.X : P.Y;
+        length = horizontal ? P.Width : P.Height;
+        g = forward ? double(origin + length) - centre : centre - double(origin);
+    }
     const double L = length;
     if (L == 0) [[unlikely]]
         return 11; // a last track without length along x
