@@ -19,6 +19,15 @@ namespace vgk::trend {
 
 namespace {
 
+// Whether a vector has an element i. The bound is compared in bytes, so a record whose size is
+// not a power of two costs the add no division.
+template <class T> bool Holds(const std::vector<T>& vec, std::size_t i) noexcept {
+    const T* const first = vec.data();
+    const auto bytes = std::size_t(reinterpret_cast<const char*>(first + vec.size()) -
+                                   reinterpret_cast<const char*>(first));
+    return i < (std::size_t(1) << 32) && i * sizeof(T) < bytes;
+}
+
 bool VarOk(const Trend& t, std::int32_t v) {
     return v >= 0 && v < t.VarNum && std::size_t(v) < t.Vars.size();
 }
@@ -109,6 +118,20 @@ bool PlainOldestX(double x) {
     return std::fabs(x) > 0; // false for zeros and NaN
 }
 
+// Long rings of many variables are more write streams than the processor follows on its own,
+// and an add whose line is not in the cache waits for it: the plain road asks for each ring's
+// line WriteAhead positions on (two lines of doubles, early enough for a line from memory).
+constexpr std::size_t WriteAhead = 16;
+
+// Asks for the cache line `ahead` elements past `slot`, to be written soon. A prefetch is a hint
+// that never faults, so the address may lie past the ring or the matrix (it is formed as a
+// number, never as a pointer).
+inline void PrefetchForWrite(const double* slot, std::size_t ahead) noexcept {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(slot) +
+                                                     ahead * sizeof(double)),
+                       1);
+}
+
 // One sample into v's ring of the running store (the ring wraps first when full), counted for the
 // block extremes, with XMax following it. `checked`: the writes check the matrices' shape (raising
 // the run-time error 9 outside them); without, the caller has made sure the write position lies in
@@ -123,8 +146,12 @@ inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, doubl
         t.YSamples.put(r.WriteIndex, v, y);
         t.XSamples.put(r.WriteIndex, v, x);
     } else {
-        t.YSamples.putUnchecked(r.WriteIndex, v, y);
-        t.XSamples.putUnchecked(r.WriteIndex, v, x);
+        double* const ys = t.YSamples.slotUnchecked(r.WriteIndex, v);
+        double* const xs = t.XSamples.slotUnchecked(r.WriteIndex, v);
+        *ys = y;
+        *xs = x;
+        PrefetchForWrite(ys, WriteAhead);
+        PrefetchForWrite(xs, WriteAhead);
     }
     t.Extremes.stored(v); // folded in when the extremes are next read
     r.LastX = x;
@@ -134,8 +161,8 @@ inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, doubl
 }
 
 // The kept minimum after variable v's oldest x became `now`; w is valid, holds every variable
-// and v is one of them.
-inline void FollowOldest(Trend::OldestXWork& w, std::size_t v, double now) {
+// and v is one of them (`single`: the only one).
+inline void FollowOldest(Trend::OldestXWork& w, std::size_t v, double now, bool single) {
     double& kept = w.oldest[v];
     const double before = kept;
     const double m = w.minimum;
@@ -143,7 +170,7 @@ inline void FollowOldest(Trend::OldestXWork& w, std::size_t v, double now) {
     // is plain too, "not above" means "equal".
     if (!PlainOldestX(now)) {
         w.valid = false;
-    } else if (w.oldest.size() == 1) {
+    } else if (single) {
         // One variable: its oldest x is the minimum, whichever way it moved.
         w.minimum = now;
         w.holders = 1;
@@ -199,12 +226,14 @@ constexpr std::int32_t NotPlain = -1;
 // fact does not hold. With `advance` the sample's x is v's LastX plus its DeltaX (AddY), else x
 // (AddXY).
 template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x, double y) {
-    if (v < 0 || v >= t.VarNum || std::size_t(v) >= t.Vars.size()) return NotPlain;
-    VarRecord& r = t.Vars[std::size_t(v)];
+    // A v below 0 becomes an index above every bound.
+    const auto i = std::size_t(std::uint32_t(v));
+    if (!Holds(t.Vars, i) || v >= t.VarNum) return NotPlain;
+    VarRecord& r = t.Vars[i];
     Trend::OldestXWork& w = t.OldestX;
     const bool statistics = t.StatEnabled != VariantFalse;
-    const bool marked = std::size_t(v) < t.StatisticsDue.size();
-    const bool due = marked && t.StatisticsDue[std::size_t(v)];
+    const bool marked = i < t.StatisticsDue.size();
+    const bool due = marked && t.StatisticsDue[i];
     // Checked one by one: each test is as good as certain, so its branch costs next to nothing.
     // A matrix of BufferSize (above 0) positions is allocated; with the write position not below
     // 0 (it wraps to 0 at BufferSize) and v below both matrices' variables, the unchecked writes
@@ -217,9 +246,10 @@ template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x
         return NotPlain;
     if constexpr (advance) x = r.LastX + r.DeltaX;
     StoreRunning<false>(t, r, v, x, y);
-    if (statistics) t.StatisticsDue[std::size_t(v)] = 1;
     const std::int32_t oldest = r.WriteIndex == t.BufferSize ? 0 : r.WriteIndex;
-    FollowOldest(w, std::size_t(v), t.XSamples.atUnchecked(oldest, v));
+    FollowOldest(w, i, t.XSamples.atUnchecked(oldest, v), t.VarNum == 1);
+    // A byte store may alias any field, so it comes after the fields' last reads.
+    if (statistics) t.StatisticsDue[i] = 1;
     if (!w.valid) [[unlikely]]
         return ScrollWalkingAndFinish(t);
     t.XMin = w.minimum;
@@ -358,7 +388,7 @@ void Trend::FollowOldestX(std::int32_t v) noexcept {
         } else if (w.oldest.size() != std::size_t(VarNum)) {
             w.valid = false;
         } else {
-            FollowOldest(w, std::size_t(v), GetOldestX(v));
+            FollowOldest(w, std::size_t(v), GetOldestX(v), VarNum == 1);
         }
     } catch (...) {
         w.valid = false;
@@ -375,19 +405,28 @@ void Trend::AutoScrollX() {
 
 std::int32_t Trend::ScrollToXMax() noexcept {
     const double span = XDisplayMax - XDisplayMin;
-    if (std::size_t(std::int64_t(TrackNum) - 1) >= Tracks.size()) [[unlikely]]
+    const auto last = std::size_t(std::uint32_t(TrackNum) - 1u);
+    if (!Holds(Tracks, last)) [[unlikely]]
         return 9; // TrackNum below 1 or above the list
-    const RectI& P = Tracks[std::size_t(TrackNum - 1)].PlotRect;
+    const RectI& P = Tracks[last].PlotRect;
     // g: the distance of the handle that shows XDisplayMax from the slider's XMax end, to the
     // handle's centre; L: the slider's length.
-    const bool horizontal = Orientation == 0, forward = Direction == 0;
-    const RectI& H = forward ? XSliderEndHandle : XSliderStartHandle;
-    const double pos = horizontal ? (forward ? XSliderEndPosX : XSliderStartPosX)
-                                  : (forward ? XSliderEndPosY : XSliderStartPosY);
-    const double centre = pos + (horizontal ? H.Width : H.Height) / 2.0;
-    const std::int64_t origin = horizontal ? P.X : P.Y;
-    const std::int32_t length = horizontal ? P.Width : P.Height;
-    const double g = forward ? double(origin + length) - centre : centre - double(origin);
+    std::int32_t length;
+    double g;
+    if (Orientation == 0 && Direction == 0) [[likely]] {
+        // The usual chart, in one straight road: the end handle against the right end.
+        length = P.Width;
+        g = double(std::int64_t(P.X) + length) - (XSliderEndPosX + XSliderEndHandle.Width / 2.0);
+    } else {
+        const bool horizontal = Orientation == 0, forward = Direction == 0;
+        const RectI& H = forward ? XSliderEndHandle : XSliderStartHandle;
+        const double pos = horizontal ? (forward ? XSliderEndPosX : XSliderStartPosX)
+                                      : (forward ? XSliderEndPosY : XSliderStartPosY);
+        const double centre = pos + (horizontal ? H.Width : H.Height) / 2.0;
+        const std::int64_t origin = horizontal ? P.X : P.Y;
+        length = horizontal ? P.Width : P.Height;
+        g = forward ? double(origin + length) - centre : centre - double(origin);
+    }
     const double L = length;
     if (L == 0) [[unlikely]]
         return 11; // a last track without length along x
@@ -415,8 +454,7 @@ std::int32_t Trend::ScrollToXMax() noexcept {
     return done != NotPlain ? done : AddGeneral<true>(*this, nVarID, 0, nYValue);
 }
 
-[[gnu::flatten]] std::int32_t Trend::AddXY(std::int32_t nVarID, double nXData,
-                                           double nYData) {
+[[gnu::flatten]] std::int32_t Trend::AddXY(std::int32_t nVarID, double nXData, double nYData) {
     const std::int32_t done = AddPlain<false>(*this, nVarID, nXData, nYData);
     return done != NotPlain ? done : AddGeneral<false>(*this, nVarID, nXData, nYData);
 }

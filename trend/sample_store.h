@@ -135,10 +135,12 @@ public:
     const T& at(std::int32_t position, std::int32_t variable) const {
         return data_[index(position, variable)];
     }
-    // put() and the const at() without their checks, for a caller that has made sure the
-    // matrix is allocated and (position, variable) lies in it.
-    void putUnchecked(std::int32_t position, std::int32_t variable, T value) noexcept {
-        data_[std::size_t(variable) * std::size_t(positions_) + std::size_t(position)] = value;
+    // The element put() writes and the const at() reads, without their checks, for a caller
+    // that has made sure the matrix is allocated and (position, variable) lies in it. A write
+    // through the pointer leaves the stamp as it was, as put() does.
+    T* slotUnchecked(std::int32_t position, std::int32_t variable) noexcept {
+        return data_.data() +
+               (std::size_t(variable) * std::size_t(positions_) + std::size_t(position));
     }
     const T& atUnchecked(std::int32_t position, std::int32_t variable) const noexcept {
         return data_[std::size_t(variable) * std::size_t(positions_) + std::size_t(position)];
@@ -263,23 +265,25 @@ public:
                 levels_.emplace_back(std::size_t(per) * std::size_t(x.variables()));
                 perLevel_.push_back(per);
             }
+            pending_.assign(std::size_t(x.variables()), 0);
         } catch (const std::bad_alloc&) {
             std::vector<Block>().swap(blocks_);
             std::vector<std::vector<Node>>().swap(levels_);
             perLevel_.clear();
+            std::vector<std::int64_t>().swap(pending_);
             return;
         }
+        // pending_ holds one count per variable from here on: stored() relies on it.
         positions_ = x.positions();
         variables_ = x.variables();
         perVariable_ = positions_ / BlockSize;
-        pending_.assign(std::size_t(variables_), 0);
         for (std::int32_t v = 0; v < variables_; ++v)
             refold(x, y, v);
     }
     // A sample was written through put() into the variable's ring at the position after the
     // last one: it is folded in by catchUp(), so an add costs no more than this count.
     void stored(std::int32_t variable) noexcept {
-        if (std::size_t(variable) < pending_.size()) ++pending_[std::size_t(variable)];
+        if (std::uint32_t(variable) < std::uint32_t(variables_)) ++pending_[std::size_t(variable)];
     }
     // Folds in what stored() counted, the samples before `next(v)` (a variable's next write
     // position, 1 to positions after a store) in the order they were written; a variable with
@@ -330,7 +334,7 @@ public:
             return;
         }
         // Selected, not branched on: noisy samples make these comparisons unpredictable.
-        const bool lower = y < k.lo, higher = y > k.hi;
+        const bool lower = y<k.lo, higher = y> k.hi;
         k.plain = k.plain & finite & (x >= k.lastX);
         k.finite = k.finite & finite;
         k.lo = lower ? y : k.lo;

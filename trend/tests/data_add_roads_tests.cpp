@@ -47,7 +47,8 @@ struct Twin {
             c->Frame.AutoRedraw = VariantFalse;
             // Steps that are not exact in binary, so the display window's span drifts as the
             // scroll recomputes it.
-            for (std::int32_t v = 0; v < 3; ++v) c->Vars[std::size_t(v)].DeltaX = 0.1 + v / 3.0;
+            for (std::int32_t v = 0; v < 3; ++v)
+                c->Vars[std::size_t(v)].DeltaX = 0.1 + v / 3.0;
             c->put_XSpan(4.7);
         });
     }
@@ -59,8 +60,7 @@ struct Twin {
 
     void addY(std::int32_t v, double y) {
         const std::int32_t a = direct->AddY(v, y);
-        const std::int32_t b =
-            reference->AddYArray(v, Variant(SafeArray::fromDoubles({y})));
+        const std::int32_t b = reference->AddYArray(v, Variant(SafeArray::fromDoubles({y})));
         refused += a == 0;
         ASSERT_EQ(a, b) << "AddY(" << v << ", " << y << ") at step " << step;
         compare();
@@ -231,21 +231,25 @@ TEST(TrendAddRoads, OtherFeedsReadAsAfterTheGeneralRoad) {
         {"scrolls that fail: no last track, one without length, an x range not finite",
          [](Twin& t) {
              t.feed(60);
-             t.both([](Chart& c) { c->TrackNum = 2; }); // more tracks than the list holds
-             t.feed(3);
-             EXPECT_EQ(t.refused, 3);
+             // More tracks than the list holds, none, and counts below 0.
+             for (const std::int32_t tracks :
+                  {2, 0, -1, std::numeric_limits<std::int32_t>::min()}) {
+                 t.both([tracks](Chart& c) { c->TrackNum = tracks; });
+                 t.feed(3);
+             }
+             EXPECT_EQ(t.refused, 12);
              t.both([](Chart& c) {
                  c->TrackNum = 1;
                  c->Tracks[0].PlotRect.Width = 0;
              });
              t.feed(3);
-             EXPECT_EQ(t.refused, 6);
+             EXPECT_EQ(t.refused, 15);
              t.both([](Chart& c) { c->UpdateLayout(); });
              t.feed(3);
-             EXPECT_EQ(t.refused, 6);
+             EXPECT_EQ(t.refused, 15);
              for (int i = 0; i < 60 && !::testing::Test::HasFatalFailure(); ++i)
                  t.addXY(i % 3, i < 30 ? -1e308 : 1e308, Wobble(i));
-             EXPECT_GT(t.refused, 6); // an x range of infinite length
+             EXPECT_GT(t.refused, 15); // an x range of infinite length
              t.feed(30);
          }},
         {"edits, a redrawing chart and variables outside the list",
@@ -257,8 +261,13 @@ TEST(TrendAddRoads, OtherFeedsReadAsAfterTheGeneralRoad) {
              t.both([](Chart& c) { c->Frame.AutoRedraw = VariantTrue; });
              t.feed(8);
              t.both([](Chart& c) { c->Frame.AutoRedraw = VariantFalse; });
-             t.addY(-1, 1);
-             t.addY(3, 1);
+             const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+             const std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+             for (const std::int32_t v : {-1, 3, lowest, highest}) {
+                 t.addY(v, 1);
+                 t.addXY(v, 1e3, 1);
+             }
+             EXPECT_EQ(t.refused, 8);
              t.feed(30);
          }},
     };
