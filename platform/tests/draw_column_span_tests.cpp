@@ -352,6 +352,32 @@ TEST(DenseLinesTest, RunsFromTheirLowestPointToTheirHighestMatchThePainter) {
         }
 }
 
+// A curve of noise as dense data draws it: every column runs through most of the band, a few
+// columns only through a short stretch, some twice, and every join crosses the runs of its two
+// columns. Against the painter in colours that any coverage of themselves leaves as they are and
+// in one it does not (red 214), whole and cut by a clip whose sides fall inside groups of columns.
+TEST(DenseLinesTest, TallColumnRunsOfNoiseMatchThePainter) {
+    const int size = 120;
+    std::mt19937 rng(29);
+    std::vector<QPointF> pts;
+    for (int t = 0; t < size; ++t) {
+        const bool shortRun = rng() % 10 == 0;
+        const int n = int(rng() % 4) + (rng() % 6 == 0 ? 5 : 2);
+        for (int i = 0; i < n; ++i) {
+            const int u = shortRun ? 50 + int(rng() % 5) : 8 + int(rng() % 100);
+            pts.push_back(QPointF(t, u));
+        }
+    }
+    const QRect clip(7, 3, 83, 101);
+    for (const std::uint32_t color : {kColors[0], kColors[1], kColors[4], 0xFFD62728u})
+        for (const QRect* c : {static_cast<const QRect*>(nullptr), &clip}) {
+            SCOPED_TRACE(test::ColorText(ArgbColor(color)) + (c ? " clipped" : ""));
+            EXPECT_EQ(FirstDifference(DrawPolyline(pts, true, color, c, size).image,
+                                      DrawPolyline(pts, false, color, c, size).image),
+                      "");
+        }
+}
+
 TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
     std::mt19937 rng(7);
     const std::vector<QPointF> pts = DenseCurve(rng, false, 60);
