@@ -564,8 +564,8 @@ void ColumnSpan::writeChain() {
     chainN_ = 0;
 }
 
-// Row after row, the groups' common rows in it from left to right: the image is written along
-// its lines, a cache line at a time.
+// Row after row, the groups' common rows in it from left to right, groups side by side in one
+// stretch: the image is written along its lines.
 void ColumnSpan::writeBands() {
     if (bands_.empty()) return;
     std::sort(bands_.begin(), bands_.end(), [](const Band& a, const Band& b) { return a.t < b.t; });
@@ -575,13 +575,21 @@ void ColumnSpan::writeBands() {
         y1 = std::max(y1, b.to);
     }
     const __m128i four = _mm_set1_epi32(int(color_));
+    const std::size_t n = bands_.size();
     for (int y = y0; y <= y1; ++y) {
         std::uint32_t* const row = bits_ + qsizetype(y) * stride_;
-        for (const Band& b : bands_) {
-            if (y < b.from || y > b.to) continue;
-            static_assert(Group == 16);
-            for (int i = 0; i < Group; i += 4)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + b.t + i), four);
+        for (std::size_t i = 0; i < n;) {
+            if (y < bands_[i].from || y > bands_[i].to) {
+                ++i;
+                continue;
+            }
+            // The groups that follow on without a gap and fill this row too.
+            const int t0 = bands_[i].t;
+            int t1 = t0 + Group;
+            for (++i; i < n && bands_[i].t == t1 && y >= bands_[i].from && y <= bands_[i].to; ++i)
+                t1 += Group;
+            for (std::uint32_t* p = row + t0; p < row + t1; p += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
         }
     }
     bands_.clear();
