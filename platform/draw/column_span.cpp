@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -232,13 +233,19 @@ void FillRows(std::uint32_t* column, qsizetype stride, int from, int to, int ski
 // them after they come changes their pixels: the colour c at any coverage a over a pixel of the
 // colour, c * a / 255 + c * (255 - a) / 255 rounded per channel as put() rounds, is c again.
 bool OverItselfStays(std::uint32_t color) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t v = (color >> shift) & 0xFFu;
-        for (std::uint32_t a = 0; a < 256; ++a)
-            if ((detail::ByteMul(v, a) & 0xFFu) + (detail::ByteMul(v, 255u - a) & 0xFFu) != v)
-                return false;
-    }
-    return true;
+    // Per channel value, worked out once.
+    static const std::array<bool, 256> stays = [] {
+        std::array<bool, 256> out{};
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            out[v] = true;
+            for (std::uint32_t a = 0; a < 256; ++a)
+                if ((detail::ByteMul(v, a) & 0xFFu) + (detail::ByteMul(v, 255u - a) & 0xFFu) != v)
+                    out[v] = false;
+        }
+        return out;
+    }();
+    return stays[color & 0xFFu] && stays[(color >> 8) & 0xFFu] && stays[(color >> 16) & 0xFFu] &&
+           stays[color >> 24];
 }
 
 } // namespace
@@ -486,7 +493,7 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
         if (ps[i] >= uMin && ps[i] <= uMax) *at[i] = value[i];
 }
 
-void ColumnSpan::fillDown(int t, int from, int to) {
+[[gnu::always_inline]] inline void ColumnSpan::fillDown(int t, int from, int to) {
     // Short fills are written at once: gathering them costs more than it saves.
     constexpr int Gathered = 8;
     if (!stable_ || to - from + 1 < Gathered) {
@@ -508,7 +515,8 @@ void ColumnSpan::fillDown(int t, int from, int to) {
             return;
         }
         Fill(bits_ + qsizetype(f) * stride_ + t, stride_, e - f + 1, color_);
-    }
+    } else
+        ++groupCount_;
     f = from;
     e = to;
 }
@@ -520,6 +528,19 @@ void ColumnSpan::writeGroup() {
     static_assert(Group == 16);
     std::uint32_t* const column = bits_ + groupT_;
     groupT_ = -1;
+    if (groupCount_ < 4) {
+        // No four columns to share a row.
+        for (int i = 0; i < Group; ++i) {
+            if (fillFrom_[i] <= fillTo_[i])
+                Fill(column + i + qsizetype(fillFrom_[i]) * stride_, stride_,
+                     fillTo_[i] - fillFrom_[i] + 1, color_);
+            fillFrom_[i] = INT_MAX;
+            fillTo_[i] = INT_MIN;
+        }
+        groupCount_ = 0;
+        return;
+    }
+    groupCount_ = 0;
     int four0[4], four1[4];
     int all0 = INT_MIN, all1 = INT_MAX;
     for (int q = 0; q < 4; ++q) {
@@ -550,8 +571,9 @@ void ColumnSpan::writeGroup() {
     if (!down && !across) {
         writeJoin();
         if (!bits_) return;
-        // A join from one column to the next waits for the run there (see chain()).
-        if (stable_ && std::abs(b.x() - a.x()) == 1 && std::abs(b.y() - a.y()) > 1) {
+        // A long join from one column to the next waits for the run there (see chain()).
+        constexpr int Waits = 8; // rows at least
+        if (stable_ && std::abs(b.x() - a.x()) == 1 && std::abs(b.y() - a.y()) >= Waits) {
             joinPending_ = true;
             joinFrom_ = a;
             joinTo_ = b;

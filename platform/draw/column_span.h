@@ -126,7 +126,7 @@ private:
     // Column fills gathered for the Group columns from groupT_ (a multiple of Group) on: rows
     // fillFrom_ .. fillTo_ of each, none where from > to (as the constructor leaves them).
     static constexpr int Group = 16;
-    int groupT_ = -1;
+    int groupT_ = -1, groupCount_ = 0; // groupCount_: its columns with a fill
     int fillFrom_[Group];
     int fillTo_[Group];
     // Rows from .. to of the Group columns from t on, all of them filled: written row by row.
