@@ -306,7 +306,7 @@ void ColumnSpan::runAcross(int y, int x0, int x1, int end0, int end1) {
 // its position along t advances in 16.16 fixed point by the truncated quotient of the steps and
 // is shared between the two pixels it falls between by the top 8 bits of its fraction. At the
 // two ends the pen covers half of that.
-void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1, int skip0, int skip1) {
+void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
     if (dt == 0) {
         run(across, t0, u0, u1, HalfCoverage, HalfCoverage);
         return;
@@ -320,30 +320,17 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1, int skip0, i
     const int inc = dt * Quotient(length);
     const int jFrom = std::max(0, uMin - u0), jTo = std::min(length, uMax - u0);
     if (jFrom > jTo) return;
-    // The steps left out, none where s0 > s1.
-    const int s0 = skip0 <= skip1 ? std::max(skip0 - u0, jFrom) : jTo + 1;
-    const int s1 = skip0 <= skip1 ? std::min(skip1 - u0, jTo) : jTo;
     // The position stays between t0 and t0 + dt, its second pixel one further.
     if (std::min(t0, t0 + dt) >= tMin && std::max(t0, t0 + dt) + 1 <= tMax) {
-        const auto steps = [&](int from, int to) {
-            if (from > to) return;
-            if (across)
-                StepJoin<true>(bits_ + qsizetype(t0) * stride_ + u0, stride_, pairs_, halfPairs_,
-                               inc, length, from, to);
-            else
-                StepJoin<false>(bits_ + qsizetype(u0) * stride_ + t0, stride_, pairs_, halfPairs_,
-                                inc, length, from, to);
-        };
-        if (s0 > s1) {
-            steps(jFrom, jTo);
-            return;
-        }
-        steps(jFrom, s0 - 1);
-        steps(s1 + 1, jTo);
+        if (across)
+            StepJoin<true>(bits_ + qsizetype(t0) * stride_ + u0, stride_, pairs_, halfPairs_, inc,
+                           length, jFrom, jTo);
+        else
+            StepJoin<false>(bits_ + qsizetype(u0) * stride_ + t0, stride_, pairs_, halfPairs_, inc,
+                            length, jFrom, jTo);
         return;
     }
     for (int j = jFrom; j <= jTo; ++j) {
-        if (j >= s0 && j <= s1) continue;
         const int pos = j * inc;
         const int t = t0 + (pos >> 16);
         const int f = (pos & 0xffff) >> 8;
@@ -363,7 +350,7 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1, int skip0, i
     }
 }
 
-void ColumnSpan::join(QPoint a, QPoint b, int skip0, int skip1) {
+void ColumnSpan::join(QPoint a, QPoint b) {
     const int dx = b.x() - a.x(), dy = b.y() - a.y();
     // Along y unless the segment is the longer along x; one pixel along both is either.
     const bool across = std::abs(dx) > std::abs(dy);
@@ -372,7 +359,7 @@ void ColumnSpan::join(QPoint a, QPoint b, int skip0, int skip1) {
     // From the end nearer u's origin, chosen without a branch (either way is as likely).
     const bool forward = ua <= ub;
     steep(across, forward ? ta : tb, std::min(ua, ub), forward ? tb - ta : ta - tb,
-          std::max(ua, ub), skip0, skip1);
+          std::max(ua, ub));
 }
 
 // Every pixel strictly between the lowest and the highest point lies inside a segment, which
@@ -385,10 +372,7 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     const int tMax = across ? clip_.bottom() : clip_.right();
     const int uMin = across ? clip_.left() : clip_.top();
     const int uMax = across ? clip_.right() : clip_.bottom();
-    if (!bits_ || t < tMin || t > tMax) {
-        writeJoin();
-        return;
-    }
+    if (!bits_ || t < tMin || t > tMax) return;
     const qsizetype step = across ? 1 : stride_;
     std::uint32_t* const base = across ? bits_ + qsizetype(t) * stride_ : bits_ + t;
     // The points in four lanes, the last one repeated.
@@ -406,21 +390,6 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     // passed through, and only the pixels of those two keep something of what they were,
     // covered by half once for each segment ending there.
     const int longest = std::max(std::max(std::abs(p1 - p0), std::abs(p2 - p1)), std::abs(p3 - p2));
-    if (longest == hi - lo && !across) {
-        // The join into this column is written before the run reads its end pixels, but for
-        // the rows where both its pixels end as the colour: inside this run and inside the run
-        // of the column it comes from.
-        if (joinPending_ && joinTo_.x() == t && lastFillT_ == joinFrom_.x())
-            writeJoin(std::max(lastFill0_, from), std::min(lastFill1_, to));
-        writeJoin();
-        if (stable_ && from <= to) {
-            lastFillT_ = t;
-            lastFill0_ = from;
-            lastFill1_ = to;
-        }
-    } else {
-        writeJoin();
-    }
     if (longest == hi - lo) {
         const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(kEndWeights.of[n]));
         const __m128i onLo = _mm_and_si128(_mm_cmpeq_epi32(points, _mm_set1_epi32(lo)), weights);
@@ -495,7 +464,7 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
 
 [[gnu::always_inline]] inline void ColumnSpan::fillDown(int t, int from, int to) {
     // Short fills are written at once: gathering them costs more than it saves.
-    constexpr int Gathered = 8;
+    constexpr int Gathered = 32;
     if (!stable_ || to - from + 1 < Gathered) {
         Fill(bits_ + qsizetype(from) * stride_ + t, stride_, to - from + 1, color_);
         return;
@@ -521,8 +490,9 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     e = to;
 }
 
-// The rows every column of the group fills are kept for writeBands(); the rows every column of
-// each four fills are written four pixels at a time, the rest column by column.
+// The rows every column of the group fills are kept for writeBands() where they are many, else
+// written a cache line of a row at a time; the rows every column of each four fills are written
+// four pixels at a time, the rest column by column.
 void ColumnSpan::writeGroup() {
     if (groupT_ < 0) return;
     static_assert(Group == 16);
@@ -551,7 +521,15 @@ void ColumnSpan::writeGroup() {
         all0 = std::max(all0, four0[q]);
         all1 = std::min(all1, four1[q]);
     }
-    if (all0 <= all1) bands_.push_back(Band{int(column - bits_), all0, all1});
+    // Tall bands wait to be written along the rows; in short ones a row's walk past the bands
+    // that do not reach it would cost more than it saves.
+    constexpr int TallBand = 32;
+    if (all0 <= all1) {
+        if (all1 - all0 + 1 >= TallBand)
+            bands_.push_back(Band{int(column - bits_), all0, all1});
+        else
+            FillRows<16>(column, stride_, all0, all1, 1, 0, color_);
+    }
     for (int q = 0; q < 4; ++q)
         if (four0[q] <= four1[q])
             FillRows<4>(column + 4 * q, stride_, four0[q], four1[q], all0, all1, color_);
@@ -569,17 +547,7 @@ void ColumnSpan::writeGroup() {
     writeChain();
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
-        writeJoin();
-        if (!bits_) return;
-        // A long join from one column to the next waits for the run there (see chain()).
-        constexpr int Waits = 8; // rows at least
-        if (stable_ && std::abs(b.x() - a.x()) == 1 && std::abs(b.y() - a.y()) >= Waits) {
-            joinPending_ = true;
-            joinFrom_ = a;
-            joinTo_ = b;
-            return;
-        }
-        join(a, b);
+        if (bits_) join(a, b);
         return;
     }
     chainAcross_ = across;
@@ -657,19 +625,10 @@ void ColumnSpan::writeBands() {
     bands_.clear();
 }
 
-void ColumnSpan::writeJoin(int skip0, int skip1) {
-    if (!joinPending_) return;
-    joinPending_ = false;
-    join(joinFrom_, joinTo_, skip0, skip1);
-}
-
 void ColumnSpan::finish() {
     writeChain();
-    writeJoin();
     writeGroup();
     writeBands();
-    // What draws next may change the filled pixels in its own way.
-    lastFillT_ = -1;
 }
 
 void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {

@@ -85,19 +85,14 @@ private:
         else if (coverage > 0)
             *p = scaled_[coverage] + detail::ByteMul(*p, 255u - std::uint32_t(coverage));
     }
-    // The stroke of a segment takes() accepts, but for its pixels in the rows skip0 .. skip1
-    // (none where skip0 > skip1).
-    [[gnu::visibility("hidden")]] void join(QPoint a, QPoint b, int skip0 = 1, int skip1 = 0);
-    // Writes the join waiting for the run of its second column, but for the rows skip0 .. skip1.
-    [[gnu::visibility("hidden")]] void writeJoin(int skip0 = 1, int skip1 = 0);
+    // The stroke of a segment takes() accepts.
+    [[gnu::visibility("hidden")]] void join(QPoint a, QPoint b);
     // Writes what is pending and starts on a .. b, a segment takes() accepts.
     [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b);
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
     [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0, int end1);
     // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
-    // The steps in the rows skip0 .. skip1 (along u) are left out.
-    [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1,
-                                             int skip0 = 1, int skip1 = 0);
+    [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1);
 
     // Segments along u at t, through the points us[0 .. n] (1 <= n <= MaxChain), written as
     // stroked in turn.
@@ -134,13 +129,6 @@ private:
         int t, from, to;
     };
     std::vector<Band> bands_;
-    // For such a colour, the last run down a column whose pixels between its ends all end as the
-    // colour (column -1: none since the last finish()), and a join from one column to the next
-    // that waits for the next column's run: the rows where both its pixels lie in those two runs
-    // need not be written.
-    int lastFillT_ = -1, lastFill0_ = 0, lastFill1_ = -1;
-    bool joinPending_ = false;
-    QPoint joinFrom_, joinTo_;
 };
 
 } // namespace vgk
