@@ -90,7 +90,8 @@ private:
     // Writes what is pending and starts on a .. b, a segment takes() accepts.
     [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b);
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
-    [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0, int end1);
+    [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0,
+                                           int end1);
     // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
     [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1);
 
