@@ -476,16 +476,16 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     }
     int& f = fillFrom_[t - group];
     int& e = fillTo_[t - group];
-    if (f <= e) {
-        // A second fill of the column: one with the first where they touch.
-        if (from <= e + 1 && to + 1 >= f) {
-            f = std::min(f, from);
-            e = std::max(e, to);
-            return;
-        }
-        Fill(bits_ + qsizetype(f) * stride_ + t, stride_, e - f + 1, color_);
-    } else
+    if (f > e) {
         ++groupCount_;
+    } else if (from <= e + 1 && to + 1 >= f) {
+        // A second fill of the column: one with the first where they touch.
+        f = std::min(f, from);
+        e = std::max(e, to);
+        return;
+    } else {
+        Fill(bits_ + qsizetype(f) * stride_ + t, stride_, e - f + 1, color_);
+    }
     f = from;
     e = to;
 }
