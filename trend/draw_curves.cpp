@@ -211,68 +211,91 @@ struct NodeRun {
     double lastX;
 };
 
+// The nodes of one variable's levels above the blocks: level[l] for l = 1 .. levels.
+struct NodeLevels {
+    static constexpr int Most = 16;
+    const BlockExtremes::Node* level[Most] = {};
+    int levels = 0;
+
+    NodeLevels(const BlockExtremes& e, std::int32_t v) {
+        levels = blockLevels ? std::min(e.levels(), Most - 1) : 0;
+        for (int l = 1; l <= levels; ++l)
+            level[l] = e.nodes(l, v);
+        if (levels > 0 && !level[1]) levels = 0;
+    }
+};
+
 // The run carried on from the position after its end (a multiple of 16) through whole nodes of
-// variable v's levels, each the coarsest that starts there, lies up to endPos, is usable, joins
+// the variable's levels, each the coarsest that starts there, lies up to endPos, is usable, joins
 // the run (its first x not below the run's last) and ends at x values up to `top`: what the
 // blocks under it, taken one by one, give. A node is usable only where its children are and its
 // x values end after theirs, so the first that fits, from the coarsest the position allows down,
-// is the coarsest that does. Out of line: most dense columns are narrower than one node.
-[[gnu::noinline]] void TakeNodes(const BlockExtremes& e, std::int32_t v, const double* xs,
-                                 const double* ys, std::int32_t endPos, double top, NodeRun& r) {
+// is the coarsest that does; and its children taken in turn give what it gives, so levels whose
+// nodes are far wider than the run can still go are not tried. Out of line: most dense columns
+// are narrower than one node.
+[[gnu::noinline]] void TakeNodes(const NodeLevels& nodes, const BlockExtremes& e, std::int32_t v,
+                                 const double* xs, const double* ys, std::int32_t endPos,
+                                 double top, NodeRun& r) {
     static_assert(BlockExtremes::BlockSize == 4 && BlockExtremes::Fan == 4);
-    constexpr int MaxLevels = 16;
-    const int levels = blockLevels ? std::min(e.levels(), MaxLevels - 1) : 0;
-    const BlockExtremes::Node* level[MaxLevels];
-    for (int l = 1; l <= levels; ++l)
-        level[l] = e.nodes(l, v);
+    const BlockExtremes::Node* const* const level = nodes.level;
+    const std::int32_t start = r.at + 1;
+    if (nodes.levels == 0 || start > endPos || endPos - start + 1 < 16) return;
+    // Every node that starts here holds the level-1 node here: none fits where that one does not.
+    const BlockExtremes::Node& first = level[1][std::uint32_t(start) >> 4];
+    if (!(first.usable() && first.lastX <= top)) return;
     // Where the run likely ends, from the x step of the level-1 node here: the nodes the run
     // descends through there, the samples and blocks after it (where the next column starts)
     // are asked for ahead, so their loads overlap the climb instead of waiting one after another.
-    if (const std::int32_t next = r.at + 1; levels > 0 && endPos - next + 1 >= 16) {
-        const BlockExtremes::Node& first = level[1][std::uint32_t(next) >> 4];
-        const double step = (first.lastX - first.firstX) / 15;
-        if (step > 0 && top > first.firstX) {
-            const double ahead = std::min((top - first.firstX) / step, double(endPos - next));
-            const auto end = std::uint32_t(next + std::int32_t(ahead));
-            for (int l = 1; l <= levels; ++l) {
-                const std::uint32_t at = end >> (2 + 2 * l);
-                __builtin_prefetch(level[l] + at);
-                if (at > 0) __builtin_prefetch(level[l] + at - 1);
-            }
-            __builtin_prefetch(e.at(v, 0) + end / BlockExtremes::BlockSize);
-            __builtin_prefetch(xs + end);
-            __builtin_prefetch(ys + end);
-            if (std::int32_t(end) + 8 <= endPos) {
-                __builtin_prefetch(xs + end + 8);
-                __builtin_prefetch(ys + end + 8);
-            }
+    int levels = nodes.levels;
+    const double step = (first.lastX - first.firstX) / 15;
+    if (step > 0 && top > first.firstX) {
+        const double ahead = std::min((top - first.firstX) / step, double(endPos - start));
+        const auto end = std::uint32_t(start + std::int32_t(ahead));
+        // Nodes of up to twice the run's likely length and 16 more.
+        levels =
+            std::min(levels, (int(std::bit_width(2 * (end - std::uint32_t(start)) + 32)) - 3) / 2);
+        for (int l = 1; l <= levels; ++l) {
+            const std::uint32_t at = end >> (2 + 2 * l);
+            __builtin_prefetch(level[l] + at);
+            if (at > 0) __builtin_prefetch(level[l] + at - 1);
+        }
+        __builtin_prefetch(e.at(v, 0) + end / BlockExtremes::BlockSize);
+        __builtin_prefetch(xs + end);
+        __builtin_prefetch(ys + end);
+        if (std::int32_t(end) + 8 <= endPos) {
+            __builtin_prefetch(xs + end + 8);
+            __builtin_prefetch(ys + end + 8);
         }
     }
+    // The run in locals (the nodes' loads cannot change them); a usable node that ends beyond top
+    // holds the run's end, so no node of its level or above fits from there on.
+    double lo = r.lo, hi = r.hi, lastX = r.lastX;
+    std::int32_t loPos = r.loPos, hiPos = r.hiPos;
+    auto next = std::uint32_t(start);
+    const auto last = std::uint32_t(endPos);
+    int cap = levels;
     for (;;) {
-        const std::int32_t next = r.at + 1;
-        if (next > endPos || endPos - next + 1 < 16) return;
-        const auto room = std::uint32_t(endPos - next + 1);
+        if (next > last || last - next + 1 < 16) break;
         // Level l's nodes span 2^(2 + 2l) positions.
-        int l = std::min({levels, (int(std::countr_zero(std::uint32_t(next))) - 2) / 2,
-                          (int(std::bit_width(room)) - 3) / 2});
-        const BlockExtremes::Node* n = nullptr;
-        for (; l >= 1; --l) {
-            const BlockExtremes::Node* up = level[l] + (std::uint32_t(next) >> (2 + 2 * l));
-            if (up->usable() && up->lastX <= top) {
-                n = up;
-                break;
-            }
+        int l = std::min({cap, (int(std::countr_zero(next)) - 2) / 2,
+                          (int(std::bit_width(last - next + 1)) - 3) / 2});
+        const BlockExtremes::Node* n = level[l] + (next >> (2 + 2 * l));
+        while (!(n->usable() && n->lastX <= top)) {
+            if (n->usable()) cap = l - 1;
+            if (--l < 1) break;
+            n = level[l] + (next >> (2 + 2 * l));
         }
-        if (!n || !(n->firstX >= r.lastX)) return;
-        const bool lower = n->lo < r.lo;
-        const bool higher = n->hi > r.hi;
-        r.loPos = lower ? next + n->loAt : r.loPos;
-        r.hiPos = higher ? next + n->hiAt : r.hiPos;
-        r.lo = lower ? n->lo : r.lo;
-        r.hi = higher ? n->hi : r.hi;
-        r.lastX = n->lastX;
-        r.at = next + (std::int32_t(1) << (2 + 2 * l)) - 1;
+        if (l < 1 || !(n->firstX >= lastX)) break;
+        const bool lower = n->lo < lo;
+        const bool higher = n->hi > hi;
+        loPos = lower ? std::int32_t(next) + n->loAt : loPos;
+        hiPos = higher ? std::int32_t(next) + n->hiAt : hiPos;
+        lo = lower ? n->lo : lo;
+        hi = higher ? n->hi : hi;
+        lastX = n->lastX;
+        next += std::uint32_t(1) << (2 + 2 * l);
     }
+    r = NodeRun{lo, hi, loPos, hiPos, std::int32_t(next) - 1, lastX};
 }
 
 static_assert(sizeof(QPoint) == 8 && std::endian::native == std::endian::little);
@@ -660,6 +683,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // lie there.
     // With `nodes` (the dense loop's long runs), where a node of the levels above the blocks
     // starts at a block it takes, the coarsest that fits is taken instead.
+    const NodeLevels nodeLevels(t_.Extremes, v_);
     const auto walkOn = [&](Run w, double prevX, std::int32_t endPos, double top, bool nodes)
         __attribute__((always_inline)) {
         while (w.at < endPos) {
@@ -670,7 +694,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                     if (nodes && (std::uint32_t(next) & 15) == 0 && next + 15 <= endPos)
                         [[unlikely]] {
                         NodeRun r{w.lo, w.hi, w.loPos, w.hiPos, w.at, prevX};
-                        TakeNodes(t_.Extremes, v_, xs.data(), ys.data(), endPos, top, r);
+                        TakeNodes(nodeLevels, t_.Extremes, v_, xs.data(), ys.data(), endPos, top,
+                                  r);
                         if (r.at != w.at) {
                             w = Run{r.lo, r.hi, r.loPos, r.hiPos, r.at};
                             prevX = r.lastX;

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -202,9 +203,56 @@ void Fill(std::uint32_t* p, qsizetype step, int count, std::uint32_t color) {
     four(last);
 }
 
+// Rows from .. to of Width pixels from `column` on (one, or whole fours) set to the colour, but
+// for the rows skip0 .. skip1 among them (none where skip0 > skip1).
+template <int Width>
+void FillRows(std::uint32_t* column, qsizetype stride, int from, int to, int skip0, int skip1,
+              std::uint32_t color) {
+    static_assert(Width == 1 || Width % 4 == 0);
+    const auto rows = [&](int a, int b) {
+        if (a > b) return;
+        if constexpr (Width == 1) {
+            Fill(column + qsizetype(a) * stride, stride, b - a + 1, color);
+        } else {
+            const __m128i four = _mm_set1_epi32(int(color));
+            std::uint32_t* row = column + qsizetype(a) * stride;
+            for (int y = a; y <= b; ++y, row += stride)
+                for (int i = 0; i < Width; i += 4)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+        }
+    };
+    if (skip0 > skip1) {
+        rows(from, to);
+        return;
+    }
+    rows(from, std::min(to, skip0 - 1));
+    rows(std::max(from, skip1 + 1), to);
+}
+
+// Column fills of one colour may be gathered when neither their order nor what is blended over
+// them after they come changes their pixels: the colour c at any coverage a over a pixel of the
+// colour, c * a / 255 + c * (255 - a) / 255 rounded per channel as put() rounds, is c again.
+bool OverItselfStays(std::uint32_t color) {
+    // Per channel value, worked out once.
+    static const std::array<bool, 256> stays = [] {
+        std::array<bool, 256> out{};
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            out[v] = true;
+            for (std::uint32_t a = 0; a < 256; ++a)
+                if ((detail::ByteMul(v, a) & 0xFFu) + (detail::ByteMul(v, 255u - a) & 0xFFu) != v)
+                    out[v] = false;
+        }
+        return out;
+    }();
+    return stays[color & 0xFFu] && stays[(color >> 8) & 0xFFu] && stays[(color >> 16) & 0xFFu] &&
+           stays[color >> 24];
+}
+
 } // namespace
 
 ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
+    std::fill(std::begin(fillFrom_), std::end(fillFrom_), INT_MAX);
+    std::fill(std::begin(fillTo_), std::end(fillTo_), INT_MIN);
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
         (opaqueColor >> 24) != 0xFFu)
         return;
@@ -215,6 +263,7 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
     stride_ = image.bytesPerLine() / 4;
     color_ = opaqueColor;
+    stable_ = OverItselfStays(color_);
     for (std::uint32_t c = 0; c < 256; ++c)
         scaled_[c] = detail::ByteMul(color_, c);
     for (int f = 0; f < 256; ++f)
@@ -357,7 +406,11 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
         const __m128i thrice = _mm_shuffle_epi32(_mm_cmpgt_epi32(counts, _mm_set1_epi32(2)), 0xA0);
         if (_mm_movemask_epi8(thrice)) d = Select(thrice, cover16(d), d);
         const __m128i out = _mm_packus_epi16(d, d);
-        Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
+        // Every pixel between ends as the colour: down a column that fill may be written later.
+        if (across)
+            Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
+        else
+            fillDown(t, from, to);
         if (lo >= uMin && lo <= uMax) *atLo = std::uint32_t(_mm_cvtsi128_si32(out));
         if (hi >= uMin && hi <= uMax)
             *atHi = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
@@ -409,9 +462,89 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
         if (ps[i] >= uMin && ps[i] <= uMax) *at[i] = value[i];
 }
 
+[[gnu::always_inline]] inline void ColumnSpan::fillDown(int t, int from, int to) {
+    // Short fills are written at once: gathering them costs more than it saves.
+    constexpr int Gathered = 32;
+    if (!stable_ || to - from + 1 < Gathered) {
+        Fill(bits_ + qsizetype(from) * stride_ + t, stride_, to - from + 1, color_);
+        return;
+    }
+    const int group = t & -Group;
+    if (group != groupT_) {
+        writeGroup();
+        groupT_ = group;
+    }
+    int& f = fillFrom_[t - group];
+    int& e = fillTo_[t - group];
+    if (f > e) {
+        ++groupCount_;
+    } else if (from <= e + 1 && to + 1 >= f) {
+        // A second fill of the column: one with the first where they touch.
+        f = std::min(f, from);
+        e = std::max(e, to);
+        return;
+    } else {
+        Fill(bits_ + qsizetype(f) * stride_ + t, stride_, e - f + 1, color_);
+    }
+    f = from;
+    e = to;
+}
+
+// The rows every column of the group fills are kept for writeBands() where they are many, else
+// written a cache line of a row at a time; the rows every column of each four fills are written
+// four pixels at a time, the rest column by column.
+void ColumnSpan::writeGroup() {
+    if (groupT_ < 0) return;
+    static_assert(Group == 16);
+    std::uint32_t* const column = bits_ + groupT_;
+    groupT_ = -1;
+    if (groupCount_ < 4) {
+        // No four columns to share a row.
+        for (int i = 0; i < Group; ++i) {
+            if (fillFrom_[i] <= fillTo_[i])
+                Fill(column + i + qsizetype(fillFrom_[i]) * stride_, stride_,
+                     fillTo_[i] - fillFrom_[i] + 1, color_);
+            fillFrom_[i] = INT_MAX;
+            fillTo_[i] = INT_MIN;
+        }
+        groupCount_ = 0;
+        return;
+    }
+    groupCount_ = 0;
+    int four0[4], four1[4];
+    int all0 = INT_MIN, all1 = INT_MAX;
+    for (int q = 0; q < 4; ++q) {
+        four0[q] = std::max(
+            {fillFrom_[4 * q], fillFrom_[4 * q + 1], fillFrom_[4 * q + 2], fillFrom_[4 * q + 3]});
+        four1[q] =
+            std::min({fillTo_[4 * q], fillTo_[4 * q + 1], fillTo_[4 * q + 2], fillTo_[4 * q + 3]});
+        all0 = std::max(all0, four0[q]);
+        all1 = std::min(all1, four1[q]);
+    }
+    // Tall bands wait to be written along the rows; in short ones a row's walk past the bands
+    // that do not reach it would cost more than it saves.
+    constexpr int TallBand = 32;
+    if (all0 <= all1) {
+        if (all1 - all0 + 1 >= TallBand)
+            bands_.push_back(Band{int(column - bits_), all0, all1});
+        else
+            FillRows<16>(column, stride_, all0, all1, 1, 0, color_);
+    }
+    for (int q = 0; q < 4; ++q)
+        if (four0[q] <= four1[q])
+            FillRows<4>(column + 4 * q, stride_, four0[q], four1[q], all0, all1, color_);
+    for (int i = 0; i < Group; ++i) {
+        if (fillFrom_[i] <= fillTo_[i])
+            FillRows<1>(column + i, stride_, fillFrom_[i], fillTo_[i], four0[i / 4], four1[i / 4],
+                        color_);
+        fillFrom_[i] = INT_MAX;
+        fillTo_[i] = INT_MIN;
+    }
+}
+
 // The pending run and the join written inside this one function.
 [[gnu::flatten]] void ColumnSpan::begin(QPoint a, QPoint b) {
-    finish();
+    writeChain();
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
         if (bits_) join(a, b);
@@ -456,9 +589,46 @@ std::size_t ColumnSpan::addPoints(std::span<const Point> pts, std::size_t from) 
     return pts.size() - 1;
 }
 
-void ColumnSpan::finish() {
+void ColumnSpan::writeChain() {
     if (chainN_ > 0) chain(chainAcross_, chainT_, chainU_, chainN_);
     chainN_ = 0;
+}
+
+// Row after row, the groups' common rows in it from left to right, groups side by side in one
+// stretch: the image is written along its lines.
+void ColumnSpan::writeBands() {
+    if (bands_.empty()) return;
+    std::sort(bands_.begin(), bands_.end(), [](const Band& a, const Band& b) { return a.t < b.t; });
+    int y0 = INT_MAX, y1 = INT_MIN;
+    for (const Band& b : bands_) {
+        y0 = std::min(y0, b.from);
+        y1 = std::max(y1, b.to);
+    }
+    const __m128i four = _mm_set1_epi32(int(color_));
+    const std::size_t n = bands_.size();
+    for (int y = y0; y <= y1; ++y) {
+        std::uint32_t* const row = bits_ + qsizetype(y) * stride_;
+        for (std::size_t i = 0; i < n;) {
+            if (y < bands_[i].from || y > bands_[i].to) {
+                ++i;
+                continue;
+            }
+            // The groups that follow on without a gap and fill this row too.
+            const int t0 = bands_[i].t;
+            int t1 = t0 + Group;
+            for (++i; i < n && bands_[i].t == t1 && y >= bands_[i].from && y <= bands_[i].to; ++i)
+                t1 += Group;
+            for (std::uint32_t* p = row + t0; p < row + t1; p += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+        }
+    }
+    bands_.clear();
+}
+
+void ColumnSpan::finish() {
+    writeChain();
+    writeGroup();
+    writeBands();
 }
 
 void Graphics::drawDenseLines(const Pen* pen, std::span<const QPointF> pts) {

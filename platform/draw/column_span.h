@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 namespace vgk {
 
@@ -64,6 +65,14 @@ public:
     [[gnu::visibility("hidden")]] void finish();
 
 private:
+    // Writes the gathered segments along one column or row.
+    [[gnu::visibility("hidden")]] void writeChain();
+    // The pixels (t, from) .. (t, to) set to the colour; for a colour that any coverage of
+    // itself leaves as it is, gathered with those of the neighbouring columns of its group.
+    void fillDown(int t, int from, int to);
+    // Writes the gathered column fills.
+    [[gnu::visibility("hidden")]] void writeGroup();
+    [[gnu::visibility("hidden")]] void writeBands();
     // addPolyline of either kind of point.
     template <class Point> std::size_t addPoints(std::span<const Point> pts, std::size_t from);
     bool onImage(QPoint p) const {
@@ -105,6 +114,22 @@ private:
     // the low half), for its two pixels.
     std::uint64_t pairs_[256] = {};
     std::uint64_t halfPairs_[256] = {}; // the same at half, for a join's two ends
+
+    // Whether the colour over itself stays the colour at every coverage, byte for byte: then a
+    // pixel that is filled ends as the colour whatever is blended over it before or after, so
+    // fills may be written later than they come, across a few columns at once.
+    bool stable_ = false;
+    // Column fills gathered for the Group columns from groupT_ (a multiple of Group) on: rows
+    // fillFrom_ .. fillTo_ of each, none where from > to (as the constructor leaves them).
+    static constexpr int Group = 16;
+    int groupT_ = -1, groupCount_ = 0; // groupCount_: its columns with a fill
+    int fillFrom_[Group];
+    int fillTo_[Group];
+    // Rows from .. to of the Group columns from t on, all of them filled: written row by row.
+    struct Band {
+        int t, from, to;
+    };
+    std::vector<Band> bands_;
 };
 
 } // namespace vgk

@@ -352,6 +352,40 @@ TEST(DenseLinesTest, RunsFromTheirLowestPointToTheirHighestMatchThePainter) {
         }
 }
 
+// A curve of noise as dense data draws it: columns whose runs span the band, others only its
+// upper or lower part or a short stretch, some run twice, every join crossing the runs of its two
+// columns; sixteen columns side by side all spanning the band, sixteen sharing only a few rows,
+// sixteen of every kind. Against the painter in colours that any coverage of themselves leaves as
+// they are and in one it does not (red 214), whole and cut by a clip whose sides fall inside
+// groups of columns.
+TEST(DenseLinesTest, TallColumnRunsOfNoiseMatchThePainter) {
+    const int size = 120;
+    std::mt19937 rng(29);
+    std::vector<QPointF> pts;
+    for (int t = 0; t < size; ++t) {
+        const int sixteen = t / 16 % 3;
+        const unsigned kind = sixteen == 0 ? 0 : sixteen == 1 ? 1 + rng() % 2 : rng() % 4;
+        // The run's ends: the band, its upper part, its lower part, a short stretch.
+        const int ends[4][2] = {{8, 108}, {10, 50}, {45, 105}, {50, 54}};
+        const int lo = ends[kind][0], hi = ends[kind][1];
+        // As a dense column keeps them: its first, lowest and highest (either first) and last.
+        const auto inside = [&] { return lo + int(rng() % unsigned(hi - lo + 1)); };
+        const bool lowFirst = rng() % 2 == 0;
+        std::vector<int> us{inside(), lowFirst ? lo : hi, lowFirst ? hi : lo, inside()};
+        if (rng() % 6 == 0) us.insert(us.end(), {lo, hi, inside()}); // back over the run
+        for (const int u : us)
+            pts.push_back(QPointF(t, u));
+    }
+    const QRect clip(7, 3, 83, 101);
+    for (const std::uint32_t color : {kColors[0], kColors[1], kColors[4], 0xFFD62728u})
+        for (const QRect* c : {static_cast<const QRect*>(nullptr), &clip}) {
+            SCOPED_TRACE(test::ColorText(ArgbColor(color)) + (c ? " clipped" : ""));
+            EXPECT_EQ(FirstDifference(DrawPolyline(pts, true, color, c, size).image,
+                                      DrawPolyline(pts, false, color, c, size).image),
+                      "");
+        }
+}
+
 TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
     std::mt19937 rng(7);
     const std::vector<QPointF> pts = DenseCurve(rng, false, 60);
