@@ -243,6 +243,51 @@ constexpr std::size_t MaxKeptFills = 12;
 constexpr qint64 MinKeptArea = 64 * 64;      // smaller fills stay on the painter's own road
 constexpr qint64 MaxKeptArea = 2048 * 2048; // larger ones too: the layer would be too big
 
+#if defined(__SSE2__)
+// detail::ByteMul of four pixels, each by its own factor (0-255, in both 16-bit halves of the
+// pixel's lane).
+__m128i ByteMul4(__m128i v, __m128i factors) {
+    const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
+    __m128i rb = _mm_mullo_epi16(_mm_and_si128(v, mask), factors);
+    rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+    __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(v, 8), mask), factors);
+    ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
+    return _mm_or_si128(rb, _mm_slli_epi16(ag, 8));
+}
+
+// Four 0-255 factors, one a lane, in both 16-bit halves of their lanes.
+__m128i BothHalves(__m128i factors) {
+    return _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
+}
+#endif
+
+// The colour over a row of pixels at the coverages a row of the mask holds in its alpha, as
+// detail::blendCovered blends it, the mask cleared behind; four pixels at a time where the
+// processor has SSE2. A product by 255 leaves a byte as it is, so coverage 0 leaves the pixel
+// and full coverage stores the colour's own product: the same bytes as one at a time.
+void BlendCoveredRow(quint32* d, quint32* m, int n, quint32 color) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(int(color)), full = _mm_set1_epi32(255);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        auto* mp = reinterpret_cast<__m128i*>(m + i);
+        auto* dp = reinterpret_cast<__m128i*>(d + i);
+        const __m128i cover = _mm_loadu_si128(mp);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(cover, zero)) == 0xFFFF) continue;
+        const __m128i c = ByteMul4(colour, BothHalves(_mm_srli_epi32(cover, 24)));
+        const __m128i rest = BothHalves(_mm_sub_epi32(full, _mm_srli_epi32(c, 24)));
+        _mm_storeu_si128(dp, _mm_add_epi32(c, ByteMul4(_mm_loadu_si128(dp), rest)));
+        _mm_storeu_si128(mp, zero);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (m[i] == 0) continue;
+        detail::blendCovered(d[i], color, m[i] >> 24);
+        m[i] = 0;
+    }
+}
+
 // The layer over the image at `at`: premultiplied source over destination, d = s + d * (255 -
 // alpha(s)) / 255 per channel, four pixels at a time where the processor has SSE2 (the same
 // integer steps as one at a time, so the bytes do not depend on the road).
@@ -261,7 +306,6 @@ void BlendLayer(QImage& dst, const QImage& layer, QPoint at) {
         const int n = r.width();
         int i = 0;
 #if defined(__SSE2__)
-        const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
         const __m128i full = _mm_set1_epi32(255);
         for (; i + 4 <= n; i += 4) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
@@ -272,15 +316,9 @@ void BlendLayer(QImage& dst, const QImage& layer, QPoint at) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
                 continue;
             }
-            const __m128i ia32 = _mm_sub_epi32(full, alpha);
-            const __m128i ia = _mm_or_si128(ia32, _mm_slli_epi32(ia32, 16));
+            const __m128i ia = BothHalves(_mm_sub_epi32(full, alpha));
             const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-            __m128i rb = _mm_mullo_epi16(_mm_and_si128(dv, mask), ia);
-            rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-            __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(dv, 8), mask), ia);
-            ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
-            const __m128i scaled = _mm_or_si128(rb, _mm_slli_epi16(ag, 8));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(v, scaled));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(v, ByteMul4(dv, ia)));
         }
 #endif
         for (; i < n; ++i)
@@ -871,7 +909,9 @@ bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& co
     // drawing in opaque white onto a transparent image (which the engine writes itself, each
     // pixel's alpha its coverage), then the colour blended at that coverage as the engine's
     // solid spans blend it. (A gradient's colours depend on where the engine's spans start,
-    // which the coverage does not show: gradients stay with the painter.)
+    // which the coverage does not show: gradients stay with the painter.) The white drawing is
+    // cut by this Graphics' clip as the surface's painter cuts it, so a clipped pixel keeps
+    // coverage 0 and is left alone.
     if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() ||
         colour.alpha() == 255)
         return false;
@@ -882,28 +922,22 @@ bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& co
         device.width() > MaxScratchSide || device.height() > MaxScratchSide)
         return false;
     const QRect area = device.toAlignedRect().adjusted(-2, -2, 2, 2);
-    // A drawing the surface's edge or a clip cuts is left to the painter.
-    if (!target->rect().contains(area) || clipKind_ == Clip::Path ||
-        (clipKind_ == Clip::Rect && !clipRect_.contains(area)) ||
-        qint64(area.width()) * area.height() < MinOnThreadArea)
+    // A drawing the surface's edge cuts is left to the painter.
+    if (!target->rect().contains(area) || qint64(area.width()) * area.height() < MinOnThreadArea)
         return false;
     QImage* mask = scratchImage(target->size());
     if (!mask) return false;
     {
         QPainter mp(mask);
         mp.setRenderHints(p.renderHints());
+        clipPainter(mp);
         paint(mp);
     }
     const quint32 premultiplied = colour.rgba64().premultiplied().toArgb32();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* m = reinterpret_cast<quint32*>(mask->scanLine(y));
-        auto* d = reinterpret_cast<quint32*>(target->scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (m[x] == 0) continue;
-            detail::blendCovered(d[x], premultiplied, m[x] >> 24);
-            m[x] = 0;
-        }
-    }
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        BlendCoveredRow(reinterpret_cast<quint32*>(target->scanLine(y)) + area.left(),
+                        reinterpret_cast<quint32*>(mask->scanLine(y)) + area.left(), area.width(),
+                        premultiplied);
     return true;
 }
 

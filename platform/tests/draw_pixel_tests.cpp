@@ -501,7 +501,7 @@ TEST(KeptFillTest, KeptLayersGiveTheBytesOfTheFillsOnEveryPass) {
 // Large smoothed translucent fills and strokes, turned and not, which the layer draws on the
 // calling thread: the bytes of the painter's own drawing of each over every kind of pixel. Big
 // figures, so that the engine would hand their spans on in several batches; a ring and a star with
-// stretches apart in one row.
+// stretches apart in one row; unclipped, and cut by a rectangle and by a round face.
 TEST(DrawOnThreadTest, GivesThePaintersBytes) {
     struct Figure {
         const char* name;
@@ -541,32 +541,43 @@ TEST(DrawOnThreadTest, GivesThePaintersBytes) {
     };
     const Look looks[] = {{&shadow, nullptr}, {&tint, nullptr}, {&faint, nullptr},
                           {nullptr, &thin},   {nullptr, &wide}, {nullptr, &dashed}};
+    enum class Cut { None, Rect, Face };
     for (const Figure& f : figures) {
         for (float turn : {0.f, 33.f, -71.5f}) {
             for (std::size_t b = 0; b < std::size(looks); ++b) {
-                SCOPED_TRACE(::testing::Message() << f.name << " turned " << turn << " look " << b);
-                Surface painter(300, 300), own(300, 300);
-                for (Surface* s : {&painter, &own}) {
-                    PaintNoise(*s, 91);
-                    detail::fillsOnCallingThread() = s == &own;
-                    Graphics g(*s);
-                    g.setSmoothingMode(SmoothingMode::AntiAlias);
-                    g.translateTransform(-150, -150);
-                    g.rotateTransform(turn);
-                    g.translateTransform(150, 150);
-                    Path path;
-                    f.build(path);
-                    if (looks[b].brush)
-                        g.fillPath(looks[b].brush, &path);
-                    else
-                        g.drawPath(looks[b].pen, &path);
+                for (Cut cut : {Cut::None, Cut::Rect, Cut::Face}) {
+                    SCOPED_TRACE(::testing::Message() << f.name << " turned " << turn << " look "
+                                                      << b << " cut " << int(cut));
+                    Surface painter(300, 300), own(300, 300);
+                    for (Surface* s : {&painter, &own}) {
+                        PaintNoise(*s, 91);
+                        detail::fillsOnCallingThread() = s == &own;
+                        Graphics g(*s);
+                        g.setSmoothingMode(SmoothingMode::AntiAlias);
+                        if (cut == Cut::Rect) g.setClipRectI(RectI{40, 70, 200, 150});
+                        if (cut == Cut::Face) {
+                            Path face;
+                            face.addEllipseI(RectI{35, 10, 240, 230});
+                            const Region clip(face);
+                            g.setClipRegion(&clip);
+                        }
+                        g.translateTransform(-150, -150);
+                        g.rotateTransform(turn);
+                        g.translateTransform(150, 150);
+                        Path path;
+                        f.build(path);
+                        if (looks[b].brush)
+                            g.fillPath(looks[b].brush, &path);
+                        else
+                            g.drawPath(looks[b].pen, &path);
+                    }
+                    detail::fillsOnCallingThread() = true;
+                    int differ = 0;
+                    for (int y = 0; y < 300; ++y)
+                        for (int x = 0; x < 300; ++x)
+                            differ += PixelAt(painter, x, y) != PixelAt(own, x, y);
+                    EXPECT_EQ(differ, 0);
                 }
-                detail::fillsOnCallingThread() = true;
-                int differ = 0;
-                for (int y = 0; y < 300; ++y)
-                    for (int x = 0; x < 300; ++x)
-                        differ += PixelAt(painter, x, y) != PixelAt(own, x, y);
-                EXPECT_EQ(differ, 0);
             }
         }
     }
@@ -595,8 +606,8 @@ TEST(PixelLineTest, RowAndColumnLinesGiveThePaintersBytes) {
         {60, -9, 60, 45, 0xFF000000u}, // beyond both edges, the last column
         {2, 15, 50, 15, 0x80FF8000u, true, DashStyle::Solid, box},
         {20, 1, 20, 30, 0xFF30C030u, true, DashStyle::Solid, box},
-        {2, 40, 50, 40, 0xFF30C030u, true, DashStyle::Solid, box}, // outside the clip
-        {1, 22, 30, 22, 0xE0E0E0E0u, true, DashStyle::Solid, {}, 3.f}, // a whole world step
+        {2, 40, 50, 40, 0xFF30C030u, true, DashStyle::Solid, box},       // outside the clip
+        {1, 22, 30, 22, 0xE0E0E0E0u, true, DashStyle::Solid, {}, 3.f},   // a whole world step
         {1, 23, 30, 23, 0xE0E0E0E0u, true, DashStyle::Solid, {}, 0.25f}, // between pixels
         {3, 30, 50, 30, 0xFFD3D3D3u, false},
         {50, 31, 3, 31, 0x90102030u, false},
@@ -606,10 +617,10 @@ TEST(PixelLineTest, RowAndColumnLinesGiveThePaintersBytes) {
         {2, 33, 47, 33, 0xFF0000FFu, false, DashStyle::Dash},
         {47, 34, 2, 34, 0xFF0000FFu, false, DashStyle::DashDot},
         {14, 1, 14, 39, 0xFF00FF00u, false, DashStyle::DashDotDot},
-        {15, 7, 15, 20, 0xFF00FF00u, false, DashStyle::Dot, box},   // inside the clip
-        {16, 1, 16, 39, 0xFF00FF00u, false, DashStyle::Dash, box},  // cut: the painter's road
-        {-3, 36, 40, 36, 0xFF00FF00u, false, DashStyle::Dot},       // cut by the surface
-        {5, 10, 40, 10, 0xFFC02020u, true, DashStyle::Dot},         // smoothed dashes: the road
+        {15, 7, 15, 20, 0xFF00FF00u, false, DashStyle::Dot, box},  // inside the clip
+        {16, 1, 16, 39, 0xFF00FF00u, false, DashStyle::Dash, box}, // cut: the painter's road
+        {-3, 36, 40, 36, 0xFF00FF00u, false, DashStyle::Dot},      // cut by the surface
+        {5, 10, 40, 10, 0xFFC02020u, true, DashStyle::Dot},        // smoothed dashes: the road
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2
