@@ -550,11 +550,7 @@ void ColumnSpan::writeGroup() {
         if (bits_) join(a, b);
         return;
     }
-    chainAcross_ = across;
-    chainT_ = across ? a.y() : a.x();
-    chainU_[0] = across ? a.x() : a.y();
-    chainU_[1] = across ? b.x() : b.y();
-    chainN_ = 1;
+    startChain(a, b, across);
 }
 
 std::size_t ColumnSpan::addPolyline(std::span<const QPointF> pts, std::size_t from) {
@@ -584,6 +580,11 @@ std::size_t ColumnSpan::addPoints(std::span<const Point> pts, std::size_t from) 
         }
         const int adx = std::abs(dx), ady = std::abs(dy);
         if ((adx | ady) == 0 || (adx > 1 && ady > 1)) return i - 1;
+        // A run that starts with nothing pending (as after every join) needs no call.
+        if (chainN_ == 0 && (dx == 0 || dy == 0)) {
+            startChain(a, b, dy == 0);
+            continue;
+        }
         begin(a, b);
     }
     return pts.size() - 1;

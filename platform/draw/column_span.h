@@ -92,6 +92,14 @@ private:
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
     [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0,
                                            int end1);
+    // The run a .. b (along a row when `across`, else down a column) as the pending one.
+    void startChain(QPoint a, QPoint b, bool across) {
+        chainAcross_ = across;
+        chainT_ = across ? a.y() : a.x();
+        chainU_[0] = across ? a.x() : a.y();
+        chainU_[1] = across ? b.x() : b.y();
+        chainN_ = 1;
+    }
     // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
     [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1);
 
