@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace vgk::trend {
@@ -30,6 +31,14 @@ std::int32_t MajorLines(std::int32_t n) {
     if (std::int64_t(n) - 1 > dial::MaxScaleSteps) RaiseRuntimeError(6);
     return n;
 }
+
+// An integer position from stored offsets and lengths; outside the Long range it is the Overflow
+// error, which ends the drawing step.
+std::int32_t Long(std::int64_t v) {
+    if (v < INT32_MIN || v > INT32_MAX) RaiseRuntimeError(6);
+    return std::int32_t(v);
+}
+using L = std::int64_t;
 
 double Quotient(double a, double b) {
     if (b == 0) RaiseRuntimeError(11);
@@ -95,18 +104,20 @@ XAxisLines DrawXAxisLines(Trend& t, Graphics& g, const TrackRecord& tr) {
     const std::int32_t o = tr.XTicOffset;
     const bool flat = tr.XTicLineStyle == 0;
     XAxisLines c;
-    c.c1 = vertical ? P.X - o : P.Y + P.Height + o;
-    c.c2 = vertical ? P.X + P.Width + o : P.Y - o;
+    c.c1 = Long(vertical ? L(P.X) - o : L(P.Y) + P.Height + o);
+    c.c2 = Long(vertical ? L(P.X) + P.Width + o : L(P.Y) - o);
     const std::int32_t a0 = vertical ? P.Y : P.X;
     const std::int32_t n = vertical ? P.Height : P.Width;
     auto axis = [&](std::int32_t at) {
         if (!vertical)
-            DrawTicLine(g, true, tr.XTicColor, a0, at, a0 + n, at, tr.XTicLineStyle);
+            DrawTicLine(g, true, tr.XTicColor, a0, at, Long(L(a0) + n), at, tr.XTicLineStyle);
         else
-            DrawTicLine(g, false, tr.XTicColor, at, a0, at, a0 + n, tr.XTicLineStyle);
+            DrawTicLine(g, false, tr.XTicColor, at, a0, at, Long(L(a0) + n), tr.XTicLineStyle);
     };
-    if (tr.XTicMode == 1 || tr.XTicMode == 3) axis(flat ? c.c1 : (vertical ? c.c1 + 1 : c.c1 - 1));
-    if (tr.XTicMode == 2 || tr.XTicMode == 3) axis(flat ? c.c2 : (vertical ? c.c2 - 1 : c.c2 + 1));
+    if (tr.XTicMode == 1 || tr.XTicMode == 3)
+        axis(flat ? c.c1 : Long(vertical ? L(c.c1) + 1 : L(c.c1) - 1));
+    if (tr.XTicMode == 2 || tr.XTicMode == 3)
+        axis(flat ? c.c2 : Long(vertical ? L(c.c2) - 1 : L(c.c2) + 1));
     return c;
 }
 
@@ -116,15 +127,15 @@ void DrawXTic(Trend& t, Graphics& g, const TrackRecord& tr, const XAxisLines& c,
     const std::int32_t style = tr.XTicLineStyle;
     if (tr.XTicMode == 1 || tr.XTicMode == 3) {
         if (!vertical)
-            DrawTicLine(g, false, tr.XTicColor, pos, c.c1, pos, c.c1 + len, style);
+            DrawTicLine(g, false, tr.XTicColor, pos, c.c1, pos, Long(L(c.c1) + len), style);
         else
-            DrawTicLine(g, true, tr.XTicColor, c.c1, pos, c.c1 - len, pos, style);
+            DrawTicLine(g, true, tr.XTicColor, c.c1, pos, Long(L(c.c1) - len), pos, style);
     }
     if (tr.XTicMode == 2 || tr.XTicMode == 3) {
         if (!vertical)
-            DrawTicLine(g, false, tr.XTicColor, pos, c.c2, pos, c.c2 - len, style);
+            DrawTicLine(g, false, tr.XTicColor, pos, c.c2, pos, Long(L(c.c2) - len), style);
         else
-            DrawTicLine(g, true, tr.XTicColor, c.c2, pos, c.c2 + len, pos, style);
+            DrawTicLine(g, true, tr.XTicColor, c.c2, pos, Long(L(c.c2) + len), pos, style);
     }
 }
 
@@ -214,9 +225,9 @@ void DrawTicLine(Graphics& g, bool horizontal, ArgbColor color, std::int32_t x1,
     if (off != 0) {
         Pen* pen = PoolPen(relief, 1);
         if (horizontal)
-            g.drawLineI(pen, x1, y1 + off, x2, y2 + off);
+            g.drawLineI(pen, x1, Long(L(y1) + off), x2, Long(L(y2) + off));
         else
-            g.drawLineI(pen, x1 + off, y1, x2 + off, y2);
+            g.drawLineI(pen, Long(L(x1) + off), y1, Long(L(x2) + off), y2);
     }
     g.drawLineI(PoolPen(color, 1), x1, y1, x2, y2);
 }
@@ -246,26 +257,28 @@ void DrawScaleTics(Trend& t, Graphics& g, std::int32_t track) {
         const bool first = sc.TicMode == 0; // left (or below)
         const bool invert = sc.Invert != VariantFalse;
         if (!vertical) {
-            const std::int32_t c = first ? P.X - o : P.X + P.Width + o;
-            const std::int32_t line = flat ? c : (first ? c + 1 : c - 1);
-            DrawTicLine(g, false, sc.TicColor, line, R.Y, line, R.Y + R.Height, sc.TicLineStyle);
+            const std::int32_t c = Long(first ? L(P.X) - o : L(P.X) + P.Width + o);
+            const std::int32_t line = flat ? c : Long(first ? L(c) + 1 : L(c) - 1);
+            DrawTicLine(g, false, sc.TicColor, line, R.Y, line, Long(L(R.Y) + R.Height),
+                        sc.TicLineStyle);
             for (const Tic& tic :
                  DivideTics(R.Y, R.Height, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
                             sc.DisplayMin, sc.DisplayMax, invert)) {
                 const std::int32_t len = tic.Major ? t.MajorTicLen : t.MinorTicLen;
-                DrawTicLine(g, true, sc.TicColor, c, tic.Position, first ? c - len : c + len,
-                            tic.Position, sc.TicLineStyle);
+                DrawTicLine(g, true, sc.TicColor, c, tic.Position,
+                            Long(first ? L(c) - len : L(c) + len), tic.Position, sc.TicLineStyle);
             }
         } else {
-            const std::int32_t c = first ? P.Y + P.Height + o : P.Y - o;
-            const std::int32_t line = flat ? c : (first ? c - 1 : c + 1);
-            DrawTicLine(g, true, sc.TicColor, R.X, line, R.X + R.Width, line, sc.TicLineStyle);
+            const std::int32_t c = Long(first ? L(P.Y) + P.Height + o : L(P.Y) - o);
+            const std::int32_t line = flat ? c : Long(first ? L(c) - 1 : L(c) + 1);
+            DrawTicLine(g, true, sc.TicColor, R.X, line, Long(L(R.X) + R.Width), line,
+                        sc.TicLineStyle);
             for (const Tic& tic :
                  DivideTics(R.X, R.Width, sc.MajorTicNum - 1, sc.MinorTicNum, sc.DataType != 0,
                             sc.DisplayMin, sc.DisplayMax, !invert)) {
                 const std::int32_t len = tic.Major ? t.MajorTicLen : t.MinorTicLen;
                 DrawTicLine(g, false, sc.TicColor, tic.Position, c, tic.Position,
-                            first ? c + len : c - len, sc.TicLineStyle);
+                            Long(first ? L(c) + len : L(c) - len), sc.TicLineStyle);
             }
         }
     }
@@ -336,24 +349,24 @@ void DrawXLabels(Trend& t, Graphics& g) {
         if (b == 1) w1 = size.Width;
         std::int32_t x = 0, y = 0;
         if (t.Orientation == 0) {
-            y = P.Y + P.Height + o + 10 + t.XLabelOffset;
+            y = Long(L(P.Y) + P.Height + o + 10 + t.XLabelOffset);
             const std::int32_t x0 =
                 t.Direction == 0
                     ? R16((b - 1) * double(P.Width) / (N - 1) + P.X)
                     : R16((double(P.X) + P.Width) - (b - 1) * double(P.Width) / (N - 1));
             x = t.XLabelAlign == 0   ? x0
-                : t.XLabelAlign == 1 ? x0 - size.Width
+                : t.XLabelAlign == 1 ? Long(L(x0) - size.Width)
                                      : R16(x0 - size.Width / 2.0);
         } else {
             const double y0 = t.Direction == 0
                                   ? (b - 1) * double(P.Height) / (N - 1) + P.Y
                                   : (double(P.Y) + P.Height) - (b - 1) * double(P.Height) / (N - 1);
             y = R16(y0 - size.Height / 2.0);
-            const std::int32_t E = P.X - o - 10 - t.XLabelOffset;
-            x = t.XLabelAlign == 0 ? E - w1
+            const std::int32_t E = Long(L(P.X) - o - 10 - t.XLabelOffset);
+            x = t.XLabelAlign == 0 ? Long(L(E) - w1)
                 : t.XLabelAlign == 1
-                    ? E - size.Width
-                    : R16((P.X - o - 10) - w1 / 2.0 - size.Width / 2.0 - t.XLabelOffset);
+                    ? Long(L(E) - size.Width)
+                    : R16(Long(L(P.X) - o - 10) - w1 / 2.0 - size.Width / 2.0 - t.XLabelOffset);
         }
         DrawTextAt(g, text, t.XLabelColor, *font, x, y, 0);
     }
@@ -388,27 +401,27 @@ void DrawScaleLabels(Trend& t, Graphics& g) {
                             : (double(R.Y) + R.Height) - (c - 1) * double(R.Height) / (N - 1);
                 y = R16(y0 - h / 2.0);
                 if (sc.TicMode == 0) {
-                    const std::int32_t E = P.X - o - 10 - sc.LabelOffset;
-                    x = sc.LabelAlignMode == 0 ? E - w1
+                    const std::int32_t E = Long(L(P.X) - o - 10 - sc.LabelOffset);
+                    x = sc.LabelAlignMode == 0 ? Long(L(E) - w1)
                         : sc.LabelAlignMode == 1
-                            ? E - w
-                            : R16((P.X - o - 10) - w1 / 2.0 - w / 2.0 - sc.LabelOffset);
+                            ? Long(L(E) - w)
+                            : R16(Long(L(P.X) - o - 10) - w1 / 2.0 - w / 2.0 - sc.LabelOffset);
                 } else {
-                    const std::int32_t B = P.X + P.Width + o + 10 + sc.LabelOffset;
-                    x = sc.LabelAlignMode == 0 ? B
-                        : sc.LabelAlignMode == 1
-                            ? B + w1 - w
-                            : R16((P.X + P.Width + o + 10) + w1 / 2.0 - w / 2.0 + sc.LabelOffset);
+                    const std::int32_t B = Long(L(P.X) + P.Width + o + 10 + sc.LabelOffset);
+                    x = sc.LabelAlignMode == 0   ? B
+                        : sc.LabelAlignMode == 1 ? Long(L(B) + w1 - w)
+                                                 : R16(Long(L(P.X) + P.Width + o + 10) + w1 / 2.0 -
+                                                       w / 2.0 + sc.LabelOffset);
                 }
             } else {
                 const std::int32_t x0 =
                     !invert ? R16((double(R.X) + R.Width) - (c - 1) * double(R.Width) / (N - 1))
                             : R16((c - 1) * double(R.Width) / (N - 1) + R.X);
                 x = sc.LabelAlignMode == 0   ? x0
-                    : sc.LabelAlignMode == 1 ? x0 - w
+                    : sc.LabelAlignMode == 1 ? Long(L(x0) - w)
                                              : R16(x0 - w / 2.0);
-                y = sc.TicMode == 0 ? P.Y + P.Height + o + 10 + sc.LabelOffset
-                                    : P.Y - o - sc.LabelOffset - 10 - h;
+                y = Long(sc.TicMode == 0 ? L(P.Y) + P.Height + o + 10 + sc.LabelOffset
+                                         : L(P.Y) - o - sc.LabelOffset - 10 - h);
             }
             DrawTextAt(g, text, sc.LabelColor, *font, x, y, 0);
         }
@@ -460,16 +473,16 @@ void DrawMovingXTics(Trend& t, Graphics& g) {
             if (index == 1) w1 = size.Width;
             std::int32_t x = 0, y = 0;
             if (!vertical) {
-                y = Plast.Y + Plast.Height + olast + 10 + t.XLabelOffset;
+                y = Long(L(Plast.Y) + Plast.Height + olast + 10 + t.XLabelOffset);
                 x = t.XLabelAlign == 0   ? pos
-                    : t.XLabelAlign == 1 ? pos - size.Width
+                    : t.XLabelAlign == 1 ? Long(L(pos) - size.Width)
                                          : R16(pos - size.Width / 2.0);
             } else {
-                y = pos - R16(size.Height / 2.0);
-                const std::int32_t E = Plast.X - olast - 10 - t.XLabelOffset;
-                x = t.XLabelAlign == 0   ? E - w1
-                    : t.XLabelAlign == 1 ? E - size.Width
-                                         : R16((Plast.X - olast - 10) - w1 / 2.0 -
+                y = Long(L(pos) - R16(size.Height / 2.0));
+                const std::int32_t E = Long(L(Plast.X) - olast - 10 - t.XLabelOffset);
+                x = t.XLabelAlign == 0   ? Long(L(E) - w1)
+                    : t.XLabelAlign == 1 ? Long(L(E) - size.Width)
+                                         : R16(Long(L(Plast.X) - olast - 10) - w1 / 2.0 -
                                                size.Width / 2.0 - t.XLabelOffset);
             }
             DrawTextAt(g, text, t.XLabelColor, *font, x, y, 0);

@@ -181,6 +181,51 @@ TEST(TrendAxes, GridCountsPastTheDivisionsBoundEndTheirStepAtOnce) {
     }
 }
 
+// Offsets a bag may hold but no setter takes put a tic line or a label past the Long range: the
+// step that draws them ends (Overflow) instead of drawing a line that wrapped around to the far
+// side of the plane. The sanitizers hold the label cases, whose positions are sums too.
+TEST(TrendAxes, OffsetsPastTheLongRangeEndTheirStep) {
+    struct Case {
+        const char* what;
+        std::int32_t orientation;
+        bool move;
+        std::int32_t xTicOffset, scaleTicOffset, xLabelOffset, scaleLabelOffset;
+    };
+    const Case cases[] = {
+        {"x tic offset, still", 0, false, INT_MAX, 0, 0, 0},
+        {"x tic offset, moving", 0, true, INT_MAX, 0, 0, 0},
+        {"x tic offset, vertical", 1, false, INT_MIN, 0, 0, 0},
+        {"x tic offset, vertical moving", 1, true, INT_MIN, 0, 0, 0},
+        {"scale tic offset", 0, false, 0, INT_MIN, 0, 0},
+        {"scale tic offset, vertical", 1, false, 0, INT_MAX, 0, 0},
+        {"label offsets", 0, false, 0, 0, INT_MAX, INT_MAX},
+        {"label offsets, moving", 0, true, 0, 0, INT_MAX, INT_MAX},
+        {"label offsets, vertical", 1, false, 0, 0, INT_MIN, INT_MIN},
+        {"label offsets, vertical moving", 1, true, 0, 0, INT_MIN, INT_MIN},
+    };
+    constexpr ArgbColor XTic = 0xFF0000C0u, ScaleTic = 0xFFC00000u;
+    for (const Case& k : cases) {
+        Chart c;
+        testing::StillChart(c, 400, 300, k.orientation, 0);
+        c->GridMove = k.move ? VariantTrue : VariantFalse;
+        c->XLabel = VariantTrue;
+        c->Tracks[0].XTicMode = 1;
+        c->Tracks[0].XTicColor = XTic;
+        c->Tracks[0].XTicOffset = k.xTicOffset;
+        c->XLabelOffset = k.xLabelOffset;
+        c->Scales[0].TicColor = ScaleTic;
+        c->Scales[0].TicOffset = k.scaleTicOffset;
+        c->Scales[0].LabelOffset = k.scaleLabelOffset;
+        const DrawTrace trace = FullTrace(c);
+        if (k.xTicOffset != 0) EXPECT_TRUE(LinesOf(trace, XTic).empty()) << k.what;
+        if (k.scaleTicOffset != 0) EXPECT_TRUE(LinesOf(trace, ScaleTic).empty()) << k.what;
+        if (k.xTicOffset == 0 && k.scaleTicOffset == 0) {
+            EXPECT_FALSE(LinesOf(trace, XTic).empty()) << k.what;
+            EXPECT_FALSE(LinesOf(trace, ScaleTic).empty()) << k.what;
+        }
+    }
+}
+
 TEST(TrendAxes, ReliefMovesTheAxisLineTowardsTheTrack) {
     Chart c;
     c->Frame.AutoRedraw = VariantFalse;
