@@ -884,8 +884,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     bool keptLooked = false;
     std::int64_t appendedNow = 0;  // the variable's appends folded in so far
     std::int32_t lastWritten = -1; // the ring position of its newest append
-    // Shorter runs are not kept: the first window of quickRun takes them as fast.
+    // Shorter runs are not kept: the first window of quickRun takes them as fast. Nor are any
+    // of a curve with fewer samples a column on average.
     constexpr std::int32_t KeptLength = 16;
+    constexpr double KeptDensity = 32;
     // The samples stepped over from a kept end before walkOn takes the rest.
     constexpr int KeptSteps = 4;
     const auto fromKept = [&](const BlockExtremes::KeptRun& e, std::int32_t pos,
@@ -948,7 +950,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         if (!keptLooked) {
             keptLooked = true;
             const std::int32_t written = r.WriteIndex;
-            if (columnCache && buffer == size && written >= 1 && written <= buffer) {
+            // Where columns hold a few samples only, their runs are taken anew as fast.
+            const bool dense = count >= KeptDensity * (std::fabs(time_.Length) + 1);
+            if (columnCache && dense && buffer == size && written >= 1 && written <= buffer) {
                 kept = t_.Extremes.keptRuns(v_, std::int32_t(halves->columns.size()));
                 appendedNow = t_.Extremes.appended(v_);
                 lastWritten = written - 1;
