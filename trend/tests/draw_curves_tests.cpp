@@ -846,7 +846,7 @@ std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t 
 // scrolling ring as runs taken anew do: the same lines in the trace, exactly, and the same
 // picture, byte for byte, aliased and anti-aliased, across and upright reversed.
 TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
-    for (const auto [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
+    for (const auto& [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
         for (std::int32_t smooth : {0, 2}) {
             std::vector<ScrollFrame> frames[2];
             for (int on = 0; on < 2; ++on) {
