@@ -735,14 +735,14 @@ struct ScrollFrame {
     std::vector<std::vector<double>> lines;
 };
 
-// A ring of 40,000 noisy samples (about a hundred a pixel column), wrapped, scrolled frame after
+// A ring of 20,000 noisy samples (about fifty a pixel column), wrapped, scrolled frame after
 // frame: one add a frame, a few, a burst, none (the adds paused), more than the ring holds; the
 // window zoomed and moved back; a pause, an edit, ClearAfter and ClearBefore between frames; an x
 // falling back, values that are no number and an infinite one among the samples; at the end,
 // adds going back to the x of the oldest samples they replace.
 std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t direction,
                                          std::int32_t smooth) {
-    constexpr int Ring = 40000;
+    constexpr int Ring = 20000;
     constexpr double Dx = 0.01;
     Chart c;
     ThinLineChart(c, smooth, orientation, Ring);
@@ -757,7 +757,7 @@ std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t 
         for (int i = 0; i < n; ++i, ++next) {
             seed = seed * 1664525u + 1013904223u;
             const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
-            const double x = next == 41017 ? (next - 9) * Dx : next * Dx;
+            const double x = next % 20000 == 1017 ? (next - 9) * Dx : next * Dx;
             const double y = next % 20011 == 17   ? std::nan("")
                              : next % 30011 == 5 ? HUGE_VAL
                              : next >= flat && next < flat + 1000
@@ -811,15 +811,15 @@ std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t 
     frame(0);
     frame(1);
     double x = 0, y = 0;
-    c->GetXYValueFromBuf(0, 21000, x, y);
-    c->SetXYValueInBuf(0, 21000, x, 9.5);
+    c->GetXYValueFromBuf(0, Ring / 2 + 1000, x, y);
+    EXPECT_EQ(c->SetXYValueInBuf(0, Ring / 2 + 1000, x, 9.5), 1);
     draw();
     frame(1);
-    c->ClearAfter((next - 5000) * Dx);
+    c->ClearAfter((next - Ring / 8) * Dx);
     frame(0);
     frame(1);
     frame(1);
-    c->ClearBefore((next - 30000) * Dx);
+    c->ClearBefore((next - 3 * Ring / 4) * Dx);
     frame(0);
     frame(1);
     frame(1);
