@@ -31,6 +31,7 @@ bool columnWriter = true;
 bool walkShortcuts = true;
 bool denseLoop = true;
 bool blockLevels = true;
+bool columnCache = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
@@ -871,6 +872,63 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top, true);
         return w;
     };
+    // The runs the dense loop took in the drawing before, one per column of the edge table.
+    // While the samples under a kept run are the ones it was taken from, a run that starts
+    // inside it is the kept run without the samples before its start (unless an extreme lies
+    // among them) and with its end moved against this drawing's top: stepped forward over the
+    // samples after it as walkOn steps (the rest, after a few, walkOn takes), or back over its
+    // last samples while the extremes stay inside. In a scrolling chart a column's run moves by
+    // about a sample each drawing, so its loads follow the kept positions instead of the
+    // column before's run, and touch the same few lines each drawing.
+    BlockExtremes::KeptRun* kept = nullptr;
+    bool keptLooked = false;
+    std::int64_t appendedNow = 0;  // the variable's appends folded in so far
+    std::int32_t lastWritten = -1; // the ring position of its newest append
+    // Shorter runs are not kept: the first window of quickRun takes them as fast. Nor are any
+    // of a curve with fewer samples a column on average.
+    constexpr std::int32_t KeptLength = 16;
+    constexpr double KeptDensity = 32;
+    // The samples stepped over from a kept end before walkOn takes the rest.
+    constexpr int KeptSteps = 4;
+    const auto fromKept = [&](const BlockExtremes::KeptRun& e, std::int32_t pos,
+                              std::int32_t endPos, double top, Run& w)
+        __attribute__((always_inline)) {
+        if (!(e.from <= pos && pos <= e.at && e.loPos >= pos && e.hiPos >= pos)) return false;
+        // The appends since the run was kept wrote the n positions up to lastWritten (going
+        // back around the ring): none of pos .. e.at may be among them.
+        const std::int64_t n = appendedNow - e.appended;
+        if (n != 0) {
+            if (n < 0 || n >= buffer || (pos <= lastWritten && lastWritten <= e.at)) return false;
+            const std::int32_t behind = lastWritten - e.at + (lastWritten < e.at ? buffer : 0);
+            if (behind < n) return false;
+        }
+        std::int32_t j = std::min(e.at, endPos);
+        double xj = xs[std::size_t(j)];
+        if (j == e.at && xj <= top) {
+            w = Run{e.lo, e.hi, e.loPos, e.hiPos, j};
+            for (int step = 0; w.at < endPos; ++step) {
+                if (step == KeptSteps) {
+                    w = walkOn(w, xj, endPos, top, true);
+                    break;
+                }
+                const std::int32_t next = w.at + 1;
+                const double xn = xs[std::size_t(next)], yn = ys[std::size_t(next)];
+                if (!(xn >= xj && xn <= top) || !std::isfinite(yn)) break;
+                extremes(w, yn, next, yn, next);
+                xj = xn;
+                w.at = next;
+            }
+            return true;
+        }
+        // The kept samples' x never falls: those up to top are the first of them.
+        for (int step = 0; j > pos && !(xj <= top); ++step) {
+            if (step == KeptSteps) return false;
+            xj = xs[std::size_t(--j)];
+        }
+        if (e.loPos > j || e.hiPos > j) return false;
+        w = Run{e.lo, e.hi, e.loPos, e.hiPos, j};
+        return true;
+    };
     // Column after column from sample k at ring position pos (in the window at x, placed at
     // (tc, uc), where the polyline ends): each column's run as columnRun takes it, then the
     // sample after it as the loop below takes it, while the samples are plain; k and the loop's
@@ -889,6 +947,17 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         const HalfTable::Column* col = halves->column(tc);
         if (!col) return false;
         std::ptrdiff_t c = col - column0;
+        if (!keptLooked) {
+            keptLooked = true;
+            const std::int32_t written = r.WriteIndex;
+            // Where columns hold a few samples only, their runs are taken anew as fast.
+            const bool dense = count >= KeptDensity * (std::fabs(time_.Length) + 1);
+            if (columnCache && dense && buffer == size && written >= 1 && written <= buffer) {
+                kept = t_.Extremes.keptRuns(v_, std::int32_t(halves->columns.size()));
+                appendedNow = t_.Extremes.appended(v_);
+                lastWritten = written - 1;
+            }
+        }
         const std::ptrdiff_t step = forward < 0 ? -1 : 1;
         // Up to the window's last step or the ring's end, the positions follow the steps.
         const std::int32_t shift = pos - k;
@@ -904,7 +973,11 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                     if (!(wide > x && timeRounded(wide) == tc)) top = x;
                 }
                 top = std::min(top, A1);
-                const Run w = quickRun(pos, x, endPos, top);
+                Run w;
+                if (!(kept && fromKept(kept[c], pos, endPos, top, w)))
+                    w = quickRun(pos, x, endPos, top);
+                if (kept && w.at - pos >= KeptLength)
+                    kept[c] = {w.lo, w.hi, pos, w.at, w.loPos, w.hiPos, appendedNow};
                 if (w.at != pos) {
                     const double uLo = valueRounded(w.lo), uHi = valueRounded(w.hi);
                     // The newest sample's position lies between these.
@@ -1278,6 +1351,10 @@ void SetDenseLoop(bool on) {
 
 void SetBlockLevels(bool on) {
     blockLevels = on;
+}
+
+void SetColumnCache(bool on) {
+    columnCache = on;
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

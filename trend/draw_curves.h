@@ -49,6 +49,9 @@ void SetDenseLoop(bool on);
 // Switched off, the column path reads only the blocks of the store's extremes, not the nodes of
 // the levels above them (the same polylines).
 void SetBlockLevels(bool on);
+// Switched off, the dense loop takes every column's run anew instead of from the run it took
+// for that column in the drawing before (the same polylines).
+void SetColumnCache(bool on);
 
 // One marker of a shape (0 none, 1 rectangle, 2 circle, 3 diamond, 4 plus, 5 cross, 6 triangle;
 // others none) in the box of `size` pixels around (x, y): the box starts round(size / 2) before

@@ -230,6 +230,19 @@ public:
         bool whole() const noexcept { return count == Fan && finite; }
     };
 
+    // A dense column's run as the curve drawing last took it: positions `from` to `at` of a
+    // variable's ring (at >= from, none when at < from), the first lowest and highest y with
+    // their positions, and the variable's appended() count then. Kept with the extremes, so
+    // dropped whenever they are built anew (every write but an append changes a stamp); what
+    // appends have written since is told by the appended() counts and the write position.
+    struct KeptRun {
+        double lo = 0, hi = 0;
+        std::int32_t from = 0, at = -1, loPos = 0, hiPos = 0;
+        std::int64_t appended = 0;
+    };
+    // The most pixel columns a variable keeps runs for.
+    static constexpr std::int32_t MostKeptColumns = 1 << 13;
+
     // True while the extremes describe these matrices (a matrix's shape never changes without
     // its stamp).
     bool current(const DoubleMatrix& x, const DoubleMatrix& y) const noexcept {
@@ -249,6 +262,8 @@ public:
         levels_.clear();
         perLevel_.clear();
         pending_.clear();
+        appended_.clear();
+        std::vector<std::vector<KeptRun>>().swap(kept_);
         positions_ = variables_ = perVariable_ = 0;
         xs_ = x.stamp();
         ys_ = y.stamp();
@@ -266,14 +281,17 @@ public:
                 perLevel_.push_back(per);
             }
             pending_.assign(std::size_t(x.variables()), 0);
+            appended_.assign(std::size_t(x.variables()), 0);
         } catch (const std::bad_alloc&) {
             std::vector<Block>().swap(blocks_);
             std::vector<std::vector<Node>>().swap(levels_);
             perLevel_.clear();
             std::vector<std::int64_t>().swap(pending_);
+            std::vector<std::int64_t>().swap(appended_);
             return;
         }
-        // pending_ holds one count per variable from here on: stored() relies on it.
+        // pending_ and appended_ hold one count per variable from here on: stored() and
+        // appended() rely on it.
         positions_ = x.positions();
         variables_ = x.variables();
         perVariable_ = positions_ / BlockSize;
@@ -295,6 +313,7 @@ public:
             const std::int64_t n = pending_[std::size_t(v)];
             if (n == 0) continue;
             pending_[std::size_t(v)] = 0;
+            appended_[std::size_t(v)] += n;
             const std::int32_t end = next(v);
             if (n >= positions_ || end < 1 || end > positions_) {
                 refold(x, y, v);
@@ -364,6 +383,30 @@ public:
     }
     std::int32_t nodeCount(int level) const noexcept {
         return level < 1 || level > levels() ? 0 : perLevel_[std::size_t(level) - 1];
+    }
+
+    // The samples folded in for the variable since the extremes were built (every append, in
+    // order, once catchUp() has run): an append after the moment of a count c wrote the
+    // positions just before the variable's write position, appended() - c of them.
+    std::int64_t appended(std::int32_t variable) const noexcept {
+        return std::uint32_t(variable) < std::uint32_t(variables_) ? appended_[std::size_t(variable)]
+                                                                   : 0;
+    }
+    // The variable's kept runs, one per column of `columns` (made empty when their number
+    // changes), or null: more columns than MostKeptColumns, no extremes, or no memory.
+    KeptRun* keptRuns(std::int32_t variable, std::int32_t columns) noexcept {
+        if (std::uint32_t(variable) >= std::uint32_t(variables_) || columns < 1 ||
+            columns > MostKeptColumns)
+            return nullptr;
+        try {
+            if (kept_.size() != std::size_t(variables_)) kept_.resize(std::size_t(variables_));
+            std::vector<KeptRun>& k = kept_[std::size_t(variable)];
+            if (k.size() != std::size_t(columns)) k.assign(std::size_t(columns), KeptRun{});
+            return k.data();
+        } catch (const std::bad_alloc&) {
+            std::vector<std::vector<KeptRun>>().swap(kept_);
+            return nullptr;
+        }
     }
 
 private:
@@ -459,6 +502,8 @@ private:
     std::vector<std::vector<Node>> levels_;
     std::vector<std::int32_t> perLevel_;
     std::vector<std::int64_t> pending_; // per variable: samples stored() but not folded yet
+    std::vector<std::int64_t> appended_; // per variable: samples folded in by catchUp()
+    std::vector<std::vector<KeptRun>> kept_; // per variable: the drawing's kept column runs
     std::int32_t positions_ = 0, variables_ = 0, perVariable_ = 0;
     ContentStamp xs_, ys_;
 };

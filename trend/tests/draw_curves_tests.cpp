@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vgk::trend {
 namespace {
@@ -724,6 +726,144 @@ TEST(TrendCurves, BlockLevelsDrawTheBlocksPolylines) {
          }},
     };
     ExpectSwitchKeepsTheDrawing(cases, SetBlockLevels);
+}
+
+// One dynamic redraw after another of a chart whose ring scrolls: each frame's picture and
+// traced lines.
+struct ScrollFrame {
+    QImage picture;
+    std::vector<std::vector<double>> lines;
+};
+
+// A ring of 20,000 noisy samples (about fifty a pixel column), wrapped, scrolled frame after
+// frame: one add a frame, a few, a burst, none (the adds paused), more than the ring holds; the
+// window zoomed and moved back; a pause, an edit, ClearAfter and ClearBefore between frames; an x
+// falling back, values that are no number and an infinite one among the samples; at the end,
+// adds going back to the x of the oldest samples they replace.
+std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t direction,
+                                         std::int32_t smooth) {
+    constexpr int Ring = 20000;
+    constexpr double Dx = 0.01;
+    Chart c;
+    ThinLineChart(c, smooth, orientation, Ring);
+    c->Direction = direction;
+    c->UpdateLayout();
+    c->Scales[0].DisplayMin = -10;
+    c->Scales[0].DisplayMax = 10;
+    std::uint32_t seed = 7;
+    int next = 0;
+    int flat = -1; // the first of 1,000 samples of one value
+    const auto add = [&](int n) {
+        for (int i = 0; i < n; ++i, ++next) {
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
+            const double x = next % 20000 == 1017 ? (next - 9) * Dx : next * Dx;
+            const double y = next % 20011 == 17   ? std::nan("")
+                             : next % 30011 == 5 ? HUGE_VAL
+                             : next >= flat && next < flat + 1000
+                                 ? 2
+                                 : 6 * std::sin(next / 5000.0) + 3 * noise;
+            c->AddXY(0, x, y);
+        }
+    };
+    // The window on the newest Ring samples.
+    const auto scroll = [&] {
+        c->XDisplayMax = (next - 1) * Dx;
+        c->XDisplayMin = c->XDisplayMax - (Ring - 1) * Dx;
+    };
+    std::vector<ScrollFrame> frames;
+    const auto draw = [&] {
+        DrawTrace trace;
+        c->Image().setTrace(&trace);
+        c->vgkRedrawDynamic();
+        c->Image().setTrace(nullptr);
+        frames.push_back({c->Image().image().copy(), TracedLines(trace)});
+    };
+    const auto frame = [&](int adds) {
+        add(adds);
+        scroll();
+        draw();
+    };
+    add(Ring + 3001);
+    scroll();
+    c->RedrawAll();
+    for (int adds : {1, 1, 1, 1, 1, 1, 0, 0, 3, 1, 700, 1, 1})
+        frame(adds);
+    c->XDisplayMin += 37 * Dx;
+    draw();
+    c->XDisplayMax -= 29 * Dx;
+    draw();
+    // The window's end drawn in by less than a sample a frame: some columns end a sample sooner.
+    for (int i = 0; i < 6; ++i) {
+        c->XDisplayMax -= 0.3 * Dx;
+        draw();
+    }
+    scroll();
+    draw();
+    c->XDisplayMin -= Dx;
+    c->XDisplayMax -= Dx;
+    draw();
+    frame(1);
+    c->put_Pause(VariantTrue);
+    add(50);
+    draw();
+    c->put_Pause(VariantFalse);
+    frame(0);
+    frame(1);
+    double x = 0, y = 0;
+    c->GetXYValueFromBuf(0, Ring / 2 + 1000, x, y);
+    EXPECT_EQ(c->SetXYValueInBuf(0, Ring / 2 + 1000, x, 9.5), 1);
+    draw();
+    frame(1);
+    c->ClearAfter((next - Ring / 8) * Dx);
+    frame(0);
+    frame(1);
+    frame(1);
+    c->ClearBefore((next - 3 * Ring / 4) * Dx);
+    frame(0);
+    frame(1);
+    frame(1);
+    flat = next + 12; // the oldest after the next three frames
+    frame(Ring + 10);
+    frame(1);
+    frame(1);
+    // Adds that go back to the x of the oldest samples (flat ones), which they replace, the
+    // window kept where it was: new values where the runs of the first columns were kept.
+    for (int n : {300, 1, 40, 250, 90, 170, 60}) {
+        const double from = c->XDisplayMin, to = c->XDisplayMax;
+        for (int i = 0; i < n; ++i) {
+            c->GetXYValueFromBuf(0, 1, x, y);
+            c->AddXY(0, x, i % 50 == 7 ? 9.5 : -y + 0.5 * std::sin(i * 2.1));
+        }
+        c->XDisplayMin = from;
+        c->XDisplayMax = to;
+        draw();
+    }
+    return frames;
+}
+
+// Runs the dense loop takes from the ones it kept in the frame before draw each frame of a
+// scrolling ring as runs taken anew do: the same lines in the trace, exactly, and the same
+// picture, byte for byte, aliased and anti-aliased, across and upright reversed.
+TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
+    for (const auto& [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
+        for (std::int32_t smooth : {0, 2}) {
+            std::vector<ScrollFrame> frames[2];
+            for (int on = 0; on < 2; ++on) {
+                SetColumnCache(on == 1);
+                frames[on] = ScrollingFrames(orientation, direction, smooth);
+            }
+            SetColumnCache(true);
+            ASSERT_EQ(frames[0].size(), frames[1].size());
+            for (std::size_t f = 0; f < frames[0].size(); ++f) {
+                const std::string name = "orientation " + std::to_string(orientation) +
+                                         ", smoothing " + std::to_string(smooth) + ", frame " +
+                                         std::to_string(f);
+                EXPECT_GT(frames[1][f].lines.size(), 0u) << name;
+                EXPECT_TRUE(frames[0][f].lines == frames[1][f].lines) << name;
+                EXPECT_TRUE(frames[0][f].picture == frames[1][f].picture) << name;
+            }
+        }
 }
 
 // The column path's anti-aliased polylines written straight into the image give the painter's
