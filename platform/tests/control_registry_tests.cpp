@@ -9,6 +9,7 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/test_site.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,16 +149,11 @@ struct Stats {
     int constructed = 0, terminated = 0, destroyed = 0;
 };
 
-// The test library's own counts, read through a handle of the same (already loaded) library.
+// The test library's own counts, which it keeps as properties of the application object.
 Stats GadgetStats() {
-    Stats s;
-    void* h = dlopen(VGK_TEST_GADGET_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (!h) return s;
-    using Fn = void (*)(int*, int*, int*);
-    if (auto fn = reinterpret_cast<Fn>(dlsym(h, "vgkTestGadgetStats")))
-        fn(&s.constructed, &s.terminated, &s.destroyed);
-    dlclose(h);
-    return s;
+    const auto count = [](const char* name) { return qApp->property(name).toInt(); };
+    return {count("vgkTestGadgetConstructed"), count("vgkTestGadgetTerminated"),
+            count("vgkTestGadgetDestroyed")};
 }
 
 class GadgetRegistry : public ::testing::Test {
@@ -169,7 +165,7 @@ protected:
     }
     test::TempDir dir;
     Registry reg{dir.path()};
-    // Keeps the library loaded, so that its counts live as long as the test.
+    // Keeps the library loaded for the whole test.
     std::shared_ptr<ControlLibrary> keep = ControlLibrary::open(VGK_TEST_GADGET_LIBRARY);
 };
 

@@ -1,20 +1,26 @@
 // A tiny control library for the activation tests: one working control (Gadget) and one whose
-// Initialize fails (Broken). It counts its objects so that the tests can see what ran.
+// Initialize fails (Broken). It counts its objects so that the tests can see what ran: the counts
+// are properties of the application object ("vgkTestGadgetConstructed", "...Terminated",
+// "...Destroyed"), so the library exports nothing beyond a control library's own entry points.
 #include "platform/automation/errors.h"
 #include "platform/control/library.h"
 #include "platform/control/property_bag.h"
 #include "platform/control/user_control.h"
 
+#include <QCoreApplication>
+#include <QVariant>
+
 namespace {
 
-int gConstructed = 0;
-int gTerminated = 0;
-int gDestroyed = 0;
+void Count(const char* name) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(name, app->property(name).toInt() + 1);
+}
 
 class Gadget : public vgk::UserControl {
 public:
-    Gadget() : UserControl(120, 80) { ++gConstructed; }
-    ~Gadget() override { ++gDestroyed; }
+    Gadget() : UserControl(120, 80) { Count("vgkTestGadgetConstructed"); }
+    ~Gadget() override { Count("vgkTestGadgetDestroyed"); }
 
     static const vgk::ClassIdentity& classIdentity() {
         static const vgk::ClassIdentity id = [] {
@@ -83,7 +89,7 @@ public:
     }
     void Resize() override { log_ << QStringLiteral("Resize"); }
     void Terminate() override {
-        ++gTerminated;
+        Count("vgkTestGadgetTerminated");
         vgk::RaiseEventById(events(), 2);
     }
 
@@ -94,8 +100,8 @@ private:
 
 class Broken : public vgk::UserControl {
 public:
-    Broken() { ++gConstructed; }
-    ~Broken() override { ++gDestroyed; }
+    Broken() { Count("vgkTestGadgetConstructed"); }
+    ~Broken() override { Count("vgkTestGadgetDestroyed"); }
 
     static const vgk::ClassIdentity& classIdentity() {
         static const vgk::ClassIdentity id = [] {
@@ -117,16 +123,9 @@ public:
     }
 
     void Initialize() override { vgk::RaiseObjectError(17, QStringLiteral("Broken on purpose")); }
-    void Terminate() override { ++gTerminated; }
+    void Terminate() override { Count("vgkTestGadgetTerminated"); }
 };
 
 } // namespace
 
 VGK_CONTROL_LIBRARY(vgk::ClassEntry::of<Gadget>(), vgk::ClassEntry::of<Broken>())
-
-// The counts of objects constructed, terminated and destroyed so far in this library.
-extern "C" VGK_LIBRARY_EXPORT void vgkTestGadgetStats(int* c, int* t, int* d) {
-    *c = gConstructed;
-    *t = gTerminated;
-    *d = gDestroyed;
-}
