@@ -5,6 +5,7 @@
 #include "trend/draw_axes.h"
 
 #include "platform/automation/errors.h"
+#include "platform/draw/column_span.h"
 #include "platform/runtime/convert.h"
 #include "shared/dial/dial_kit.h"
 #include "shared/drawkit.h"
@@ -32,8 +33,11 @@ bool walkShortcuts = true;
 bool denseLoop = true;
 bool blockLevels = true;
 bool columnCache = true;
+bool heldLines = true;
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
+// The fewest samples a column, on average, of a curve whose lines are held (HeldLines).
+constexpr double HeldDensity = 32;
 // How far beyond the track a cut primitive still reaches: more than any pen or mark is wide.
 constexpr double CutMargin = 256;
 
@@ -301,6 +305,105 @@ struct NodeLevels {
 
 static_assert(sizeof(QPoint) == 8 && std::endian::native == std::endian::little);
 
+// The dense thin lines of variables drawn one after another (and the dot at each one's first
+// sample), held back and then drawn in the same order, each against its own clip; every
+// variable's column writer is told the rows that the writers of the variables after it set to
+// their colours outright, which those set whatever lies under them, so it may leave them out.
+// At a few hundred samples a column the curves of a chart fill nearly the same rows, and only
+// the last one's show there.
+class HeldLines {
+public:
+    void lines(const RectI& clip, const Pen* pen, std::span<const QPoint> pts) {
+        ops_.push_back(Op{clip, pen, nullptr, points_.size(), pts.size(), 0, 0, 0, 0});
+        points_.insert(points_.end(), pts.begin(), pts.end());
+    }
+    // DrawPointShape's rectangle of `size` at (x, y) in the line's pen and brush.
+    void dot(const RectI& clip, const Pen* pen, const Brush* brush, ArgbColor color,
+             std::int32_t size, std::int32_t x, std::int32_t y) {
+        ops_.push_back(Op{clip, pen, brush, 0, 0, std::uint32_t(color), size, x, y});
+    }
+    bool empty() const { return ops_.empty(); }
+    // Draws what is held and lets it go; the clip is left reset.
+    void draw(Graphics& g);
+
+private:
+    struct Op {
+        RectI clip;
+        const Pen* pen;
+        const Brush* brush; // a dot's; null for lines
+        std::size_t from, count; // the lines' points
+        std::uint32_t color;
+        std::int32_t size, x, y;
+    };
+    // The road of drawDenseLines set for a while.
+    struct Road {
+        explicit Road(DenseLinesRoad road) { SetDenseLinesRoad(road); }
+        ~Road() { SetDenseLinesRoad({}); }
+    };
+    std::vector<Op> ops_;
+    std::vector<QPoint> points_;
+    std::vector<ColumnRows> filled_, covered_; // per op, kept from one drawing to the next
+};
+
+void HeldLines::draw(Graphics& g) {
+    // Let go even where a drawing raises an error.
+    struct Clear {
+        HeldLines& h;
+        ~Clear() {
+            h.ops_.clear();
+            h.points_.clear();
+        }
+    } clear{*this};
+    const std::size_t n = ops_.size();
+    std::size_t lineOps = 0;
+    for (const Op& op : ops_)
+        lineOps += op.brush ? 0 : 1;
+    const auto points = [&](const Op& op) {
+        return std::span<const QPoint>(points_.data() + op.from, op.count);
+    };
+    // What each writer sets outright, then per op what the writers after it do.
+    const bool cover = lineOps >= 2;
+    if (cover) {
+        filled_.resize(n);
+        covered_.resize(n);
+        Road road({});
+        for (std::size_t i = 0; i < n; ++i) {
+            filled_[i].clear(0);
+            if (ops_[i].brush) continue;
+            SetDenseLinesRoad({&filled_[i], nullptr});
+            g.setClipRectI(ops_[i].clip);
+            g.drawDenseLines(ops_[i].pen, points(ops_[i]));
+        }
+        ColumnRows* later = nullptr;
+        for (std::size_t i = n; i-- > 0;) {
+            if (later)
+                covered_[i] = *later;
+            else
+                covered_[i].clear(0);
+            if (ops_[i].brush || filled_[i].width() == 0) continue;
+            if (later && later->width() == filled_[i].width()) {
+                filled_[i].add(*later);
+            }
+            later = &filled_[i];
+        }
+    }
+    {
+        Road road({});
+        for (std::size_t i = 0; i < n; ++i) {
+            const Op& op = ops_[i];
+            g.setClipRectI(op.clip);
+            if (op.brush) {
+                DrawPointShape(g, 1, op.size, op.pen, op.brush, ArgbColor(op.color),
+                               ArgbColor(op.color), 0, 0, op.x, op.y);
+                continue;
+            }
+            SetDenseLinesRoad({nullptr, cover ? &covered_[i] : nullptr});
+            g.drawDenseLines(op.pen, points(op));
+        }
+    }
+    g.resetClip();
+}
+
 // A thin solid polyline built a segment at a time. Where the walk stays in one pixel column
 // (one time position) only the column's first, lowest, highest and last points are kept, in the
 // order they came: the kept points span the same pixels along the column as all of them do.
@@ -410,8 +513,10 @@ private:
 // positions (u) across it; both are whole pixels held in doubles.
 class CurveDrawer {
 public:
-    CurveDrawer(Trend& t, Graphics& g, std::int32_t v, bool vertical)
-        : t_(t), g_(g), v_(v), vertical_(vertical) {}
+    // With `held`, dense thin lines are held there (HeldLines), and whatever else the variable
+    // draws is drawn after what is held.
+    CurveDrawer(Trend& t, Graphics& g, std::int32_t v, bool vertical, HeldLines* held = nullptr)
+        : t_(t), g_(g), v_(v), vertical_(vertical), held_(held) {}
     ~CurveDrawer() {
         if (clipped_) g_.resetClip();
     }
@@ -456,10 +561,19 @@ private:
     void thinLine(const VarRecord& r, double A0, double A1, std::int32_t first, std::int32_t last,
                   bool hasBroken);
 
+    // What is held drawn, before anything of this variable is drawn straight.
+    void drawHeld() {
+        if (!held_ || held_->empty()) return;
+        held_->draw(g_);
+        g_.setClipRectI(clip_);
+    }
+
     Trend& t_;
     Graphics& g_;
     std::int32_t v_;
     bool vertical_;
+    HeldLines* held_;
+    RectI clip_;
     bool clipped_ = false;
     std::int32_t scale_ = 0;
     RectI P_, F_, L_;
@@ -598,7 +712,17 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
     const bool joined = g_.antialias();
+    // Held only where the columns are tall: at a few samples a column the curves share few
+    // rows.
+    const std::int32_t samples = last >= first ? last - first + 1 : 0;
+    const bool hold = held_ && heldLines && joined && columnWriter &&
+                      samples >= HeldDensity * (std::fabs(time_.Length) + 1);
+    if (!hold) drawHeld();
     auto flush = [&](std::span<const QPoint> pts) {
+        if (hold) {
+            held_->lines(clip_, linePen_, pts);
+            return;
+        }
         if (joined && columnWriter) {
             g_.drawDenseLines(linePen_, pts);
             return;
@@ -1043,8 +1167,13 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         if (k > first && !placed)
             up = ahead ? U(k - 1) : uPos(yValue(ys[std::size_t(t_.RingPosition(k - 1))]));
         if (k == first) {
-            mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0,
-                 screen(tc, uc));
+            const PointD p = screen(tc, uc);
+            if (!hold)
+                mark(1, r.LineWidth, linePen_, lineBrush_, r.LineColorARGB, r.LineColorARGB, 0, 0,
+                     p);
+            else if (Fits16(p.x) && Fits16(p.y))
+                held_->dot(clip_, linePen_, lineBrush_, r.LineColorARGB, r.LineWidth, Pixel(p.x),
+                           Pixel(p.y));
         } else {
             const bool broken = hasBroken && t_.IsBrokenPointX(v_, rawXp);
             if (!broken && (tp != tc || up != uc)) {
@@ -1124,6 +1253,7 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
         }
     }
     g_.setClipRectI(C);
+    clip_ = C;
     clipped_ = true;
 
     pointBrush_ = PoolSolidBrush(r.PointFillStartColor);
@@ -1173,6 +1303,7 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
         thinLine(r, A0, A1, first, last, hasBroken);
         return;
     }
+    drawHeld();
 
     const DoubleMatrix& X = t_.XSamples;
     const DoubleMatrix& Y = t_.YSamples;
@@ -1265,8 +1396,8 @@ void CurveDrawer::draw(double A0, double A1, double R0, double R1) {
 }
 
 void DrawVariable(Trend& t, Graphics& g, std::int32_t v, double A0, double A1, double R0,
-                  double R1) {
-    CurveDrawer d(t, g, v, t.Orientation != 0);
+                  double R1, HeldLines* held = nullptr) {
+    CurveDrawer d(t, g, v, t.Orientation != 0, held);
     d.draw(A0, A1, R0, R1);
 }
 
@@ -1285,8 +1416,17 @@ void DrawCurvesVertical(Trend& t, Graphics& g, std::int32_t v, double A0, double
 }
 
 void DrawCurvesScroll(Trend& t, Graphics& g) {
-    for (std::int32_t v = 0; v < t.VarNum; ++v)
-        DrawVariable(t, g, v, t.XDisplayMin, t.XDisplayMax, t.XDisplayMin, t.XDisplayMax);
+    thread_local HeldLines held;
+    try {
+        for (std::int32_t v = 0; v < t.VarNum; ++v)
+            DrawVariable(t, g, v, t.XDisplayMin, t.XDisplayMax, t.XDisplayMin, t.XDisplayMax,
+                         &held);
+    } catch (...) {
+        // What was walked before the error shows, as when it is drawn at once.
+        if (!held.empty()) held.draw(g);
+        throw;
+    }
+    if (!held.empty()) held.draw(g);
 }
 
 void DrawCurvesSweep(Trend& t, Graphics& g) {
@@ -1351,6 +1491,10 @@ void SetDenseLoop(bool on) {
 
 void SetBlockLevels(bool on) {
     blockLevels = on;
+}
+
+void SetHeldLines(bool on) {
+    heldLines = on;
 }
 
 void SetColumnCache(bool on) {

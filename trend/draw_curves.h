@@ -52,6 +52,11 @@ void SetBlockLevels(bool on);
 // Switched off, the dense loop takes every column's run anew instead of from the run it took
 // for that column in the drawing before (the same polylines).
 void SetColumnCache(bool on);
+// Switched off, the scroll pass writes each variable's dense thin lines as it walks them
+// instead of holding them until every variable is walked, so that each one's writer leaves out
+// the rows the later ones' writers set outright (the picture the held lines are measured
+// against).
+void SetHeldLines(bool on);
 
 // One marker of a shape (0 none, 1 rectangle, 2 circle, 3 diamond, 4 plus, 5 cross, 6 triangle;
 // others none) in the box of `size` pixels around (x, y): the box starts round(size / 2) before

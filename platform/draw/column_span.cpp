@@ -248,7 +248,37 @@ bool OverItselfStays(std::uint32_t color) {
            stays[color >> 24];
 }
 
+// The way this thread's dense lines go (see DenseLinesRoad).
+thread_local DenseLinesRoad tRoad;
+
 } // namespace
+
+void ColumnRows::add(int x, int from, int to) {
+    if (from > to) return;
+    int& f = from_[std::size_t(x)];
+    int& e = to_[std::size_t(x)];
+    if (f > e || (from <= e + 1 && to + 1 >= f)) {
+        f = std::min(f, from);
+        e = std::max(e, to);
+    } else if (to - from > e - f) {
+        f = from;
+        e = to;
+    }
+}
+
+void ColumnRows::add(const ColumnRows& rows) {
+    const int n = std::min(width(), rows.width());
+    for (int x = 0; x < n; ++x)
+        add(x, rows.from(x), rows.to(x));
+}
+
+void SetDenseLinesRoad(DenseLinesRoad road) {
+    tRoad = road;
+}
+
+void ColumnSpan::leaveCovered(const ColumnRows* covered) {
+    covered_ = covered && covered->width() == width_ ? covered : nullptr;
+}
 
 ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     std::fill(std::begin(fillFrom_), std::end(fillFrom_), INT_MAX);
@@ -322,6 +352,22 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
     if (jFrom > jTo) return;
     // The position stays between t0 and t0 + dt, its second pixel one further.
     if (std::min(t0, t0 + dt) >= tMin && std::max(t0, t0 + dt) + 1 <= tMax) {
+        if (!across && covered_) {
+            // The steps whose pixels a later drawing sets, in all three columns they lie in,
+            // are left out.
+            const int c = std::min(t0, t0 + dt);
+            const int c0 = std::max({coveredFrom(c), coveredFrom(c + 1), coveredFrom(c + 2)});
+            const int c1 = std::min({coveredTo(c), coveredTo(c + 1), coveredTo(c + 2)});
+            const int k0 = std::max(jFrom, c0 - u0), k1 = std::min(jTo, c1 - u0);
+            if (k0 <= k1) {
+                std::uint32_t* const base = bits_ + qsizetype(u0) * stride_ + t0;
+                if (jFrom < k0)
+                    StepJoin<false>(base, stride_, pairs_, halfPairs_, inc, length, jFrom, k0 - 1);
+                if (k1 < jTo)
+                    StepJoin<false>(base, stride_, pairs_, halfPairs_, inc, length, k1 + 1, jTo);
+                return;
+            }
+        }
         if (across)
             StepJoin<true>(bits_ + qsizetype(t0) * stride_ + u0, stride_, pairs_, halfPairs_, inc,
                            length, jFrom, jTo);
@@ -390,6 +436,11 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     // passed through, and only the pixels of those two keep something of what they were,
     // covered by half once for each segment ending there.
     const int longest = std::max(std::max(std::abs(p1 - p0), std::abs(p2 - p1)), std::abs(p3 - p2));
+    if (filled_) {
+        // Only this case is sure to set every row between.
+        if (!across && longest == hi - lo && from <= to) filled_->add(t, from, to);
+        return;
+    }
     if (longest == hi - lo) {
         const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(kEndWeights.of[n]));
         const __m128i onLo = _mm_and_si128(_mm_cmpeq_epi32(points, _mm_set1_epi32(lo)), weights);
@@ -406,14 +457,27 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
         const __m128i thrice = _mm_shuffle_epi32(_mm_cmpgt_epi32(counts, _mm_set1_epi32(2)), 0xA0);
         if (_mm_movemask_epi8(thrice)) d = Select(thrice, cover16(d), d);
         const __m128i out = _mm_packus_epi16(d, d);
+        int uMinOut = INT_MAX, uMaxOut = INT_MIN; // rows left to a later drawing
         // Every pixel between ends as the colour: down a column that fill may be written later.
-        if (across)
+        if (across) {
             Fill(base + qsizetype(from) * step, step, to - from + 1, color_);
-        else
-            fillDown(t, from, to);
-        if (lo >= uMin && lo <= uMax) *atLo = std::uint32_t(_mm_cvtsi128_si32(out));
-        if (hi >= uMin && hi <= uMax)
-            *atHi = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
+        } else {
+            // Less the rows a later drawing sets.
+            const int c0 = coveredFrom(t), c1 = coveredTo(t);
+            if (c0 > c1) {
+                fillDown(t, from, to);
+            } else {
+                if (from < c0) fillDown(t, from, std::min(to, c0 - 1));
+                if (c1 < to) fillDown(t, std::max(from, c1 + 1), to);
+                uMinOut = c0;
+                uMaxOut = c1;
+            }
+        }
+        const auto mine = [&](int u) {
+            return u >= uMin && u <= uMax && (u < uMinOut || u > uMaxOut);
+        };
+        if (mine(lo)) *atLo = std::uint32_t(_mm_cvtsi128_si32(out));
+        if (mine(hi)) *atHi = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
         return;
     }
     // The segments (from each point to the next) as their lowest and highest point, those past
@@ -547,7 +611,7 @@ void ColumnSpan::writeGroup() {
     writeChain();
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
-        if (bits_) join(a, b);
+        if (bits_ && !filled_) join(a, b);
         return;
     }
     startChain(a, b, across);
@@ -641,26 +705,36 @@ void Graphics::drawDenseLines(const Pen* pen, std::span<const QPoint> pts) {
 }
 
 template <class Point> void Graphics::denseLines(const Pen* pen, std::span<const Point> pts) {
+    const DenseLinesRoad road = tRoad;
     if (!pen || pts.size() < 2 || !antialias() || !surface_.isImage() || !world_.isIdentity() ||
         clipKind_ == Clip::Path || pen->width() != 1 || pen->dashStyle() != DashStyle::Solid ||
         ArgbAlpha(pen->color()) != 255) {
-        drawLines(pen, PointsF(pts));
+        if (!road.filled) drawLines(pen, PointsF(pts));
         return;
     }
     QPainter* p = prepare();
     if (!p) return;
     QImage* target = detail::directImage(*p);
     if (!target) {
-        drawLines(pen, PointsF(pts)); // which records its damage
+        if (!road.filled) drawLines(pen, PointsF(pts)); // which records its damage
         return;
     }
-    damageLines(*pen, pts);
     // An empty clip leaves a span that draws nothing, as the painter would.
     ColumnSpan span(*target, clipKind_ == Clip::Rect ? clipRect_ : target->rect(),
                     ArgbBits(pen->color()));
+    if (road.filled) {
+        // The same steps with the writer recording its fills and the painter's part left out.
+        if (road.filled->width() == 0) road.filled->clear(target->width());
+        if (road.filled->width() != target->width()) return;
+        span.recordFills(road.filled);
+    } else {
+        span.leaveCovered(road.covered);
+        damageLines(*pen, pts);
+    }
     // The painter's part: the segments from..to, in their turn between ours.
     const auto painted = [&](std::size_t from, std::size_t to) {
         span.finish();
+        if (road.filled) return;
         useTransform(*p, shapeTransform());
         usePen(*p, *pen);
         const std::span<const QPointF> stretch = PointsF(pts.subspan(from, to - from + 1));
@@ -681,7 +755,7 @@ template <class Point> void Graphics::denseLines(const Pen* pen, std::span<const
         i = j;
     }
     span.finish();
-    if (surface_.trace()) {
+    if (!road.filled && surface_.trace()) {
         TraceItem item;
         item.kind = TraceKind::DrawLines;
         item.points.assign(pts.begin(), pts.end());

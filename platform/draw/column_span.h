@@ -15,12 +15,47 @@
 #include <QPointF>
 #include <QRect>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <vector>
 
 namespace vgk {
+
+// One stretch of rows per column of an image (none where from > to), for the rows a dense
+// polyline's column writer sets to its colour outright.
+class ColumnRows {
+public:
+    // Every column of an image of the width empty.
+    void clear(int width) {
+        from_.assign(std::size_t(std::max(width, 0)), INT_MAX);
+        to_.assign(from_.size(), INT_MIN);
+    }
+    int width() const { return int(from_.size()); }
+    int from(int x) const { return from_[std::size_t(x)]; }
+    int to(int x) const { return to_[std::size_t(x)]; }
+    // Rows from .. to of column x: one with the column's stretch where they overlap or touch,
+    // else the longer of the two.
+    void add(int x, int from, int to);
+    // add() of every column's stretch of `rows` (of the same width).
+    void add(const ColumnRows& rows);
+
+private:
+    std::vector<int> from_, to_;
+};
+
+// How Graphics::drawDenseLines works on this thread (its plain way unless set): with `filled`,
+// it draws nothing and adds to it the rows its column writer would set to the pen's colour
+// outright; with `covered`, it draws as usual but may leave out what it writes to those rows,
+// which a drawing to come sets whatever it finds there. Only the columns of the image the rows
+// are sized for are looked at.
+struct DenseLinesRoad {
+    ColumnRows* filled = nullptr;
+    const ColumnRows* covered = nullptr;
+};
+void SetDenseLinesRoad(DenseLinesRoad road);
 
 // An opaque colour over the pixels of an image inside a clip rectangle; pixels outside the clip
 // (or the image) are never touched.
@@ -63,6 +98,11 @@ public:
     [[gnu::visibility("hidden")]] std::size_t addPolyline(std::span<const QPoint> pts,
                                                           std::size_t from);
     [[gnu::visibility("hidden")]] void finish();
+
+    // Only records the rows it would set outright (see DenseLinesRoad), writing nothing.
+    void recordFills(ColumnRows* filled) { filled_ = filled; }
+    // Leaves out what it writes to the rows a later drawing sets outright.
+    void leaveCovered(const ColumnRows* covered);
 
 private:
     // Writes the gathered segments along one column or row.
@@ -138,6 +178,17 @@ private:
         int t, from, to;
     };
     std::vector<Band> bands_;
+
+    ColumnRows* filled_ = nullptr;
+    // The rows later drawn over, where they are sized for the image (else null).
+    const ColumnRows* covered_ = nullptr;
+    // covered_'s stretch of column t, empty outside it.
+    int coveredFrom(int t) const {
+        return covered_ && unsigned(t) < unsigned(covered_->width()) ? covered_->from(t) : INT_MAX;
+    }
+    int coveredTo(int t) const {
+        return covered_ && unsigned(t) < unsigned(covered_->width()) ? covered_->to(t) : INT_MIN;
+    }
 };
 
 } // namespace vgk
