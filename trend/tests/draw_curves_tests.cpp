@@ -909,6 +909,97 @@ TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
     }
 }
 
+// `colors.size()` thin opaque variables of 20,000 samples each (about fifty a pixel column) in a
+// 460 x 300 chart: one wave with its own noise per variable, raised by `apart` times the
+// variable's index, so that the curves fill nearly the same rows of every column where `apart`
+// is small.
+void AlikeVariables(Chart& c, std::int32_t orientation, std::vector<std::uint32_t> colors,
+                    double apart = 0) {
+    const auto n = std::int32_t(colors.size());
+    testing::StillChart(c, 460, 300, orientation, 0);
+    c->put_VarNum(n);
+    c->put_bufferSize(20000);
+    c->Scales[0].DisplayMin = -10;
+    c->Scales[0].DisplayMax = 10;
+    for (std::int32_t v = 0; v < n; ++v) {
+        VarRecord& r = c->Vars[std::size_t(v)];
+        r.LineWidth = 1;
+        r.PointShape = 0;
+        r.LineColorARGB = ArgbColor(colors[std::size_t(v)]);
+    }
+    std::uint32_t seed = 5;
+    for (int i = 0; i < 20000; ++i)
+        for (std::int32_t v = 0; v < n; ++v) {
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
+            c->AddY(v, 6 * std::sin(i / 90.0) + 2 * noise + apart * v);
+        }
+    c->XDisplayMax = c->GetMaxLastX();
+    c->XDisplayMin = c->XDisplayMax - 19999;
+}
+
+// The peers' colours: 0xD62728 is the one a coverage of itself changes.
+const std::vector<std::uint32_t> kTen{0xFF1F77B4u, 0xFFFF7F0Eu, 0xFF2CA02Cu, 0xFFD62728u,
+                                      0xFF9467BDu};
+
+// Dense thin lines held until every variable is walked, each variable's writer leaving out the
+// rows the later ones set outright, draw the picture of each variable written as it is walked,
+// byte for byte, with the same lines in the trace: colours that a coverage of themselves keeps
+// and changes, in front and behind, curves on one another and apart, across and upright, a sample
+// far off the scale, variables drawn another way, hidden or sparse among them, two tracks.
+TEST(TrendCurves, HeldDenseLinesDrawEachVariableAsWrittenAtOnce) {
+    const std::vector<DrawCase> cases{
+        {"the peers' colours", [](Chart& c) { AlikeVariables(c, 0, kTen); }},
+        {"upright", [](Chart& c) { AlikeVariables(c, 1, kTen); }},
+        {"the changing colour in front",
+         [](Chart& c) { AlikeVariables(c, 0, {0xFF1F77B4u, 0xFF2CA02Cu, 0xFFD62728u}); }},
+        {"only the changing colour",
+         [](Chart& c) { AlikeVariables(c, 0, {0xFFD62728u, 0xFFD62728u, 0xFFD62728u}); }},
+        {"apart", [](Chart& c) { AlikeVariables(c, 0, kTen, 1.5); }},
+        {"a sample far off the scale",
+         [](Chart& c) {
+             AlikeVariables(c, 0, kTen);
+             double x = 0, y = 0;
+             c->GetXYValueFromBuf(2, 9000, x, y);
+             c->SetXYValueInBuf(2, 9000, x, 1e7);
+             c->SetXYValueInBuf(4, 4000, x, -1e7);
+         }},
+        {"a wide pen, marks, a hidden variable among them",
+         [](Chart& c) {
+             std::vector<std::uint32_t> colors = kTen;
+             colors.insert(colors.end(), {0xFF8C564Bu, 0xFFE377C2u});
+             AlikeVariables(c, 0, colors);
+             c->Vars[0].LineWidth = 2;
+             c->Vars[3].PointShape = 1;
+             c->Vars[3].PointSize = 3;
+             c->Vars[5].Visible = VariantFalse;
+         }},
+        {"sparse variables after",
+         [](Chart& c) {
+             AlikeVariables(c, 0, kTen);
+             c->ClearVarBuffer(3);
+             c->ClearVarBuffer(4);
+             for (int i = 0; i < 300; ++i) {
+                 c->AddXY(3, c->XDisplayMin + i * 60, 6 * std::sin(i / 3.0));
+                 c->AddXY(4, c->XDisplayMin + i * 60, 5 * std::cos(i / 3.0));
+             }
+         }},
+        {"two tracks",
+         [](Chart& c) {
+             AlikeVariables(c, 0, kTen);
+             c->put_TrackNum(2);
+             c->put_ScaleNum(2);
+             c->Scales[1].TrackID = 1;
+             c->Scales[1].DisplayMin = -10;
+             c->Scales[1].DisplayMax = 10;
+             c->Vars[1].ScaleID = 1;
+             c->Vars[3].ScaleID = 1;
+             c->UpdateLayout();
+         }},
+    };
+    ExpectSwitchKeepsTheDrawing(cases, SetHeldLines);
+}
+
 } // namespace
 } // namespace vgk::trend
 
