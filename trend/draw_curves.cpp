@@ -15,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <QPoint>
@@ -367,9 +368,10 @@ void HeldLines::draw(Graphics& g) {
         filled_.resize(n);
         covered_.resize(n);
         Road road({});
+        bool first = true; // the first lines' fills cover nothing drawn before them
         for (std::size_t i = 0; i < n; ++i) {
             filled_[i].clear(0);
-            if (ops_[i].brush) continue;
+            if (ops_[i].brush || std::exchange(first, false)) continue;
             SetDenseLinesRoad({&filled_[i], nullptr});
             g.setClipRectI(ops_[i].clip);
             g.drawDenseLines(ops_[i].pen, points(ops_[i]));

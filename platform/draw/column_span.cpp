@@ -11,6 +11,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include <emmintrin.h>
@@ -276,6 +277,40 @@ void SetDenseLinesRoad(DenseLinesRoad road) {
     tRoad = road;
 }
 
+// addPolyline takes a stretch of points on the image down one column as one run when the
+// segment before it and the one after it are not down that column (or are not taken): the
+// chain() of its points, which sets every row strictly between its lowest and highest point
+// (inside the clip) where one of its segments runs from the one to the other. Stretches of
+// more segments than a run gathers, or with a segment of no length, are left out.
+void ColumnSpan::recordFills(std::span<const QPoint> pts, ColumnRows& filled) const {
+    if (!bits_) return;
+    const int tMin = clip_.left(), tMax = clip_.right();
+    const int uMin = clip_.top(), uMax = clip_.bottom();
+    const std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n;) {
+        if (!onImage(pts[i])) {
+            ++i;
+            continue;
+        }
+        const int x = pts[i].x();
+        int lo = pts[i].y(), hi = lo, longest = 0;
+        bool still = false; // a segment of no length
+        std::size_t j = i + 1;
+        for (; j < n && pts[j].x() == x && onImage(pts[j]); ++j) {
+            const int y = pts[j].y(), d = std::abs(y - pts[j - 1].y());
+            still = still || d == 0;
+            longest = std::max(longest, d);
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+        const std::size_t segments = j - 1 - i;
+        if (!still && segments >= 1 && segments <= std::size_t(MaxChain) && longest == hi - lo &&
+            x >= tMin && x <= tMax)
+            filled.add(x, std::max(lo + 1, uMin), std::min(hi - 1, uMax));
+        i = j;
+    }
+}
+
 void ColumnSpan::leaveCovered(const ColumnRows* covered) {
     covered_ = covered && covered->width() == width_ ? covered : nullptr;
 }
@@ -436,11 +471,6 @@ void ColumnSpan::chain(bool across, int t, const int* us, int n) {
     // passed through, and only the pixels of those two keep something of what they were,
     // covered by half once for each segment ending there.
     const int longest = std::max(std::max(std::abs(p1 - p0), std::abs(p2 - p1)), std::abs(p3 - p2));
-    if (filled_) {
-        // Only this case is sure to set every row between.
-        if (!across && longest == hi - lo && from <= to) filled_->add(t, from, to);
-        return;
-    }
     if (longest == hi - lo) {
         const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(kEndWeights.of[n]));
         const __m128i onLo = _mm_and_si128(_mm_cmpeq_epi32(points, _mm_set1_epi32(lo)), weights);
@@ -611,7 +641,7 @@ void ColumnSpan::writeGroup() {
     writeChain();
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
-        if (bits_ && !filled_) join(a, b);
+        if (bits_) join(a, b);
         return;
     }
     startChain(a, b, across);
@@ -723,18 +753,16 @@ template <class Point> void Graphics::denseLines(const Pen* pen, std::span<const
     ColumnSpan span(*target, clipKind_ == Clip::Rect ? clipRect_ : target->rect(),
                     ArgbBits(pen->color()));
     if (road.filled) {
-        // The same steps with the writer recording its fills and the painter's part left out.
         if (road.filled->width() == 0) road.filled->clear(target->width());
-        if (road.filled->width() != target->width()) return;
-        span.recordFills(road.filled);
-    } else {
-        span.leaveCovered(road.covered);
-        damageLines(*pen, pts);
+        if constexpr (std::is_same_v<Point, QPoint>)
+            if (road.filled->width() == target->width()) span.recordFills(pts, *road.filled);
+        return;
     }
+    span.leaveCovered(road.covered);
+    damageLines(*pen, pts);
     // The painter's part: the segments from..to, in their turn between ours.
     const auto painted = [&](std::size_t from, std::size_t to) {
         span.finish();
-        if (road.filled) return;
         useTransform(*p, shapeTransform());
         usePen(*p, *pen);
         const std::span<const QPointF> stretch = PointsF(pts.subspan(from, to - from + 1));
@@ -755,7 +783,7 @@ template <class Point> void Graphics::denseLines(const Pen* pen, std::span<const
         i = j;
     }
     span.finish();
-    if (!road.filled && surface_.trace()) {
+    if (surface_.trace()) {
         TraceItem item;
         item.kind = TraceKind::DrawLines;
         item.points.assign(pts.begin(), pts.end());

@@ -99,8 +99,12 @@ public:
                                                           std::size_t from);
     [[gnu::visibility("hidden")]] void finish();
 
-    // Only records the rows it would set outright (see DenseLinesRoad), writing nothing.
-    void recordFills(ColumnRows* filled) { filled_ = filled; }
+    // Adds to `filled` rows that addPolyline of the whole-number points pts sets to the colour
+    // outright (the rows strictly inside its runs down a column), writing nothing: what they
+    // hold after the polyline is drawn comes from it alone. Some such rows may be left out,
+    // none that it does not set.
+    [[gnu::visibility("hidden")]] void recordFills(std::span<const QPoint> pts,
+                                                   ColumnRows& filled) const;
     // Leaves out what it writes to the rows a later drawing sets outright.
     void leaveCovered(const ColumnRows* covered);
 
@@ -179,7 +183,6 @@ private:
     };
     std::vector<Band> bands_;
 
-    ColumnRows* filled_ = nullptr;
     // The rows later drawn over, where they are sized for the image (else null).
     const ColumnRows* covered_ = nullptr;
     // covered_'s stretch of column t, empty outside it.
