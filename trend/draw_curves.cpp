@@ -307,11 +307,11 @@ struct NodeLevels {
 static_assert(sizeof(QPoint) == 8 && std::endian::native == std::endian::little);
 
 // The dense thin lines of variables drawn one after another (and the dot at each one's first
-// sample), held back and then drawn in the same order, each against its own clip; every
-// variable's column writer is told the rows that the writers of the variables after it set to
-// their colours outright, which those set whatever lies under them, so it may leave them out.
-// At a few hundred samples a column the curves of a chart fill nearly the same rows, and only
-// the last one's show there.
+// sample), held back and then drawn in the same order, each against its own clip. Each
+// variable's column writer is told the rows that the writers of the variables after it set
+// outright: what those rows end as does not depend on what they held, so it may leave out what
+// it writes there. At a few hundred samples a column the curves of a chart fill nearly the same
+// rows, and only the last one's show there.
 class HeldLines {
 public:
     void lines(const RectI& clip, const Pen* pen, std::span<const QPoint> pts) {
@@ -714,10 +714,10 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // separate lines: there the kept points are stroked a segment at a time. Anti-aliased, the
     // columns and their joins are written straight into an image surface.
     const bool joined = g_.antialias();
-    // Held only where the columns are tall: at a few samples a column the curves share few
-    // rows.
+    // Held only where the columns are tall (at a few samples a column the curves share few
+    // rows) and run down the image's columns, the only runs whose rows the writer tells.
     const std::int32_t samples = last >= first ? last - first + 1 : 0;
-    const bool hold = held_ && heldLines && joined && columnWriter &&
+    const bool hold = held_ && heldLines && joined && columnWriter && !vertical_ &&
                       samples >= HeldDensity * (std::fabs(time_.Length) + 1);
     if (!hold) drawHeld();
     auto flush = [&](std::span<const QPoint> pts) {
