@@ -378,14 +378,13 @@ void HeldLines::draw(Graphics& g) {
         }
         ColumnRows* later = nullptr;
         for (std::size_t i = n; i-- > 0;) {
+            if (ops_[i].brush) continue;
             if (later)
                 covered_[i] = *later;
             else
                 covered_[i].clear(0);
-            if (ops_[i].brush || filled_[i].width() == 0) continue;
-            if (later && later->width() == filled_[i].width()) {
-                filled_[i].add(*later);
-            }
+            if (filled_[i].width() == 0) continue;
+            if (later && later->width() == filled_[i].width()) filled_[i].add(*later);
             later = &filled_[i];
         }
     }
