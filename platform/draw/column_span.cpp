@@ -393,7 +393,8 @@ void ColumnSpan::steep(bool across, int t0, int u0, int dt, int u1) {
             const int c = std::min(t0, t0 + dt);
             const int c0 = std::max({coveredFrom(c), coveredFrom(c + 1), coveredFrom(c + 2)});
             const int c1 = std::min({coveredTo(c), coveredTo(c + 1), coveredTo(c + 2)});
-            const int k0 = std::max(jFrom, c0 - u0), k1 = std::min(jTo, c1 - u0);
+            const int k0 = c0 <= c1 ? std::max(jFrom, c0 - u0) : jTo + 1;
+            const int k1 = c0 <= c1 ? std::min(jTo, c1 - u0) : jFrom - 1;
             if (k0 <= k1) {
                 std::uint32_t* const base = bits_ + qsizetype(u0) * stride_ + t0;
                 if (jFrom < k0)
