@@ -909,16 +909,16 @@ TEST(TrendCurves, ColumnWriterGivesThePaintersPicture) {
     }
 }
 
-// `colors.size()` thin opaque variables of 12,000 samples each (about fifty a pixel column) in a
-// 300 x 200 chart: one wave with its own noise per variable, raised by `apart` times the
+// `colors.size()` thin opaque variables of 8,000 samples each (about 37 a pixel column) in a
+// 260 x 180 chart: one wave with its own noise per variable, raised by `apart` times the
 // variable's index, so that the curves fill nearly the same rows of every column where `apart`
 // is small.
 void AlikeVariables(Chart& c, std::int32_t orientation, std::vector<std::uint32_t> colors,
                     double apart = 0) {
     const auto n = std::int32_t(colors.size());
-    testing::StillChart(c, 300, 200, orientation, 0);
+    testing::StillChart(c, 260, 180, orientation, 0);
     c->put_VarNum(n);
-    c->put_bufferSize(12000);
+    c->put_bufferSize(8000);
     c->Scales[0].DisplayMin = -10;
     c->Scales[0].DisplayMax = 10;
     for (std::int32_t v = 0; v < n; ++v) {
@@ -928,14 +928,14 @@ void AlikeVariables(Chart& c, std::int32_t orientation, std::vector<std::uint32_
         r.LineColorARGB = ArgbColor(colors[std::size_t(v)]);
     }
     std::uint32_t seed = 5;
-    for (int i = 0; i < 12000; ++i)
+    for (int i = 0; i < 8000; ++i)
         for (std::int32_t v = 0; v < n; ++v) {
             seed = seed * 1664525u + 1013904223u;
             const double noise = double(seed >> 8) / double(1u << 24) - 0.5;
             c->AddY(v, 6 * std::sin(i / 60.0) + 2 * noise + apart * v);
         }
     c->XDisplayMax = c->GetMaxLastX();
-    c->XDisplayMin = c->XDisplayMax - 11999;
+    c->XDisplayMin = c->XDisplayMax - 7999;
 }
 
 // The peers' colours: 0xD62728 is the one a coverage of itself changes.
@@ -981,8 +981,8 @@ TEST(TrendCurves, HeldDenseLinesDrawEachVariableAsWrittenAtOnce) {
              c->ClearVarBuffer(3);
              c->ClearVarBuffer(4);
              for (int i = 0; i < 300; ++i) {
-                 c->AddXY(3, c->XDisplayMin + i * 40, 6 * std::sin(i / 3.0));
-                 c->AddXY(4, c->XDisplayMin + i * 40, 5 * std::cos(i / 3.0));
+                 c->AddXY(3, c->XDisplayMin + i * 26, 6 * std::sin(i / 3.0));
+                 c->AddXY(4, c->XDisplayMin + i * 26, 5 * std::cos(i / 3.0));
              }
          }},
         {"two tracks",
