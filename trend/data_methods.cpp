@@ -162,6 +162,15 @@ inline double StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, dou
     return xMax;
 }
 
+// The last variable at the minimum moved on: the minimum of the kept oldest x values (every one
+// a plain number, so the order of the walk does not matter) and its holders, found anew. Out of
+// line: it is rare, and the add keeps its values in registers without it.
+[[gnu::noinline]] double RecountOldest(Trend::OldestXWork& w) noexcept {
+    w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
+    w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
+    return w.minimum;
+}
+
 // The kept minimum after variable v's oldest x became `now`, given as well; w is valid, holds
 // every variable and v is one of them (`single`: the only one).
 inline double FollowOldest(Trend::OldestXWork& w, std::size_t v, double now, bool single) {
@@ -182,11 +191,8 @@ inline double FollowOldest(Trend::OldestXWork& w, std::size_t v, double now, boo
     } else if (!(now > m)) {
         if (before > m) ++w.holders;
     } else if (!(before > m) && --w.holders == 0) {
-        // The last variable at the minimum moved on: the minimum of the kept oldest x values
-        // (every one a plain number, so the order of the walk does not matter).
         kept = now;
-        w.minimum = m = *std::min_element(w.oldest.begin(), w.oldest.end());
-        w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), m));
+        return RecountOldest(w);
     }
     kept = now;
     return m;
@@ -289,7 +295,6 @@ template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x
     Trend::OldestXWork& w = t.OldestX;
     const bool statistics = t.StatEnabled != VariantFalse;
     const bool marked = i < t.StatisticsDue.size();
-    const bool due = marked && t.StatisticsDue[i];
     // Checked one by one: each test is as good as certain, so its branch costs next to nothing.
     // A matrix of BufferSize (above 0) positions is allocated; with the write position not below
     // 0 (it wraps to 0 at BufferSize) and v below both matrices' variables, the unchecked writes
@@ -298,7 +303,8 @@ template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x
         r.WriteIndex < 0 || t.BufferSize <= 0 || t.YSamples.positions() != t.BufferSize ||
         t.XSamples.positions() != t.BufferSize || v >= t.YSamples.variables() ||
         v >= t.XSamples.variables() || !w.valid || !w.anyWrapped ||
-        w.oldest.size() != std::size_t(t.VarNum) || (statistics ? !marked : due))
+        w.oldest.size() != std::size_t(t.VarNum) ||
+        (marked ? !statistics && t.StatisticsDue[i] : statistics))
         return NotPlain;
     if constexpr (advance) x = r.LastX + r.DeltaX;
     const double xMax = StoreRunning<false>(t, r, v, x, y);
