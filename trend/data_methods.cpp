@@ -133,11 +133,11 @@ inline void PrefetchForWrite(const double* slot, std::size_t ahead) noexcept {
 }
 
 // One sample into v's ring of the running store (the ring wraps first when full), counted for the
-// block extremes, with XMax following it. `checked`: the writes check the matrices' shape (raising
-// the run-time error 9 outside them); without, the caller has made sure the write position lies in
-// both matrices.
+// block extremes, with XMax following it; gives XMax after it. `checked`: the writes check the
+// matrices' shape (raising the run-time error 9 outside them); without, the caller has made sure
+// the write position lies in both matrices.
 template <bool checked>
-inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, double y) {
+inline double StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, double y) {
     if (r.WriteIndex >= t.BufferSize) {
         r.Wrapped = VariantTrue;
         r.WriteIndex = 0;
@@ -157,36 +157,45 @@ inline void StoreRunning(Trend& t, VarRecord& r, std::int32_t v, double x, doubl
     r.LastX = x;
     ++r.WriteIndex;
     const double xa = SampleAxisX(t, x);
-    if (xa > t.XMax) t.XMax = xa;
+    double xMax = t.XMax;
+    if (xa > xMax) t.XMax = xMax = xa;
+    return xMax;
 }
 
-// The kept minimum after variable v's oldest x became `now`; w is valid, holds every variable
-// and v is one of them (`single`: the only one).
-inline void FollowOldest(Trend::OldestXWork& w, std::size_t v, double now, bool single) {
+// The last variable at the minimum moved on: the minimum of the kept oldest x values (every one
+// a plain number, so the order of the walk does not matter) and its holders, found anew. Out of
+// line: it is rare, and the add keeps its values in registers without it.
+[[gnu::noinline]] double RecountOldest(Trend::OldestXWork& w) noexcept {
+    w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
+    w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
+    return w.minimum;
+}
+
+// The kept minimum after variable v's oldest x became `now`, given as well; w is valid, holds
+// every variable and v is one of them (`single`: the only one).
+inline double FollowOldest(Trend::OldestXWork& w, std::size_t v, double now, bool single) {
     double& kept = w.oldest[v];
     const double before = kept;
-    const double m = w.minimum;
+    double m = w.minimum;
     // Every kept value and the minimum are plain numbers, none below the minimum: once `now`
     // is plain too, "not above" means "equal".
     if (!PlainOldestX(now)) {
         w.valid = false;
     } else if (single) {
         // One variable: its oldest x is the minimum, whichever way it moved.
-        w.minimum = now;
+        w.minimum = m = now;
         w.holders = 1;
     } else if (now < m) {
-        w.minimum = now;
+        w.minimum = m = now;
         w.holders = 1;
     } else if (!(now > m)) {
         if (before > m) ++w.holders;
     } else if (!(before > m) && --w.holders == 0) {
-        // The last variable at the minimum moved on: the minimum of the kept oldest x values
-        // (every one a plain number, so the order of the walk does not matter).
         kept = now;
-        w.minimum = *std::min_element(w.oldest.begin(), w.oldest.end());
-        w.holders = std::int32_t(std::count(w.oldest.begin(), w.oldest.end(), w.minimum));
+        return RecountOldest(w);
     }
     kept = now;
+    return m;
 }
 
 // The ends of the plain road, each giving the add's return code: the redraw when AutoRedraw is
@@ -215,6 +224,59 @@ std::int32_t FinishAdd(Trend& t) {
     return FinishAdd(t);
 }
 
+// What ScrollToXMax does, with XMax and XMin as it reads them passed in: the plain road hands
+// over the values it has just written, so the scroll does not wait for them to come back from
+// memory.
+inline std::int32_t ScrollTo(Trend& t, const double xMax, const double xMin) noexcept {
+    const double span = t.XDisplayMax - t.XDisplayMin;
+    const auto last = std::size_t(std::uint32_t(t.TrackNum) - 1u);
+    if (!Holds(t.Tracks, last)) [[unlikely]]
+        return 9; // TrackNum below 1 or above the list
+    const RectI& P = t.Tracks[last].PlotRect;
+    // g: the distance of the handle that shows XDisplayMax from the slider's XMax end, to the
+    // handle's centre; L: the slider's length.
+    std::int32_t length;
+    double g;
+    if (t.Orientation == 0 && t.Direction == 0) [[likely]] {
+        // The usual chart, in one straight road: the end handle against the right end.
+        length = P.Width;
+        g = double(std::int64_t(P.X) + length) -
+            (t.XSliderEndPosX + t.XSliderEndHandle.Width / 2.0);
+    } else {
+        const bool horizontal = t.Orientation == 0, forward = t.Direction == 0;
+        const RectI& H = forward ? t.XSliderEndHandle : t.XSliderStartHandle;
+        const double pos = horizontal ? (forward ? t.XSliderEndPosX : t.XSliderStartPosX)
+                                      : (forward ? t.XSliderEndPosY : t.XSliderStartPosY);
+        const double centre = pos + (horizontal ? H.Width : H.Height) / 2.0;
+        const std::int64_t origin = horizontal ? P.X : P.Y;
+        length = horizontal ? P.Width : P.Height;
+        g = forward ? double(origin + length) - centre : centre - double(origin);
+    }
+    const double L = length;
+    if (L == 0) [[unlikely]]
+        return 11; // a last track without length along x
+    double displayMax;
+    if (g == 0 && length > 0 && xMax != 0 && std::isfinite(xMax - xMin)) [[likely]] {
+        // The handle at the slider's end: the shift below is a zero, and taking a zero from
+        // a finite XMax other than a zero gives XMax itself (finite, and not above XMax).
+        displayMax = xMax;
+    } else {
+        // With the handle at the slider's end (g 0) the product is 0 (or NaN for an x range
+        // that is not finite) and dividing it by a positive length would give it unchanged.
+        // A g that is NaN gives NaN either way, so "not away from 0" may take it with 0.
+        const double shift = g * (xMax - xMin);
+        displayMax = xMax - (!(std::fabs(g) > 0) && length > 0 ? shift : shift / L);
+        if (!std::isfinite(displayMax)) [[unlikely]]
+            return 6;
+        displayMax = displayMax > xMax ? xMax : displayMax;
+    }
+    double displayMin = displayMax - span;
+    displayMin = displayMin < xMin ? xMin : displayMin;
+    t.XDisplayMax = displayMax;
+    t.XDisplayMin = displayMin;
+    return 0;
+}
+
 // What the plain road gives when the add is not plain: the general road takes it.
 constexpr std::int32_t NotPlain = -1;
 
@@ -233,7 +295,6 @@ template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x
     Trend::OldestXWork& w = t.OldestX;
     const bool statistics = t.StatEnabled != VariantFalse;
     const bool marked = i < t.StatisticsDue.size();
-    const bool due = marked && t.StatisticsDue[i];
     // Checked one by one: each test is as good as certain, so its branch costs next to nothing.
     // A matrix of BufferSize (above 0) positions is allocated; with the write position not below
     // 0 (it wraps to 0 at BufferSize) and v below both matrices' variables, the unchecked writes
@@ -242,18 +303,19 @@ template <bool advance> std::int32_t AddPlain(Trend& t, std::int32_t v, double x
         r.WriteIndex < 0 || t.BufferSize <= 0 || t.YSamples.positions() != t.BufferSize ||
         t.XSamples.positions() != t.BufferSize || v >= t.YSamples.variables() ||
         v >= t.XSamples.variables() || !w.valid || !w.anyWrapped ||
-        w.oldest.size() != std::size_t(t.VarNum) || (statistics ? !marked : due))
+        w.oldest.size() != std::size_t(t.VarNum) ||
+        (marked ? !statistics && t.StatisticsDue[i] : statistics))
         return NotPlain;
     if constexpr (advance) x = r.LastX + r.DeltaX;
-    StoreRunning<false>(t, r, v, x, y);
+    const double xMax = StoreRunning<false>(t, r, v, x, y);
     const std::int32_t oldest = r.WriteIndex == t.BufferSize ? 0 : r.WriteIndex;
-    FollowOldest(w, i, t.XSamples.atUnchecked(oldest, v), t.VarNum == 1);
+    const double xMin = FollowOldest(w, i, t.XSamples.atUnchecked(oldest, v), t.VarNum == 1);
     // A byte store may alias any field, so it comes after the fields' last reads.
     if (statistics) t.StatisticsDue[i] = 1;
     if (!w.valid) [[unlikely]]
         return ScrollWalkingAndFinish(t);
-    t.XMin = w.minimum;
-    if (t.ScrollToXMax() != 0) [[unlikely]]
+    t.XMin = xMin;
+    if (ScrollTo(t, xMax, xMin) != 0) [[unlikely]]
         return 0; // the error the general road raises, ending the add with 0
     return FinishAdd(t);
 }
@@ -404,45 +466,7 @@ void Trend::AutoScrollX() {
 }
 
 std::int32_t Trend::ScrollToXMax() noexcept {
-    const double span = XDisplayMax - XDisplayMin;
-    const auto last = std::size_t(std::uint32_t(TrackNum) - 1u);
-    if (!Holds(Tracks, last)) [[unlikely]]
-        return 9; // TrackNum below 1 or above the list
-    const RectI& P = Tracks[last].PlotRect;
-    // g: the distance of the handle that shows XDisplayMax from the slider's XMax end, to the
-    // handle's centre; L: the slider's length.
-    std::int32_t length;
-    double g;
-    if (Orientation == 0 && Direction == 0) [[likely]] {
-        // The usual chart, in one straight road: the end handle against the right end.
-        length = P.Width;
-        g = double(std::int64_t(P.X) + length) - (XSliderEndPosX + XSliderEndHandle.Width / 2.0);
-    } else {
-        const bool horizontal = Orientation == 0, forward = Direction == 0;
-        const RectI& H = forward ? XSliderEndHandle : XSliderStartHandle;
-        const double pos = horizontal ? (forward ? XSliderEndPosX : XSliderStartPosX)
-                                      : (forward ? XSliderEndPosY : XSliderStartPosY);
-        const double centre = pos + (horizontal ? H.Width : H.Height) / 2.0;
-        const std::int64_t origin = horizontal ? P.X : P.Y;
-        length = horizontal ? P.Width : P.Height;
-        g = forward ? double(origin + length) - centre : centre - double(origin);
-    }
-    const double L = length;
-    if (L == 0) [[unlikely]]
-        return 11; // a last track without length along x
-    // With the handle at the slider's end (g 0, the usual case) the product is 0 (or NaN for an
-    // x range that is not finite) and dividing it by a positive length would give it unchanged.
-    // A g that is NaN gives NaN either way, so "not away from 0" may take it with 0.
-    const double shift = g * (XMax - XMin);
-    double displayMax = XMax - (!(std::fabs(g) > 0) && length > 0 ? shift : shift / L);
-    if (!std::isfinite(displayMax)) [[unlikely]]
-        return 6;
-    displayMax = displayMax > XMax ? XMax : displayMax;
-    double displayMin = displayMax - span;
-    displayMin = displayMin < XMin ? XMin : displayMin;
-    XDisplayMax = displayMax;
-    XDisplayMin = displayMin;
-    return 0;
+    return ScrollTo(*this, XMax, XMin);
 }
 
 // ---- adding samples ---------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -196,6 +198,43 @@ TEST(TrendAutoScroll, KeepsThePixelDistanceOfAWindowDraggedBack) {
     // g = 42 pixels of 168 is a quarter of the range 0 to 80.
     EXPECT_DOUBLE_EQ(c->XDisplayMax, 60);
     EXPECT_DOUBLE_EQ(c->XDisplayMin, 40);
+}
+
+// With the end handle at the slider's end the window's end is XMax less a shift of 0 times the
+// x range: zeros of either sign, ranges that are not finite and an XMin above XMax, read bit for
+// bit against that product taken in full.
+TEST(TrendAutoScroll, TheWindowAtTheEndTakesXMaxLessAZeroShiftBitForBit) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double xMax, xMin;
+    };
+    const Case cases[] = {
+        {80, 20}, {-0.0, 0.0}, {0.0, -3},       {-0.0, -3},        {-0.0, -0.0},
+        {1, 3},   {-0.0, 3},   {1e308, -1e308}, {inf, 0},          {7, -inf},
+        {nan, 1}, {1, nan},    {-5e-324, -1},   {1e-300, -1e-300},
+    };
+    const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "XMax " << k.xMax << ", XMin " << k.xMin);
+        Chart c;
+        ASSERT_EQ(c->XDisplayMax, c->XMax); // the end handle at the slider's end
+        c->XDisplayMax = 50;
+        c->XDisplayMin = 12.5;
+        c->XMax = k.xMax;
+        c->XMin = k.xMin;
+        const double g = 0; // the end handle's distance from the slider's end
+        const double span = 50 - 12.5;
+        const double shift = g * (k.xMax - k.xMin);
+        double hi = k.xMax - shift;
+        const std::int32_t code = std::isfinite(hi) ? 0 : 6;
+        hi = hi > k.xMax ? k.xMax : hi;
+        double lo = hi - span;
+        lo = lo < k.xMin ? k.xMin : lo;
+        ASSERT_EQ(c->ScrollToXMax(), code);
+        EXPECT_EQ(bits(c->XDisplayMax), bits(code == 0 ? hi : 50));
+        EXPECT_EQ(bits(c->XDisplayMin), bits(code == 0 ? lo : 12.5));
+    }
 }
 
 TEST(TrendAutoScroll, AFailingScrollMakesAddYReportZeroWithTheSampleStored) {
