@@ -42,7 +42,7 @@ constexpr int BatchSpans = 256;     // spans the rasteriser gives at once
 constexpr int ClippedSpans = 512;   // spans a region clip gives at once
 constexpr int RunPixels = 2048;     // pixels fetched at once
 constexpr int MaxSide = 2048;       // larger surfaces stay with the painter
-constexpr qint64 MinArea = 32 * 32; // smaller fills are not cut into pieces
+constexpr qint64 MinArea = 32 * 32; // smaller fills stay with the painter (few spans)
 
 struct Span {
     int x, len, y, coverage;
