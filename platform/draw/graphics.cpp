@@ -1,6 +1,7 @@
 // Graphics: one drawing pass on a surface, over the surface's QPainter.
 #include "platform/draw/draw.h"
 #include "platform/draw/draw_internal.h"
+#include "platform/draw/gradient_spans.h"
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
 
@@ -781,8 +782,29 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     case BrushKind::LinearGradient: {
         const auto* lb = static_cast<const LineBrush*>(b);
         if (!lb->valid()) return;
-        const QBrush brush(linearGradient(*lb));
-        if (paints && !fillKept(*p, shape, toDevice, brush)) {
+        const QLinearGradient gradient = linearGradient(*lb);
+        const QBrush brush(gradient);
+        // Qt's raster engine cuts the spans of a large gradient fill into pieces for its global
+        // thread pool and waits for them; gradient_spans.cpp makes the same fill on this thread.
+        const auto onThread = [&] {
+            QImage* target = detail::directImage(*p);
+            if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() || !target)
+                return false;
+            detail::SpanClip clip;
+            if (clipKind_ == Clip::Rect) {
+                clip.kind = detail::SpanClip::Kind::Rect;
+                clip.rect = clipRect_;
+            } else if (clipKind_ == Clip::Path) {
+                // The region the surface's painter is cut by (see clipPainter).
+                const double s = detail::kShiftAliased;
+                clip.kind = detail::SpanClip::Kind::Region;
+                clip.region = cachedPixelRegion(QTransform::fromTranslate(s, s).map(clip_),
+                                                QRect(0, 0, surface_.width(), surface_.height()));
+            }
+            return detail::fillLinearGradient(*p, *target, shape, toDevice, gradient,
+                                              brush.isOpaque(), clip);
+        };
+        if (paints && !fillKept(*p, shape, toDevice, brush) && !onThread()) {
             useTransform(*p, toDevice);
             p->fillPath(shape, brush);
         }

@@ -8,6 +8,7 @@
 #include "tests/support/snapshot.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -577,6 +578,130 @@ TEST(DrawOnThreadTest, GivesThePaintersBytes) {
                         for (int x = 0; x < 300; ++x)
                             differ += PixelAt(painter, x, y) != PixelAt(own, x, y);
                     EXPECT_EQ(differ, 0);
+                }
+            }
+        }
+    }
+}
+
+// Large anti-aliased gradient fills, which the layer draws on the calling thread: the bytes of
+// the painter's own drawing over every kind of pixel. Linear gradients along rows, along columns
+// (which the engine blends a colour a span when not turned) and slanted, two-colour and preset
+// blends, opaque and translucent, every wrap, and tiles so short that the engine leaves fixed
+// point; turned; unclipped, and cut by a rectangle and by a round face. One turn is drawn on a
+// thread of Qt's pool too, where the engine does not cut its batches into pieces.
+TEST(GradientOnThreadTest, GivesThePaintersBytes) {
+    struct Figure {
+        const char* name;
+        std::function<void(Path&)> build;
+    };
+    const Figure figures[] = {
+        {"needle",
+         [](Path& p) {
+             p.addPolygonI(std::array<PointI, 4>{{{150, 15}, {160, 150}, {150, 170}, {140, 150}}});
+         }},
+        {"disc",
+         [](Path& p) {
+             p.addEllipse(RectF{30.3f, 25.6f, 230.f, 240.f});
+         }},
+        {"band",
+         [](Path& p) {
+             p.addArc(RectF{20.f, 20.f, 260.f, 260.f}, 135, 270);
+             p.addArc(RectF{50.f, 50.f, 200.f, 200.f}, 45, -270);
+             p.closeFigure();
+         }},
+    };
+    struct Shade {
+        const char* name;
+        PointF p1, p2;
+        std::vector<ArgbColor> colours;
+        std::vector<float> positions; // empty: the two end colours
+        WrapMode wrap;
+    };
+    const Shade shades[] = {
+        {"rows opaque",
+         {40, 0},
+         {260, 0},
+         {ArgbFromBits(0xFF2040E0u), ArgbFromBits(0xFFF0E020u)},
+         {},
+         WrapMode::Tile},
+        {"columns translucent",
+         {0, 30},
+         {0, 250},
+         {ArgbFromBits(0x00FFFFFFu), ArgbFromBits(0x78000000u)},
+         {},
+         WrapMode::TileFlipXY},
+        {"slanted blend",
+         {60, 40},
+         {230, 270},
+         {ArgbFromBits(0xFF101010u), ArgbFromBits(0xC0E0E0E0u), ArgbFromBits(0x40FF2020u),
+          ArgbFromBits(0xFF2020FFu)},
+         {0.f, 0.3f, 0.65f, 1.f},
+         WrapMode::Clamp},
+        {"short tiles",
+         {140, 140},
+         {170, 120},
+         {ArgbFromBits(0xFFFFFFFFu), ArgbFromBits(0xFF000000u)},
+         {},
+         WrapMode::TileFlipX},
+        {"tiny tiles",
+         {150, 150},
+         {150.03f, 150.04f},
+         {ArgbFromBits(0xFF00FF00u), ArgbFromBits(0x80FF00FFu)},
+         {},
+         WrapMode::Tile},
+    };
+    enum class Cut { None, Rect, Face };
+    enum class From { Caller, PoolThread };
+    for (const Figure& f : figures) {
+        for (const Shade& sh : shades) {
+            LineBrush brush(sh.p1, sh.p2, sh.colours.front(), sh.colours.back(), sh.wrap);
+            if (!sh.positions.empty()) brush.setPresetBlend(sh.colours, sh.positions);
+            for (float turn : {0.f, 33.f, -71.5f}) {
+                for (Cut cut : {Cut::None, Cut::Rect, Cut::Face}) {
+                    SCOPED_TRACE(::testing::Message() << f.name << ", " << sh.name << ", turned "
+                                                      << turn << ", cut " << int(cut));
+                    const auto pass = [&](Surface& s) {
+                        PaintNoise(s, 53);
+                        Graphics g(s);
+                        g.setSmoothingMode(SmoothingMode::AntiAlias);
+                        if (cut == Cut::Rect) g.setClipRectI(RectI{40, 70, 200, 150});
+                        if (cut == Cut::Face) {
+                            Path face;
+                            face.addEllipseI(RectI{35, 10, 240, 230});
+                            const Region clip(face);
+                            g.setClipRegion(&clip);
+                        }
+                        g.translateTransform(-150, -150);
+                        g.rotateTransform(turn);
+                        g.translateTransform(150, 150);
+                        Path path;
+                        f.build(path);
+                        g.fillPath(&brush, &path);
+                    };
+                    for (From from : {From::Caller, From::PoolThread}) {
+                        if (from == From::PoolThread && turn != 33.f) continue;
+                        SCOPED_TRACE(int(from));
+                        Surface painter(300, 300), own(300, 300);
+                        const auto draw = [&](Surface& s, bool onThread) {
+                            detail::fillsOnCallingThread() = onThread;
+                            pass(s);
+                            detail::fillsOnCallingThread() = true;
+                        };
+                        for (Surface* s : {&painter, &own}) {
+                            if (from == From::Caller) {
+                                draw(*s, s == &own);
+                            } else {
+                                QThreadPool::globalInstance()->start([&] { draw(*s, s == &own); });
+                                QThreadPool::globalInstance()->waitForDone();
+                            }
+                        }
+                        int differ = 0;
+                        for (int y = 0; y < 300; ++y)
+                            for (int x = 0; x < 300; ++x)
+                                differ += PixelAt(painter, x, y) != PixelAt(own, x, y);
+                        EXPECT_EQ(differ, 0);
+                    }
                 }
             }
         }
