@@ -1,6 +1,7 @@
 // Graphics: one drawing pass on a surface, over the surface's QPainter.
 #include "platform/draw/draw.h"
 #include "platform/draw/draw_internal.h"
+#include "platform/draw/hairline.h"
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
 
@@ -974,8 +975,9 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
                        near(toDevice.m11() * toDevice.m21() + toDevice.m12() * toDevice.m22(), 0);
     const bool wide = rigid && pen->width() >= 1.5f;
     if (reaches(device, reach) &&
-        (!wide || !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),
-                                 toQColor(pen->color()), white))) {
+        (wide ? !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),
+                               toQColor(pen->color()), white)
+              : !hairlineOnThread(*p, *pen, shape, toDevice))) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
         p->strokePath(shape, setPen_);
@@ -987,6 +989,28 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
         traceState(item);
         record(std::move(item));
     }
+}
+
+bool Graphics::hairlineOnThread(QPainter& p, const Pen& pen, const QPainterPath& shape,
+                                const QTransform& toDevice) {
+    // The engine's cosmetic stroker draws such a pen one pixel blend at a time through its span
+    // buffer; the same pixels are written here directly. Wider pens, dashes and aliased lines
+    // stay with the painter, as do devices other than an image.
+    if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() ||
+        (pen.width() != 0 && pen.width() != 1) || pen.dashStyle() != DashStyle::Solid)
+        return false;
+    QImage* target = detail::directImage(p);
+    if (!target) return false;
+    const QRect whole = target->rect();
+    QRegion region;
+    if (clipKind_ == Clip::Path) {
+        const double s = detail::kShiftAliased;
+        region = cachedPixelRegion(QTransform::fromTranslate(s, s).map(clip_),
+                                   QRect(0, 0, surface_.width(), surface_.height()));
+    }
+    return detail::strokeHairline(*target, shape, toDevice, detail::paintedPremultiplied(pen.color()),
+                                  clipKind_ == Clip::Rect ? clipRect_ & whole : whole,
+                                  clipKind_ == Clip::Path ? &region : nullptr);
 }
 
 void Graphics::fillPath(const Brush* b, const Path* path) {
