@@ -424,11 +424,6 @@ private:
     // this thread; false, with nothing drawn, where it cannot be (see fillOnThread).
     bool coverOnThread(QPainter& p, const QRectF& device, const QColor& colour,
                        const std::function<void(QPainter&)>& paint);
-    // A smoothed solid pen one device pixel wide (or of width 0) on an image surface, stroked
-    // on this thread by the painter's own chords and blend (hairline.h); false, with nothing
-    // drawn, when it is not one.
-    bool hairlineOnThread(QPainter& p, const Pen& pen, const QPainterPath& shape,
-                          const QTransform& toDevice);
     QFont deviceFont(const Font& f) const;
     // The text laid out in the rectangle, kept for image surfaces (then returned, own left
     // empty) or laid out into own (then nullptr); box receives the text's box.

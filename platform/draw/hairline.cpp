@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -12,62 +13,53 @@ namespace vgk::detail {
 
 namespace {
 
-// The pixels a stroke may change: a rectangle, and within it, when a region is given, the rows'
-// stretches of the region.
+// The pixels a stroke may change, row by row: the stretch of a rectangle, cut to the region's
+// stretch when a region is given (a row the region splits in two or more asks the region).
 class PixelCut {
 public:
-    PixelCut(QRect rect, const QRegion* region) : rect_(rect), region_(region) {
-        if (!region || rect.isEmpty()) return;
-        rows_.assign(std::size_t(rect.height()), Row{});
-        // The region's rectangles come in bands of rows, left to right within a band, so the
-        // stretches of one row follow each other in the list.
+    PixelCut(QRect rect, const QRegion* region)
+        : region_(region), left_(rect.left()), right_(rect.right()), top_(rect.top()),
+          rows_(unsigned(std::max(rect.height(), 0))) {
+        thread_local std::vector<Row> store;
+        store.assign(rows_, region ? Row{1, 0} : Row{left_, right_});
+        row_ = store.data();
+        if (!region || rows_ == 0) return;
         for (const QRect& r : *region) {
-            const int top = std::max(r.top(), rect.top());
-            const int bottom = std::min(r.bottom(), rect.bottom());
-            const int left = std::max(r.left(), rect.left());
-            const int right = std::min(r.right(), rect.right());
-            if (top > bottom || left > right) continue;
-            const int at = int(spans_.size());
-            spans_.push_back({left, right});
-            for (int y = top; y <= bottom; ++y) {
-                Row& row = rows_[std::size_t(y - rect.top())];
-                if (row.count == 0) row.first = at;
-                if (row.first + row.count != at) banded_ = false;
-                ++row.count;
+            const int t = std::max(r.top(), rect.top()), b = std::min(r.bottom(), rect.bottom());
+            const int l = std::max(r.left(), left_), rt = std::min(r.right(), right_);
+            if (t > b || l > rt) continue;
+            for (int y = t; y <= b; ++y) {
+                Row& row = store[std::size_t(y - top_)];
+                row = row.left > row.right ? Row{l, rt} : Row{Split, 0};
             }
         }
     }
 
     bool holds(int x, int y) const {
-        if (!rect_.contains(x, y)) return false;
-        if (!region_) return true;
-        if (!banded_) return region_->contains(QPoint(x, y));
-        const Row& row = rows_[std::size_t(y - rect_.top())];
-        for (int i = row.first, end = row.first + row.count; i < end; ++i)
-            if (x >= spans_[std::size_t(i)].left && x <= spans_[std::size_t(i)].right) return true;
-        return false;
+        const unsigned r = unsigned(y - top_);
+        if (r >= rows_) return false;
+        const Row row = row_[r];
+        if (row.left != Split) return x >= row.left && x <= row.right;
+        return x >= left_ && x <= right_ && region_->contains(QPoint(x, y));
     }
 
 private:
-    struct Span {
-        int left, right;
-    };
+    static constexpr int Split = INT_MIN; // a row of several stretches
     struct Row {
-        int first = 0, count = 0;
+        int left, right; // none where left > right
     };
-    QRect rect_;
     const QRegion* region_;
-    bool banded_ = true;
-    std::vector<Row> rows_;
-    std::vector<Span> spans_;
+    int left_, right_, top_;
+    unsigned rows_;
+    const Row* row_ = nullptr;
 };
 
 // The writer of one stroke: the painter's chords and its blend of each pixel they cover.
 class Hairline {
 public:
     Hairline(QImage& image, std::uint32_t color, const PixelCut& cut)
-        : bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
-          stride_(image.bytesPerLine() / 4), cut_(cut) {
+        : bits_(reinterpret_cast<std::uint32_t*>(image.bits())), stride_(image.bytesPerLine() / 4),
+          cut_(cut) {
         for (std::uint32_t c = 0; c < 256; ++c) {
             const std::uint32_t s = c == 255 ? color : ByteMul(color, c);
             scaled_[c] = s;
@@ -115,13 +107,14 @@ public:
 private:
     static int FixedDiv(int x, int y) { return int((std::int64_t(x) * 65536) / y); }
 
-    void put(int x, int y, int coverage) {
+    [[gnu::always_inline]] void put(int x, int y, int coverage) {
         if (coverage <= 0 || !cut_.holds(x, y)) return;
         std::uint32_t& d = bits_[qsizetype(y) * stride_ + x];
         d = scaled_[coverage] + ByteMul(d, keep_[coverage]);
     }
-    void pair(bool steep, int along, int acrossPixel, int c0, int c1) {
-        if (steep) {
+    template <bool Steep>
+    [[gnu::always_inline]] void pair(int along, int acrossPixel, int c0, int c1) {
+        if constexpr (Steep) {
             put(acrossPixel, along, c0);
             put(acrossPixel + 1, along, c1);
         } else {
@@ -147,16 +140,16 @@ private:
         }
         {
             const int a = std::uint8_t(v >> 8);
-            pair(Steep, u, v >> 16, (255 - a) * alphaStart >> 6, a * alphaStart >> 6);
+            pair<Steep>(u, v >> 16, (255 - a) * alphaStart >> 6, a * alphaStart >> 6);
         }
         v += step;
         for (++u; u < us; ++u, v += step) {
             const int a = std::uint8_t(v >> 8);
-            pair(Steep, u, v >> 16, 255 - a, a);
+            pair<Steep>(u, v >> 16, 255 - a, a);
         }
         if (alphaEnd) {
             const int a = std::uint8_t(v >> 8);
-            pair(Steep, u, v >> 16, (255 - a) * alphaEnd >> 6, a * alphaEnd >> 6);
+            pair<Steep>(u, v >> 16, (255 - a) * alphaEnd >> 6, a * alphaEnd >> 6);
         }
     }
 

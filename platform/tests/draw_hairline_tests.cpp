@@ -1,7 +1,7 @@
 // The smoothed one-pixel stroke written straight into an image, held against the painter's own
 // stroke of the same path byte for byte: outlines of curves and of fractional points, closed and
-// open, turned, under no clip, a rectangle and a round pixel region, in opaque and translucent
-// pens; and what it leaves to the painter.
+// open, turned, under no clip, a rectangle, a round pixel region and a ring, in opaque and
+// translucent pens; and what it leaves to the painter.
 #include "platform/draw/draw_internal.h"
 #include "platform/draw/hairline.h"
 #include "tests/support/probes.h"
@@ -27,8 +27,8 @@ QImage Backdrop() {
         for (int x = 0; x < W; ++x) {
             s = s * 1103515245u + 12345u;
             const int a = (s >> 24) % 3 == 0 ? int(s >> 16) & 0xFF : 0xFF;
-            const QColor c = QColor::fromRgb(int(s >> 8) & 0xFF, int(s >> 13) & 0xFF,
-                                             int(s >> 3) & 0xFF, a);
+            const QColor c =
+                QColor::fromRgb(int(s >> 8) & 0xFF, int(s >> 13) & 0xFF, int(s >> 3) & 0xFF, a);
             img.setPixel(x, y, qPremultiply(c.rgba()));
         }
     return img;
@@ -97,8 +97,8 @@ const Outline kOutlines[] = {
          QPainterPath p;
          p.moveTo(10.2, 10.9);
          for (const QPointF q : {QPointF(10.7, 11.1), QPointF(150.4, 13.6), QPointF(149.9, 140.2),
-                                 QPointF(149.95, 140.21), QPointF(20.6, 139.3),
-                                 QPointF(21.1, 30.8), QPointF(90.02, 95.51), QPointF(88.7, 20.4)})
+                                 QPointF(149.95, 140.21), QPointF(20.6, 139.3), QPointF(21.1, 30.8),
+                                 QPointF(90.02, 95.51), QPointF(88.7, 20.4)})
              p.lineTo(q);
          return p;
      }},
@@ -124,30 +124,32 @@ const Outline kOutlines[] = {
      }},
 };
 
-enum class Cut { None, Rect, Round };
+enum class Cut { None, Rect, Round, Ring };
 
 TEST(HairlineTest, GivesThePaintersBytes) {
     const std::uint32_t colors[] = {0xFF2050D0u, 0x60000000u, 0xB3FFE0A0u};
     const QRect box(25, 18, 100, 90);
     const QRegion round(QRect(8, 6, 140, 132), QRegion::Ellipse);
+    // Rows that the hole splits in two.
+    const QRegion ring = round.subtracted(QRegion(QRect(40, 35, 80, 75), QRegion::Ellipse));
     for (const Outline& o : kOutlines) {
         const QPainterPath path = o.build();
         for (const std::uint32_t color : colors)
             for (const float width : {1.f, 0.f})
                 for (const QPointF shift : {QPointF(0.5, 0.5), QPointF(0, 0), QPointF(-2.3, 1.75)})
-                    for (const Cut cut : {Cut::None, Cut::Rect, Cut::Round}) {
+                    for (const Cut cut : {Cut::None, Cut::Rect, Cut::Round, Cut::Ring}) {
                         SCOPED_TRACE(::testing::Message()
                                      << o.name << " colour " << std::hex << color << std::dec
                                      << " width " << width << " shift " << shift.x() << ","
                                      << shift.y() << " cut " << int(cut));
-                        const QTransform toDevice =
-                            QTransform::fromTranslate(shift.x(), shift.y());
+                        const QTransform toDevice = QTransform::fromTranslate(shift.x(), shift.y());
                         QImage painter = Backdrop(), own = Backdrop();
                         {
                             QPainter p(&painter);
                             p.setRenderHint(QPainter::Antialiasing);
                             if (cut == Cut::Rect) p.setClipRect(box);
                             if (cut == Cut::Round) p.setClipRegion(round);
+                            if (cut == Cut::Ring) p.setClipRegion(ring);
                             p.setTransform(toDevice);
                             QPen pen(QColor::fromRgba(color));
                             pen.setWidthF(width);
@@ -162,7 +164,9 @@ TEST(HairlineTest, GivesThePaintersBytes) {
                                       own, path, toDevice,
                                       detail::paintedPremultiplied(ArgbFromBits(color)),
                                       cut == Cut::Rect ? box : own.rect(),
-                                      cut == Cut::Round ? &round : nullptr),
+                                      cut == Cut::Round  ? &round
+                                      : cut == Cut::Ring ? &ring
+                                                         : nullptr),
                                   inside);
                         if (inside) EXPECT_EQ(FirstDifference(painter, own), "");
                     }
@@ -196,8 +200,8 @@ TEST(HairlineTest, LeavesOtherStrokesAlone) {
         SCOPED_TRACE(c.name);
         QImage image = Backdrop().convertToFormat(c.format);
         const QImage before = image;
-        EXPECT_FALSE(detail::strokeHairline(image, c.path, c.toDevice, 0xFF000000u, image.rect(),
-                                            nullptr));
+        EXPECT_FALSE(
+            detail::strokeHairline(image, c.path, c.toDevice, 0xFF000000u, image.rect(), nullptr));
         EXPECT_EQ(FirstDifference(image, before), "");
     }
 }
