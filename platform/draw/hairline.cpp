@@ -7,34 +7,51 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace vgk::detail {
 
 namespace {
 
-// The pixels a stroke may change, row by row: the stretch of a rectangle, cut to the region's
-// stretch when a region is given (a row the region splits in two or more asks the region).
+// The pixels a stroke may change, row by row over the rows it can reach: the stretch of a
+// rectangle, cut to the region's stretch when a region is given (a row the region splits in two
+// or more asks the region).
 class PixelCut {
 public:
-    PixelCut(QRect rect, const QRegion* region)
-        : region_(region), left_(rect.left()), right_(rect.right()), top_(rect.top()),
-          rows_(unsigned(std::max(rect.height(), 0))) {
+    // reach: the pixels the stroke can touch.
+    PixelCut(QRect rect, const QRegion* region, QRect reach)
+        : region_(region), left_(rect.left()), right_(rect.right()) {
+        const QRect rows = rect & reach;
+        top_ = rows.top();
+        rows_ = unsigned(std::max(rows.height(), 0));
         thread_local std::vector<Row> store;
         store.assign(rows_, region ? Row{1, 0} : Row{left_, right_});
         row_ = store.data();
-        if (!region || rows_ == 0) return;
-        for (const QRect& r : *region) {
-            const int t = std::max(r.top(), rect.top()), b = std::min(r.bottom(), rect.bottom());
-            const int l = std::max(r.left(), left_), rt = std::min(r.right(), right_);
-            if (t > b || l > rt) continue;
-            for (int y = t; y <= b; ++y) {
-                Row& row = store[std::size_t(y - top_)];
-                row = row.left > row.right ? Row{l, rt} : Row{Split, 0};
+        if (region && rows_ > 0) {
+            // Bands of rectangles from the top down: the first that reaches the rows, on.
+            const QRect* r =
+                std::lower_bound(region->begin(), region->end(), rows.top(),
+                                 [](const QRect& band, int y) { return band.bottom() < y; });
+            for (const QRect* end = region->end(); r != end && r->top() <= rows.bottom(); ++r) {
+                const int t = std::max(r->top(), rows.top());
+                const int b = std::min(r->bottom(), rows.bottom());
+                const int l = std::max(r->left(), left_), rt = std::min(r->right(), right_);
+                if (t > b || l > rt) continue;
+                for (int y = t; y <= b; ++y) {
+                    Row& row = store[std::size_t(y - top_)];
+                    row = row.left > row.right ? Row{l, rt} : Row{Split, 0};
+                }
             }
         }
+        // Whether every pixel within reach may change: then none needs asking.
+        whole_ = rows == reach;
+        for (unsigned i = 0; whole_ && i < rows_; ++i)
+            whole_ = row_[i].left != Split && row_[i].left <= reach.left() &&
+                     row_[i].right >= reach.right();
     }
 
+    bool whole() const { return whole_; }
     bool holds(int x, int y) const {
         const unsigned r = unsigned(y - top_);
         if (r >= rows_) return false;
@@ -49,23 +66,46 @@ private:
         int left, right; // none where left > right
     };
     const QRegion* region_;
-    int left_, right_, top_;
-    unsigned rows_;
+    int left_, right_, top_ = 0;
+    unsigned rows_ = 0;
     const Row* row_ = nullptr;
+    bool whole_ = false;
 };
 
-// The writer of one stroke: the painter's chords and its blend of each pixel they cover.
-class Hairline {
-public:
-    Hairline(QImage& image, std::uint32_t color, const PixelCut& cut)
-        : bits_(reinterpret_cast<std::uint32_t*>(image.bits())), stride_(image.bytesPerLine() / 4),
-          cut_(cut) {
-        for (std::uint32_t c = 0; c < 256; ++c) {
-            const std::uint32_t s = c == 255 ? color : ByteMul(color, c);
-            scaled_[c] = s;
-            keep_[c] = 255 - (s >> 24);
-        }
+// A colour's product with every coverage, and what each leaves of the pixel under it; the last
+// few colours of this thread kept.
+struct Scaled {
+    std::uint32_t color = 0;
+    bool valid = false;
+    std::uint32_t scaled[256];
+    std::uint32_t keep[256];
+};
+
+const Scaled& ScaledOf(std::uint32_t color) {
+    constexpr std::size_t Kept = 4;
+    thread_local std::array<Scaled, Kept> kept;
+    thread_local std::size_t next = 0;
+    for (const Scaled& k : kept)
+        if (k.valid && k.color == color) return k;
+    Scaled& k = kept[next];
+    next = (next + 1) % Kept;
+    k.color = color;
+    k.valid = true;
+    for (std::uint32_t c = 0; c < 256; ++c) {
+        const std::uint32_t s = c == 255 ? color : ByteMul(color, c);
+        k.scaled[c] = s;
+        k.keep[c] = 255 - (s >> 24);
     }
+    return k;
+}
+
+// The writer of one stroke: the painter's chords and its blend of each pixel they cover. With
+// Checked false every pixel the chords reach may change.
+template <bool Checked> class Hairline {
+public:
+    Hairline(QImage& image, const Scaled& color, const PixelCut& cut)
+        : bits_(reinterpret_cast<std::uint32_t*>(image.bits())), stride_(image.bytesPerLine() / 4),
+          color_(color), cut_(cut) {}
 
     // A chord from (x1, y1) to (x2, y2), device pixels.
     void chord(double rx1, double ry1, double rx2, double ry2) {
@@ -79,7 +119,7 @@ public:
                 std::swap(y1, y2);
                 std::swap(x1, x2);
             }
-            run</*steep=*/true>(x1, y1, y2, step);
+            run</*Steep=*/true>(x1, y1, y2, step);
         } else {
             if (dx == 0) return; // a chord without length draws nothing
             const int step = FixedDiv(dy, dx);
@@ -87,30 +127,36 @@ public:
                 std::swap(x1, x2);
                 std::swap(y1, y2);
             }
-            run</*steep=*/false>(y1, x1, x2, step);
+            run</*Steep=*/false>(y1, x1, x2, step);
         }
     }
 
     // The painter's flattening of the cubic p0 .. p3, its chords drawn in order.
     void cubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3) {
-        constexpr int MaxLevels = 6;
         // Points end first, as halving keeps them: a curve's four points at c[0 .. 3] (c[3]
         // its start), its first half written over c[3 .. 6] when it is halved.
-        std::array<QPointF, 3 * MaxLevels + 4> c;
-        c[3] = p0;
-        c[2] = p1;
-        c[1] = p2;
-        c[0] = p3;
-        subdivide(c.data() + 0, MaxLevels);
+        Point c[3 * MaxLevels + 4];
+        c[3] = {p0.x(), p0.y()};
+        c[2] = {p1.x(), p1.y()};
+        c[1] = {p2.x(), p2.y()};
+        c[0] = {p3.x(), p3.y()};
+        subdivide(c, MaxLevels);
     }
 
 private:
+    static constexpr int MaxLevels = 6;
+    struct Point {
+        double x, y;
+    };
+
     static int FixedDiv(int x, int y) { return int((std::int64_t(x) * 65536) / y); }
 
     [[gnu::always_inline]] void put(int x, int y, int coverage) {
-        if (coverage <= 0 || !cut_.holds(x, y)) return;
+        if (coverage <= 0) return;
+        if constexpr (Checked)
+            if (!cut_.holds(x, y)) return;
         std::uint32_t& d = bits_[qsizetype(y) * stride_ + x];
-        d = scaled_[coverage] + ByteMul(d, keep_[coverage]);
+        d = color_.scaled[coverage] + ByteMul(d, color_.keep[coverage]);
     }
     template <bool Steep>
     [[gnu::always_inline]] void pair(int along, int acrossPixel, int c0, int c1) {
@@ -155,7 +201,7 @@ private:
 
     // Halves c (end first, see cubic) in place: its first half to c[3 .. 6], its second to
     // c[0 .. 3], with the painter's sums.
-    static void halve(QPointF* c) {
+    static void halve(Point* c) {
         const auto split = [](double& p0, double& p1, double& p2, double& p3, double& p4,
                               double& p5, double& p6) {
             // p0 .. p3 the curve (end first); p3 .. p6 and p0 .. p3 its halves afterwards.
@@ -168,31 +214,60 @@ private:
             p4 = b = (b + m) * .5;
             p3 = (a + b) * .5;
         };
-        split(c[0].rx(), c[1].rx(), c[2].rx(), c[3].rx(), c[4].rx(), c[5].rx(), c[6].rx());
-        split(c[0].ry(), c[1].ry(), c[2].ry(), c[3].ry(), c[4].ry(), c[5].ry(), c[6].ry());
+        split(c[0].x, c[1].x, c[2].x, c[3].x, c[4].x, c[5].x, c[6].x);
+        split(c[0].y, c[1].y, c[2].y, c[3].y, c[4].y, c[5].y, c[6].y);
     }
 
-    void subdivide(QPointF* c, int level) {
+    void subdivide(Point* c, int level) {
         if (level) {
-            const double dx = c[3].x() - c[0].x(), dy = c[3].y() - c[0].y();
+            const double dx = c[3].x - c[0].x, dy = c[3].y - c[0].y;
             const double len = .25 * (std::abs(dx) + std::abs(dy));
-            if (std::abs(dx * (c[0].y() - c[2].y()) - dy * (c[0].x() - c[2].x())) >= len ||
-                std::abs(dx * (c[0].y() - c[1].y()) - dy * (c[0].x() - c[1].x())) >= len) {
+            if (std::abs(dx * (c[0].y - c[2].y) - dy * (c[0].x - c[2].x)) >= len ||
+                std::abs(dx * (c[0].y - c[1].y) - dy * (c[0].x - c[1].x)) >= len) {
                 halve(c);
                 subdivide(c + 3, level - 1);
                 subdivide(c, level - 1);
                 return;
             }
         }
-        chord(c[3].x(), c[3].y(), c[0].x(), c[0].y());
+        chord(c[3].x, c[3].y, c[0].x, c[0].y);
     }
 
     std::uint32_t* bits_;
     qsizetype stride_;
+    const Scaled& color_;
     const PixelCut& cut_;
-    std::uint32_t scaled_[256];
-    std::uint32_t keep_[256];
 };
+
+template <bool Checked>
+void Stroke(QImage& image, const Scaled& color, const PixelCut& cut, std::span<const QPointF> pts,
+            std::span<const std::uint8_t> types) {
+    Hairline<Checked> line(image, color, cut);
+    const std::size_t n = pts.size();
+    QPointF at;
+    for (std::size_t i = 0; i < n;) {
+        switch (types[i]) {
+        case QPainterPath::MoveToElement:
+            at = pts[i];
+            ++i;
+            break;
+        case QPainterPath::LineToElement:
+            line.chord(at.x(), at.y(), pts[i].x(), pts[i].y());
+            at = pts[i];
+            ++i;
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 >= n) return; // a cut-off curve ends the path
+            line.cubic(at, pts[i], pts[i + 1], pts[i + 2]);
+            at = pts[i + 2];
+            i += 3;
+            break;
+        default:
+            ++i;
+            break;
+        }
+    }
+}
 
 } // namespace
 
@@ -206,48 +281,35 @@ bool strokeHairline(QImage& image, const QPainterPath& path, const QTransform& t
     // The painter cuts a chord to a pixel beyond the image's edges before it draws it; points
     // within that frame leave its chords as they are.
     const double xmin = -1, xmax = image.width() + 1, ymin = -1, ymax = image.height() + 1;
+    // The painter maps a point by a translation (or none) as x + dx, y + dy.
+    const double dx = toDevice.dx(), dy = toDevice.dy();
     thread_local std::vector<QPointF> pts;
+    thread_local std::vector<std::uint8_t> types;
     pts.resize(std::size_t(n));
-    double top = ymax, bottom = ymin;
+    types.resize(std::size_t(n));
+    double left = xmax, right = xmin, top = ymax, bottom = ymin;
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
-        const QPointF p = toDevice.map(QPointF(e.x, e.y));
+        const double x = e.x + dx, y = e.y + dy;
         // Written so that a coordinate that is no number fails too.
-        if (!(p.x() >= xmin && p.x() <= xmax && p.y() >= ymin && p.y() <= ymax)) return false;
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
-        pts[std::size_t(i)] = p;
+        if (!(x >= xmin && x <= xmax && y >= ymin && y <= ymax)) return false;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        pts[std::size_t(i)] = QPointF(x, y);
+        types[std::size_t(i)] = std::uint8_t(e.type);
     }
-    // Only rows the chords can reach are looked up in the region: two pixels beyond the points.
-    QRect cut = clip & image.rect();
-    if (region)
-        cut &= QRect(QPoint(cut.left(), int(std::floor(top)) - 2),
-                     QPoint(cut.right(), int(std::floor(bottom)) + 2));
-    const PixelCut pixels(cut, region);
-    Hairline line(image, premultipliedColor, pixels);
-    QPointF at;
-    for (int i = 0; i < n;) {
-        switch (path.elementAt(i).type) {
-        case QPainterPath::MoveToElement:
-            at = pts[std::size_t(i)];
-            ++i;
-            break;
-        case QPainterPath::LineToElement:
-            line.chord(at.x(), at.y(), pts[std::size_t(i)].x(), pts[std::size_t(i)].y());
-            at = pts[std::size_t(i)];
-            ++i;
-            break;
-        case QPainterPath::CurveToElement:
-            if (i + 2 >= n) return true; // a cut-off curve ends the path
-            line.cubic(at, pts[std::size_t(i)], pts[std::size_t(i) + 1], pts[std::size_t(i) + 2]);
-            at = pts[std::size_t(i) + 2];
-            i += 3;
-            break;
-        default:
-            ++i;
-            break;
-        }
-    }
+    // The chords stay within the points' box (a cubic within its control points'); a pixel
+    // they touch lies at most two beyond it.
+    const QRect reach(QPoint(int(std::floor(left)) - 2, int(std::floor(top)) - 2),
+                      QPoint(int(std::floor(right)) + 2, int(std::floor(bottom)) + 2));
+    const PixelCut cut(clip & image.rect(), region, reach);
+    const Scaled& color = ScaledOf(premultipliedColor);
+    if (cut.whole())
+        Stroke<false>(image, color, cut, pts, types);
+    else
+        Stroke<true>(image, color, cut, pts, types);
     return true;
 }
 
