@@ -2,6 +2,7 @@
 #include "platform/draw/draw.h"
 #include "platform/draw/draw_internal.h"
 #include "platform/draw/gradient_spans.h"
+#include "platform/draw/hairline.h"
 #include "platform/draw/trace.h"
 #include "platform/surface/surface.h"
 
@@ -988,16 +989,39 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
         mp.strokePath(shape, q);
     };
     // Pens a device pixel wide or less go to the engine's cosmetic stroker, which may cover a
-    // pixel twice: those stay with the painter, as do pens under a transform that stretches.
+    // pixel twice: those are not drawn as a coverage, nor are pens under a transform that
+    // stretches.
     const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     const bool rigid = toDevice.isAffine() &&
                        near(toDevice.m11() * toDevice.m11() + toDevice.m12() * toDevice.m12(), 1) &&
                        near(toDevice.m21() * toDevice.m21() + toDevice.m22() * toDevice.m22(), 1) &&
                        near(toDevice.m11() * toDevice.m21() + toDevice.m12() * toDevice.m22(), 0);
     const bool wide = rigid && pen->width() >= 1.5f;
+    // A smoothed solid pen one device pixel wide (or of width 0) goes to the engine's cosmetic
+    // stroker, which walks its pixels one blend call at a time through its span buffer: on an
+    // image the same pixels are written here (hairline.h), cut by this Graphics' clip as the
+    // surface's painter cuts it. Wider pens, dashes and aliased lines stay with the painter.
+    const auto hairline = [&] {
+        if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() ||
+            (pen->width() != 0 && pen->width() != 1) || pen->dashStyle() != DashStyle::Solid)
+            return false;
+        QImage* target = detail::directImage(*p);
+        if (!target) return false;
+        const QRect whole(0, 0, surface_.width(), surface_.height());
+        QRegion region;
+        if (clipKind_ == Clip::Path) {
+            const double s = detail::kShiftAliased;
+            region = cachedPixelRegion(QTransform::fromTranslate(s, s).map(clip_), whole);
+        }
+        return detail::strokeHairline(*target, shape, toDevice,
+                                      detail::paintedPremultiplied(pen->color()),
+                                      clipKind_ == Clip::Rect ? clipRect_ & whole : whole,
+                                      clipKind_ == Clip::Path ? &region : nullptr);
+    };
     if (reaches(device, reach) &&
-        (!wide || !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),
-                                 toQColor(pen->color()), white))) {
+        (wide ? !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),
+                               toQColor(pen->color()), white)
+              : !hairline())) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
         p->strokePath(shape, setPen_);
