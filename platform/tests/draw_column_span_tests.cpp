@@ -36,16 +36,7 @@ QImage Backdrop(int w, int h) {
 }
 
 // Where two images differ first, or "" when they are the same.
-std::string FirstDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "at " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                       test::ColorText(ArgbColor(a.pixel(x, y))) + " against " +
-                       test::ColorText(ArgbColor(b.pixel(x, y)));
-    return "";
-}
+using test::FirstDifference;
 
 TEST(ColumnSpanTest, FullRunsStoreWhatThePainterFillsAndStayInTheClip) {
     struct Case {

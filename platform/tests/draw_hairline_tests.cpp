@@ -34,15 +34,7 @@ QImage Backdrop() {
     return img;
 }
 
-std::string FirstDifference(const QImage& a, const QImage& b) {
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return "at " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                       test::ColorText(ArgbColor(a.pixel(x, y))) + " against " +
-                       test::ColorText(ArgbColor(b.pixel(x, y)));
-    return "";
-}
+using test::FirstDifference;
 
 // A gear of `arcs` arcs about (cx, cy): outer and inner arcs in turn, as the knob builds one.
 QPainterPath Gear(double cx, double cy, double r, double depth, int arcs) {

@@ -32,4 +32,15 @@ std::string ColorText(ArgbColor c) {
     return buf;
 }
 
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                       ColorText(ArgbColor(a.pixel(x, y))) + " against " +
+                       ColorText(ArgbColor(b.pixel(x, y)));
+    return "";
+}
+
 } // namespace vgk::test

@@ -20,5 +20,8 @@ ArgbColor PixelAt(const QImage& img, int x, int y);
 bool ColorNear(ArgbColor a, ArgbColor b, int tolerance = 2);
 // "#AARRGGBB", for failure messages.
 std::string ColorText(ArgbColor c);
+// Where two images first differ ("at x,y: #.. against #..", or "sizes differ"); empty when they
+// are the same pixel for pixel.
+std::string FirstDifference(const QImage& a, const QImage& b);
 
 } // namespace vgk::test
