@@ -58,6 +58,15 @@ bool& fillsOnCallingThread();
 // The painter's own image when its pixels may be written beside it (painting is immediate on
 // an image): ARGB32 premultiplied, not shared, painted source-over at full opacity; else null.
 QImage* directImage(QPainter& p);
+// The pixels of target that a fill drawn on the calling thread may change, its device box two
+// pixels wider on each side; empty where the fill stays with the painter: a surface or a box over
+// 2,048 pixels or not finite, a box the surface's edge cuts, or one under 32 x 32 pixels (the
+// engine keeps such fills on its own thread anyway).
+QRect onThreadArea(const QImage& target, const QRectF& device);
+// A transparent image at least as large as `size`, kept on this thread between the fills drawn on
+// it (each clears what it wrote); painted in the surface's own coordinates. Null where it cannot
+// be had.
+QImage* scratchImage(QSize size);
 
 // The dash pattern of a style in pen widths, dash first; empty for a solid line.
 inline std::span<const int> dashPattern(DashStyle style) {

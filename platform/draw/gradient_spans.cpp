@@ -41,8 +41,6 @@ constexpr int FixMax = INT_MAX >> (FixBits + 1);
 constexpr int BatchSpans = 256;     // spans the rasteriser gives at once
 constexpr int ClippedSpans = 512;   // spans a region clip gives at once
 constexpr int RunPixels = 2048;     // pixels fetched at once
-constexpr int MaxSide = 2048;       // larger surfaces stay with the painter
-constexpr qint64 MinArea = 32 * 32; // smaller fills stay with the painter (few spans)
 
 struct Span {
     int x, len, y, coverage;
@@ -215,15 +213,9 @@ namespace detail {
 bool fillLinearGradient(QPainter& p, QImage& target, const QPainterPath& shape,
                         const QTransform& toDevice, const QLinearGradient& gradient, bool opaque,
                         const SpanClip& clip) {
-    if (!toDevice.isAffine() || target.width() > MaxSide || target.height() > MaxSide) return false;
-    const QRectF device = toDevice.mapRect(shape.controlPointRect());
-    if (!std::isfinite(device.left()) || !std::isfinite(device.right()) ||
-        !std::isfinite(device.top()) || !std::isfinite(device.bottom()) ||
-        device.width() > MaxSide || device.height() > MaxSide)
-        return false;
-    const QRect area = device.toAlignedRect().adjusted(-2, -2, 2, 2);
-    if (!target.rect().contains(area) || qint64(area.width()) * area.height() < MinArea)
-        return false;
+    if (!toDevice.isAffine()) return false;
+    const QRect area = onThreadArea(target, toDevice.mapRect(shape.controlPointRect()));
+    if (area.isEmpty()) return false;
 
     // The engine's gradient data: the inverse of the painter's transform (nudged as the engine
     // nudges it), and the gradient's line.
@@ -261,14 +253,9 @@ bool fillLinearGradient(QPainter& p, QImage& target, const QPainterPath& shape,
     if (!fetch.table) return false;
 
     // The coverage, unclipped: the engine's batches count the spans the clip then cuts.
-    thread_local QImage mask;
-    if (mask.width() < target.width() || mask.height() < target.height()) {
-        mask =
-            QImage(std::max(mask.width(), target.width()), std::max(mask.height(), target.height()),
-                   QImage::Format_ARGB32_Premultiplied);
-        if (mask.isNull()) return false;
-        mask.fill(0);
-    }
+    QImage* const scratch = scratchImage(target.size());
+    if (!scratch) return false;
+    QImage& mask = *scratch;
     {
         QPainter mp(&mask);
         mp.setRenderHints(p.renderHints());

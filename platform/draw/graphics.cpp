@@ -908,9 +908,22 @@ namespace {
 constexpr int MaxScratchSide = 2048;        // larger surfaces stay on the painter's road
 constexpr qint64 MinOnThreadArea = 32 * 32; // smaller fills do not reach the pool
 
-// A transparent image at least as large as the surfaces drawn on the thread, kept between fills
-// (a fill clears what it wrote); painted in the surface's own coordinates.
-QImage* scratchImage(QSize size) {
+} // namespace
+
+QRect detail::onThreadArea(const QImage& target, const QRectF& device) {
+    if (target.width() > MaxScratchSide || target.height() > MaxScratchSide ||
+        !std::isfinite(device.left()) || !std::isfinite(device.right()) ||
+        !std::isfinite(device.top()) || !std::isfinite(device.bottom()) ||
+        device.width() > MaxScratchSide || device.height() > MaxScratchSide)
+        return {};
+    const QRect area = device.toAlignedRect().adjusted(-2, -2, 2, 2);
+    // A drawing the surface's edge cuts is left to the painter.
+    if (!target.rect().contains(area) || qint64(area.width()) * area.height() < MinOnThreadArea)
+        return {};
+    return area;
+}
+
+QImage* detail::scratchImage(QSize size) {
     thread_local QImage image;
     if (image.width() < size.width() || image.height() < size.height()) {
         image =
@@ -921,8 +934,6 @@ QImage* scratchImage(QSize size) {
     }
     return &image;
 }
-
-} // namespace
 
 bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& colour,
                              const std::function<void(QPainter&)>& paint) {
@@ -939,16 +950,10 @@ bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& co
         colour.alpha() == 255)
         return false;
     QImage* target = detail::directImage(p);
-    if (!target || target->width() > MaxScratchSide || target->height() > MaxScratchSide ||
-        !std::isfinite(device.left()) || !std::isfinite(device.right()) ||
-        !std::isfinite(device.top()) || !std::isfinite(device.bottom()) ||
-        device.width() > MaxScratchSide || device.height() > MaxScratchSide)
-        return false;
-    const QRect area = device.toAlignedRect().adjusted(-2, -2, 2, 2);
-    // A drawing the surface's edge cuts is left to the painter.
-    if (!target->rect().contains(area) || qint64(area.width()) * area.height() < MinOnThreadArea)
-        return false;
-    QImage* mask = scratchImage(target->size());
+    if (!target) return false;
+    const QRect area = detail::onThreadArea(*target, device);
+    if (area.isEmpty()) return false;
+    QImage* mask = detail::scratchImage(target->size());
     if (!mask) return false;
     {
         QPainter mp(mask);

@@ -160,7 +160,9 @@ TEST(HairlineTest, GivesThePaintersBytes) {
                                       : cut == Cut::Ring ? &ring
                                                          : nullptr),
                                   inside);
-                        if (inside) EXPECT_EQ(FirstDifference(painter, own), "");
+                        if (inside) {
+                            EXPECT_EQ(FirstDifference(painter, own), "");
+                        }
                     }
     }
 }
