@@ -943,9 +943,9 @@ bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& co
     // drawing in opaque white onto a transparent image (which the engine writes itself, each
     // pixel's alpha its coverage), then the colour blended at that coverage as the engine's
     // solid spans blend it. (A gradient's colours depend on where the engine's spans start,
-    // which the coverage does not show: gradients stay with the painter.) The white drawing is
-    // cut by this Graphics' clip as the surface's painter cuts it, so a clipped pixel keeps
-    // coverage 0 and is left alone.
+    // which the coverage alone does not show: gradient_spans.cpp remakes those.) The white
+    // drawing is cut by this Graphics' clip as the surface's painter cuts it, so a clipped pixel
+    // keeps coverage 0 and is left alone.
     if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() ||
         colour.alpha() == 255)
         return false;
