@@ -424,6 +424,9 @@ private:
     // this thread; false, with nothing drawn, where it cannot be (see fillOnThread).
     bool coverOnThread(QPainter& p, const QRectF& device, const QColor& colour,
                        const std::function<void(QPainter&)>& paint);
+    // Whether this Graphics' clip, as the surface's painter holds it, keeps every pixel of the
+    // device rectangle.
+    bool clipHolds(const QRect& area) const;
     QFont deviceFont(const Font& f) const;
     // The text laid out in the rectangle, kept for image surfaces (then returned, own left
     // empty) or laid out into own (then nullptr); box receives the text's box.

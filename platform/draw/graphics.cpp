@@ -1,4 +1,5 @@
 // Graphics: one drawing pass on a surface, over the surface's QPainter.
+#include "platform/draw/cover_blend.h"
 #include "platform/draw/draw.h"
 #include "platform/draw/draw_internal.h"
 #include "platform/draw/gradient_spans.h"
@@ -262,33 +263,6 @@ __m128i BothHalves(__m128i factors) {
     return _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
 }
 #endif
-
-// The colour over a row of pixels at the coverages a row of the mask holds in its alpha, as
-// detail::blendCovered blends it, the mask cleared behind; four pixels at a time where the
-// processor has SSE2. A product by 255 leaves a byte as it is, so coverage 0 leaves the pixel
-// and full coverage stores the colour's own product: the same bytes as one at a time.
-void BlendCoveredRow(quint32* d, quint32* m, int n, quint32 color) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i colour = _mm_set1_epi32(int(color)), full = _mm_set1_epi32(255);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= n; i += 4) {
-        auto* mp = reinterpret_cast<__m128i*>(m + i);
-        auto* dp = reinterpret_cast<__m128i*>(d + i);
-        const __m128i cover = _mm_loadu_si128(mp);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(cover, zero)) == 0xFFFF) continue;
-        const __m128i c = ByteMul4(colour, BothHalves(_mm_srli_epi32(cover, 24)));
-        const __m128i rest = BothHalves(_mm_sub_epi32(full, _mm_srli_epi32(c, 24)));
-        _mm_storeu_si128(dp, _mm_add_epi32(c, ByteMul4(_mm_loadu_si128(dp), rest)));
-        _mm_storeu_si128(mp, zero);
-    }
-#endif
-    for (; i < n; ++i) {
-        if (m[i] == 0) continue;
-        detail::blendCovered(d[i], color, m[i] >> 24);
-        m[i] = 0;
-    }
-}
 
 // The layer over the image at `at`: premultiplied source over destination, d = s + d * (255 -
 // alpha(s)) / 255 per channel, four pixels at a time where the processor has SSE2 (the same
@@ -935,6 +909,31 @@ QImage* detail::scratchImage(QSize size) {
     return &image;
 }
 
+bool Graphics::clipHolds(const QRect& area) const {
+    switch (clipKind_) {
+    case Clip::None:
+        return true;
+    case Clip::Rect:
+        return clipRect_.contains(area);
+    case Clip::Path:
+        break;
+    }
+    const double s = detail::kShiftAliased;
+    const QRegion region =
+        cachedPixelRegion(QTransform::fromTranslate(s, s).map(clip_),
+                          QRect(0, 0, surface_.width(), surface_.height()));
+    // The region's rectangles run in bands of rows, left to right: each row of the area needs
+    // one rectangle across it.
+    int y = area.top();
+    for (const QRect& r : region) {
+        if (r.bottom() < y) continue;
+        if (r.top() > y) return false;
+        if (r.left() <= area.left() && r.right() >= area.right()) y = r.bottom() + 1;
+        if (y > area.bottom()) return true;
+    }
+    return false;
+}
+
 bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& colour,
                              const std::function<void(QPainter&)>& paint) {
     // Qt's raster engine splits the spans of a large translucent fill across its global thread
@@ -958,14 +957,16 @@ bool Graphics::coverOnThread(QPainter& p, const QRectF& device, const QColor& co
     {
         QPainter mp(mask);
         mp.setRenderHints(p.renderHints());
-        clipPainter(mp);
+        // A pixel's coverage does not depend on the clip, which only drops pixels: a clip that
+        // holds every pixel of the area is not set.
+        if (!clipHolds(area)) clipPainter(mp);
         paint(mp);
     }
     const quint32 premultiplied = colour.rgba64().premultiplied().toArgb32();
     for (int y = area.top(); y <= area.bottom(); ++y)
-        BlendCoveredRow(reinterpret_cast<quint32*>(target->scanLine(y)) + area.left(),
-                        reinterpret_cast<quint32*>(mask->scanLine(y)) + area.left(), area.width(),
-                        premultiplied);
+        detail::blendCoveredRow(reinterpret_cast<quint32*>(target->scanLine(y)) + area.left(),
+                                reinterpret_cast<quint32*>(mask->scanLine(y)) + area.left(),
+                                area.width(), premultiplied);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Where shapes land on the pixel grid: pixel centres at integer coordinates, smoothing, fill
 // modes, clipping and world transforms, checked on pixels and through the draw trace.
+#include "platform/draw/cover_blend.h"
 #include "platform/draw/draw.h"
 #include "platform/draw/draw_internal.h"
 #include "platform/draw/trace.h"
@@ -14,7 +15,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace vgk {
 namespace {
@@ -578,6 +581,138 @@ TEST(DrawOnThreadTest, GivesThePaintersBytes) {
                         for (int x = 0; x < 300; ++x)
                             differ += PixelAt(painter, x, y) != PixelAt(own, x, y);
                     EXPECT_EQ(differ, 0);
+                }
+            }
+        }
+    }
+}
+
+// The on-thread cover's row blend, eight, four and one pixel at a time: each pixel as
+// blendCovered blends it and the coverage row cleared behind, over rows of every length up to
+// forty (so that every tail is met), coverages in runs of none, full and mixed, and colours
+// translucent, faint, opaque and clear, over pixels of every kind.
+TEST(CoverBlendTest, RowsGiveThePixelBlend) {
+    const quint32 colours[] = {0x80000000u, 0x33204080u, 0x01010101u, 0xFFC08040u, 0u};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (quint32 colour : colours) {
+        for (int n = 0; n <= 40; ++n) {
+            for (int kind = 0; kind < 4; ++kind) {
+                std::vector<quint32> dest(std::size_t(n) + 1), cover(std::size_t(n) + 1);
+                for (int i = 0; i < n; ++i) {
+                    const std::uint32_t r = next();
+                    dest[std::size_t(i)] = qPremultiply(r);
+                    // Whole runs of 0 or 255 (kind 0, 1), runs of either with edges (2), any (3).
+                    int a = kind == 0 ? 0 : kind == 1 ? 255 : int(r >> 24);
+                    if (kind == 2) a = (i / 9) % 2 ? 255 : (i % 9 == 0 ? int(r >> 24) : 0);
+                    cover[std::size_t(i)] = quint32(a) * 0x01010101u;
+                }
+                dest[std::size_t(n)] = 0x12345678u; // past the row: left alone
+                cover[std::size_t(n)] = 0xFFFFFFFFu;
+                std::vector<quint32> want = dest;
+                for (int i = 0; i < n; ++i)
+                    if (cover[std::size_t(i)])
+                        detail::blendCovered(want[std::size_t(i)], colour,
+                                             cover[std::size_t(i)] >> 24);
+                for (bool wide : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << std::hex << colour << std::dec << " n "
+                                                      << n << " kind " << kind << " wide " << wide);
+                    std::vector<quint32> d = dest, m = cover;
+                    detail::wideCoverBlend() = wide;
+                    detail::blendCoveredRow(d.data(), m.data(), n, colour);
+                    detail::wideCoverBlend() = true;
+                    EXPECT_EQ(d, want);
+                    for (int i = 0; i < n; ++i)
+                        ASSERT_EQ(m[std::size_t(i)], 0u) << i;
+                    EXPECT_EQ(m[std::size_t(n)], 0xFFFFFFFFu);
+                }
+            }
+        }
+    }
+}
+
+// The on-thread cover under clips that hold the whole figure (not set on the coverage drawing)
+// and under ones that cut it, with the wide row blend and the narrow one: the bytes of the
+// painter's own fill or stroke.
+TEST(DrawOnThreadTest, HeldAndCuttingClipsGiveThePaintersBytes) {
+    struct Figure {
+        const char* name;
+        std::function<void(Path&)> build;
+    };
+    const Figure figures[] = {
+        {"gear",
+         [](Path& p) {
+             // A toothed outline of arcs, as a knob's body.
+             const RectI outer{80, 75, 140, 140}, inner{82, 77, 136, 136};
+             for (int i = 0; i < 72; i += 2) {
+                 p.addArcI(inner, float(5.0 * i + 267.5), 5);
+                 p.addArcI(outer, float(5.0 * (i + 1) + 267.5), 5);
+             }
+             p.closeFigure();
+         }},
+        {"disc",
+         [](Path& p) {
+             p.addEllipse(RectF{100.4f, 90.7f, 97.f, 103.f});
+         }},
+        {"bar",
+         [](Path& p) {
+             p.addRectangle(RectF{90.6f, 120.2f, 120.5f, 40.3f});
+         }},
+    };
+    SolidBrush shadow(0x80000000u);
+    Pen wide(0x6020C040u, 3.5f);
+    struct Cut {
+        const char* name;
+        RectI rect; // empty: none
+        RectI face; // empty: none
+    };
+    const Cut cuts[] = {
+        {"holding rectangle", RectI{60, 60, 180, 180}, {}},
+        {"cutting rectangle", RectI{60, 60, 120, 180}, {}},
+        {"holding face", {}, RectI{10, 5, 280, 290}},
+        {"cutting face", {}, RectI{95, 90, 120, 110}},
+    };
+    for (const Figure& f : figures) {
+        for (float turn : {0.f, 17.f}) {
+            for (const Cut& cut : cuts) {
+                for (bool stroke : {false, true}) {
+                    for (bool wideBlend : {true, false}) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << f.name << " turned " << turn << ", " << cut.name
+                                     << ", stroke " << stroke << ", wide " << wideBlend);
+                        Surface painter(300, 300), own(300, 300);
+                        for (Surface* s : {&painter, &own}) {
+                            PaintNoise(*s, 29);
+                            detail::fillsOnCallingThread() = s == &own;
+                            detail::wideCoverBlend() = wideBlend;
+                            Graphics g(*s);
+                            g.setSmoothingMode(SmoothingMode::AntiAlias);
+                            if (cut.rect.Width) g.setClipRectI(cut.rect);
+                            if (cut.face.Width) {
+                                Path face;
+                                face.addEllipseI(cut.face);
+                                const Region clip(face);
+                                g.setClipRegion(&clip);
+                            }
+                            g.translateTransform(-150, -145);
+                            g.rotateTransform(turn);
+                            g.translateTransform(150, 145);
+                            Path path;
+                            f.build(path);
+                            if (stroke)
+                                g.drawPath(&wide, &path);
+                            else
+                                g.fillPath(&shadow, &path);
+                        }
+                        detail::fillsOnCallingThread() = true;
+                        detail::wideCoverBlend() = true;
+                        const QImage &a = painter.image(), &b = own.image();
+                        bool same = true;
+                        for (int y = 0; y < a.height() && same; ++y)
+                            same = std::memcmp(a.constScanLine(y), b.constScanLine(y),
+                                               std::size_t(a.bytesPerLine())) == 0;
+                        EXPECT_TRUE(same) << test::FirstDifference(a, b);
+                    }
                 }
             }
         }
