@@ -313,8 +313,6 @@ void ColumnSpan::recordFills(std::span<const QPoint> pts, ColumnRows& filled) co
 
 void ColumnSpan::leaveCovered(const ColumnRows* covered) {
     covered_ = covered && covered->width() == width_ ? covered : nullptr;
-    // Rows left out are looked up run by run and step by step.
-    if (covered_) joinT1_ = joinT0_ - 1;
 }
 
 ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
@@ -331,10 +329,6 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     stride_ = image.bytesPerLine() / 4;
     color_ = opaqueColor;
     stable_ = OverItselfStays(color_);
-    joinT0_ = clip_.left();
-    joinT1_ = clip_.right() - 2;
-    joinU0_ = clip_.top();
-    joinU1_ = clip_.bottom();
     for (std::uint32_t c = 0; c < 256; ++c)
         scaled_[c] = detail::ByteMul(color_, c);
     for (int f = 0; f < 256; ++f)
@@ -643,69 +637,8 @@ void ColumnSpan::writeGroup() {
     }
 }
 
-// What chain() and join() write for the most common step of a dense curve: a run down a
-// column whose longest segment goes from its lowest point to its highest, then the join to the
-// next column on the right, with none of their clipping and lookups.
-[[gnu::always_inline]] inline bool ColumnSpan::columnAndJoin(QPoint a, QPoint b, int next0,
-                                                             int next1) {
-    const int x = a.x(), ya = a.y(), yb = b.y();
-    if (b.x() != x + 1 || ya == yb || x < joinT0_ || x > joinT1_)
-        return false;
-    const int n = chainN_;
-    const int* const us = chainU_;
-    int lo = us[0], hi = us[0], longest = 0;
-    for (int i = 1; i <= n; ++i) {
-        lo = std::min(lo, us[i]);
-        hi = std::max(hi, us[i]);
-        longest = std::max(longest, std::abs(us[i] - us[i - 1]));
-    }
-    if (longest != hi - lo || lo < joinU0_ || hi > joinU1_ || yb < joinU0_ || yb > joinU1_)
-        return false;
-    // The segments ending on the lowest point and on the highest (an inner point ends two).
-    int onLo = int(us[0] == lo) + int(us[n] == lo), onHi = int(us[0] == hi) + int(us[n] == hi);
-    for (int i = 1; i < n; ++i) {
-        onLo += 2 * int(us[i] == lo);
-        onHi += 2 * int(us[i] == hi);
-    }
-    std::uint32_t* const column = bits_ + x;
-    std::uint32_t* const atLo = column + qsizetype(lo) * stride_;
-    std::uint32_t* const atHi = column + qsizetype(hi) * stride_;
-    std::uint32_t vLo = *atLo, vHi = *atHi;
-    const std::uint32_t half = scaled_[HalfCoverage];
-    for (int i = 0; i < onLo; ++i)
-        vLo = half + detail::ByteMul(vLo, 255u - HalfCoverage);
-    for (int i = 0; i < onHi; ++i)
-        vHi = half + detail::ByteMul(vHi, 255u - HalfCoverage);
-    fillDown(x, lo + 1, hi - 1);
-    *atLo = vLo;
-    *atHi = vHi;
-    chainN_ = 0;
-    // The join from its end nearer the top.
-    const bool forward = ya < yb;
-    const int u0 = forward ? ya : yb, length = std::abs(yb - ya);
-    const int inc = forward ? Quotient(length) : -Quotient(length);
-    std::uint32_t* const base = bits_ + qsizetype(u0) * stride_ + (forward ? x : x + 1);
-    // The join's steps in rows this run fills and the next one fills too change nothing that
-    // stays: its pixel in this column is the colour (or is set to it when its fill is written),
-    // which the colour over it leaves as it is, and the next run sets its pixel in the next
-    // column to the colour whatever the join left there (its third pixel, where a step reaches
-    // one, is covered by nothing). They are left out.
-    const int s0 = std::max(lo + 1, next0), s1 = std::min(hi - 1, next1);
-    const int k0 = s0 <= s1 ? std::max(0, s0 - u0) : length + 1;
-    const int k1 = s0 <= s1 ? std::min(length, s1 - u0) : length;
-    if (k0 > k1) {
-        StepJoin<false>(base, stride_, pairs_, halfPairs_, inc, length, 0, length);
-        return true;
-    }
-    if (k0 > 0) StepJoin<false>(base, stride_, pairs_, halfPairs_, inc, length, 0, k0 - 1);
-    if (k1 < length)
-        StepJoin<false>(base, stride_, pairs_, halfPairs_, inc, length, k1 + 1, length);
-    return true;
-}
-
 // The pending run and the join written inside this one function.
-[[gnu::flatten]] void ColumnSpan::begin(QPoint a, QPoint b, int next0, int next1) {
-    if (chainN_ > 0 && !chainAcross_ && columnAndJoin(a, b, next0, next1)) return;
+[[gnu::flatten]] void ColumnSpan::begin(QPoint a, QPoint b) {
     writeChain();
     const bool down = a.x() == b.x(), across = a.y() == b.y();
     if (!down && !across) {
@@ -747,23 +680,7 @@ std::size_t ColumnSpan::addPoints(std::span<const Point> pts, std::size_t from) 
             startChain(a, b, dy == 0);
             continue;
         }
-        // For a colour that stays itself under its own coverage, the rows the run that starts
-        // at b fills for sure: strictly between the lowest and highest of its points down b's
-        // column, as far as the run gathers them.
-        int next0 = INT_MAX, next1 = INT_MIN;
-        if (stable_) {
-            int lo = b.y(), hi = lo, prev = lo;
-            QPoint c;
-            for (std::size_t k = i + 1, end = std::min(pts.size(), i + 1 + MaxChain); k < end; ++k) {
-                if (!usable(k, c) || c.x() != b.x() || c.y() == prev) break;
-                prev = c.y();
-                lo = std::min(lo, prev);
-                hi = std::max(hi, prev);
-            }
-            next0 = lo + 1;
-            next1 = hi - 1;
-        }
-        begin(a, b, next0, next1);
+        begin(a, b);
     }
     return pts.size() - 1;
 }

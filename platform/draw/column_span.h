@@ -131,10 +131,8 @@ private:
     }
     // The stroke of a segment takes() accepts.
     [[gnu::visibility("hidden")]] void join(QPoint a, QPoint b);
-    // Writes what is pending and starts on a .. b, a segment takes() accepts; next0 .. next1
-    // the rows (none where next0 > next1) the run that starts at b goes on to set to the
-    // colour outright, which a colour that stays itself under its own coverage may leave out.
-    [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b, int next0, int next1);
+    // Writes what is pending and starts on a .. b, a segment takes() accepts.
+    [[gnu::visibility("hidden")]] void begin(QPoint a, QPoint b);
     // A run along axis u (y when !across) of pixel t, u0 <= u1.
     [[gnu::visibility("hidden")]] void run(bool across, int t, int u0, int u1, int end0,
                                            int end1);
@@ -146,10 +144,6 @@ private:
         chainU_[1] = across ? b.x() : b.y();
         chainN_ = 1;
     }
-    // The pending run down column a.x() and the join a .. b to the next column written at once,
-    // where both lie inside the clip and nothing is left to a later drawing; false, writing
-    // nothing, for any other case.
-    bool columnAndJoin(QPoint a, QPoint b, int next0, int next1);
     // A segment whose ends lie u1 - u0 >= 1 apart along u and dt = -1, 0 or 1 apart along t.
     [[gnu::visibility("hidden")]] void steep(bool across, int t0, int u0, int dt, int u1);
 
@@ -165,10 +159,6 @@ private:
     std::uint32_t* bits_ = nullptr;
     qsizetype stride_ = 0; // in pixels
     QRect clip_;
-    // The columns from which a run and its join to the next column stay inside the clip (the
-    // join's last step may reach the column after that at no coverage), and the clip's rows;
-    // an empty stretch of columns where nothing may be written at once.
-    int joinT0_ = 0, joinT1_ = -1, joinU0_ = 0, joinU1_ = -1;
     int width_ = 0, height_ = 0; // the image's
     std::uint32_t color_ = 0;
     std::uint32_t scaled_[256] = {}; // the colour's product with each coverage
