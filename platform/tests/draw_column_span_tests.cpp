@@ -377,6 +377,54 @@ TEST(DenseLinesTest, TallColumnRunsOfNoiseMatchThePainter) {
         }
 }
 
+// Columns whose joins to the next column run through rows both columns' runs fill: the join
+// going down and up, of lengths that divide 65536 and others, starting and ending on a run's
+// end or inside it; next runs of one to three segments and more, cut short by a point repeated
+// or off the pixel centres, a column of a single point between two joins, runs back over
+// themselves. Placed whole, against the clip's right edge and bottom and beyond them; in
+// colours that any coverage of themselves leaves as they are and in the red that it does not.
+TEST(DenseLinesTest, JoinsThroughTheRowsOfBothRunsMatchThePainter) {
+    using Column = std::vector<double>;
+    const std::vector<std::vector<Column>> curves = {
+        {{10, 40}, {35, 12}},
+        {{40, 10, 30}, {12, 38}},
+        {{10, 74, 20}, {84, 5}},
+        {{10, 140, 12}, {140, 3}},
+        {{20, 60, 30}, {31, 58, 22, 50}, {40, 41}},
+        {{20, 60, 30}, {58, 22, 59, 21, 57}, {30, 60}},
+        {{10, 40, 20}, {30, 30}, {12, 40}},
+        {{10, 40, 20}, {30, 20.5}, {12, 40}},
+        {{10, 40, 25}, {30}, {35, 12}},
+        {{30, 50, 40}, {41, 39, 60, 20}},
+        {{30, 50, 40}, {40, 20, 60}},
+        {{50, 30, 50, 30}, {31, 49, 31, 49}, {40, 45}},
+        {{5, 130, 100}, {2, 150}, {100, 30}},
+    };
+    const int size = 160;
+    const QImage backdrop = Backdrop(size, size);
+    const QRect clip(6, 9, 120, 130);
+    for (const int t : {2, 40, 122, 123, 124, 125, 156}) {
+        std::vector<std::vector<QPointF>> lines;
+        for (const std::vector<Column>& curve : curves) {
+            if (t + int(curve.size()) > size) continue;
+            std::vector<QPointF> pts;
+            for (std::size_t c = 0; c < curve.size(); ++c)
+                for (const double u : curve[c])
+                    pts.push_back(QPointF(t + int(c), u));
+            lines.push_back(pts);
+        }
+        for (const bool clipped : {false, true})
+            for (const std::uint32_t color : {kColors[0], kColors[1], kColors[4], 0xFFD62728u}) {
+                SCOPED_TRACE("column " + std::to_string(t) + " " +
+                             test::ColorText(ArgbColor(color)) + (clipped ? " clipped" : ""));
+                const QRect* c = clipped ? &clip : nullptr;
+                EXPECT_EQ(FirstDifference(DrawEach(backdrop, lines, true, color, c),
+                                          DrawEach(backdrop, lines, false, color, c)),
+                          "");
+            }
+    }
+}
+
 TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
     std::mt19937 rng(7);
     const std::vector<QPointF> pts = DenseCurve(rng, false, 60);
