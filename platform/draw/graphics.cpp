@@ -1009,10 +1009,11 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
                        near(toDevice.m11() * toDevice.m21() + toDevice.m12() * toDevice.m22(), 0);
     const bool wide = rigid && pen->width() >= 1.5f;
     // A smoothed solid pen one device pixel wide (or of width 0) goes to the engine's cosmetic
-    // stroker, which walks its pixels one blend call at a time through its span buffer (and hands
-    // a translucent pen's full buffers of 255 pixels to its thread pool): on an image the same
-    // pixels are written here (hairline.h), turned or not, cut by this Graphics' clip as the
-    // surface's painter cuts it. Wider pens, dashes and aliased lines stay with the painter.
+    // stroker, which walks its pixels one blend call at a time through its span buffer (and, but
+    // under a rectangle clip, hands a translucent pen's full buffers of 255 pixels to its thread
+    // pool): on an image the same pixels are written here (hairline.h), turned or not, cut by this
+    // Graphics' clip as the surface's painter cuts it. Wider pens, dashes and aliased lines stay
+    // with the painter.
     const auto hairline = [&] {
         if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() ||
             (pen->width() != 0 && pen->width() != 1) || pen->dashStyle() != DashStyle::Solid)
