@@ -7,10 +7,11 @@
 // fixed point, one pixel per step along its longer axis, split between the two pixels across it by
 // the 16.16 position of the line, the first and last pixel weighted by how much of them the chord
 // spans. Chords that meet cover their shared pixels twice, and a pixel is blended once per cover
-// in drawing order (a translucent pen darkens it twice); each coverage is first scaled by the
-// pen's strength, 256ths of its width times the transform's scale (255 where a turn leaves the
-// scale a hair under 1). The writer below does the same, in the same order and with the same
-// blend rounding, so the bytes agree whatever the pen's colour.
+// in drawing order (a translucent pen darkens it twice); a pen is first weakened by its strength,
+// 256ths of its width times the transform's scale (255 where a turn leaves the scale a hair
+// under 1), its coverages or (under a rectangle clip) its colour scaled by it. The writer below
+// does the same, in the same order and with the same blend rounding, so the bytes agree whatever
+// the pen's colour.
 #pragma once
 
 #include <QImage>
