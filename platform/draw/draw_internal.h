@@ -32,6 +32,11 @@ inline quint32 paintedPremultiplied(ArgbColor c) {
     return toQColor(c).rgba64().premultiplied().toArgb32();
 }
 
+// The same colour before it is cut to 8-bit channels, as the painter keeps a solid pen.
+inline QRgba64 paintedPremultiplied64(ArgbColor c) {
+    return toQColor(c).rgba64().premultiplied();
+}
+
 // The painter's product of two bytes (x * a / 255, rounded as its blend functions round), for
 // the two channel pairs of a premultiplied pixel at once.
 inline quint32 ByteMul(quint32 x, quint32 a) {

@@ -880,7 +880,11 @@ bool& detail::fillsOnCallingThread() {
 namespace {
 
 constexpr int MaxScratchSide = 2048;        // larger surfaces stay on the painter's road
-constexpr qint64 MinOnThreadArea = 32 * 32; // smaller fills do not reach the pool
+// Smaller fills do not reach the pool: the engine hands it a batch of 96 spans or more, and a
+// plain edge makes about three a row, so a fill of fewer rows stays on its thread unless it is
+// wide enough to cut many spans out of slanted edges.
+constexpr qint64 MinOnThreadArea = 32 * 32;
+constexpr int MinOnThreadRows = 32;
 
 } // namespace
 
@@ -892,7 +896,9 @@ QRect detail::onThreadArea(const QImage& target, const QRectF& device) {
         return {};
     const QRect area = device.toAlignedRect().adjusted(-2, -2, 2, 2);
     // A drawing the surface's edge cuts is left to the painter.
-    if (!target.rect().contains(area) || qint64(area.width()) * area.height() < MinOnThreadArea)
+    if (!target.rect().contains(area) ||
+        (qint64(area.width()) * area.height() < MinOnThreadArea &&
+         device.toAlignedRect().height() < MinOnThreadRows))
         return {};
     return area;
 }
@@ -1004,9 +1010,11 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
                        near(toDevice.m11() * toDevice.m21() + toDevice.m12() * toDevice.m22(), 0);
     const bool wide = rigid && pen->width() >= 1.5f;
     // A smoothed solid pen one device pixel wide (or of width 0) goes to the engine's cosmetic
-    // stroker, which walks its pixels one blend call at a time through its span buffer: on an
-    // image the same pixels are written here (hairline.h), cut by this Graphics' clip as the
-    // surface's painter cuts it. Wider pens, dashes and aliased lines stay with the painter.
+    // stroker, which walks its pixels one blend call at a time through its span buffer (and, but
+    // under a rectangle clip, hands a translucent pen's full buffers of 255 pixels to its thread
+    // pool): on an image the same pixels are written here (hairline.h), turned or not, cut by this
+    // Graphics' clip as the surface's painter cuts it. Wider pens, dashes and aliased lines stay
+    // with the painter.
     const auto hairline = [&] {
         if (!detail::fillsOnCallingThread() || !antialias() || !surface_.isImage() ||
             (pen->width() != 0 && pen->width() != 1) || pen->dashStyle() != DashStyle::Solid)
@@ -1020,9 +1028,10 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
             region = cachedPixelRegion(QTransform::fromTranslate(s, s).map(clip_), whole);
         }
         return detail::strokeHairline(*target, shape, toDevice,
-                                      detail::paintedPremultiplied(pen->color()),
+                                      detail::paintedPremultiplied64(pen->color()),
                                       clipKind_ == Clip::Rect ? clipRect_ & whole : whole,
-                                      clipKind_ == Clip::Path ? &region : nullptr);
+                                      clipKind_ == Clip::Path ? &region : nullptr, pen->width(),
+                                      clipKind_ == Clip::Rect);
     };
     if (reaches(device, reach) &&
         (wide ? !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),

@@ -10,6 +10,10 @@
 #include <span>
 #include <vector>
 
+// The scale the raster engine gives a pen under a transform, and whether the transform scales
+// alike both ways (Qt's own, exported by its GUI library).
+Q_GUI_EXPORT bool qt_scaleForTransform(const QTransform& transform, qreal* scale);
+
 namespace vgk::detail {
 
 namespace {
@@ -75,26 +79,46 @@ private:
 // A colour's product with every coverage, and what each leaves of the pixel under it; the last
 // few colours of this thread kept.
 struct Scaled {
-    std::uint32_t color = 0;
+    QRgba64 color64 = QRgba64::fromRgba64(0);
+    int strength = 256;
+    bool direct = false;
     bool valid = false;
     std::uint32_t scaled[256];
     std::uint32_t keep[256];
 };
 
-const Scaled& ScaledOf(std::uint32_t color) {
+// The painter weakens a pen of less than full strength (0-256, in 256ths) in one of two ways:
+// where it writes the pixels itself (directly: under a rectangle clip) it scales the colour's
+// 16-bit premultiplied channels by strength / 256, rounded down, cuts them to 8 bits and then
+// multiplies that by each coverage; where it hands them on as spans (under no clip or a region)
+// it scales each coverage by strength / 256, rounded down, and multiplies the 8-bit colour by
+// that. At full strength both are the colour times the coverage.
+const Scaled& ScaledOf(QRgba64 color64, int strength, bool direct) {
     constexpr std::size_t Kept = 4;
     thread_local std::array<Scaled, Kept> kept;
     thread_local std::size_t next = 0;
+    const std::uint32_t color = color64.toArgb32();
     for (const Scaled& k : kept)
-        if (k.valid && k.color == color) return k;
+        if (k.valid && k.color64 == color64 && k.strength == strength && k.direct == direct)
+            return k;
     Scaled& k = kept[next];
     next = (next + 1) % Kept;
-    k.color = color;
+    k.color64 = color64;
+    k.strength = strength;
+    k.direct = direct;
     k.valid = true;
-    for (std::uint32_t c = 0; c < 256; ++c) {
-        const std::uint32_t s = c == 255 ? color : ByteMul(color, c);
-        k.scaled[c] = s;
-        k.keep[c] = 255 - (s >> 24);
+    const auto s = std::uint32_t(strength);
+    std::uint32_t base = color;
+    if (direct)
+        base =
+            QRgba64::fromRgba64(quint16(color64.red() * s >> 8), quint16(color64.green() * s >> 8),
+                                quint16(color64.blue() * s >> 8), quint16(color64.alpha() * s >> 8))
+                .toArgb32();
+    for (std::uint32_t cover = 0; cover < 256; ++cover) {
+        const std::uint32_t c = direct ? cover : cover * s >> 8;
+        const std::uint32_t v = c == 255 ? base : ByteMul(base, c);
+        k.scaled[cover] = v;
+        k.keep[cover] = 255 - (v >> 24);
     }
     return k;
 }
@@ -273,15 +297,36 @@ void Stroke(QImage& image, const Scaled& color, const PixelCut& cut, std::span<c
 
 bool strokeHairline(QImage& image, const QPainterPath& path, const QTransform& toDevice,
                     std::uint32_t premultipliedColor, QRect clip, const QRegion* region) {
+    if (toDevice.type() > QTransform::TxTranslate) return false;
+    // At full strength only the 8-bit colour counts.
+    return strokeHairline(image, path, toDevice, QRgba64::fromArgb32(premultipliedColor), clip,
+                          region, 1.0, false);
+}
+
+bool strokeHairline(QImage& image, const QPainterPath& path, const QTransform& toDevice,
+                    QRgba64 premultipliedColor, QRect clip, const QRegion* region, double penWidth,
+                    bool rectClip) {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
-        toDevice.type() > QTransform::TxTranslate)
+        !toDevice.isAffine() || !(penWidth >= 0 && penWidth <= 1))
         return false;
+    // The painter walks the chords of a pen of width 0 whatever the transform; a wider one only
+    // while the transform turns and scales alike both ways and leaves it a pixel wide or less,
+    // at a strength of the width times that scale (cut to 256ths), as its engine works them out.
+    int strength = 256;
+    if (penWidth > 0) {
+        double scale = 1;
+        const bool even = qt_scaleForTransform(toDevice, &scale);
+        if (!even || !(penWidth * scale <= 1)) return false;
+        strength = std::clamp(int(256 * penWidth * scale), 0, 256);
+    }
     const int n = path.elementCount();
     if (n == 0) return true;
     // The painter cuts a chord to a pixel beyond the image's edges before it draws it; points
     // within that frame leave its chords as they are.
     const double xmin = -1, xmax = image.width() + 1, ymin = -1, ymax = image.height() + 1;
-    // The painter maps a point by a translation (or none) as x + dx, y + dy.
+    // The painter maps a point by a translation (or none) as x + dx, y + dy, and by any other
+    // transform through QTransform::map.
+    const bool moves = toDevice.type() <= QTransform::TxTranslate;
     const double dx = toDevice.dx(), dy = toDevice.dy();
     thread_local std::vector<QPointF> pts;
     thread_local std::vector<std::uint8_t> types;
@@ -290,14 +335,15 @@ bool strokeHairline(QImage& image, const QPainterPath& path, const QTransform& t
     double left = xmax, right = xmin, top = ymax, bottom = ymin;
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
-        const double x = e.x + dx, y = e.y + dy;
+        const QPointF q = moves ? QPointF(e.x + dx, e.y + dy) : toDevice.map(QPointF(e.x, e.y));
+        const double x = q.x(), y = q.y();
         // Written so that a coordinate that is no number fails too.
         if (!(x >= xmin && x <= xmax && y >= ymin && y <= ymax)) return false;
         left = std::min(left, x);
         right = std::max(right, x);
         top = std::min(top, y);
         bottom = std::max(bottom, y);
-        pts[std::size_t(i)] = QPointF(x, y);
+        pts[std::size_t(i)] = q;
         types[std::size_t(i)] = std::uint8_t(e.type);
     }
     // The chords stay within the points' box (a cubic within its control points'); a pixel
@@ -305,7 +351,9 @@ bool strokeHairline(QImage& image, const QPainterPath& path, const QTransform& t
     const QRect reach(QPoint(int(std::floor(left)) - 2, int(std::floor(top)) - 2),
                       QPoint(int(std::floor(right)) + 2, int(std::floor(bottom)) + 2));
     const PixelCut cut(clip & image.rect(), region, reach);
-    const Scaled& color = ScaledOf(premultipliedColor);
+    // A region of one rectangle is that rectangle to the painter.
+    const bool direct = region ? region->rectCount() == 1 : rectClip;
+    const Scaled& color = ScaledOf(premultipliedColor, strength, direct);
     if (cut.whole())
         Stroke<false>(image, color, cut, pts, types);
     else

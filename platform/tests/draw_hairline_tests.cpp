@@ -167,6 +167,85 @@ TEST(HairlineTest, GivesThePaintersBytes) {
     }
 }
 
+// Under transforms that turn or scale the writer takes the pen's width: a pen of width 0 is
+// walked whatever the affine transform, a wider one while the transform scales alike both ways
+// and leaves it a pixel wide or less, at the strength the painter gives it (a turn of 10 or
+// 200.5 degrees leaves the scale a hair under 1, a strength of 255 in 256ths). Where it draws,
+// the bytes are the painter's; where it does not, the image is left as it was.
+TEST(HairlineTest, GivesThePaintersBytesUnderTurnsAndScales) {
+    const auto about = [](double degrees, double sx, double sy, double shear) {
+        QTransform t = QTransform::fromTranslate(-80, -75);
+        QTransform r;
+        r.rotate(degrees);
+        t = t * r * QTransform(sx, 0, shear, sy, 0, 0) * QTransform::fromTranslate(80, 75);
+        return t * QTransform::fromTranslate(0.5, 0.5);
+    };
+    struct Turn {
+        const char* name;
+        QTransform toDevice;
+        bool even;    // turns and scales alike both ways
+        double scale; // the larger stretch
+    };
+    const Turn turns[] = {
+        {"turned 28.84", about(28.836591896174127, 1, 1, 0), true, 1},
+        {"turned 10", about(10, 1, 1, 0), true, 1},
+        {"turned 200.5", about(200.5, 1, 1, 0), true, 1},
+        {"turned -101.7", about(-101.7, 1, 1, 0), true, 1},
+        {"turned 90", about(90, 1, 1, 0), true, 1},
+        {"scaled 0.6", QTransform::fromScale(0.6, 0.6) * QTransform::fromTranslate(20.5, 15.5),
+         true, 0.6},
+        {"turned 33 and scaled 0.7", about(33, 0.7, 0.7, 0), true, 0.7},
+        {"scaled 1.2 and turned 12", about(12, 1.2, 1.2, 0), true, 1.2},
+        {"stretched across", about(0, 1.3, 0.8, 0), false, 1.3},
+        {"sheared", about(15, 1, 1, 0.25), false, 1.1},
+    };
+    const std::uint32_t colors[] = {0xFF2050D0u, 0x60000000u, 0xB3FFE0A0u};
+    const QRect box(25, 18, 100, 90);
+    const QRegion round(QRect(8, 6, 140, 132), QRegion::Ellipse);
+    const QRegion ring = round.subtracted(QRegion(QRect(40, 35, 80, 75), QRegion::Ellipse));
+    for (const Outline& o : kOutlines) {
+        const QPainterPath path = o.build();
+        for (const Turn& turn : turns)
+            for (const std::uint32_t color : colors)
+                for (const double width : {1.0, 0.0, 0.5})
+                    for (const Cut cut : {Cut::None, Cut::Rect, Cut::Round, Cut::Ring}) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << o.name << ", " << turn.name << ", colour " << std::hex
+                                     << color << std::dec << " width " << width << " cut "
+                                     << int(cut));
+                        QImage painter = Backdrop(), own = Backdrop();
+                        {
+                            QPainter p(&painter);
+                            p.setRenderHint(QPainter::Antialiasing);
+                            if (cut == Cut::Rect) p.setClipRect(box);
+                            if (cut == Cut::Round) p.setClipRegion(round);
+                            if (cut == Cut::Ring) p.setClipRegion(ring);
+                            p.setTransform(turn.toDevice);
+                            QPen pen(QColor::fromRgba(color));
+                            pen.setWidthF(width);
+                            pen.setCapStyle(Qt::FlatCap);
+                            p.strokePath(path, pen);
+                        }
+                        const QRectF reach = turn.toDevice.map(path).controlPointRect();
+                        const bool inside = reach.left() >= -1 && reach.right() <= W + 1 &&
+                                            reach.top() >= -1 && reach.bottom() <= H + 1;
+                        const bool walked =
+                            width == 0 || (turn.even && width * turn.scale <= 1 + 1e-9);
+                        const QImage before = own;
+                        const bool drawn = detail::strokeHairline(
+                            own, path, turn.toDevice,
+                            detail::paintedPremultiplied64(ArgbFromBits(color)),
+                            cut == Cut::Rect ? box : own.rect(),
+                            cut == Cut::Round  ? &round
+                            : cut == Cut::Ring ? &ring
+                                               : nullptr,
+                            width, cut == Cut::Rect);
+                        EXPECT_EQ(drawn, inside && walked);
+                        EXPECT_EQ(FirstDifference(drawn ? painter : before, own), "");
+                    }
+    }
+}
+
 // What the writer does not draw it leaves untouched, for the painter: a transform that turns or
 // stretches, another image format, points beyond a pixel off the image or no numbers.
 TEST(HairlineTest, LeavesOtherStrokesAlone) {

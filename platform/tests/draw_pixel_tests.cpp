@@ -843,6 +843,99 @@ TEST(GradientOnThreadTest, GivesThePaintersBytes) {
     }
 }
 
+// Narrow and small figures, turned and not, filled and bordered as a pointer or a hand: tall
+// and narrow fills (whose rows alone fill a batch of the engine's spans), short wide ones, and
+// one too small for either; translucent solid fills, gradients along rows, along columns and
+// slanted, opaque and translucent, and one-pixel borders (translucent ones too) of width 1 and
+// 0. The bytes of the painter's own drawing over every kind of pixel, unclipped, cut by a
+// rectangle and by a round face.
+TEST(DrawOnThreadTest, NarrowFillsAndTurnedBordersGiveThePaintersBytes) {
+    struct Figure {
+        const char* name;
+        std::function<void(Path&)> build;
+    };
+    const Figure figures[] = {
+        {"pointer",
+         [](Path& p) {
+             p.addPolygonI(std::array<PointI, 5>{{{143, 101}, {153, 101}, {153, 140}, {148, 146},
+                                                  {143, 140}}});
+         }},
+        {"bar",
+         [](Path& p) {
+             p.addPolygonI(std::array<PointI, 4>{{{145, 120}, {155, 120}, {155, 165}, {145, 165}}});
+         }},
+        {"sliver",
+         [](Path& p) {
+             p.addPolygon(std::array<PointF, 4>{
+                 {{148.3f, 95.6f}, {151.9f, 95.6f}, {152.4f, 170.2f}, {147.7f, 170.2f}}});
+         }},
+        {"strip",
+         [](Path& p) {
+             p.addPolygon(std::array<PointF, 4>{
+                 {{80.4f, 140.2f}, {210.6f, 136.9f}, {214.1f, 149.3f}, {83.8f, 151.7f}}});
+         }},
+        {"needle",
+         [](Path& p) {
+             p.addPolygonI(std::array<PointI, 4>{{{150, 40}, {154, 150}, {150, 158}, {146, 150}}});
+         }},
+        {"dot",
+         [](Path& p) {
+             p.addEllipse(RectF{141.2f, 140.7f, 17.f, 16.f});
+         }},
+    };
+    SolidBrush shadow(0x60000000u), tint(0x3340A0FFu);
+    LineBrush rows(PointF{143, 101}, PointF{153, 101}, ArgbFromBits(0xFFF0F0F0u),
+                   ArgbFromBits(0xFF404040u), WrapMode::TileFlipXY);
+    LineBrush columns(PointF{0, 95}, PointF{0, 170}, ArgbFromBits(0x20FFFFFFu),
+                      ArgbFromBits(0xC0102030u), WrapMode::Tile);
+    LineBrush slanted(PointF{140, 100}, PointF{160, 170}, ArgbFromBits(0xFF2040E0u),
+                      ArgbFromBits(0xFFF0E020u), WrapMode::Clamp);
+    Pen border(0xFF000000u, 1), shade(0x60000000u, 1), faint(0xB3FFE0A0u, 0);
+    struct Look {
+        const Brush* brush;
+        const Pen* pen;
+    };
+    const Look looks[] = {{&shadow, nullptr},  {&tint, nullptr},    {&rows, nullptr},
+                          {&columns, nullptr}, {&slanted, nullptr}, {nullptr, &border},
+                          {nullptr, &shade},   {nullptr, &faint}};
+    enum class Cut { None, Rect, Face };
+    for (const Figure& f : figures) {
+        for (float turn : {0.f, 28.84f, 10.f, -101.7f}) {
+            for (std::size_t b = 0; b < std::size(looks); ++b) {
+                for (Cut cut : {Cut::None, Cut::Rect, Cut::Face}) {
+                    SCOPED_TRACE(::testing::Message() << f.name << " turned " << turn << " look "
+                                                      << b << " cut " << int(cut));
+                    Surface painter(300, 300), own(300, 300);
+                    for (Surface* s : {&painter, &own}) {
+                        PaintNoise(*s, 29);
+                        detail::fillsOnCallingThread() = s == &own;
+                        Graphics g(*s);
+                        g.setSmoothingMode(SmoothingMode::AntiAlias);
+                        if (cut == Cut::Rect) g.setClipRectI(RectI{100, 110, 120, 50});
+                        if (cut == Cut::Face) {
+                            Path face;
+                            face.addEllipseI(RectI{60, 70, 180, 170});
+                            const Region clip(face);
+                            g.setClipRegion(&clip);
+                        }
+                        g.translateTransform(-150, -150);
+                        g.rotateTransform(turn);
+                        g.translateTransform(150, 150);
+                        Path path;
+                        f.build(path);
+                        if (looks[b].brush)
+                            g.fillPath(looks[b].brush, &path);
+                        else
+                            g.drawPath(looks[b].pen, &path);
+                    }
+                    detail::fillsOnCallingThread() = true;
+                    EXPECT_EQ(test::FirstDifference(painter.image(), own.image()), "");
+                }
+            }
+        }
+    }
+}
+
 // One-pixel lines along rows and columns of pixels, smoothed (solid) and aliased (solid and
 // dashed): the bytes of the painter's own stroke of the same line, over every kind of pixel,
 // clipped or not, wholly or partly off the surface, in either direction, opaque and translucent.
