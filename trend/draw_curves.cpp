@@ -229,31 +229,19 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
         table.from = std::int32_t(std::floor(lo)) - 2;
         const std::int32_t to = std::int32_t(std::ceil(hi)) + 2;
         table.at.resize(std::size_t(to - table.from + 1));
-        // The map in a local: the table's stores cannot reach it, so it is not read again.
-        const dial::ScaleMap map = m;
-        double* const at = table.at.data();
         for (std::int32_t j = table.from; j <= to; ++j)
-            at[std::size_t(j - table.from)] = map.AxisAt(double(j) + 0.5);
-        // Just inside the halves, where the placing (the walk's, bit for bit) says so: both
-        // ends placed together where they can be.
+            table.at[std::size_t(j - table.from)] = m.AxisAt(double(j) + 0.5);
+        // Just inside the halves, where the placing (the walk's, bit for bit) says so.
         table.columns.assign(table.at.size() + 1, HalfTable::Column{});
-        const dial::RoundedPositions placed(map);
-        const PairPositions pairs(map);
-        const bool ranged = map.Range() != 0;
-        for (std::size_t c = 1; ranged && c < table.at.size(); ++c) {
-            const double a = std::min(at[c - 1], at[c]);
-            const double b = std::max(at[c - 1], at[c]);
+        const dial::RoundedPositions placed(m);
+        for (std::size_t c = 1; m.Range() != 0 && c < table.at.size(); ++c) {
+            const double a = std::min(table.at[c - 1], table.at[c]);
+            const double b = std::max(table.at[c - 1], table.at[c]);
             const double lo = a + (b - a) * 0x1p-31, hi = b - (b - a) * 0x1p-31;
             const double column = double(table.from) + double(c);
             HalfTable::Column& k = table.columns[c];
             k.edge = b;
-            if (!(Fits16(column) && lo <= hi)) continue;
-            __m128d ends;
-            const bool inside =
-                pairs.both(_mm_setr_pd(lo, hi), ends)
-                    ? _mm_movemask_pd(_mm_cmpeq_pd(ends, _mm_set1_pd(column))) == 3
-                    : placed(lo) == column && placed(hi) == column;
-            if (inside) {
+            if (Fits16(column) && lo <= hi && placed(lo) == column && placed(hi) == column) {
                 k.lo = lo;
                 k.hi = hi;
             }
