@@ -892,29 +892,28 @@ TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
 
 // The dense loop draws each frame of a scrolling ring as the general loop does: the same lines
 // in the trace, exactly, and the same picture, byte for byte, aliased and anti-aliased, across
-// and upright reversed, at about fifteen samples a column (as at 5 x 10,000 points) and at about
-// fifty (with the kept runs).
+// and upright reversed, at about fifteen samples a column, as at 5 x 10,000 points (the test
+// above measures the kept runs, at fifty a column, against runs taken anew).
 TEST(TrendCurves, DenseLoopDrawsEveryScrolledFrameAsTheGeneralLoop) {
-    for (const int ring : {6000, 20000})
-        for (const auto& [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
-            for (std::int32_t smooth : {0, 2}) {
-                std::vector<ScrollFrame> frames[2];
-                for (int on = 0; on < 2; ++on) {
-                    SetDenseLoop(on == 1);
-                    frames[on] = ScrollingFrames(orientation, direction, smooth, ring);
-                }
-                SetDenseLoop(true);
-                ASSERT_EQ(frames[0].size(), frames[1].size());
-                for (std::size_t f = 0; f < frames[0].size(); ++f) {
-                    const std::string name = "ring " + std::to_string(ring) + ", orientation " +
-                                             std::to_string(orientation) + ", smoothing " +
-                                             std::to_string(smooth) + ", frame " +
-                                             std::to_string(f);
-                    EXPECT_GT(frames[1][f].lines.size(), 0u) << name;
-                    EXPECT_TRUE(frames[0][f].lines == frames[1][f].lines) << name;
-                    EXPECT_TRUE(frames[0][f].picture == frames[1][f].picture) << name;
-                }
+    constexpr int Ring = 6000;
+    for (const auto& [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
+        for (std::int32_t smooth : {0, 2}) {
+            std::vector<ScrollFrame> frames[2];
+            for (int on = 0; on < 2; ++on) {
+                SetDenseLoop(on == 1);
+                frames[on] = ScrollingFrames(orientation, direction, smooth, Ring);
             }
+            SetDenseLoop(true);
+            ASSERT_EQ(frames[0].size(), frames[1].size());
+            for (std::size_t f = 0; f < frames[0].size(); ++f) {
+                const std::string name = "orientation " + std::to_string(orientation) +
+                                         ", smoothing " + std::to_string(smooth) + ", frame " +
+                                         std::to_string(f);
+                EXPECT_GT(frames[1][f].lines.size(), 0u) << name;
+                EXPECT_TRUE(frames[0][f].lines == frames[1][f].lines) << name;
+                EXPECT_TRUE(frames[0][f].picture == frames[1][f].picture) << name;
+            }
+        }
 }
 
 // The column path's anti-aliased polylines written straight into the image give the painter's
