@@ -133,6 +133,48 @@ int Pixel(double v) {
     return int(RoundEven(v));
 }
 
+// dial::RoundedPositions of a map two values at a time (SSE2): the same estimate from the same
+// terms, each lane the same operations as the scalar one, so a lane rounded here is the scalar
+// result bit for bit. `both` gives the pair only where both lanes pass the scalar road's test
+// and the positions fit 16 bits; otherwise the caller places each through RoundedPositions.
+class PairPositions {
+public:
+    explicit PairPositions(const dial::ScaleMap& m) noexcept {
+        const double range = m.End - m.Start;
+        const double ref = m.FromEnd ? m.End : m.Start;
+        const double base = m.FromEnd ? m.Origin + m.Length : m.Origin;
+        const double scale = m.Length / range;
+        const double r = std::fabs(range), s = std::fabs(scale);
+        fast_ = r >= 0x1p-900 && r <= 0x1p900 && (s == 0 || s >= 0x1p-1000) && s < HUGE_VAL &&
+                std::fabs(base) <= 0x1p16;
+        ref_ = _mm_set1_pd(ref);
+        base_ = _mm_set1_pd(base);
+        scale_ = _mm_set1_pd(scale);
+    }
+
+    // The rounded positions of the lanes of a, true where both came out here.
+    [[gnu::always_inline]] bool both(__m128d a, __m128d& out) const noexcept {
+        const __m128d shift = _mm_set1_pd(6755399441055744.0); // 1.5 * 2^52
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+        const __m128d p = _mm_add_pd(base_, _mm_mul_pd(_mm_sub_pd(a, ref_), scale_));
+        const __m128d r = _mm_sub_pd(_mm_add_pd(p, shift), shift);
+        const __m128d m = _mm_and_pd(p, magnitude);
+        const __m128d d = _mm_and_pd(_mm_sub_pd(p, r), magnitude);
+        // The scalar road's test (m from 0.5 to 2^16, d within the margin), then Fits16.
+        __m128d ok = _mm_and_pd(_mm_cmpge_pd(m, _mm_set1_pd(0.5)),
+                                _mm_cmple_pd(m, _mm_set1_pd(0x1p16)));
+        ok = _mm_and_pd(ok, _mm_cmple_pd(d, _mm_set1_pd(0.5 - 0x1p-32)));
+        ok = _mm_and_pd(ok, _mm_and_pd(_mm_cmpge_pd(r, _mm_set1_pd(-32768.0)),
+                                       _mm_cmple_pd(r, _mm_set1_pd(32767.0))));
+        out = r;
+        return fast_ && _mm_movemask_pd(ok) == 3;
+    }
+
+private:
+    __m128d ref_, base_, scale_;
+    bool fast_ = false;
+};
+
 // The axis values at the half positions j + 0.5 of a time map, over its span and a little
 // beyond: a dense walk looks up the edges of every column it runs through instead of dividing.
 struct HalfTable {
@@ -410,104 +452,129 @@ void HeldLines::draw(Graphics& g) {
 // order they came: the kept points span the same pixels along the column as all of them do.
 class ColumnPolyline {
 public:
+    // The polyline's open column and its count of points, apart from the points: a loop that
+    // works on a copy of it in its own variables keeps it in registers, since the points' stores
+    // cannot reach it there. Taken with cursor() and given back with resume().
+    class Cursor {
+    public:
+        // True while the polyline is open and ends at u in column t.
+        bool endsAt(double t, double u) const { return open_ && column_ == t && last_ == u; }
+        // The segment from the end to (t, u) while the polyline is open: what segment() does
+        // with a segment that starts at the end.
+        void lineTo(double t, double u, std::vector<QPoint>& pts) {
+            if (t != column_) {
+                commit(pts);
+                begin(t, u);
+                return;
+            }
+            extend(u);
+        }
+        // The segment from the end to u in the same column, while endsAt holds for that column:
+        // the same as segment() (a point equal to the end changes nothing that is kept).
+        void extend(double u) {
+            ++seq_;
+            const bool lower = u < lo_, higher = u > hi_;
+            lo_ = lower ? u : lo_;
+            loSeq_ = lower ? seq_ : loSeq_;
+            hi_ = higher ? u : hi_;
+            hiSeq_ = higher ? seq_ : hiSeq_;
+            last_ = u;
+        }
+        // extend() of a run's first lowest and highest points (in time order) and then of its
+        // last, which lies between them and so changes no extreme.
+        void extendRun(double first, double second, double last) {
+            extend(first);
+            extend(second);
+            ++seq_;
+            last_ = last;
+        }
+
+    private:
+        friend class ColumnPolyline;
+        explicit Cursor(bool vertical) : acrossShift_(vertical ? 0 : 32) {}
+
+        // The bits of the kept point at u (the positions are whole pixels within 16 bits), as a
+        // QPoint holds them: x in the low half.
+        std::uint64_t whole(double u) const {
+            return columnBits_ | std::uint64_t(std::uint32_t(int(u))) << acrossShift_;
+        }
+        void begin(double t, double u) {
+            column_ = t;
+            columnBits_ = std::uint64_t(std::uint32_t(int(t))) << (32 - acrossShift_);
+            first_ = lo_ = hi_ = last_ = u;
+            loSeq_ = hiSeq_ = seq_ = 0;
+            open_ = true;
+        }
+        // Written in place and counted unless it repeats the point before (room is made first).
+        void keep(QPoint* pts, std::uint64_t bits) {
+            pts[count_] = std::bit_cast<QPoint>(bits);
+            count_ += std::size_t(bits != back_);
+            back_ = bits;
+        }
+        // The run of the current column into the polyline.
+        [[gnu::always_inline]] void commit(std::vector<QPoint>& pts) {
+            if (pts.size() < count_ + 4) pts.resize(std::max<std::size_t>(2 * pts.size(), 64));
+            QPoint* const out = pts.data();
+            keep(out, whole(first_));
+            if (seq_ == 0) return; // a column of one point
+            const bool lowFirst = loSeq_ <= hiSeq_;
+            keep(out, whole(lowFirst ? lo_ : hi_));
+            keep(out, whole(lowFirst ? hi_ : lo_));
+            keep(out, whole(last_));
+        }
+
+        int acrossShift_; // where u lies in a point's bits
+        bool open_ = false;
+        std::size_t count_ = 0; // the polyline's first count_ points are its own
+        // The last point kept, as its bits; none (no point has these) before the first.
+        static constexpr std::uint64_t NoPoint = ~std::uint64_t(0) >> 1;
+        std::uint64_t back_ = NoPoint;
+        std::uint64_t columnBits_ = 0;
+        double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
+        int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
+    };
+
     // The points are gathered in `store`, whose memory is kept from one polyline to the next.
-    ColumnPolyline(bool vertical, std::vector<QPoint>& store) : vertical_(vertical), pts_(store) {}
+    ColumnPolyline(bool vertical, std::vector<QPoint>& store)
+        : vertical_(vertical), pts_(store), c_(vertical) {}
 
     // The segment a .. b (whole pixels); a polyline that does not end at a is finished first.
     template <class Flush> void segment(QPointF a, QPointF b, Flush&& flush) {
-        if (!open_ || !same(at(last_), a)) {
+        if (!c_.open_ || !same(at(c_.last_), a)) {
             finish(flush);
-            begin(a);
+            c_.begin(column(a), across(a));
         }
-        add(b);
+        c_.lineTo(column(b), across(b), pts_);
     }
-    // True while the polyline is open and ends at u in column t.
-    bool endsAt(double t, double u) const { return open_ && column_ == t && last_ == u; }
-    // The segment from the end to (t, u) while the polyline is open: what segment() does with a
-    // segment that starts at the end.
-    void lineTo(double t, double u) {
-        if (t != column_) {
-            commit();
-            begin(t, u);
-            return;
-        }
-        extend(u);
-    }
-    // The segment from the end to u in the same column, while endsAt holds for that column: the
-    // same as segment() (a point equal to the end changes nothing that is kept).
-    void extend(double u) {
-        ++seq_;
-        const bool lower = u < lo_, higher = u > hi_;
-        lo_ = lower ? u : lo_;
-        loSeq_ = lower ? seq_ : loSeq_;
-        hi_ = higher ? u : hi_;
-        hiSeq_ = higher ? seq_ : hiSeq_;
-        last_ = u;
-    }
-    // extend() of a run's first lowest and highest points (in time order) and then of its last,
-    // which lies between them and so changes no extreme.
+    bool endsAt(double t, double u) const { return c_.endsAt(t, u); }
+    void lineTo(double t, double u) { c_.lineTo(t, u, pts_); }
+    void extend(double u) { c_.extend(u); }
     void extendRun(double first, double second, double last) {
-        extend(first);
-        extend(second);
-        ++seq_;
-        last_ = last;
+        c_.extendRun(first, second, last);
     }
     template <class Flush> void finish(Flush&& flush) {
-        if (!open_) return;
-        commit();
-        if (count_ >= 2) flush(std::span<const QPoint>(pts_.data(), count_));
-        count_ = 0;
-        back_ = NoPoint;
-        open_ = false;
+        if (!c_.open_) return;
+        c_.commit(pts_);
+        if (c_.count_ >= 2) flush(std::span<const QPoint>(pts_.data(), c_.count_));
+        c_.count_ = 0;
+        c_.back_ = Cursor::NoPoint;
+        c_.open_ = false;
     }
+    Cursor cursor() const { return c_; }
+    void resume(const Cursor& c) { c_ = c; }
+    std::vector<QPoint>& store() { return pts_; }
 
 private:
     static bool same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
     double column(QPointF p) const { return vertical_ ? p.y() : p.x(); }
     double across(QPointF p) const { return vertical_ ? p.x() : p.y(); }
-    QPointF at(double u) const { return vertical_ ? QPointF(u, column_) : QPointF(column_, u); }
-    // The bits of the kept point at u (the positions are whole pixels within 16 bits), as a
-    // QPoint holds them: x in the low half.
-    std::uint64_t whole(double u) const {
-        return columnBits_ | std::uint64_t(std::uint32_t(int(u))) << acrossShift_;
-    }
-    void begin(QPointF p) { begin(column(p), across(p)); }
-    void begin(double t, double u) {
-        column_ = t;
-        columnBits_ = std::uint64_t(std::uint32_t(int(t))) << (32 - acrossShift_);
-        first_ = lo_ = hi_ = last_ = u;
-        loSeq_ = hiSeq_ = seq_ = 0;
-        open_ = true;
-    }
-    void add(QPointF p) { lineTo(column(p), across(p)); }
-    // Written in place and counted unless it repeats the point before (room is made first).
-    void keep(std::uint64_t bits) {
-        pts_[count_] = std::bit_cast<QPoint>(bits);
-        count_ += std::size_t(bits != back_);
-        back_ = bits;
-    }
-    // The run of the current column into the polyline.
-    [[gnu::always_inline]] void commit() {
-        if (pts_.size() < count_ + 4) pts_.resize(std::max<std::size_t>(2 * pts_.size(), 64));
-        keep(whole(first_));
-        if (seq_ == 0) return; // a column of one point
-        const bool lowFirst = loSeq_ <= hiSeq_;
-        keep(whole(lowFirst ? lo_ : hi_));
-        keep(whole(lowFirst ? hi_ : lo_));
-        keep(whole(last_));
+    QPointF at(double u) const {
+        return vertical_ ? QPointF(u, c_.column_) : QPointF(c_.column_, u);
     }
 
     bool vertical_;
-    bool open_ = false;
-    std::vector<QPoint>& pts_; // its first count_ points are the polyline's
-    std::size_t count_ = 0;
-    // The last point kept, as its bits; none (no point has these) before the first.
-    static constexpr std::uint64_t NoPoint = ~std::uint64_t(0) >> 1;
-    std::uint64_t back_ = NoPoint;
-    const int acrossShift_ = vertical_ ? 0 : 32; // where u lies in a point's bits
-    std::uint64_t columnBits_ = 0;
-    double column_ = 0, first_ = 0, lo_ = 0, hi_ = 0, last_ = 0;
-    int loSeq_ = 0, hiSeq_ = 0, seq_ = 0;
+    std::vector<QPoint>& pts_;
+    Cursor c_;
 };
 
 // One variable's drawing against one x window. Time positions (t) run along the x axis and value
@@ -743,6 +810,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     // timePos and valuePos bit for bit, mostly without the maps' divisions (an empty range still
     // raises its error where a position is first asked for).
     const dial::RoundedPositions timeRounded(time_), valueRounded(value_);
+    const PairPositions valuePairs(value_);
     const bool timeRanged = walkShortcuts && time_.Range() != 0;
     const bool valueRanged = walkShortcuts && value_.Range() != 0;
     const auto tPos = [&](double x) { return timeRanged ? timeRounded(x) : slowTimePos(x); };
@@ -940,43 +1008,47 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 all &= int(k[q].usable()) & int(xs[std::size_t((b + q) * B)] >= k[q - 1].lastX);
             plain = all != 0;
         }
-        __m128d yv[Pairs], mask[Pairs];
+        // The samples' masks serve only to count the samples that join: the values are read
+        // again from the window below (cheaper than holding sixteen registers of them).
+        __m128d mask[Pairs];
         if (plain) [[likely]] {
 #pragma GCC unroll 16
-            for (int j = 0; j < Pairs; ++j) {
-                yv[j] = _mm_loadu_pd(py + 2 * j);
+            for (int j = 0; j < Pairs; ++j)
                 mask[j] = _mm_cmple_pd(_mm_loadu_pd(px + 2 * j), tops);
-            }
         } else {
             __m128d before = _mm_set1_pd(px[0]); // the x before each sample of the first pair
 #pragma GCC unroll 16
             for (int j = 0; j < Pairs; ++j) {
                 const __m128d xv = _mm_loadu_pd(px + 2 * j);
-                yv[j] = _mm_loadu_pd(py + 2 * j);
+                const __m128d yv = _mm_loadu_pd(py + 2 * j);
                 const __m128d prev = _mm_shuffle_pd(before, xv, 1);
                 mask[j] = _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(xv, prev), _mm_cmple_pd(xv, tops)),
-                                     _mm_cmplt_pd(_mm_and_pd(yv[j], magnitude), infinite));
+                                     _mm_cmplt_pd(_mm_and_pd(yv, magnitude), infinite));
                 before = xv;
             }
         }
         // The samples that join, pos (which does) first, up to endPos.
         const int joined = std::countr_one(bits(mask)) / 2;
         const int n = std::min(joined, endPos - pos + 1);
-        // The samples beyond the run made no number, which the extremes pass over. In a plain
-        // window the masks of the samples that join are those of the run.
+        // The samples beyond the run made no number (all bits set), which the extremes pass
+        // over.
+        // The window's values through a pointer the compiler cannot see through, once per
+        // pass: it reads them again instead of holding them across the passes in more
+        // registers than there are.
+        const auto values = [py] {
+            const double* p = py;
+            asm("" : "+r"(p));
+            return p;
+        };
         const __m128d first = _mm_set1_pd(y0);
-        const __m128d none = _mm_castsi128_pd(_mm_set1_epi32(-1));
-        if (!(plain && n == joined)) {
-            const __m128d count = _mm_set1_pd(double(n));
-#pragma GCC unroll 16
-            for (int j = 0; j < Pairs; ++j)
-                mask[j] = _mm_cmplt_pd(_mm_setr_pd(2.0 * j, 2.0 * j + 1), count);
-        }
+        const __m128d count = _mm_set1_pd(double(n));
         __m128d lo = first, hi = first;
+        const double* const pv = values();
 #pragma GCC unroll 16
         for (int j = 0; j < Pairs; ++j) {
+            const __m128d beyond = _mm_cmple_pd(count, _mm_setr_pd(2.0 * j, 2.0 * j + 1));
             // min and max give their second operand where the first is no number.
-            const __m128d v = _mm_or_pd(yv[j], _mm_andnot_pd(mask[j], none));
+            const __m128d v = _mm_or_pd(_mm_loadu_pd(pv + 2 * j), beyond);
             lo = _mm_min_pd(v, lo);
             hi = _mm_max_pd(v, hi);
         }
@@ -986,10 +1058,11 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         const std::uint64_t inRun = (std::uint64_t(1) << (2 * n)) - 1;
         const auto firstOf = [&](__m128d v) {
             const __m128d all = _mm_unpacklo_pd(v, v);
+            const double* const pe = values();
             __m128d eq[Pairs];
 #pragma GCC unroll 16
             for (int j = 0; j < Pairs; ++j)
-                eq[j] = _mm_cmpeq_pd(yv[j], all);
+                eq[j] = _mm_cmpeq_pd(_mm_loadu_pd(pe + 2 * j), all);
             return pos + std::countr_zero(bits(eq) & inRun) / 2;
         };
         const std::int32_t loPos = firstOf(lo), hiPos = firstOf(hi);
@@ -1089,13 +1162,24 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         const std::int32_t endPos =
             std::int32_t(std::min<std::int64_t>(std::int64_t(pos) + (last - k), ringEnd));
         double u = up; // the polyline's end: (tc, u), sample pos at x
+        // The polyline worked on in the loop's own variables, given back after it.
+        ColumnPolyline::Cursor cur = poly.cursor();
+        std::vector<QPoint>& store = poly.store();
         for (;;) {
+            // The position of sample pos + 1 where the column's run placed it.
+            bool afterPlaced = false;
+            double afterU = 0;
             if (pos < endPos && xs[std::size_t(pos) + 1] >= x) {
-                // columnEdge's, from the column's placed x values where they tell.
-                const double wide = inside(x, col->edge);
-                double top = wide;
-                if (!(wide > x && wide <= col->hi)) [[unlikely]] {
-                    if (!(wide > x && timeRounded(wide) == tc)) top = x;
+                // The column's largest placed x where x lies below it: every x from x to it lies
+                // in the column, and it does not wait on x. Otherwise columnEdge's, from the
+                // column's placed x values where they tell.
+                double top = col->hi;
+                if (!(x <= top)) [[unlikely]] {
+                    const double wide = inside(x, col->edge);
+                    top = wide;
+                    if (!(wide > x && wide <= col->hi)) {
+                        if (!(wide > x && timeRounded(wide) == tc)) top = x;
+                    }
                 }
                 top = std::min(top, A1);
                 Run w;
@@ -1104,12 +1188,30 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 if (kept && w.at - pos >= KeptLength)
                     kept[c] = {w.lo, w.hi, pos, w.at, w.loPos, w.hiPos, appendedNow};
                 if (w.at != pos) {
-                    const double uLo = valueRounded(w.lo), uHi = valueRounded(w.hi);
-                    // The newest sample's position lies between these.
-                    if (!(Fits16(uLo) && Fits16(uHi))) break;
-                    const double uEnd = valueRounded(ys[std::size_t(w.at)]);
+                    // The run's lowest and highest together, then its last and the sample after
+                    // it (the run's last again where the run ends the stretch).
+                    double uLo, uHi, uEnd;
+                    __m128d pair;
+                    if (valuePairs.both(_mm_setr_pd(w.lo, w.hi), pair)) [[likely]] {
+                        uLo = _mm_cvtsd_f64(pair);
+                        uHi = _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair));
+                    } else {
+                        uLo = valueRounded(w.lo);
+                        uHi = valueRounded(w.hi);
+                        // The newest sample's position lies between these.
+                        if (!(Fits16(uLo) && Fits16(uHi))) break;
+                    }
+                    const std::size_t after = std::size_t(w.at) + (w.at < endPos ? 1 : 0);
+                    if (valuePairs.both(_mm_setr_pd(ys[std::size_t(w.at)], ys[after]), pair))
+                        [[likely]] {
+                        uEnd = _mm_cvtsd_f64(pair);
+                        afterU = _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair));
+                        afterPlaced = true;
+                    } else {
+                        uEnd = valueRounded(ys[std::size_t(w.at)]);
+                    }
                     const bool lowFirst = w.loPos <= w.hiPos;
-                    poly.extendRun(lowFirst ? uLo : uHi, lowFirst ? uHi : uLo, uEnd);
+                    cur.extendRun(lowFirst ? uLo : uHi, lowFirst ? uHi : uLo, uEnd);
                     pos = w.at;
                     x = xs[std::size_t(pos)];
                     u = uEnd;
@@ -1128,9 +1230,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 if (!placedCol || !Fits16(nt)) break;
                 nc = placedCol - column0;
             }
-            const double nu = valueRounded(ny);
-            if (!Fits16(nu)) break;
-            if (tc != nt || u != nu) poly.lineTo(nt, nu);
+            const double nu = afterPlaced ? afterU : valueRounded(ny);
+            if (!afterPlaced && !Fits16(nu)) break;
+            if (tc != nt || u != nu) cur.lineTo(nt, nu, store);
             ++pos;
             x = nx;
             tc = nt;
@@ -1138,6 +1240,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
             c = nc;
             col = column0 + c;
         }
+        poly.resume(cur);
         k = pos - shift;
         xp = rawXp = x;
         tp = tc;

@@ -682,6 +682,30 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
              c->XDisplayMin = 0;
              c->XDisplayMax = 2.0 * c->Tracks[0].PlotRect.Width;
          }},
+        // x just below the columns' edges (by 2^-32 units, under a billionth of a pixel): past
+        // the largest x the edge table places in each column.
+        {"just below the columns' edges",
+         [&](Chart& c) {
+             FeedThinLine(
+                 c, 0, 0, 12000, 12000,
+                 [](int i) { return i * 0.125 - (i % 16 == 8 ? 0x1p-32 : 0); }, wave);
+             c->XDisplayMin = 0;
+             c->XDisplayMax = 2.0 * c->Tracks[0].PlotRect.Width;
+         }},
+        // The values zoomed so that their positions run out past the 16-bit range and back,
+        // across and upright.
+        {"positions about the 16-bit bounds",
+         [&](Chart& c) {
+             FeedThinLine(c, 0, 0, 12000, 12000, step, wave);
+             c->Scales[0].DisplayMin = -0.03;
+             c->Scales[0].DisplayMax = 0.03;
+         }},
+        {"positions about the 16-bit bounds, upright",
+         [&](Chart& c) {
+             FeedThinLine(c, 1, 0, 12000, 12000, step, wave);
+             c->Scales[0].DisplayMin = -0.03;
+             c->Scales[0].DisplayMax = 0.03;
+         }},
         {"five dense variables", [](Chart& c) { FiveVariables(c, 10500, 10000); }},
         {"sweep",
          [](Chart& c) {
@@ -735,14 +759,14 @@ struct ScrollFrame {
     std::vector<std::vector<double>> lines;
 };
 
-// A ring of 20,000 noisy samples (about fifty a pixel column), wrapped, scrolled frame after
-// frame: one add a frame, a few, a burst, none (the adds paused), more than the ring holds; the
-// window zoomed and moved back; a pause, an edit, ClearAfter and ClearBefore between frames; an x
-// falling back, values that are no number and an infinite one among the samples; at the end,
-// adds going back to the x of the oldest samples they replace.
+// A ring of `ring` noisy samples (20,000: about fifty a pixel column), wrapped, scrolled frame
+// after frame: one add a frame, a few, a burst, none (the adds paused), more than the ring holds;
+// the window zoomed and moved back; a pause, an edit, ClearAfter and ClearBefore between frames;
+// an x falling back, values that are no number and an infinite one among the samples; at the
+// end, adds going back to the x of the oldest samples they replace.
 std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t direction,
-                                         std::int32_t smooth) {
-    constexpr int Ring = 20000;
+                                         std::int32_t smooth, int ring = 20000) {
+    const int Ring = ring;
     constexpr double Dx = 0.01;
     Chart c;
     ThinLineChart(c, smooth, orientation, Ring);
@@ -854,6 +878,32 @@ TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
                 frames[on] = ScrollingFrames(orientation, direction, smooth);
             }
             SetColumnCache(true);
+            ASSERT_EQ(frames[0].size(), frames[1].size());
+            for (std::size_t f = 0; f < frames[0].size(); ++f) {
+                const std::string name = "orientation " + std::to_string(orientation) +
+                                         ", smoothing " + std::to_string(smooth) + ", frame " +
+                                         std::to_string(f);
+                EXPECT_GT(frames[1][f].lines.size(), 0u) << name;
+                EXPECT_TRUE(frames[0][f].lines == frames[1][f].lines) << name;
+                EXPECT_TRUE(frames[0][f].picture == frames[1][f].picture) << name;
+            }
+        }
+}
+
+// The dense loop draws each frame of a scrolling ring as the general loop does: the same lines
+// in the trace, exactly, and the same picture, byte for byte, aliased and anti-aliased, across
+// and upright reversed, at about fifteen samples a column, as at 5 x 10,000 points (the test
+// above measures the kept runs, at fifty a column, against runs taken anew).
+TEST(TrendCurves, DenseLoopDrawsEveryScrolledFrameAsTheGeneralLoop) {
+    constexpr int Ring = 6000;
+    for (const auto& [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
+        for (std::int32_t smooth : {0, 2}) {
+            std::vector<ScrollFrame> frames[2];
+            for (int on = 0; on < 2; ++on) {
+                SetDenseLoop(on == 1);
+                frames[on] = ScrollingFrames(orientation, direction, smooth, Ring);
+            }
+            SetDenseLoop(true);
             ASSERT_EQ(frames[0].size(), frames[1].size());
             for (std::size_t f = 0; f < frames[0].size(); ++f) {
                 const std::string name = "orientation " + std::to_string(orientation) +
