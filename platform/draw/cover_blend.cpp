@@ -7,9 +7,6 @@
 
 #include "platform/draw/draw_internal.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define VGK_COVER_AVX2 1
@@ -20,20 +17,6 @@ namespace vgk::detail {
 namespace {
 
 #if defined(__SSE2__)
-// ByteMul of four pixels, each by its own factor (0-255, in both 16-bit halves of its lane).
-inline __m128i byteMul4(__m128i v, __m128i factors) {
-    const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
-    __m128i rb = _mm_mullo_epi16(_mm_and_si128(v, mask), factors);
-    rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-    __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(v, 8), mask), factors);
-    ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
-    return _mm_or_si128(rb, _mm_slli_epi16(ag, 8));
-}
-
-inline __m128i bothHalves4(__m128i factors) {
-    return _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
-}
-
 int blend4(quint32* d, quint32* m, int n, quint32 color) {
     const __m128i colour = _mm_set1_epi32(int(color)), full = _mm_set1_epi32(255);
     const __m128i zero = _mm_setzero_si128();

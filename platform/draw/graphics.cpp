@@ -246,24 +246,6 @@ constexpr std::size_t MaxKeptFills = 12;
 constexpr qint64 MinKeptArea = 64 * 64;      // smaller fills stay on the painter's own road
 constexpr qint64 MaxKeptArea = 2048 * 2048; // larger ones too: the layer would be too big
 
-#if defined(__SSE2__)
-// detail::ByteMul of four pixels, each by its own factor (0-255, in both 16-bit halves of the
-// pixel's lane).
-__m128i ByteMul4(__m128i v, __m128i factors) {
-    const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
-    __m128i rb = _mm_mullo_epi16(_mm_and_si128(v, mask), factors);
-    rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-    __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi16(v, 8), mask), factors);
-    ag = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), 8);
-    return _mm_or_si128(rb, _mm_slli_epi16(ag, 8));
-}
-
-// Four 0-255 factors, one a lane, in both 16-bit halves of their lanes.
-__m128i BothHalves(__m128i factors) {
-    return _mm_or_si128(factors, _mm_slli_epi32(factors, 16));
-}
-#endif
-
 // The layer over the image at `at`: premultiplied source over destination, d = s + d * (255 -
 // alpha(s)) / 255 per channel, four pixels at a time where the processor has SSE2 (the same
 // integer steps as one at a time, so the bytes do not depend on the road).
@@ -292,9 +274,10 @@ void BlendLayer(QImage& dst, const QImage& layer, QPoint at) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
                 continue;
             }
-            const __m128i ia = BothHalves(_mm_sub_epi32(full, alpha));
+            const __m128i ia = detail::bothHalves4(_mm_sub_epi32(full, alpha));
             const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi32(v, ByteMul4(dv, ia)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                             _mm_add_epi32(v, detail::byteMul4(dv, ia)));
         }
 #endif
         for (; i < n; ++i)
