@@ -457,6 +457,36 @@ void PaintNoise(Surface& s, std::uint32_t seed) {
     }
 }
 
+// A figure drawn smoothed on two surfaces of the same noise, by the painter and with the fills
+// on the calling thread: turned by `turn` degrees about `centre`, cut by the rectangle `rect` and
+// by the round face inside `face` (an empty one: no cut). Where the two differ ("" where not).
+std::string OnThreadDifference(std::uint32_t noise, RectI rect, RectI face, float turn,
+                               PointF centre, const std::function<void(Path&)>& build,
+                               const std::function<void(Graphics&, Path*)>& draw) {
+    Surface painter(300, 300), own(300, 300);
+    for (Surface* s : {&painter, &own}) {
+        PaintNoise(*s, noise);
+        detail::fillsOnCallingThread() = s == &own;
+        Graphics g(*s);
+        g.setSmoothingMode(SmoothingMode::AntiAlias);
+        if (rect.Width) g.setClipRectI(rect);
+        if (face.Width) {
+            Path round;
+            round.addEllipseI(face);
+            const Region clip(round);
+            g.setClipRegion(&clip);
+        }
+        g.translateTransform(-centre.X, -centre.Y);
+        g.rotateTransform(turn);
+        g.translateTransform(centre.X, centre.Y);
+        Path path;
+        build(path);
+        draw(g, &path);
+    }
+    detail::fillsOnCallingThread() = true;
+    return test::FirstDifference(painter.image(), own.image());
+}
+
 // The fills of one pass inside a round clip, anti-aliased or not: a translucent gradient over a
 // round face, a translucent stripe, an opaque bar and an opaque gradient.
 void KeptFillPass(Surface& s, bool kept, SmoothingMode mode, std::uint32_t seed) {
@@ -552,35 +582,16 @@ TEST(DrawOnThreadTest, GivesThePaintersBytes) {
                 for (Cut cut : {Cut::None, Cut::Rect, Cut::Face}) {
                     SCOPED_TRACE(::testing::Message() << f.name << " turned " << turn << " look "
                                                       << b << " cut " << int(cut));
-                    Surface painter(300, 300), own(300, 300);
-                    for (Surface* s : {&painter, &own}) {
-                        PaintNoise(*s, 91);
-                        detail::fillsOnCallingThread() = s == &own;
-                        Graphics g(*s);
-                        g.setSmoothingMode(SmoothingMode::AntiAlias);
-                        if (cut == Cut::Rect) g.setClipRectI(RectI{40, 70, 200, 150});
-                        if (cut == Cut::Face) {
-                            Path face;
-                            face.addEllipseI(RectI{35, 10, 240, 230});
-                            const Region clip(face);
-                            g.setClipRegion(&clip);
-                        }
-                        g.translateTransform(-150, -150);
-                        g.rotateTransform(turn);
-                        g.translateTransform(150, 150);
-                        Path path;
-                        f.build(path);
-                        if (looks[b].brush)
-                            g.fillPath(looks[b].brush, &path);
-                        else
-                            g.drawPath(looks[b].pen, &path);
-                    }
-                    detail::fillsOnCallingThread() = true;
-                    int differ = 0;
-                    for (int y = 0; y < 300; ++y)
-                        for (int x = 0; x < 300; ++x)
-                            differ += PixelAt(painter, x, y) != PixelAt(own, x, y);
-                    EXPECT_EQ(differ, 0);
+                    const RectI rect = cut == Cut::Rect ? RectI{40, 70, 200, 150} : RectI{};
+                    const RectI face = cut == Cut::Face ? RectI{35, 10, 240, 230} : RectI{};
+                    EXPECT_EQ(OnThreadDifference(91, rect, face, turn, PointF{150, 150}, f.build,
+                                                 [&](Graphics& g, Path* path) {
+                                                     if (looks[b].brush)
+                                                         g.fillPath(looks[b].brush, path);
+                                                     else
+                                                         g.drawPath(looks[b].pen, path);
+                                                 }),
+                              "");
                 }
             }
         }
@@ -680,38 +691,17 @@ TEST(DrawOnThreadTest, HeldAndCuttingClipsGiveThePaintersBytes) {
                         SCOPED_TRACE(::testing::Message()
                                      << f.name << " turned " << turn << ", " << cut.name
                                      << ", stroke " << stroke << ", wide " << wideBlend);
-                        Surface painter(300, 300), own(300, 300);
-                        for (Surface* s : {&painter, &own}) {
-                            PaintNoise(*s, 29);
-                            detail::fillsOnCallingThread() = s == &own;
-                            detail::wideCoverBlend() = wideBlend;
-                            Graphics g(*s);
-                            g.setSmoothingMode(SmoothingMode::AntiAlias);
-                            if (cut.rect.Width) g.setClipRectI(cut.rect);
-                            if (cut.face.Width) {
-                                Path face;
-                                face.addEllipseI(cut.face);
-                                const Region clip(face);
-                                g.setClipRegion(&clip);
-                            }
-                            g.translateTransform(-150, -145);
-                            g.rotateTransform(turn);
-                            g.translateTransform(150, 145);
-                            Path path;
-                            f.build(path);
-                            if (stroke)
-                                g.drawPath(&wide, &path);
-                            else
-                                g.fillPath(&shadow, &path);
-                        }
-                        detail::fillsOnCallingThread() = true;
+                        detail::wideCoverBlend() = wideBlend;
+                        EXPECT_EQ(OnThreadDifference(29, cut.rect, cut.face, turn,
+                                                     PointF{150, 145}, f.build,
+                                                     [&](Graphics& g, Path* path) {
+                                                         if (stroke)
+                                                             g.drawPath(&wide, path);
+                                                         else
+                                                             g.fillPath(&shadow, path);
+                                                     }),
+                                  "");
                         detail::wideCoverBlend() = true;
-                        const QImage &a = painter.image(), &b = own.image();
-                        bool same = true;
-                        for (int y = 0; y < a.height() && same; ++y)
-                            same = std::memcmp(a.constScanLine(y), b.constScanLine(y),
-                                               std::size_t(a.bytesPerLine())) == 0;
-                        EXPECT_TRUE(same) << test::FirstDifference(a, b);
                     }
                 }
             }
@@ -905,31 +895,16 @@ TEST(DrawOnThreadTest, NarrowFillsAndTurnedBordersGiveThePaintersBytes) {
                 for (Cut cut : {Cut::None, Cut::Rect, Cut::Face}) {
                     SCOPED_TRACE(::testing::Message() << f.name << " turned " << turn << " look "
                                                       << b << " cut " << int(cut));
-                    Surface painter(300, 300), own(300, 300);
-                    for (Surface* s : {&painter, &own}) {
-                        PaintNoise(*s, 29);
-                        detail::fillsOnCallingThread() = s == &own;
-                        Graphics g(*s);
-                        g.setSmoothingMode(SmoothingMode::AntiAlias);
-                        if (cut == Cut::Rect) g.setClipRectI(RectI{100, 110, 120, 50});
-                        if (cut == Cut::Face) {
-                            Path face;
-                            face.addEllipseI(RectI{60, 70, 180, 170});
-                            const Region clip(face);
-                            g.setClipRegion(&clip);
-                        }
-                        g.translateTransform(-150, -150);
-                        g.rotateTransform(turn);
-                        g.translateTransform(150, 150);
-                        Path path;
-                        f.build(path);
-                        if (looks[b].brush)
-                            g.fillPath(looks[b].brush, &path);
-                        else
-                            g.drawPath(looks[b].pen, &path);
-                    }
-                    detail::fillsOnCallingThread() = true;
-                    EXPECT_EQ(test::FirstDifference(painter.image(), own.image()), "");
+                    const RectI rect = cut == Cut::Rect ? RectI{100, 110, 120, 50} : RectI{};
+                    const RectI face = cut == Cut::Face ? RectI{60, 70, 180, 170} : RectI{};
+                    EXPECT_EQ(OnThreadDifference(29, rect, face, turn, PointF{150, 150}, f.build,
+                                                 [&](Graphics& g, Path* path) {
+                                                     if (looks[b].brush)
+                                                         g.fillPath(looks[b].brush, path);
+                                                     else
+                                                         g.drawPath(looks[b].pen, path);
+                                                 }),
+                              "");
                 }
             }
         }

@@ -759,13 +759,13 @@ struct ScrollFrame {
     std::vector<std::vector<double>> lines;
 };
 
-// A ring of `ring` noisy samples (20,000: about fifty a pixel column), wrapped, scrolled frame
+// A ring of `ring` noisy samples (20,000 give about fifty a pixel column), wrapped, scrolled frame
 // after frame: one add a frame, a few, a burst, none (the adds paused), more than the ring holds;
 // the window zoomed and moved back; a pause, an edit, ClearAfter and ClearBefore between frames;
 // an x falling back, values that are no number and an infinite one among the samples; at the
 // end, adds going back to the x of the oldest samples they replace.
 std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t direction,
-                                         std::int32_t smooth, int ring = 20000) {
+                                         std::int32_t smooth, int ring) {
     const int Ring = ring;
     constexpr double Dx = 0.01;
     Chart c;
@@ -866,18 +866,18 @@ std::vector<ScrollFrame> ScrollingFrames(std::int32_t orientation, std::int32_t 
     return frames;
 }
 
-// Runs the dense loop takes from the ones it kept in the frame before draw each frame of a
-// scrolling ring as runs taken anew do: the same lines in the trace, exactly, and the same
-// picture, byte for byte, aliased and anti-aliased, across and upright reversed.
-TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
+// The frames of ScrollingFrames drawn with a drawing switch off and on, across and upright
+// reversed, aliased and anti-aliased: the same lines in the trace, exactly, and the same picture,
+// byte for byte, frame by frame.
+void ExpectScrolledFramesAlike(void (*setOn)(bool), int ring) {
     for (const auto& [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
         for (std::int32_t smooth : {0, 2}) {
             std::vector<ScrollFrame> frames[2];
             for (int on = 0; on < 2; ++on) {
-                SetColumnCache(on == 1);
-                frames[on] = ScrollingFrames(orientation, direction, smooth);
+                setOn(on == 1);
+                frames[on] = ScrollingFrames(orientation, direction, smooth, ring);
             }
-            SetColumnCache(true);
+            setOn(true);
             ASSERT_EQ(frames[0].size(), frames[1].size());
             for (std::size_t f = 0; f < frames[0].size(); ++f) {
                 const std::string name = "orientation " + std::to_string(orientation) +
@@ -890,30 +890,16 @@ TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
         }
 }
 
-// The dense loop draws each frame of a scrolling ring as the general loop does: the same lines
-// in the trace, exactly, and the same picture, byte for byte, aliased and anti-aliased, across
-// and upright reversed, at about fifteen samples a column, as at 5 x 10,000 points (the test
-// above measures the kept runs, at fifty a column, against runs taken anew).
+// Runs the dense loop takes from the ones it kept in the frame before draw each frame of a
+// scrolling ring (fifty samples a column) as runs taken anew do.
+TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
+    ExpectScrolledFramesAlike(SetColumnCache, 20000);
+}
+
+// The dense loop draws each frame of a scrolling ring as the general loop does, at about fifteen
+// samples a column, as at 5 x 10,000 points.
 TEST(TrendCurves, DenseLoopDrawsEveryScrolledFrameAsTheGeneralLoop) {
-    constexpr int Ring = 6000;
-    for (const auto& [orientation, direction] : {std::pair{0, 0}, std::pair{1, 1}})
-        for (std::int32_t smooth : {0, 2}) {
-            std::vector<ScrollFrame> frames[2];
-            for (int on = 0; on < 2; ++on) {
-                SetDenseLoop(on == 1);
-                frames[on] = ScrollingFrames(orientation, direction, smooth, Ring);
-            }
-            SetDenseLoop(true);
-            ASSERT_EQ(frames[0].size(), frames[1].size());
-            for (std::size_t f = 0; f < frames[0].size(); ++f) {
-                const std::string name = "orientation " + std::to_string(orientation) +
-                                         ", smoothing " + std::to_string(smooth) + ", frame " +
-                                         std::to_string(f);
-                EXPECT_GT(frames[1][f].lines.size(), 0u) << name;
-                EXPECT_TRUE(frames[0][f].lines == frames[1][f].lines) << name;
-                EXPECT_TRUE(frames[0][f].picture == frames[1][f].picture) << name;
-            }
-        }
+    ExpectScrolledFramesAlike(SetDenseLoop, 6000);
 }
 
 // The column path's anti-aliased polylines written straight into the image give the painter's
