@@ -22,6 +22,12 @@
 #include <QPointF>
 
 #include <emmintrin.h>
+// GCC 12 takes the undefined pass-through lanes inside the 512-bit intrinsics for uninitialized
+// values.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
 
 namespace vgk::trend {
 
@@ -35,6 +41,20 @@ bool denseLoop = true;
 bool blockLevels = true;
 bool columnCache = true;
 bool heldLines = true;
+bool wideColumns = true;
+
+// The dense loop's wide road: 512-bit vectors with mask registers, where the processor has them.
+#define VGK_WIDE_COLUMNS                                                                           \
+    __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,bmi,bmi2,lzcnt,popcnt"),             \
+                   optimize("fp-contract=off")))
+
+bool WideColumnsHere() {
+    static const bool has =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    return has;
+}
 
 constexpr ArgbColor ShadowColor = ArgbColor(0x60000000u);
 // The fewest samples a column, on average, of a curve whose lines are held (HeldLines).
@@ -1070,6 +1090,65 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top, true);
         return w;
     };
+    // quickRun's run with 512-bit vectors: the window's sixteen samples in two registers each
+    // of x and y, every sample's conditions (x not below the one before, up to top, y finite)
+    // tested outright instead of the blocks under the window, and the extremes and their first
+    // positions from mask registers. The same run as quickRun's: the same samples join, the same
+    // first lowest and highest (by value and position; a zero's sign may differ, which places
+    // the same pixel), and walkOn goes on where all sixteen join.
+    const auto quickRunWide = [&](std::int32_t pos, double x, std::int32_t endPos,
+                                  double top) VGK_WIDE_COLUMNS {
+        constexpr int Window = 16;
+        const double y0 = ys[std::size_t(pos)];
+        if (pos + Window > size) return walkOn(Run{y0, y0, pos, pos, pos}, x, endPos, top, false);
+        const double* const px = xs.data() + pos;
+        const double* const py = ys.data() + pos;
+        const __m512d x0 = _mm512_loadu_pd(px), x1 = _mm512_loadu_pd(px + 8);
+        const __m512d v0 = _mm512_loadu_pd(py), v1 = _mm512_loadu_pd(py + 8);
+        const __m512d tops = _mm512_set1_pd(top);
+        // The x before each sample; the first sample's own x before it (it joins).
+        const __m512d b0 = _mm512_castsi512_pd(_mm512_alignr_epi64(
+            _mm512_castpd_si512(x0),
+            _mm512_castpd_si512(_mm512_broadcastsd_pd(_mm512_castpd512_pd128(x0))), 7));
+        const __m512d b1 = _mm512_castsi512_pd(
+            _mm512_alignr_epi64(_mm512_castpd_si512(x1), _mm512_castpd_si512(x0), 7));
+        // Quiet and signalling no-numbers and both infinities.
+        constexpr int NotFinite = 0x01 | 0x08 | 0x10 | 0x80;
+        const __mmask8 j0 = _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(x0, tops, _CMP_LE_OQ) &
+                                                        ~_mm512_fpclass_pd_mask(v0, NotFinite),
+                                                    x0, b0, _CMP_GE_OQ);
+        const __mmask8 j1 = _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(x1, tops, _CMP_LE_OQ) &
+                                                        ~_mm512_fpclass_pd_mask(v1, NotFinite),
+                                                    x1, b1, _CMP_GE_OQ);
+        const auto joins = std::uint32_t(j0) | std::uint32_t(j1) << 8;
+        const int joined = std::countr_one(joins);
+        const int n = std::min(joined, endPos - pos + 1);
+        const std::uint32_t inRun = _bzhi_u32(0xffffu, std::uint32_t(n));
+        const auto in0 = __mmask8(inRun), in1 = __mmask8(inRun >> 8);
+        // The samples beyond the run stand in as the first, which changes no extreme.
+        const __m512d first = _mm512_set1_pd(y0);
+        const __m512d r0 = _mm512_mask_blend_pd(in0, first, v0);
+        const __m512d r1 = _mm512_mask_blend_pd(in1, first, v1);
+        // The lowest and highest in every lane: across the halves, the pairs, the lanes.
+        __m512d lo = _mm512_min_pd(r0, r1), hi = _mm512_max_pd(r0, r1);
+        lo = _mm512_min_pd(lo, _mm512_shuffle_f64x2(lo, lo, 0x4e));
+        hi = _mm512_max_pd(hi, _mm512_shuffle_f64x2(hi, hi, 0x4e));
+        lo = _mm512_min_pd(lo, _mm512_shuffle_f64x2(lo, lo, 0xb1));
+        hi = _mm512_max_pd(hi, _mm512_shuffle_f64x2(hi, hi, 0xb1));
+        lo = _mm512_min_pd(lo, _mm512_permute_pd(lo, 0x55));
+        hi = _mm512_max_pd(hi, _mm512_permute_pd(hi, 0x55));
+        // Their first samples among the run's.
+        const auto firstOf = [&](__m512d e) VGK_WIDE_COLUMNS {
+            const std::uint32_t eq =
+                std::uint32_t(_mm512_mask_cmp_pd_mask(in0, v0, e, _CMP_EQ_OQ)) |
+                std::uint32_t(_mm512_mask_cmp_pd_mask(in1, v1, e, _CMP_EQ_OQ)) << 8;
+            return pos + std::countr_zero(eq);
+        };
+        const std::int32_t loPos = firstOf(lo), hiPos = firstOf(hi);
+        Run w{_mm512_cvtsd_f64(lo), _mm512_cvtsd_f64(hi), loPos, hiPos, pos + n - 1};
+        if (joined == Window && n == Window) return walkOn(w, px[Window - 1], endPos, top, true);
+        return w;
+    };
     // The runs the dense loop took in the drawing before, one per column of the edge table.
     // While the samples under a kept run are the ones it was taken from, a run that starts
     // inside it is the kept run without the samples before its start (unless an extreme lies
@@ -1139,7 +1218,9 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
     const double forward = time_.Length / time_.Range() < 0 ? -1 : 1;
     // (Both maps have ranges here: the positions are the rounded ones.)
     // False when it cannot start (the column lies outside the edge table): columnRun takes it.
-    auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
+    // The loop with the run `run` gives (quickRun or quickRunWide): the same columns either way.
+    const auto denseWalk = [&](const auto& run, std::int32_t& k, std::int32_t pos, double x,
+                               double tc) __attribute__((always_inline)) {
         if (!halves) halves = &Halves(time_);
         const HalfTable::Column* const column0 = halves->columns.data();
         const HalfTable::Column* col = halves->column(tc);
@@ -1183,8 +1264,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
                 }
                 top = std::min(top, A1);
                 Run w;
-                if (!(kept && fromKept(kept[c], pos, endPos, top, w)))
-                    w = quickRun(pos, x, endPos, top);
+                if (!(kept && fromKept(kept[c], pos, endPos, top, w))) w = run(pos, x, endPos, top);
                 if (kept && w.at - pos >= KeptLength)
                     kept[c] = {w.lo, w.hi, pos, w.at, w.loPos, w.hiPos, appendedNow};
                 if (w.at != pos) {
@@ -1247,6 +1327,12 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         up = u;
         return true;
     };
+    auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
+        return denseWalk(quickRun, k, pos, x, tc);
+    };
+    auto denseColumnsWide = [&](std::int32_t& k, std::int32_t pos, double x, double tc)
+                                VGK_WIDE_COLUMNS { return denseWalk(quickRunWide, k, pos, x, tc); };
+    const bool wide = wideColumns && WideColumnsHere();
     bool prevIn = false;
     bool placed = false; // tp and up belong to the previous sample
     for (std::int32_t k = first; k <= last; ++k) {
@@ -1299,7 +1385,8 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         prevIn = curIn;
         placed = true;
         if (blocks && curIn && Fits16(uc)) {
-            if (denseOK && Fits16(tc) && poly.endsAt(tc, uc) && denseColumns(k, pos, xc, tc))
+            if (denseOK && Fits16(tc) && poly.endsAt(tc, uc) &&
+                (wide ? denseColumnsWide(k, pos, xc, tc) : denseColumns(k, pos, xc, tc)))
                 continue;
             double uEnd = 0;
             const std::int32_t to = columnRun(k, pos, xc, tc, guess, uc, uEnd);
@@ -1603,6 +1690,14 @@ void SetHeldLines(bool on) {
 
 void SetColumnCache(bool on) {
     columnCache = on;
+}
+
+void SetWideColumns(bool on) {
+    wideColumns = on;
+}
+
+bool WideColumnsAvailable() {
+    return WideColumnsHere();
 }
 
 void DrawCurves(Trend& t, Graphics& g) {

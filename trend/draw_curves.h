@@ -52,6 +52,10 @@ void SetBlockLevels(bool on);
 // Switched off, the dense loop takes every column's run anew instead of from the run it took
 // for that column in the drawing before (the same polylines).
 void SetColumnCache(bool on);
+// Switched off, the dense loop finds its columns' runs with two-lane vectors even where the
+// processor has the wide ones (the same polylines); WideColumnsAvailable tells where it has.
+void SetWideColumns(bool on);
+bool WideColumnsAvailable();
 // Switched off, the scroll pass writes each variable's dense thin lines as it walks them
 // instead of holding them until every variable is walked, so that each one's writer leaves out
 // the rows the later ones' writers set outright (the picture the held lines are measured

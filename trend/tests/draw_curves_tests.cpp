@@ -633,29 +633,28 @@ TEST(TrendCurves, WalkShortcutsDrawTheWalksPolylines) {
 // start and stop inside columns and blocks, the ring wrapping in the window, a value that is no
 // number and x falling back in the middle, the axes turned, flat data, two samples a column,
 // samples on the columns' edges, the sweep.
-TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
-    using Case = DrawCase;
+std::vector<DrawCase> DenseLoopCases() {
     const auto wave = Wave;
     const auto step = [](int i) { return i * 0.01; };
-    const std::vector<Case> cases{
+    return {
         {"window edges inside columns and blocks",
-         [&](Chart& c) { FeedThinLine(c, 0, 0, 12000, 12000, step, wave, 2.0037, 117.9913); }},
+         [=](Chart& c) { FeedThinLine(c, 0, 0, 12000, 12000, step, wave, 2.0037, 117.9913); }},
         {"upright, reversed, inverted",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(c, 1, 1, 12000, 12000, step, wave);
              c->Scales[0].Invert = VariantTrue;
          }},
-        {"reversed", [&](Chart& c) { FeedThinLine(c, 0, 1, 12000, 12000, step, wave); }},
+        {"reversed", [=](Chart& c) { FeedThinLine(c, 0, 1, 12000, 12000, step, wave); }},
         {"ring wrapped inside the window",
-         [&](Chart& c) { FeedThinLine(c, 0, 0, 17003, 11001, step, wave, 60.013, 169.97); }},
+         [=](Chart& c) { FeedThinLine(c, 0, 0, 17003, 11001, step, wave, 60.013, 169.97); }},
         {"no number, x falling back, far away",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(
                  c, 0, 0, 12000, 12000,
                  [](int i) {
                      return i == 7001 ? 40.0 : i % 4999 == 13 ? (i - 3) * 0.01 : i * 0.01;
                  },
-                 [&](int i) {
+                 [=](int i) {
                      return i == 5003   ? std::nan("")
                             : i == 6007 ? HUGE_VAL
                             : i == 8009 ? 1e9
@@ -663,20 +662,20 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
                  });
          }},
         {"flat",
-         [&](Chart& c) { FeedThinLine(c, 0, 0, 12000, 12000, step, [](int) { return 1.5; }); }},
+         [=](Chart& c) { FeedThinLine(c, 0, 0, 12000, 12000, step, [](int) { return 1.5; }); }},
         {"x repeated",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(
                  c, 0, 0, 12000, 12000, [](int i) { return (i / 3) * 0.03; }, wave);
          }},
         {"two samples a column",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(
                  c, 0, 0, 1000, 1000, [](int i) { return i * 0.131; }, wave);
          }},
         // Half a pixel a unit: every odd whole x lies on a column's edge.
         {"on the columns' edges",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(
                  c, 0, 0, 12000, 12000, [](int i) { return i * 0.125; }, wave);
              c->XDisplayMin = 0;
@@ -685,7 +684,7 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
         // x just below the columns' edges (by 2^-32 units, under a billionth of a pixel): past
         // the largest x the edge table places in each column.
         {"just below the columns' edges",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(
                  c, 0, 0, 12000, 12000,
                  [](int i) { return i * 0.125 - (i % 16 == 8 ? 0x1p-32 : 0); }, wave);
@@ -695,16 +694,27 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
         // The values zoomed so that their positions run out past the 16-bit range and back,
         // across and upright.
         {"positions about the 16-bit bounds",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(c, 0, 0, 12000, 12000, step, wave);
              c->Scales[0].DisplayMin = -0.03;
              c->Scales[0].DisplayMax = 0.03;
          }},
         {"positions about the 16-bit bounds, upright",
-         [&](Chart& c) {
+         [=](Chart& c) {
              FeedThinLine(c, 1, 0, 12000, 12000, step, wave);
              c->Scales[0].DisplayMin = -0.03;
              c->Scales[0].DisplayMax = 0.03;
+         }},
+        // A few values only, so that every column's lowest and highest come again after their
+        // first samples, and zeros of both signs among them.
+        {"repeated extremes, signed zeros",
+         [=](Chart& c) {
+             FeedThinLine(c, 0, 0, 12000, 12000, step, [](int i) {
+                 const int k = (i * 7) % 11;
+                 return k == 0 ? -0.0 : k == 5 ? 0.0 : k < 5 ? -double(k % 3) : double(k % 3);
+             });
+             c->Scales[0].DisplayMin = -3;
+             c->Scales[0].DisplayMax = 3;
          }},
         {"five dense variables", [](Chart& c) { FiveVariables(c, 10500, 10000); }},
         {"sweep",
@@ -713,7 +723,10 @@ TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
              c->DisplayMode = 1;
          }},
     };
-    ExpectSwitchKeepsTheDrawing(cases, SetDenseLoop);
+}
+
+TEST(TrendCurves, DenseLoopDrawsTheGeneralLoopsPolylines) {
+    ExpectSwitchKeepsTheDrawing(DenseLoopCases(), SetDenseLoop);
 }
 
 // Columns of thousands of samples read from the nodes above the blocks draw the polylines and
@@ -900,6 +913,16 @@ TEST(TrendCurves, KeptColumnRunsDrawEveryFrameAsRunsTakenAnew) {
 // samples a column, as at 5 x 10,000 points.
 TEST(TrendCurves, DenseLoopDrawsEveryScrolledFrameAsTheGeneralLoop) {
     ExpectScrolledFramesAlike(SetDenseLoop, 6000);
+}
+
+// The dense loop's wide road (512-bit vectors, where the processor has them) takes the runs of
+// the two-lane one: the same polylines and picture over the dense loop's table and the scrolled
+// frames at fifteen and at fifty samples a column.
+TEST(TrendCurves, DenseLoopsWideRoadDrawsTheNarrowOnesPolylines) {
+    if (!WideColumnsAvailable()) GTEST_SKIP() << "no wide vectors on this processor";
+    ExpectSwitchKeepsTheDrawing(DenseLoopCases(), SetWideColumns);
+    ExpectScrolledFramesAlike(SetWideColumns, 6000);
+    ExpectScrolledFramesAlike(SetWideColumns, 20000);
 }
 
 // The column path's anti-aliased polylines written straight into the image give the painter's
