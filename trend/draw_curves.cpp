@@ -481,7 +481,7 @@ public:
         bool endsAt(double t, double u) const { return open_ && column_ == t && last_ == u; }
         // The segment from the end to (t, u) while the polyline is open: what segment() does
         // with a segment that starts at the end.
-        void lineTo(double t, double u, std::vector<QPoint>& pts) {
+        [[gnu::always_inline]] void lineTo(double t, double u, std::vector<QPoint>& pts) {
             if (t != column_) {
                 commit(pts);
                 begin(t, u);
