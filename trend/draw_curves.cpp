@@ -48,6 +48,18 @@ bool wideColumns = true;
     __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,bmi,bmi2,lzcnt,popcnt"),             \
                    optimize("fp-contract=off")))
 
+// On this machine some drawing before the curves leaves the upper halves of the vector registers
+// in use, and two-lane code then runs about a third slower: cleared before the narrow road's
+// columns where the processor has them (the wide road's code clears them as it returns).
+__attribute__((target("avx"), noinline)) void ClearUpperHalves() {
+    _mm256_zeroupper();
+}
+
+bool UpperHalvesHere() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+
 bool WideColumnsHere() {
     static const bool has =
         __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
@@ -1328,6 +1340,7 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         return true;
     };
     auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
+        if (UpperHalvesHere()) ClearUpperHalves();
         return denseWalk(quickRun, k, pos, x, tc);
     };
     auto denseColumnsWide = [&](std::int32_t& k, std::int32_t pos, double x, double tc)
