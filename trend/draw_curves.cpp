@@ -49,8 +49,9 @@ bool wideColumns = true;
                    optimize("fp-contract=off")))
 
 // On this machine some drawing before the curves leaves the upper halves of the vector registers
-// in use, and two-lane code then runs about a third slower: cleared before the narrow road's
-// columns where the processor has them (the wide road's code clears them as it returns).
+// in use, and two-lane code (the walk, the dense loop's narrow road, the column writer) then runs
+// up to a half slower: cleared before each variable's thin line where the processor has them
+// (the wide road's code clears them again as it returns).
 __attribute__((target("avx"), noinline)) void ClearUpperHalves() {
     _mm256_zeroupper();
 }
@@ -794,6 +795,7 @@ void CurveDrawer::candle(const VarRecord& r, std::int32_t pos, double tc) {
 // extremes: their lowest, highest and last samples, in time order, are what the column keeps.
 void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_t first,
                            std::int32_t last, bool hasBroken) {
+    if (UpperHalvesHere()) ClearUpperHalves();
     const DoubleMatrix& X = t_.XSamples;
     const DoubleMatrix& Y = t_.YSamples;
     const std::span<const double> xs = X.variable(v_), ys = Y.variable(v_);
@@ -1340,7 +1342,6 @@ void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_
         return true;
     };
     auto denseColumns = [&](std::int32_t& k, std::int32_t pos, double x, double tc) {
-        if (UpperHalvesHere()) ClearUpperHalves();
         return denseWalk(quickRun, k, pos, x, tc);
     };
     auto denseColumnsWide = [&](std::int32_t& k, std::int32_t pos, double x, double tc)
