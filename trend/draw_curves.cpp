@@ -24,10 +24,14 @@
 #include <emmintrin.h>
 // GCC 12 takes the undefined pass-through lanes inside the 512-bit intrinsics for uninitialized
 // values.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 namespace vgk::trend {
 
@@ -44,9 +48,16 @@ bool heldLines = true;
 bool wideColumns = true;
 
 // The dense loop's wide road: 512-bit vectors with mask registers, where the processor has them.
+// Its positions must round as the narrow road's do: this file is built without multiplies and
+// adds fused into one (trend/CMakeLists.txt), and GCC is told so here as well.
+#if defined(__GNUC__) && !defined(__clang__)
 #define VGK_WIDE_COLUMNS                                                                           \
     __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,bmi,bmi2,lzcnt,popcnt"),             \
                    optimize("fp-contract=off")))
+#else
+#define VGK_WIDE_COLUMNS                                                                           \
+    __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,bmi,bmi2,lzcnt,popcnt")))
+#endif
 
 // On this machine some drawing before the curves leaves the upper halves of the vector registers
 // in use, and two-lane code (the walk, the dense loop's narrow road, the column writer) then runs
