@@ -59,10 +59,11 @@ bool wideColumns = true;
     __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,bmi,bmi2,lzcnt,popcnt")))
 #endif
 
-// On this machine some drawing before the curves leaves the upper halves of the vector registers
-// in use, and two-lane code (the walk, the dense loop's narrow road, the column writer) then runs
-// up to a half slower: cleared before each variable's thin line where the processor has them
-// (the wide road's code clears them again as it returns).
+// Some drawing before the curves leaves the upper halves of the vector registers in use, and on
+// some processors two-lane code (the walk, the dense loop's narrow road, the column writer) runs
+// far slower while they are (a frame of thin lines up to twice as long): cleared before each
+// variable's thin line where the processor has them (the wide road's code clears them again as
+// it returns).
 __attribute__((target("avx"), noinline)) void ClearUpperHalves() {
     _mm256_zeroupper();
 }
