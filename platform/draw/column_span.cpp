@@ -17,7 +17,7 @@
 #include <emmintrin.h>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
-#define VGK_WIDE_JOINS 1
+#define VGK_AVX_STATE 1
 #endif
 
 namespace vgk {
@@ -153,57 +153,6 @@ void OverTwo(std::uint32_t* p, qsizetype next, __m128i rests, __m128i colours) {
     }
 }
 
-#if defined(VGK_WIDE_JOINS)
-// The steps of a join down a column, rows row, row + stride, ... (count >= 1 of them), the
-// first at position pos, the pixels of each row its first two: as OverTwo writes each, two rows
-// at a time.
-__attribute__((target("avx2"))) void StepRowsWide(std::uint32_t* row, qsizetype stride,
-                                                  const std::uint64_t* pairs, int pos, int inc,
-                                                  int count) {
-    const __m256i round = _mm256_set1_epi16(0x80);
-    const auto rests = [](int f) {
-        return _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f]));
-    };
-    const auto colours = [&](int f) {
-        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + f));
-    };
-    const auto two = [](const std::uint32_t* p) {
-        return _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[1])));
-    };
-    for (; count >= 2; count -= 2, pos += 2 * inc, row += 2 * stride) {
-        const int f0 = (pos >> 8) & 0xff, f1 = ((pos + inc) >> 8) & 0xff;
-        std::uint32_t* const below = row + stride;
-        const __m256i pixels = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(two(row), two(below)));
-        __m256i t = _mm256_mullo_epi16(
-            pixels, _mm256_inserti128_si256(_mm256_castsi128_si256(rests(f0)), rests(f1), 1));
-        t = _mm256_add_epi16(t, _mm256_srli_epi16(t, 8));
-        t = _mm256_srli_epi16(_mm256_add_epi16(t, round), 8);
-        const __m256i out = _mm256_add_epi32(
-            _mm256_packus_epi16(t, t),
-            _mm256_inserti128_si256(_mm256_castsi128_si256(colours(f0)), colours(f1), 1));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(row), _mm256_castsi256_si128(out));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(below), _mm256_extracti128_si256(out, 1));
-    }
-    if (count > 0) {
-        const int f = (pos >> 8) & 0xff;
-        const __m128i kept = ByteMul8(_mm_cvtepu8_epi16(two(row)), rests(f));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(row),
-                         _mm_add_epi32(_mm_packus_epi16(kept, kept), colours(f)));
-    }
-}
-
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-// Whether joins down a column take the AVX2 road: the processor has it and no test turned it
-// off.
-bool WideJoins() {
-    return detail::wideColumnJoins() && HasAvx2();
-}
-#endif
-
 // The steps j = from .. to of a join whose two pixels lie inside the clip, base the pixel at
 // its first step (t0, u0), next the distance from a pixel to the one beside it along t, stepU
 // the distance of one step. Its two ends, steps 0 and length, cover at half.
@@ -228,23 +177,12 @@ void StepJoin(std::uint32_t* base, qsizetype stride, const std::uint64_t* pairs,
         // Between the ends the position stays between the same two pixels (0 <= |pos| <
         // 65536): the first of them one back where the join goes back along t.
         std::uint32_t* row = base + qsizetype(j) * stepU + qsizetype(inc >> 31) * next;
-        const int pos = j * inc;
-#if defined(VGK_WIDE_JOINS)
-        if constexpr (!Across)
-            if (WideJoins()) {
-                StepRowsWide(row, stride, pairs, pos, inc, inner - j + 1);
-                j = inner + 1;
-            }
-#endif
-        if (j <= inner) {
-            std::uint32_t* const last = row + qsizetype(inner - j) * stepU;
-            for (int p = pos;; p += inc, row += stepU) {
-                const int f = (p >> 8) & 0xff;
-                OverTwo(row, next,
-                        _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f])),
-                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + f)));
-                if (row == last) break;
-            }
+        std::uint32_t* const last = row + qsizetype(inner - j) * stepU;
+        for (int pos = j * inc;; pos += inc, row += stepU) {
+            const int f = (pos >> 8) & 0xff;
+            OverTwo(row, next, _mm_load_si128(reinterpret_cast<const __m128i*>(kRests.of[f])),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + f)));
+            if (row == last) break;
         }
     }
     if (to == length) step(base + qsizetype(length) * stepU, length * inc, kHalfRests, halfPairs);
@@ -315,15 +253,26 @@ bool OverItselfStays(std::uint32_t color) {
            stays[color >> 24];
 }
 
+#if defined(VGK_AVX_STATE)
+// Marks the upper halves of the AVX registers as unused. Code run before (a library's AVX
+// routine that returns without doing so) can leave them in use, and then every SSE2 instruction
+// that writes a register waits for that register's last value too, chaining the writer's
+// otherwise independent pixel steps one after the other: on this project's benchmark machine
+// the 5 x 10,000 frame took a fifth longer so.
+__attribute__((target("avx"))) void ClearUpperState() {
+    _mm256_zeroupper();
+}
+
+bool HasAvx() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+#endif
+
 // The way this thread's dense lines go (see DenseLinesRoad).
 thread_local DenseLinesRoad tRoad;
 
 } // namespace
-
-bool& detail::wideColumnJoins() {
-    static bool on = true;
-    return on;
-}
 
 void ColumnRows::add(int x, int from, int to) {
     if (from > to) return;
@@ -396,6 +345,9 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     height_ = image.height();
     clip_ = clip & image.rect();
     if (clip_.isEmpty()) return;
+#if defined(VGK_AVX_STATE)
+    if (HasAvx()) ClearUpperState();
+#endif
     bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
     stride_ = image.bytesPerLine() / 4;
     color_ = opaqueColor;

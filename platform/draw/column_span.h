@@ -57,12 +57,6 @@ struct DenseLinesRoad {
 };
 void SetDenseLinesRoad(DenseLinesRoad road);
 
-namespace detail {
-// Whether the steps of joins down a column may take the AVX2 road where the processor has it;
-// on unless a test turns it off to run the SSE2 one (both give the same bytes).
-bool& wideColumnJoins();
-} // namespace detail
-
 // An opaque colour over the pixels of an image inside a clip rectangle; pixels outside the clip
 // (or the image) are never touched.
 class ColumnSpan {

@@ -425,60 +425,6 @@ TEST(DenseLinesTest, JoinsThroughTheRowsOfBothRunsMatchThePainter) {
     }
 }
 
-// The steps of joins down a column two rows at a time (the AVX2 road, where the processor has
-// it) and one at a time: the painter's bytes on both. Joins of every length up to 24 rows (odd
-// and even counts of steps between the ends, so the pairs and a last row alone) and longer ones
-// past the quotients' table, both slants and both directions, down and across, cut by the
-// clip's top and bottom at each of their rows, beside and on the clip's right edge and the
-// image's last column; then dense curves, whose runs write the joins' rows just before them.
-TEST(DenseLinesTest, JoinsStepThePaintersBytesTwoRowsAtATimeAndOne) {
-    const int size = 200;
-    const QImage backdrop = Backdrop(size, size);
-    const QRect clip(10, 30, 170, 140);
-    std::vector<int> lengths;
-    for (int length = 1; length <= 24; ++length)
-        lengths.push_back(length);
-    for (const int length : {31, 64, 100, 129, 139, 169})
-        lengths.push_back(length);
-    std::vector<std::vector<QPointF>> lines;
-    for (const bool across : {false, true})
-        for (const int t : {40, 178, 179, 180, 198})
-            for (const int length : lengths)
-                for (const int dt : {-1, 1}) {
-                    // Starting above the clip's top by every row up to the join's length, and
-                    // ending below its bottom likewise.
-                    std::vector<int> starts;
-                    for (int k = 0; k <= std::min(length, 25); ++k) {
-                        starts.push_back(clip.top() - k);
-                        starts.push_back(clip.bottom() - length + k);
-                    }
-                    for (const int u0 : starts) {
-                        const int t1 = t + dt, u1 = u0 + length;
-                        if (u0 < 0 || u1 >= size || t1 < 0 || t1 >= size) continue;
-                        const QPointF a = across ? QPointF(u0, t) : QPointF(t, u0);
-                        const QPointF b = across ? QPointF(u1, t1) : QPointF(t1, u1);
-                        lines.push_back({a, b});
-                        lines.push_back({b, a});
-                    }
-                }
-    std::mt19937 rng(29);
-    for (int i = 0; i < 6; ++i)
-        lines.push_back(DenseCurve(rng, i % 3 == 2, size));
-    for (const bool clipped : {false, true})
-        for (const std::uint32_t color : {kColors[1], 0xFFD62728u}) {
-            SCOPED_TRACE(test::ColorText(ArgbColor(color)) + (clipped ? " clipped" : ""));
-            const QRect* c = clipped ? &clip : nullptr;
-            const QImage theirs = DrawEach(backdrop, lines, false, color, c);
-            for (const bool wide : {false, true}) {
-                SCOPED_TRACE(wide ? "two rows at a time" : "one row at a time");
-                detail::wideColumnJoins() = wide;
-                const QImage ours = DrawEach(backdrop, lines, true, color, c);
-                detail::wideColumnJoins() = true;
-                EXPECT_EQ(FirstDifference(ours, theirs), "");
-            }
-        }
-}
-
 TEST(DenseLinesTest, OtherPensAndAliasedDrawingTakeThePaintersRoad) {
     std::mt19937 rng(7);
     const std::vector<QPointF> pts = DenseCurve(rng, false, 60);
