@@ -254,11 +254,11 @@ bool OverItselfStays(std::uint32_t color) {
 }
 
 #if defined(VGK_AVX_STATE)
-// Marks the upper halves of the AVX registers as unused. Code run before (a library's AVX
-// routine that returns without doing so) can leave them in use, and then every SSE2 instruction
-// that writes a register waits for that register's last value too, chaining the writer's
-// otherwise independent pixel steps one after the other: on this project's benchmark machine
-// the 5 x 10,000 frame took a fifth longer so.
+// Marks the upper halves of the AVX registers as unused. Code that ran before (AVX code that
+// returns without doing so) can leave them in use; on some processors the SSE2 instructions
+// below then run as if each waited for its register's last value, chaining pixel steps that are
+// otherwise independent (on the machine of bench/README.md the 5 x 10,000 frame took a third
+// longer so).
 __attribute__((target("avx"))) void ClearUpperState() {
     _mm256_zeroupper();
 }
