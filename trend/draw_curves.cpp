@@ -6,6 +6,7 @@
 
 #include "platform/automation/errors.h"
 #include "platform/draw/column_span.h"
+#include "platform/draw/vector_state.h"
 #include "platform/runtime/convert.h"
 #include "shared/dial/dial_kit.h"
 #include "shared/drawkit.h"
@@ -58,20 +59,6 @@ bool wideColumns = true;
 #define VGK_WIDE_COLUMNS                                                                           \
     __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,bmi,bmi2,lzcnt,popcnt")))
 #endif
-
-// Some drawing before the curves leaves the upper halves of the vector registers in use, and on
-// some processors two-lane code (the walk, the dense loop's narrow road, the column writer) runs
-// far slower while they are (a frame of thin lines up to twice as long): cleared before each
-// variable's thin line where the processor has them (the wide road's code clears them again as
-// it returns).
-__attribute__((target("avx"), noinline)) void ClearUpperHalves() {
-    _mm256_zeroupper();
-}
-
-bool UpperHalvesHere() {
-    static const bool has = __builtin_cpu_supports("avx");
-    return has;
-}
 
 bool WideColumnsHere() {
     static const bool has =
@@ -807,7 +794,9 @@ void CurveDrawer::candle(const VarRecord& r, std::int32_t pos, double tc) {
 // extremes: their lowest, highest and last samples, in time order, are what the column keeps.
 void CurveDrawer::thinLine(const VarRecord& r, double A0, double A1, std::int32_t first,
                            std::int32_t last, bool hasBroken) {
-    if (UpperHalvesHere()) ClearUpperHalves();
+    // Some drawing before the curves may leave the vector registers' upper halves in use, which
+    // slows the two-lane walk, the narrow road and the column writer on some processors.
+    ClearUpperVectorState();
     const DoubleMatrix& X = t_.XSamples;
     const DoubleMatrix& Y = t_.YSamples;
     const std::span<const double> xs = X.variable(v_), ys = Y.variable(v_);

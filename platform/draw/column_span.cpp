@@ -3,6 +3,7 @@
 
 #include "platform/draw/draw.h"
 #include "platform/draw/trace.h"
+#include "platform/draw/vector_state.h"
 #include "platform/surface/surface.h"
 
 #include <QPainter>
@@ -15,10 +16,6 @@
 #include <vector>
 
 #include <emmintrin.h>
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define VGK_AVX_STATE 1
-#endif
 
 namespace vgk {
 
@@ -253,22 +250,6 @@ bool OverItselfStays(std::uint32_t color) {
            stays[color >> 24];
 }
 
-#if defined(VGK_AVX_STATE)
-// Marks the upper halves of the AVX registers as unused. Code that ran before (AVX code that
-// returns without doing so) can leave them in use; on some processors the SSE2 instructions
-// below then run as if each waited for its register's last value, chaining pixel steps that are
-// otherwise independent (on the machine of bench/README.md the 5 x 10,000 frame took a third
-// longer so).
-__attribute__((target("avx"))) void ClearUpperState() {
-    _mm256_zeroupper();
-}
-
-bool HasAvx() {
-    static const bool has = __builtin_cpu_supports("avx");
-    return has;
-}
-#endif
-
 // The way this thread's dense lines go (see DenseLinesRoad).
 thread_local DenseLinesRoad tRoad;
 
@@ -345,9 +326,7 @@ ColumnSpan::ColumnSpan(QImage& image, QRect clip, std::uint32_t opaqueColor) {
     height_ = image.height();
     clip_ = clip & image.rect();
     if (clip_.isEmpty()) return;
-#if defined(VGK_AVX_STATE)
-    if (HasAvx()) ClearUpperState();
-#endif
+    ClearUpperVectorState();
     bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
     stride_ = image.bytesPerLine() / 4;
     color_ = opaqueColor;
