@@ -446,6 +446,8 @@ private:
     // Whether drawing within `device` grown by margin pixels may touch a pixel of the surface
     // inside the clip (a rectangle that is not finite may).
     bool reaches(const QRectF& device, double margin) const;
+    // damageDevice and then reaches, in one.
+    bool damageReaching(const QRectF& device, double margin);
     void damageClip();
     QRect clipBounds() const;
     // How far a stroke of the pen under the transform reaches beyond its points, with room

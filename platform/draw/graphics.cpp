@@ -548,6 +548,15 @@ void Graphics::damageDevice(const QRectF& device, double margin) {
     surface_.addDamage(touchedPixels(device, margin, limit).value_or(limit));
 }
 
+bool Graphics::damageReaching(const QRectF& device, double margin) {
+    // damageDevice, then reaches, with the clip's bounds and the touched pixels found once.
+    const QRect limit = clipBounds();
+    if (limit.isEmpty()) return !surface_.isImage();
+    const std::optional<QRect> touched = touchedPixels(device, margin, limit);
+    surface_.addDamage(touched.value_or(limit));
+    return !surface_.isImage() || !touched || !touched->isEmpty();
+}
+
 bool Graphics::reaches(const QRectF& device, double margin) const {
     // Other devices (a printer's page) are left to the painter.
     if (!surface_.isImage()) return true;
@@ -723,10 +732,10 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     if (!p) return;
     const QTransform toDevice = shapeTransform();
     const QRectF device = toDevice.mapRect(shape.controlPointRect());
-    damageDevice(device, 2);
+    const bool reached = damageReaching(device, 2);
     // A shape without area, or one wholly off the surface and the clip, paints no pixel: it is
     // not rasterised (whatever sizes it was given), only traced.
-    const bool paints = device.width() != 0 && device.height() != 0 && reaches(device, 2);
+    const bool paints = device.width() != 0 && device.height() != 0 && reached;
     switch (b->kind()) {
     case BrushKind::Solid: {
         const QBrush brush(toQColor(static_cast<const SolidBrush*>(b)->color()));
@@ -976,7 +985,7 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
     const QTransform toDevice = shapeTransform();
     const QRectF device = toDevice.mapRect(shape.controlPointRect());
     const double reach = strokeReach(*pen, toDevice, true);
-    damageDevice(device, reach);
+    const bool reached = damageReaching(device, reach);
     const auto white = [&](QPainter& mp) {
         QPen q = toQPen(*pen);
         q.setColor(QColor(255, 255, 255));
@@ -1016,7 +1025,7 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
                                       clipKind_ == Clip::Path ? &region : nullptr, pen->width(),
                                       clipKind_ == Clip::Rect);
     };
-    if (reaches(device, reach) &&
+    if (reached &&
         (wide ? !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),
                                toQColor(pen->color()), white)
               : !hairline())) {
@@ -1055,8 +1064,7 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     const QTransform toDevice = shapeTransform();
     const QRectF device = toDevice.mapRect(QRectF(line.p1(), line.p2()).normalized());
     const double reach = strokeReach(*pen, toDevice, false);
-    damageDevice(device, reach);
-    if (reaches(device, reach) && !lineAlongPixels(*p, *pen, toDevice, line)) {
+    if (damageReaching(device, reach) && !lineAlongPixels(*p, *pen, toDevice, line)) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
         p->drawLine(line);
