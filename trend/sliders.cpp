@@ -331,6 +331,12 @@ void Trend::DrawSliderHandle(Graphics& g, std::int32_t shape, const RectI& r) {
     default:
         return;
     }
+    // Drawn on every pass, mostly over the same pixels: kept as pixels.
+    const std::uint64_t key[] = {0x48414e44u, std::uint64_t(shape), std::uint64_t(std::uint32_t(X)),
+                                 std::uint64_t(std::uint32_t(Y)), std::uint64_t(std::uint32_t(W)),
+                                 std::uint64_t(std::uint32_t(H))};
+    const Graphics::Keep keep(g, key);
+    if (keep.putBack()) return;
     g.fillPolygonI(PoolSolidBrush(ArgbColor(0xFFC0C0C0u)), corners);
     Pen* darkPen = PoolPen(ArgbColor(0xFF696969u), 1);
     for (const Line& l : dark)

@@ -13,8 +13,10 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <type_traits>
 
@@ -564,6 +566,176 @@ bool Graphics::reaches(const QRectF& device, double margin) const {
     if (limit.isEmpty()) return false;
     const std::optional<QRect> touched = touchedPixels(device, margin, limit);
     return !touched || !touched->isEmpty();
+}
+
+// ---- Kept drawings ---------------------------------------------------------------------------
+
+namespace {
+
+// A kept drawing: its key (the caller's and the Graphics' state), the damage it added, and the
+// pixels of that damage's bounds before it (once known) and after it.
+struct KeptPixels {
+    std::vector<std::uint64_t> key;
+    int stage = 0; // 0: nothing known; 1: the damage known; 2: the pixels known as well
+    Damage damage;
+    QRect bound;
+    std::vector<quint32> before, after;
+    std::uint64_t used = 0;
+};
+
+constexpr std::size_t MaxKept = 32;
+thread_local std::vector<KeptPixels> keptDrawings;
+thread_local std::uint64_t keptDrawingClock = 0;
+// The Keep in progress (at most one): its drawing, the surface's damage before it, and the
+// pixels under it when the damage's bounds were known.
+thread_local KeptPixels* keeping = nullptr;
+thread_local Damage keepingSaved;
+thread_local std::vector<quint32> keepingBefore;
+thread_local bool keepingHasBefore = false;
+thread_local std::uint64_t keptPutBacks = 0;
+
+std::uint64_t Bits(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+QRect Bounds(const Damage& d) {
+    QRect b;
+    for (const QRect& r : d.rects())
+        b |= r;
+    return b;
+}
+
+bool SameRects(const Damage& a, const Damage& b) {
+    const auto x = a.rects(), y = b.rects();
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin());
+}
+
+void ReadPixels(const QImage& image, const QRect& r, std::vector<quint32>& out) {
+    out.resize(std::size_t(r.width()) * std::size_t(r.height()));
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* from = image.constBits() + r.top() * stride + qsizetype(r.left()) * 4;
+    quint32* to = out.data();
+    for (int y = r.top(); y <= r.bottom(); ++y, to += r.width(), from += stride)
+        std::memcpy(to, from, std::size_t(r.width()) * 4);
+}
+
+bool SamePixels(const QImage& image, const QRect& r, const std::vector<quint32>& pixels) {
+    if (pixels.size() != std::size_t(r.width()) * std::size_t(r.height())) return false;
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* at = image.constBits() + r.top() * stride + qsizetype(r.left()) * 4;
+    const quint32* from = pixels.data();
+    for (int y = r.top(); y <= r.bottom(); ++y, from += r.width(), at += stride)
+        if (std::memcmp(from, at, std::size_t(r.width()) * 4) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+Graphics::Keep::Keep(Graphics& g, std::span<const std::uint64_t> key)
+    : g_(g), exceptions_(std::uncaught_exceptions()) {
+    const KeepStart start = g_.keepBegin(key);
+    putBack_ = start == KeepStart::PutBack;
+    active_ = start == KeepStart::Keeping;
+}
+
+std::uint64_t Graphics::Keep::putBacks() {
+    return keptPutBacks;
+}
+
+Graphics::Keep::~Keep() {
+    if (active_) g_.keepEnd(std::uncaught_exceptions() > exceptions_);
+}
+
+Graphics::KeepStart Graphics::keepBegin(std::span<const std::uint64_t> key) {
+    Surface& s = surface_;
+    if (keeping || !s.isImage() || s.trace() || clipKind_ == Clip::Path || s.image_.isNull() ||
+        s.damage_.all())
+        return KeepStart::Draw;
+    // The key, and what of this Graphics' state decides the pixels.
+    thread_local std::vector<std::uint64_t> full;
+    full.assign(key.begin(), key.end());
+    const QTransform& w = world_;
+    for (const std::uint64_t v :
+         {std::uint64_t(s.hDC()), std::uint64_t(s.image_.width()), std::uint64_t(s.image_.height()),
+          std::uint64_t(s.image_.format()), std::uint64_t(smoothing_), std::uint64_t(textHint_),
+          std::uint64_t(interp_), Bits(w.m11()), Bits(w.m12()), Bits(w.m13()), Bits(w.m21()),
+          Bits(w.m22()), Bits(w.m23()), Bits(w.m31()), Bits(w.m32()), Bits(w.m33()),
+          std::uint64_t(clipKind_), std::uint64_t(std::uint32_t(clipRect_.x())),
+          std::uint64_t(std::uint32_t(clipRect_.y())), std::uint64_t(std::uint32_t(clipRect_.width())),
+          std::uint64_t(std::uint32_t(clipRect_.height()))})
+        full.push_back(v);
+    if (keptDrawings.capacity() < MaxKept) keptDrawings.reserve(MaxKept);
+    KeptPixels* k = nullptr;
+    for (KeptPixels& e : keptDrawings)
+        if (e.key == full) {
+            k = &e;
+            break;
+        }
+    if (!k) {
+        if (keptDrawings.size() < MaxKept) {
+            k = &keptDrawings.emplace_back();
+        } else {
+            k = &*std::min_element(keptDrawings.begin(), keptDrawings.end(),
+                                   [](const KeptPixels& a, const KeptPixels& b) {
+                                       return a.used < b.used;
+                                   });
+            *k = KeptPixels{};
+        }
+        k->key = full;
+    }
+    k->used = ++keptDrawingClock;
+    const QRect whole(0, 0, s.image_.width(), s.image_.height());
+    const bool inside = k->stage >= 1 && whole.contains(k->bound);
+    if (k->stage == 2 && inside && s.image_.isDetached() && SamePixels(s.image_, k->bound, k->before)) {
+        // The drawing would give what it gave: its pixels and its damage.
+        const QRect& b = k->bound;
+        const qsizetype stride = s.image_.bytesPerLine();
+        uchar* to = s.image_.bits() + b.top() * stride + qsizetype(b.left()) * 4;
+        const quint32* from = k->after.data();
+        for (int y = b.top(); y <= b.bottom(); ++y, to += stride, from += b.width())
+            std::memcpy(to, from, std::size_t(b.width()) * 4);
+        for (const QRect& r : k->damage.rects())
+            s.addDamage(r);
+        ++keptPutBacks;
+        return KeepStart::PutBack;
+    }
+    keepingHasBefore = inside;
+    if (inside) ReadPixels(s.image_, k->bound, keepingBefore);
+    keepingSaved = s.damage_;
+    s.damage_.clear();
+    keeping = k;
+    return KeepStart::Keeping;
+}
+
+void Graphics::keepEnd(bool failed) {
+    Surface& s = surface_;
+    KeptPixels* const k = keeping;
+    keeping = nullptr;
+    if (!k) return;
+    // The surface's damage is what it was and what the drawing added.
+    const Damage mine = s.damage_;
+    s.damage_ = keepingSaved;
+    if (mine.all()) {
+        s.damage_.addAll();
+        k->stage = 0;
+        return;
+    }
+    for (const QRect& r : mine.rects())
+        s.addDamage(r);
+    const QRect bound = Bounds(mine);
+    if (failed || s.image_.isNull() || !QRect(0, 0, s.image_.width(), s.image_.height()).contains(bound)) {
+        k->stage = 0;
+        return;
+    }
+    if (keepingHasBefore && k->stage >= 1 && bound == k->bound && SameRects(mine, k->damage)) {
+        k->before.swap(keepingBefore);
+        ReadPixels(s.image_, bound, k->after);
+        k->stage = 2;
+    } else {
+        k->damage = mine;
+        k->bound = bound;
+        k->stage = 1;
+    }
 }
 
 double Graphics::strokeReach(const Pen& pen, const QTransform& t, bool joins) {
@@ -1355,6 +1527,7 @@ struct KeptLayout {
     std::unique_ptr<QTextLayout> tl;
     QRectF box;
     std::uint64_t used = 0;
+    std::uint64_t serial = 0; // which layout it is, never the same for two
 };
 
 namespace {
@@ -1362,6 +1535,7 @@ namespace {
 constexpr std::size_t MaxKeptLayouts = 64;
 thread_local std::vector<KeptLayout> keptLayouts;
 thread_local std::uint64_t keptLayoutClock = 0;
+thread_local std::uint64_t keptLayoutSerial = 0;
 
 // Image surfaces measure at 96 dpi whatever their stored resolution.
 QPaintDevice* textDevice(Surface& s, QPaintDevice* device) {
@@ -1410,8 +1584,9 @@ const KeptLayout* Graphics::laidOut(const QString& text, const Font& font, RectF
     own = std::make_unique<QTextLayout>(prepareText(keptText), keptFont,
                                         textDevice(surface_, nullptr));
     box = layoutText(*own, layout, fmt);
-    KeptLayout k{keptText,      keptFont,       layout, fmt.align,
-                 fmt.lineAlign, std::move(own), box,    ++keptLayoutClock};
+    KeptLayout k{keptText,      keptFont,       layout,           fmt.align,
+                 fmt.lineAlign, std::move(own), box,              ++keptLayoutClock,
+                 ++keptLayoutSerial};
     if (keptLayouts.size() < MaxKeptLayouts) {
         keptLayouts.push_back(std::move(k));
         return &keptLayouts.back();
@@ -1464,6 +1639,15 @@ void Graphics::drawString(const QString& text, const Font* font, RectF layout,
     std::unique_ptr<QTextLayout> own;
     QRectF box;
     const KeptLayout* kept = laidOut(text, *font, layout, format, own, box);
+    // Labels are drawn again and again over the same pixels: a solid text of a kept layout is
+    // kept as pixels.
+    std::optional<Keep> keep;
+    if (kept && b->kind() == BrushKind::Solid) {
+        const std::uint64_t key[] = {0x54455854u, kept->serial,
+                                     std::uint64_t(pen.color().rgba64())};
+        keep.emplace(*this, key);
+        if (keep->putBack()) return;
+    }
     QTextLayout& tl = kept ? *kept->tl : *own;
     damageText(tl, *font, layout);
     useTransform(*p, world_);
