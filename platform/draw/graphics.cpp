@@ -576,7 +576,8 @@ namespace {
 // pixels of that damage's bounds before it (once known) and after it.
 struct KeptPixels {
     std::vector<std::uint64_t> key;
-    int stage = 0; // 0: nothing known; 1: the damage known; 2: the pixels known as well
+    // 0: nothing known; 1: the damage known; 2: the pixels known as well; -1: too large to keep
+    int stage = 0;
     Damage damage;
     QRect bound;
     std::vector<quint32> before, after;
@@ -584,6 +585,8 @@ struct KeptPixels {
 };
 
 constexpr std::size_t MaxKept = 32;
+// The most pixels a kept drawing's bounds hold (twice kept: before and after).
+constexpr long long MaxKeptPixels = 16384;
 thread_local std::vector<KeptPixels> keptDrawings;
 thread_local std::uint64_t keptDrawingClock = 0;
 // The Keep in progress (at most one): its drawing, the surface's damage before it, and the
@@ -684,6 +687,7 @@ Graphics::KeepStart Graphics::keepBegin(std::span<const std::uint64_t> key) {
         k->key = full;
     }
     k->used = ++keptDrawingClock;
+    if (k->stage < 0) return KeepStart::Draw;
     const QRect whole(0, 0, s.image_.width(), s.image_.height());
     const bool inside = k->stage >= 1 && whole.contains(k->bound);
     if (k->stage == 2 && inside && s.image_.isDetached() && SamePixels(s.image_, k->bound, k->before)) {
@@ -723,6 +727,10 @@ void Graphics::keepEnd(bool failed) {
     for (const QRect& r : mine.rects())
         s.addDamage(r);
     const QRect bound = Bounds(mine);
+    if (!failed && (long long)bound.width() * bound.height() > MaxKeptPixels) {
+        *k = KeptPixels{k->key, -1, {}, {}, {}, {}, k->used};
+        return;
+    }
     if (failed || s.image_.isNull() || !QRect(0, 0, s.image_.width(), s.image_.height()).contains(bound)) {
         k->stage = 0;
         return;
