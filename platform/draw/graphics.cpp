@@ -1328,13 +1328,27 @@ bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& to
             detail::blendCovered(d, color, 255);
     };
     if (pattern.empty()) {
-        quint32* px = origin + from * step;
-        for (int i = from; i <= to; ++i, px += step) {
-            if (smooth && (i == lo || i == hi))
-                detail::blendCovered(*px, color, 127);
-            else
-                full(*px);
+        // The smoothed ends half covered, the pixels between them at full coverage: along a row
+        // four at a time.
+        const bool endLo = smooth && from == lo, endHi = smooth && to == hi;
+        if (endLo) detail::blendCovered(origin[qsizetype(lo) * step], color, 127);
+        if (endHi) detail::blendCovered(origin[qsizetype(hi) * step], color, 127);
+        const int first = endLo ? from + 1 : from, last = endHi ? to - 1 : to;
+        quint32* px = origin + qsizetype(first) * step;
+        int i = first;
+#if defined(__SSE2__)
+        if (step == 1 && !opaque) {
+            const __m128i c = _mm_set1_epi32(int(color));
+            const __m128i ia = detail::bothHalves4(_mm_set1_epi32(int(255 - (color >> 24))));
+            for (; i + 3 <= last; i += 4, px += 4) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(px),
+                                 _mm_add_epi32(c, detail::byteMul4(d, ia)));
+            }
         }
+#endif
+        for (; i <= last; ++i, px += step)
+            full(*px);
         return true;
     }
     // Dashed: walk from the start pixel in the line's direction, dash by dash.
