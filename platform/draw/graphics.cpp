@@ -576,7 +576,7 @@ namespace {
 // pixels of that damage's bounds before it (once known) and after it.
 struct KeptPixels {
     std::vector<std::uint64_t> key;
-    // 0: nothing known; 1: the damage known; 2: the pixels known as well; -1: too large to keep
+    // 0: seen; 1: the damage known; 2: the pixels known as well; -1: too large to keep
     int stage = 0;
     Damage damage;
     QRect bound;
@@ -682,9 +682,13 @@ Graphics::KeepStart Graphics::keepBegin(std::span<const std::uint64_t> key) {
                                    [](const KeptPixels& a, const KeptPixels& b) {
                                        return a.used < b.used;
                                    });
-            *k = KeptPixels{};
         }
-        k->key = full;
+        // Seen once: drawn as it is. A drawing kept is one seen again (a label that moves every
+        // pass costs only its look-up).
+        k->key.assign(full.begin(), full.end());
+        k->stage = 0;
+        k->used = ++keptDrawingClock;
+        return KeepStart::Draw;
     }
     k->used = ++keptDrawingClock;
     if (k->stage < 0) return KeepStart::Draw;
@@ -728,7 +732,9 @@ void Graphics::keepEnd(bool failed) {
         s.addDamage(r);
     const QRect bound = Bounds(mine);
     if (!failed && (long long)bound.width() * bound.height() > MaxKeptPixels) {
-        *k = KeptPixels{k->key, -1, {}, {}, {}, {}, k->used};
+        k->stage = -1;
+        k->before = {};
+        k->after = {};
         return;
     }
     if (failed || s.image_.isNull() || !QRect(0, 0, s.image_.width(), s.image_.height()).contains(bound)) {
@@ -1549,7 +1555,6 @@ struct KeptLayout {
     std::unique_ptr<QTextLayout> tl;
     QRectF box;
     std::uint64_t used = 0;
-    std::uint64_t serial = 0; // which layout it is, never the same for two
 };
 
 namespace {
@@ -1557,7 +1562,6 @@ namespace {
 constexpr std::size_t MaxKeptLayouts = 64;
 thread_local std::vector<KeptLayout> keptLayouts;
 thread_local std::uint64_t keptLayoutClock = 0;
-thread_local std::uint64_t keptLayoutSerial = 0;
 
 // Image surfaces measure at 96 dpi whatever their stored resolution.
 QPaintDevice* textDevice(Surface& s, QPaintDevice* device) {
@@ -1606,9 +1610,8 @@ const KeptLayout* Graphics::laidOut(const QString& text, const Font& font, RectF
     own = std::make_unique<QTextLayout>(prepareText(keptText), keptFont,
                                         textDevice(surface_, nullptr));
     box = layoutText(*own, layout, fmt);
-    KeptLayout k{keptText,      keptFont,       layout,           fmt.align,
-                 fmt.lineAlign, std::move(own), box,              ++keptLayoutClock,
-                 ++keptLayoutSerial};
+    KeptLayout k{keptText,      keptFont,       layout, fmt.align,
+                 fmt.lineAlign, std::move(own), box,    ++keptLayoutClock};
     if (keptLayouts.size() < MaxKeptLayouts) {
         keptLayouts.push_back(std::move(k));
         return &keptLayouts.back();
@@ -1661,15 +1664,6 @@ void Graphics::drawString(const QString& text, const Font* font, RectF layout,
     std::unique_ptr<QTextLayout> own;
     QRectF box;
     const KeptLayout* kept = laidOut(text, *font, layout, format, own, box);
-    // Labels are drawn again and again over the same pixels: a solid text of a kept layout is
-    // kept as pixels.
-    std::optional<Keep> keep;
-    if (kept && b->kind() == BrushKind::Solid) {
-        const std::uint64_t key[] = {0x54455854u, kept->serial,
-                                     std::uint64_t(pen.color().rgba64())};
-        keep.emplace(*this, key);
-        if (keep->putBack()) return;
-    }
     QTextLayout& tl = kept ? *kept->tl : *own;
     damageText(tl, *font, layout);
     useTransform(*p, world_);

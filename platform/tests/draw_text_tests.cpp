@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <utility>
 
@@ -152,11 +153,11 @@ TEST(TextTest, ChineseTextRendersInTheSubstitutedFamily) {
     test::WriteSnapshot(s.image(), "draw_text_chinese");
 }
 
-// Text drawn pass after pass is kept as pixels and put back where it would come out the same: a
-// surface that keeps it matches, pass by pass, one whose trace makes it draw every time, and its
-// damage covers every pixel the text changed. The passes change the ground under the text, its
-// colour, its place and a pixel inside it.
-TEST(TextTest, KeptTextGivesTheBytesOfDrawingIt) {
+// A drawing repeated pass after pass under a Keep (here smoothed text, which blends with what
+// lies under it) is put back where it would come out the same: the surface that keeps it matches,
+// pass by pass, one that draws it every time, and its damage covers every pixel the drawing
+// changed. The passes change the ground under it, its colour, its place and a pixel inside it.
+TEST(TextTest, KeptDrawingsGiveTheBytesOfDrawingThem) {
     struct Pass {
         ArgbColor ground, colour;
         float x;
@@ -165,8 +166,9 @@ TEST(TextTest, KeptTextGivesTheBytesOfDrawingIt) {
     };
     constexpr ArgbColor kBlue = 0xFF203060, kRed = 0xFFD62728;
     const Pass passes[] = {
-        {kBlack, kWhite, 10, false, false}, // first: its damage learnt
-        {kBlack, kWhite, 10, false, false}, // second: its pixels kept
+        {kBlack, kWhite, 10, false, false}, // first: seen
+        {kBlack, kWhite, 10, false, false}, // second: its damage learnt
+        {kBlack, kWhite, 10, false, false}, // third: its pixels kept
         {kBlack, kWhite, 10, false, true},  {kBlack, kWhite, 10, false, true},
         {kBlue, kWhite, 10, false, false},  // another ground
         {kBlue, kWhite, 10, false, true},   {kBlue, kRed, 10, false, false}, // another colour
@@ -177,8 +179,6 @@ TEST(TextTest, KeptTextGivesTheBytesOfDrawingIt) {
     const auto font = MakeFont("Arial", 10);
     ASSERT_TRUE(font);
     Surface kept(80, 40), drawn(80, 40);
-    DrawTrace trace;
-    drawn.setTrace(&trace);
     for (std::size_t i = 0; i < std::size(passes); ++i) {
         const Pass& p = passes[i];
         const std::uint64_t before = Graphics::Keep::putBacks();
@@ -189,7 +189,16 @@ TEST(TextTest, KeptTextGivesTheBytesOfDrawingIt) {
             g.fillRectangleI(&ground, {0, 0, 80, 40});
             if (p.scribble) g.fillRectangleI(&mark, {14, 16, 1, 1});
             s->resetDamage();
-            g.drawString("12.5", font.get(), {p.x, 10, 0, 0}, nullptr, &colour);
+            const auto text = [&] {
+                g.drawString("12.5", font.get(), {p.x, 10, 0, 0}, nullptr, &colour);
+            };
+            if (s == &drawn) {
+                text();
+                continue;
+            }
+            const std::uint64_t key[] = {std::uint64_t(p.colour), std::bit_cast<std::uint32_t>(p.x)};
+            const Graphics::Keep keep(g, key);
+            if (!keep.putBack()) text();
         }
         EXPECT_EQ(Graphics::Keep::putBacks() - before, p.putBack ? 1u : 0u) << "pass " << i;
         const QImage& a = std::as_const(kept).image();
@@ -199,7 +208,8 @@ TEST(TextTest, KeptTextGivesTheBytesOfDrawingIt) {
             for (int x = 0; x < 80; ++x) {
                 if (PixelAt(kept, x, y) == p.ground || (p.scribble && x == 14 && y == 16)) continue;
                 ++changed;
-                EXPECT_TRUE(kept.damage().holds(QRect(x, y, 1, 1))) << "pass " << i << " at " << x << "," << y;
+                EXPECT_TRUE(kept.damage().holds(QRect(x, y, 1, 1)))
+                    << "pass " << i << " at " << x << "," << y;
             }
         EXPECT_GT(changed, 20) << "pass " << i;
     }

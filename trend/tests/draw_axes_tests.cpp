@@ -35,11 +35,11 @@ std::vector<int> GridXs(const DrawTrace& trace) {
     return xs;
 }
 
-// The moving x axis's labels and the slider's handles are kept as pixels from one dynamic redraw
-// to the next and put back where they would come out the same. A chart that keeps them gives,
-// frame by frame, the bytes of one that draws them (a trace on its image keeps nothing), while
-// the tics pass under the handles and the labels, and when the labels' colour and font change.
-TEST(TrendAxes, KeptLabelsAndHandlesGiveTheBytesOfDrawingThem) {
+// The slider's handles are kept as pixels from one dynamic redraw to the next and put back where
+// they would come out the same. A chart that keeps them gives, frame by frame, the bytes of one
+// that draws them (a trace on its image keeps nothing), while the moving tics pass under the
+// handles, and when the labels' colour and font change.
+TEST(TrendAxes, KeptHandlesGiveTheBytesOfDrawingThem) {
     constexpr int Ring = 1500;
     Chart kept, drawn;
     for (Chart* c : {&kept, &drawn}) {
@@ -77,8 +77,8 @@ TEST(TrendAxes, KeptLabelsAndHandlesGiveTheBytesOfDrawingThem) {
             << "frame " << f;
     }
     drawn->Image().setTrace(nullptr);
-    // Most frames put back the two handles and most labels.
-    EXPECT_GT(Graphics::Keep::putBacks() - before, 300u);
+    // Most frames put back the two handles.
+    EXPECT_GT(Graphics::Keep::putBacks() - before, 150u);
 }
 
 TEST(TrendAxes, GetXAxisByValueMapsTheDisplayedRange) {
