@@ -12,7 +12,11 @@
 #include "shared/fontlist.h"
 #include "shared/gdip.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -93,12 +97,56 @@ void CrossLine(Graphics& g, const Pen* pen, bool vertical, const RectI& F, std::
         g.drawLineI(pen, F.X, pos, F.X + F.Width, pos);
 }
 
+// The pens of a tic line's look: its colour's and, for a relief, the relief's, drawn a pixel
+// aside (off). Made once for all the tics of an axis.
+struct TicPens {
+    Pen* relief = nullptr;
+    Pen* line = nullptr;
+    std::int32_t off = 0;
+};
+
+TicPens MakeTicPens(ArgbColor color, std::int32_t style) {
+    TicPens pens;
+    ArgbColor relief = 0;
+    switch (style) {
+    case 1:
+        relief = ArgbColor(0xA0FFFFFFu), pens.off = -1;
+        break;
+    case 2:
+        relief = ArgbColor(0x80FFFFFFu), pens.off = 1;
+        break;
+    case 3:
+        relief = ArgbColor(0xA0000000u), pens.off = 1;
+        break;
+    case 4:
+        relief = ArgbColor(0xA0000000u), pens.off = -1;
+        break;
+    default:
+        break;
+    }
+    if (pens.off != 0) pens.relief = PoolPen(relief, 1);
+    pens.line = PoolPen(color, 1);
+    return pens;
+}
+
+void DrawTicLine(Graphics& g, const TicPens& pens, bool horizontal, std::int32_t x1,
+                 std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    const std::int32_t off = pens.off;
+    if (off != 0) {
+        if (horizontal)
+            g.drawLineI(pens.relief, x1, Long(L(y1) + off), x2, Long(L(y2) + off));
+        else
+            g.drawLineI(pens.relief, Long(L(x1) + off), y1, Long(L(x2) + off), y2);
+    }
+    g.drawLineI(pens.line, x1, y1, x2, y2);
+}
+
 // The x axis lines of a track (by its XTicMode) and the outer positions the tics start from.
 struct XAxisLines {
     std::int32_t c1 = 0, c2 = 0;
 };
 
-XAxisLines DrawXAxisLines(Trend& t, Graphics& g, const TrackRecord& tr) {
+XAxisLines DrawXAxisLines(Trend& t, Graphics& g, const TrackRecord& tr, const TicPens& pens) {
     const RectI& P = tr.PlotRect;
     const bool vertical = t.Orientation != 0;
     const std::int32_t o = tr.XTicOffset;
@@ -110,9 +158,9 @@ XAxisLines DrawXAxisLines(Trend& t, Graphics& g, const TrackRecord& tr) {
     const std::int32_t n = vertical ? P.Height : P.Width;
     auto axis = [&](std::int32_t at) {
         if (!vertical)
-            DrawTicLine(g, true, tr.XTicColor, a0, at, Long(L(a0) + n), at, tr.XTicLineStyle);
+            DrawTicLine(g, pens, true, a0, at, Long(L(a0) + n), at);
         else
-            DrawTicLine(g, false, tr.XTicColor, at, a0, at, Long(L(a0) + n), tr.XTicLineStyle);
+            DrawTicLine(g, pens, false, at, a0, at, Long(L(a0) + n));
     };
     if (tr.XTicMode == 1 || tr.XTicMode == 3)
         axis(flat ? c.c1 : Long(vertical ? L(c.c1) + 1 : L(c.c1) - 1));
@@ -121,26 +169,49 @@ XAxisLines DrawXAxisLines(Trend& t, Graphics& g, const TrackRecord& tr) {
     return c;
 }
 
-void DrawXTic(Trend& t, Graphics& g, const TrackRecord& tr, const XAxisLines& c, std::int32_t pos,
-              std::int32_t len) {
+void DrawXTic(Trend& t, Graphics& g, const TrackRecord& tr, const TicPens& pens,
+              const XAxisLines& c, std::int32_t pos, std::int32_t len) {
     const bool vertical = t.Orientation != 0;
-    const std::int32_t style = tr.XTicLineStyle;
     if (tr.XTicMode == 1 || tr.XTicMode == 3) {
         if (!vertical)
-            DrawTicLine(g, false, tr.XTicColor, pos, c.c1, pos, Long(L(c.c1) + len), style);
+            DrawTicLine(g, pens, false, pos, c.c1, pos, Long(L(c.c1) + len));
         else
-            DrawTicLine(g, true, tr.XTicColor, c.c1, pos, Long(L(c.c1) - len), pos, style);
+            DrawTicLine(g, pens, true, c.c1, pos, Long(L(c.c1) - len), pos);
     }
     if (tr.XTicMode == 2 || tr.XTicMode == 3) {
         if (!vertical)
-            DrawTicLine(g, false, tr.XTicColor, pos, c.c2, pos, Long(L(c.c2) - len), style);
+            DrawTicLine(g, pens, false, pos, c.c2, pos, Long(L(c.c2) - len));
         else
-            DrawTicLine(g, true, tr.XTicColor, c.c2, pos, Long(L(c.c2) + len), pos, style);
+            DrawTicLine(g, pens, true, c.c2, pos, Long(L(c.c2) + len), pos);
     }
 }
 
+// A label's text depends only on its value, the pattern and the default locale; the labels of a
+// scrolling axis keep their values for many frames, so the last texts are kept and looked up.
 QString LabelText(double value, bool log, const QString& pattern) {
-    return Format(log ? std::pow(10.0, value) : value, pattern);
+    struct Kept {
+        std::uint64_t bits = 0;
+        bool log = false;
+        QString pattern, text;
+    };
+    constexpr std::size_t Most = 16;
+    thread_local std::array<Kept, Most> kept;
+    thread_local std::size_t used = 0, next = 0;
+    thread_local QLocale keptLocale;
+    const QLocale locale;
+    if (!(locale == keptLocale)) {
+        keptLocale = locale;
+        used = next = 0;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (std::size_t i = 0; i < used; ++i)
+        if (kept[i].bits == bits && kept[i].log == log && kept[i].pattern == pattern)
+            return kept[i].text;
+    QString text = Format(log ? std::pow(10.0, value) : value, pattern, locale);
+    kept[next] = Kept{bits, log, pattern, text};
+    next = (next + 1) % Most;
+    used = std::max(used, next == 0 ? Most : next);
+    return text;
 }
 
 // The start of a moving walk: the largest multiple of the step at or below XDisplayMax (the
@@ -204,45 +275,21 @@ std::int32_t GetXAxisByValue(const Trend& t, double value) {
 
 void DrawTicLine(Graphics& g, bool horizontal, ArgbColor color, std::int32_t x1, std::int32_t y1,
                  std::int32_t x2, std::int32_t y2, std::int32_t style) {
-    ArgbColor relief = 0;
-    std::int32_t off = 0;
-    switch (style) {
-    case 1:
-        relief = ArgbColor(0xA0FFFFFFu), off = -1;
-        break;
-    case 2:
-        relief = ArgbColor(0x80FFFFFFu), off = 1;
-        break;
-    case 3:
-        relief = ArgbColor(0xA0000000u), off = 1;
-        break;
-    case 4:
-        relief = ArgbColor(0xA0000000u), off = -1;
-        break;
-    default:
-        break;
-    }
-    if (off != 0) {
-        Pen* pen = PoolPen(relief, 1);
-        if (horizontal)
-            g.drawLineI(pen, x1, Long(L(y1) + off), x2, Long(L(y2) + off));
-        else
-            g.drawLineI(pen, Long(L(x1) + off), y1, Long(L(x2) + off), y2);
-    }
-    g.drawLineI(PoolPen(color, 1), x1, y1, x2, y2);
+    DrawTicLine(g, MakeTicPens(color, style), horizontal, x1, y1, x2, y2);
 }
 
 void DrawXTics(Trend& t, Graphics& g, std::int32_t track) {
     const TrackRecord& tr = t.Tracks.at(std::size_t(track));
     if (tr.XTicMode == 0) return;
-    const XAxisLines c = DrawXAxisLines(t, g, tr);
+    const TicPens pens = MakeTicPens(tr.XTicColor, tr.XTicLineStyle);
+    const XAxisLines c = DrawXAxisLines(t, g, tr, pens);
     const RectI& P = tr.PlotRect;
     const bool vertical = t.Orientation != 0;
     const auto tics = DivideTics(vertical ? P.Y : P.X, vertical ? P.Height : P.Width,
                                  t.XMajorTicNum - 1, t.XMinorTicNum, t.XDataType != 0,
                                  t.XDisplayMin, t.XDisplayMax, t.Direction == 0);
     for (const Tic& tic : tics)
-        DrawXTic(t, g, tr, c, tic.Position, tic.Major ? t.MajorTicLen : t.MinorTicLen);
+        DrawXTic(t, g, tr, pens, c, tic.Position, tic.Major ? t.MajorTicLen : t.MinorTicLen);
 }
 
 void DrawScaleTics(Trend& t, Graphics& g, std::int32_t track) {
@@ -460,12 +507,14 @@ void DrawMovingXTics(Trend& t, Graphics& g) {
     const std::int32_t olast = t.Tracks.at(std::size_t(std::max(tracks - 1, 0))).XTicOffset;
     for (std::int32_t i = 0; i < tracks; ++i) {
         const TrackRecord& tr = t.Tracks[std::size_t(i)];
-        const XAxisLines c = DrawXAxisLines(t, g, tr);
+        const TicPens pens = MakeTicPens(tr.XTicColor, tr.XTicLineStyle);
+        const XAxisLines c = DrawXAxisLines(t, g, tr, pens);
         for (double v : values) {
             const std::int32_t pos = GetXAxisByValue(t, v);
             const double r = v - std::trunc(v / G) * G;
             const bool major = t.IsSameX(std::fabs(r), G) || t.IsSameX(r, 0);
-            if (tr.XTicMode != 0) DrawXTic(t, g, tr, c, pos, major ? t.MajorTicLen : t.MinorTicLen);
+            if (tr.XTicMode != 0)
+                DrawXTic(t, g, tr, pens, c, pos, major ? t.MajorTicLen : t.MinorTicLen);
             if (!major || !font) continue;
             const std::int32_t index = vertical ? ++labelIndex : 0;
             const QString text = LabelText(v, t.XDataType != 0, t.XLabelFormat);

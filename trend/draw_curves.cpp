@@ -260,9 +260,36 @@ const HalfTable& Halves(const dial::ScaleMap& m) {
     if (Fits16(lo) && Fits16(hi)) {
         table.from = std::int32_t(std::floor(lo)) - 2;
         const std::int32_t to = std::int32_t(std::ceil(hi)) + 2;
-        table.at.resize(std::size_t(to - table.from + 1));
-        for (std::int32_t j = table.from; j <= to; ++j)
-            table.at[std::size_t(j - table.from)] = m.AxisAt(double(j) + 0.5);
+        const std::size_t n = std::size_t(to - table.from + 1);
+        table.at.resize(n);
+        // m.AxisAt(j + 0.5) is Start + q or End - q with q = (End - Start) * offset / Length, the
+        // offset from the span alone: a scrolled map keeps its range and span, and so the q of
+        // the table before, which are kept.
+        thread_local std::vector<double> q;
+        thread_local double qRange = 0, qOrigin = 0, qLength = 0;
+        thread_local std::int32_t qFrom = 0;
+        thread_local bool qFromEnd = false;
+        const auto same = [](double p, double r) {
+            return std::bit_cast<std::uint64_t>(p) == std::bit_cast<std::uint64_t>(r);
+        };
+        const double range = m.End - m.Start;
+        if (!(q.size() == n && qFrom == table.from && qFromEnd == m.FromEnd &&
+              same(qRange, range) && same(qOrigin, m.Origin) && same(qLength, m.Length))) {
+            q.resize(n);
+            for (std::int32_t j = table.from; j <= to; ++j) {
+                const double position = double(j) + 0.5;
+                const double offset =
+                    m.FromEnd ? (m.Origin + m.Length) - position : position - m.Origin;
+                q[std::size_t(j - table.from)] = range * offset / m.Length;
+            }
+            qRange = range;
+            qOrigin = m.Origin;
+            qLength = m.Length;
+            qFrom = table.from;
+            qFromEnd = m.FromEnd;
+        }
+        for (std::size_t k = 0; k < n; ++k)
+            table.at[k] = m.FromEnd ? m.End - q[k] : m.Start + q[k];
         // Just inside the halves, where the placing (the walk's, bit for bit) says so.
         table.columns.assign(table.at.size() + 1, HalfTable::Column{});
         const dial::RoundedPositions placed(m);

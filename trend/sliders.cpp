@@ -6,8 +6,10 @@
 #include "platform/runtime/convert.h"
 #include "shared/gdip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace vgk::trend {
 
@@ -293,7 +295,18 @@ void Trend::DrawSliderHandle(Graphics& g, std::int32_t shape, const RectI& r) {
         return;
     const int X = r.X, Y = r.Y, W = r.Width, H = r.Height;
     std::array<PointI, 5> corners{};
-    std::vector<Line> dark, white;
+    // At most three lines of each shade (no allocation: the handles are drawn on every pass).
+    struct Lines {
+        std::array<Line, 3> line{};
+        std::size_t n = 0;
+        Lines& operator=(std::initializer_list<Line> l) {
+            n = std::min(l.size(), line.size());
+            std::copy_n(l.begin(), n, line.begin());
+            return *this;
+        }
+        const Line* begin() const { return line.data(); }
+        const Line* end() const { return line.data() + n; }
+    } dark, white;
     switch (shape) {
     case PointUp:
         corners = {{{X, Y + H - 1}, {X, Y + 3}, {X + 3, Y}, {X + W, Y + 3}, {X + W, Y + H - 1}}};
@@ -318,6 +331,12 @@ void Trend::DrawSliderHandle(Graphics& g, std::int32_t shape, const RectI& r) {
     default:
         return;
     }
+    // Drawn on every pass, mostly over the same pixels: kept as pixels.
+    const std::uint64_t key[] = {0x48414e44u, std::uint64_t(shape), std::uint64_t(std::uint32_t(X)),
+                                 std::uint64_t(std::uint32_t(Y)), std::uint64_t(std::uint32_t(W)),
+                                 std::uint64_t(std::uint32_t(H))};
+    const Graphics::Keep keep(g, key);
+    if (keep.putBack()) return;
     g.fillPolygonI(PoolSolidBrush(ArgbColor(0xFFC0C0C0u)), corners);
     Pen* darkPen = PoolPen(ArgbColor(0xFF696969u), 1);
     for (const Line& l : dark)

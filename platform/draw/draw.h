@@ -401,6 +401,29 @@ public:
     // World to Qt device coordinates for shapes: the world transform and the half-pixel placement.
     QTransform shapeTransform() const;
 
+    // A drawing repeated pass after pass, kept as pixels. Keep k(g, key) looks up the key (all the
+    // drawing depends on besides this Graphics' state and the pixels under it): where the pixels
+    // the drawing touched last time are those it found then, k.putBack() is true, the pixels it
+    // left are put back and its damage added, and the caller draws nothing; otherwise the caller
+    // draws, and what it drew is kept when k ends. Only on image surfaces without a trace or a
+    // clip path, and not within another Keep; elsewhere the caller just draws.
+    class Keep {
+    public:
+        Keep(Graphics& g, std::span<const std::uint64_t> key);
+        ~Keep();
+        Keep(const Keep&) = delete;
+        Keep& operator=(const Keep&) = delete;
+        bool putBack() const { return putBack_; }
+        // How many drawings were put back on this thread so far.
+        static std::uint64_t putBacks();
+
+    private:
+        Graphics& g_;
+        bool putBack_ = false;
+        bool active_ = false;
+        int exceptions_ = 0;
+    };
+
 private:
     void record(struct TraceItem&& item);
     QPainter* prepare();
@@ -446,8 +469,15 @@ private:
     // Whether drawing within `device` grown by margin pixels may touch a pixel of the surface
     // inside the clip (a rectangle that is not finite may).
     bool reaches(const QRectF& device, double margin) const;
+    // damageDevice and then reaches, in one.
+    bool damageReaching(const QRectF& device, double margin);
     void damageClip();
     QRect clipBounds() const;
+    // Keep's two ends: whether the drawing was put back (else it is being kept), and its end
+    // (failed when the drawing ended in an error).
+    enum class KeepStart { Draw, Keeping, PutBack };
+    KeepStart keepBegin(std::span<const std::uint64_t> key);
+    void keepEnd(bool failed);
     // How far a stroke of the pen under the transform reaches beyond its points, with room
     // for the joins' miters (joins) and for smoothing.
     static double strokeReach(const Pen& pen, const QTransform& t, bool joins);

@@ -13,8 +13,10 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <type_traits>
 
@@ -548,6 +550,15 @@ void Graphics::damageDevice(const QRectF& device, double margin) {
     surface_.addDamage(touchedPixels(device, margin, limit).value_or(limit));
 }
 
+bool Graphics::damageReaching(const QRectF& device, double margin) {
+    // damageDevice, then reaches, with the clip's bounds and the touched pixels found once.
+    const QRect limit = clipBounds();
+    if (limit.isEmpty()) return !surface_.isImage();
+    const std::optional<QRect> touched = touchedPixels(device, margin, limit);
+    surface_.addDamage(touched.value_or(limit));
+    return !surface_.isImage() || !touched || !touched->isEmpty();
+}
+
 bool Graphics::reaches(const QRectF& device, double margin) const {
     // Other devices (a printer's page) are left to the painter.
     if (!surface_.isImage()) return true;
@@ -555,6 +566,190 @@ bool Graphics::reaches(const QRectF& device, double margin) const {
     if (limit.isEmpty()) return false;
     const std::optional<QRect> touched = touchedPixels(device, margin, limit);
     return !touched || !touched->isEmpty();
+}
+
+// ---- Kept drawings ---------------------------------------------------------------------------
+
+namespace {
+
+// A kept drawing: its key (the caller's and the Graphics' state), the damage it added, and the
+// pixels of that damage's bounds before it (once known) and after it.
+struct KeptPixels {
+    std::vector<std::uint64_t> key;
+    // 0: seen; 1: the damage known; 2: the pixels known as well; -1: too large to keep
+    int stage = 0;
+    Damage damage;
+    QRect bound;
+    std::vector<quint32> before, after;
+    std::uint64_t used = 0;
+};
+
+constexpr std::size_t MaxKept = 32;
+// The most pixels a kept drawing's bounds hold (twice kept: before and after).
+constexpr long long MaxKeptPixels = 16384;
+thread_local std::vector<KeptPixels> keptDrawings;
+thread_local std::uint64_t keptDrawingClock = 0;
+// The Keep in progress (at most one): its drawing, the surface's damage before it, and the
+// pixels under it when the damage's bounds were known.
+thread_local KeptPixels* keeping = nullptr;
+thread_local Damage keepingSaved;
+thread_local std::vector<quint32> keepingBefore;
+thread_local bool keepingHasBefore = false;
+thread_local std::uint64_t keptPutBacks = 0;
+
+std::uint64_t Bits(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+QRect Bounds(const Damage& d) {
+    QRect b;
+    for (const QRect& r : d.rects())
+        b |= r;
+    return b;
+}
+
+bool SameRects(const Damage& a, const Damage& b) {
+    const auto x = a.rects(), y = b.rects();
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin());
+}
+
+void ReadPixels(const QImage& image, const QRect& r, std::vector<quint32>& out) {
+    out.resize(std::size_t(r.width()) * std::size_t(r.height()));
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* from = image.constBits() + r.top() * stride + qsizetype(r.left()) * 4;
+    quint32* to = out.data();
+    for (int y = r.top(); y <= r.bottom(); ++y, to += r.width(), from += stride)
+        std::memcpy(to, from, std::size_t(r.width()) * 4);
+}
+
+bool SamePixels(const QImage& image, const QRect& r, const std::vector<quint32>& pixels) {
+    if (pixels.size() != std::size_t(r.width()) * std::size_t(r.height())) return false;
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* at = image.constBits() + r.top() * stride + qsizetype(r.left()) * 4;
+    const quint32* from = pixels.data();
+    for (int y = r.top(); y <= r.bottom(); ++y, from += r.width(), at += stride)
+        if (std::memcmp(from, at, std::size_t(r.width()) * 4) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+Graphics::Keep::Keep(Graphics& g, std::span<const std::uint64_t> key)
+    : g_(g), exceptions_(std::uncaught_exceptions()) {
+    const KeepStart start = g_.keepBegin(key);
+    putBack_ = start == KeepStart::PutBack;
+    active_ = start == KeepStart::Keeping;
+}
+
+std::uint64_t Graphics::Keep::putBacks() {
+    return keptPutBacks;
+}
+
+Graphics::Keep::~Keep() {
+    if (active_) g_.keepEnd(std::uncaught_exceptions() > exceptions_);
+}
+
+Graphics::KeepStart Graphics::keepBegin(std::span<const std::uint64_t> key) {
+    Surface& s = surface_;
+    if (keeping || !s.isImage() || s.trace() || clipKind_ == Clip::Path || s.image_.isNull() ||
+        s.damage_.all())
+        return KeepStart::Draw;
+    // The key, and what of this Graphics' state decides the pixels.
+    thread_local std::vector<std::uint64_t> full;
+    full.assign(key.begin(), key.end());
+    const QTransform& w = world_;
+    for (const std::uint64_t v :
+         {std::uint64_t(s.hDC()), std::uint64_t(s.image_.width()), std::uint64_t(s.image_.height()),
+          std::uint64_t(s.image_.format()), std::uint64_t(smoothing_), std::uint64_t(textHint_),
+          std::uint64_t(interp_), Bits(w.m11()), Bits(w.m12()), Bits(w.m13()), Bits(w.m21()),
+          Bits(w.m22()), Bits(w.m23()), Bits(w.m31()), Bits(w.m32()), Bits(w.m33()),
+          std::uint64_t(clipKind_), std::uint64_t(std::uint32_t(clipRect_.x())),
+          std::uint64_t(std::uint32_t(clipRect_.y())), std::uint64_t(std::uint32_t(clipRect_.width())),
+          std::uint64_t(std::uint32_t(clipRect_.height()))})
+        full.push_back(v);
+    if (keptDrawings.capacity() < MaxKept) keptDrawings.reserve(MaxKept);
+    KeptPixels* k = nullptr;
+    for (KeptPixels& e : keptDrawings)
+        if (e.key == full) {
+            k = &e;
+            break;
+        }
+    if (!k) {
+        if (keptDrawings.size() < MaxKept) {
+            k = &keptDrawings.emplace_back();
+        } else {
+            k = &*std::min_element(keptDrawings.begin(), keptDrawings.end(),
+                                   [](const KeptPixels& a, const KeptPixels& b) {
+                                       return a.used < b.used;
+                                   });
+        }
+        // Seen once: drawn as it is. A drawing kept is one seen again (a label that moves every
+        // pass costs only its look-up).
+        k->key.assign(full.begin(), full.end());
+        k->stage = 0;
+        k->used = ++keptDrawingClock;
+        return KeepStart::Draw;
+    }
+    k->used = ++keptDrawingClock;
+    if (k->stage < 0) return KeepStart::Draw;
+    const QRect whole(0, 0, s.image_.width(), s.image_.height());
+    const bool inside = k->stage >= 1 && whole.contains(k->bound);
+    if (k->stage == 2 && inside && s.image_.isDetached() && SamePixels(s.image_, k->bound, k->before)) {
+        // The drawing would give what it gave: its pixels and its damage.
+        const QRect& b = k->bound;
+        const qsizetype stride = s.image_.bytesPerLine();
+        uchar* to = s.image_.bits() + b.top() * stride + qsizetype(b.left()) * 4;
+        const quint32* from = k->after.data();
+        for (int y = b.top(); y <= b.bottom(); ++y, to += stride, from += b.width())
+            std::memcpy(to, from, std::size_t(b.width()) * 4);
+        for (const QRect& r : k->damage.rects())
+            s.addDamage(r);
+        ++keptPutBacks;
+        return KeepStart::PutBack;
+    }
+    keepingHasBefore = inside;
+    if (inside) ReadPixels(s.image_, k->bound, keepingBefore);
+    keepingSaved = s.damage_;
+    s.damage_.clear();
+    keeping = k;
+    return KeepStart::Keeping;
+}
+
+void Graphics::keepEnd(bool failed) {
+    Surface& s = surface_;
+    KeptPixels* const k = keeping;
+    keeping = nullptr;
+    if (!k) return;
+    // The surface's damage is what it was and what the drawing added.
+    const Damage mine = s.damage_;
+    s.damage_ = keepingSaved;
+    if (mine.all()) {
+        s.damage_.addAll();
+        k->stage = 0;
+        return;
+    }
+    for (const QRect& r : mine.rects())
+        s.addDamage(r);
+    const QRect bound = Bounds(mine);
+    if (!failed && (long long)bound.width() * bound.height() > MaxKeptPixels) {
+        k->stage = -1;
+        k->before = {};
+        k->after = {};
+        return;
+    }
+    if (failed || s.image_.isNull() || !QRect(0, 0, s.image_.width(), s.image_.height()).contains(bound)) {
+        k->stage = 0;
+        return;
+    }
+    if (keepingHasBefore && k->stage >= 1 && bound == k->bound && SameRects(mine, k->damage)) {
+        k->before.swap(keepingBefore);
+        ReadPixels(s.image_, bound, k->after);
+        k->stage = 2;
+    } else {
+        k->damage = mine;
+        k->bound = bound;
+        k->stage = 1;
+    }
 }
 
 double Graphics::strokeReach(const Pen& pen, const QTransform& t, bool joins) {
@@ -723,10 +918,10 @@ void Graphics::fillShape(const Brush* b, const QPainterPath& shape, TraceItem&& 
     if (!p) return;
     const QTransform toDevice = shapeTransform();
     const QRectF device = toDevice.mapRect(shape.controlPointRect());
-    damageDevice(device, 2);
+    const bool reached = damageReaching(device, 2);
     // A shape without area, or one wholly off the surface and the clip, paints no pixel: it is
     // not rasterised (whatever sizes it was given), only traced.
-    const bool paints = device.width() != 0 && device.height() != 0 && reaches(device, 2);
+    const bool paints = device.width() != 0 && device.height() != 0 && reached;
     switch (b->kind()) {
     case BrushKind::Solid: {
         const QBrush brush(toQColor(static_cast<const SolidBrush*>(b)->color()));
@@ -976,7 +1171,7 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
     const QTransform toDevice = shapeTransform();
     const QRectF device = toDevice.mapRect(shape.controlPointRect());
     const double reach = strokeReach(*pen, toDevice, true);
-    damageDevice(device, reach);
+    const bool reached = damageReaching(device, reach);
     const auto white = [&](QPainter& mp) {
         QPen q = toQPen(*pen);
         q.setColor(QColor(255, 255, 255));
@@ -1016,7 +1211,7 @@ void Graphics::strokeShape(const Pen* pen, const QPainterPath& shape, TraceItem&
                                       clipKind_ == Clip::Path ? &region : nullptr, pen->width(),
                                       clipKind_ == Clip::Rect);
     };
-    if (reaches(device, reach) &&
+    if (reached &&
         (wide ? !coverOnThread(*p, device.adjusted(-reach, -reach, reach, reach),
                                toQColor(pen->color()), white)
               : !hairline())) {
@@ -1055,8 +1250,7 @@ void Graphics::drawLine(const Pen* pen, PointF a, PointF b) {
     const QTransform toDevice = shapeTransform();
     const QRectF device = toDevice.mapRect(QRectF(line.p1(), line.p2()).normalized());
     const double reach = strokeReach(*pen, toDevice, false);
-    damageDevice(device, reach);
-    if (reaches(device, reach) && !lineAlongPixels(*p, *pen, toDevice, line)) {
+    if (damageReaching(device, reach) && !lineAlongPixels(*p, *pen, toDevice, line)) {
         useTransform(*p, toDevice);
         usePen(*p, *pen);
         p->drawLine(line);
@@ -1140,13 +1334,27 @@ bool Graphics::lineAlongPixels(QPainter& p, const Pen& pen, const QTransform& to
             detail::blendCovered(d, color, 255);
     };
     if (pattern.empty()) {
-        quint32* px = origin + from * step;
-        for (int i = from; i <= to; ++i, px += step) {
-            if (smooth && (i == lo || i == hi))
-                detail::blendCovered(*px, color, 127);
-            else
-                full(*px);
+        // The smoothed ends half covered, the pixels between them at full coverage: along a row
+        // four at a time.
+        const bool endLo = smooth && from == lo, endHi = smooth && to == hi;
+        if (endLo) detail::blendCovered(origin[qsizetype(lo) * step], color, 127);
+        if (endHi) detail::blendCovered(origin[qsizetype(hi) * step], color, 127);
+        const int first = endLo ? from + 1 : from, last = endHi ? to - 1 : to;
+        quint32* px = origin + qsizetype(first) * step;
+        int i = first;
+#if defined(__SSE2__)
+        if (step == 1 && !opaque) {
+            const __m128i c = _mm_set1_epi32(int(color));
+            const __m128i ia = detail::bothHalves4(_mm_set1_epi32(int(255 - (color >> 24))));
+            for (; i + 3 <= last; i += 4, px += 4) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(px),
+                                 _mm_add_epi32(c, detail::byteMul4(d, ia)));
+            }
         }
+#endif
+        for (; i <= last; ++i, px += step)
+            full(*px);
         return true;
     }
     // Dashed: walk from the start pixel in the line's direction, dash by dash.

@@ -55,16 +55,16 @@ QImage makeImage(int w, int h) {
 namespace {
 
 // Qt's own rectangle union and containment are out of line; these run per drawing call.
-long long area(const QRect& r) {
+[[gnu::always_inline]] inline long long area(const QRect& r) {
     return (long long)(r.right() - r.left() + 1) * (r.bottom() - r.top() + 1);
 }
 
-QRect united(const QRect& a, const QRect& b) {
+[[gnu::always_inline]] inline QRect united(const QRect& a, const QRect& b) {
     return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
                  QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
-bool covers(const QRect& a, const QRect& b) {
+[[gnu::always_inline]] inline bool covers(const QRect& a, const QRect& b) {
     return a.left() <= b.left() && a.top() <= b.top() && a.right() >= b.right() &&
            a.bottom() >= b.bottom();
 }
@@ -84,10 +84,13 @@ void Damage::add(QRect r) {
     // and overlapping neighbours), again after each join, as the union reaches further. Thin
     // strokes across a large block stay rectangles of their own.
     constexpr long long Slack = 256; // pixels a join may add: what another copy costs about
+    long long rArea = area(r);
     for (int i = 0; i < count_;) {
         const QRect u = united(r, rects_[i]);
-        if (area(u) <= area(r) + area(rects_[i]) + Slack) {
+        const long long uArea = area(u);
+        if (uArea <= rArea + area(rects_[i]) + Slack) {
             r = u;
+            rArea = uArea;
             rects_[i] = rects_[--count_];
             i = 0;
             continue;
@@ -298,6 +301,23 @@ template <class T> void insertionSort(T* v, int n) {
             std::swap(v[j], v[j - 1]);
 }
 
+// One row's span of pixels (a multiple of 4 bytes; the two never overlap). The strips of
+// one-pixel lines are a few pixels wide, hundreds of rows tall: those are copied in line, in
+// 16-byte pieces (the last one may overlap the one before), without the library call.
+inline void copyRow(uchar* d, const uchar* s, std::size_t bytes) {
+    if (bytes > 64) {
+        std::memcpy(d, s, bytes);
+    } else if (bytes >= 16) {
+        std::size_t at = 0;
+        for (; at + 16 < bytes; at += 16)
+            std::memcpy(d + at, s + at, 16);
+        std::memcpy(d + bytes - 16, s + bytes - 16, 16);
+    } else {
+        for (std::size_t at = 0; at < bytes; at += 4)
+            std::memcpy(d + at, s + at, 4);
+    }
+}
+
 } // namespace
 
 void CopyRects(Surface& dst, const Surface& src, std::span<const QRect> rects) {
@@ -354,8 +374,8 @@ void CopyRects(Surface& dst, const Surface& src, std::span<const QRect> rects) {
         for (int y = top; y < end; ++y)
             for (int i = 0; i < joined; ++i) {
                 const qsizetype from = qsizetype(spans[i].first) * 4;
-                std::memcpy(d + y * dstStride + from, s + y * srcStride + from,
-                            std::size_t(spans[i].second - spans[i].first) * 4);
+                copyRow(d + y * dstStride + from, s + y * srcStride + from,
+                        std::size_t(spans[i].second - spans[i].first) * 4);
             }
     }
     for (int i = 0; i < n; ++i)

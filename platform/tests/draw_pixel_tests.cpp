@@ -930,6 +930,8 @@ TEST(PixelLineTest, RowAndColumnLinesGiveThePaintersBytes) {
         {7, 3, 7, 35, 0xA0FFFFFFu},
         {8, 35, 8, 3, 0x5A10E0A0u},
         {3, 20, 4, 20, 0xFFFFFFFFu},   // two pixels, both ends
+        {20, 26, 24, 26, 0x80402010u}, // translucent along a row: fewer pixels than four between
+        {29, 27, 35, 27, 0x60FFFFFFu, false}, // the ends, and some over a multiple of four
         {-5, 0, 70, 0, 0xC0203040u},   // beyond both edges
         {60, -9, 60, 45, 0xFF000000u}, // beyond both edges, the last column
         {2, 15, 50, 15, 0x80FF8000u, true, DashStyle::Solid, box},

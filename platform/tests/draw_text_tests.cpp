@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
+#include <utility>
 
 namespace vgk {
 namespace {
@@ -148,6 +151,68 @@ TEST(TextTest, ChineseTextRendersInTheSubstitutedFamily) {
     }
     EXPECT_GT(ChangedPixels(s), 100);
     test::WriteSnapshot(s.image(), "draw_text_chinese");
+}
+
+// A drawing repeated pass after pass under a Keep (here smoothed text, which blends with what
+// lies under it) is put back where it would come out the same: the surface that keeps it matches,
+// pass by pass, one that draws it every time, and its damage covers every pixel the drawing
+// changed. The passes change the ground under it, its colour, its place and a pixel inside it.
+TEST(TextTest, KeptDrawingsGiveTheBytesOfDrawingThem) {
+    struct Pass {
+        ArgbColor ground, colour;
+        float x;
+        bool scribble; // a pixel inside the text written before it
+        bool putBack;  // the kept surface puts the text back
+    };
+    constexpr ArgbColor kBlue = 0xFF203060, kRed = 0xFFD62728;
+    const Pass passes[] = {
+        {kBlack, kWhite, 10, false, false}, // first: seen
+        {kBlack, kWhite, 10, false, false}, // second: its damage learnt
+        {kBlack, kWhite, 10, false, false}, // third: its pixels kept
+        {kBlack, kWhite, 10, false, true},  {kBlack, kWhite, 10, false, true},
+        {kBlue, kWhite, 10, false, false},  // another ground
+        {kBlue, kWhite, 10, false, true},   {kBlue, kRed, 10, false, false}, // another colour
+        {kBlack, kWhite, 10, false, false}, {kBlack, kWhite, 10, false, true},
+        {kBlack, kWhite, 10, true, false},  // a pixel under the text changed
+        {kBlack, kWhite, 11, false, false}, // elsewhere
+    };
+    const auto font = MakeFont("Arial", 10);
+    ASSERT_TRUE(font);
+    Surface kept(80, 40), drawn(80, 40);
+    for (std::size_t i = 0; i < std::size(passes); ++i) {
+        const Pass& p = passes[i];
+        const std::uint64_t before = Graphics::Keep::putBacks();
+        for (Surface* s : {&kept, &drawn}) {
+            Graphics g(*s);
+            g.setTextRenderingHint(TextRenderingHint::AntiAlias);
+            SolidBrush ground(p.ground), colour(p.colour), mark(kRed);
+            g.fillRectangleI(&ground, {0, 0, 80, 40});
+            if (p.scribble) g.fillRectangleI(&mark, {14, 16, 1, 1});
+            s->resetDamage();
+            const auto text = [&] {
+                g.drawString("12.5", font.get(), {p.x, 10, 0, 0}, nullptr, &colour);
+            };
+            if (s == &drawn) {
+                text();
+                continue;
+            }
+            const std::uint64_t key[] = {std::uint64_t(p.colour), std::bit_cast<std::uint32_t>(p.x)};
+            const Graphics::Keep keep(g, key);
+            if (!keep.putBack()) text();
+        }
+        EXPECT_EQ(Graphics::Keep::putBacks() - before, p.putBack ? 1u : 0u) << "pass " << i;
+        const QImage& a = std::as_const(kept).image();
+        ASSERT_EQ(a, std::as_const(drawn).image()) << "pass " << i;
+        int changed = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x) {
+                if (PixelAt(kept, x, y) == p.ground || (p.scribble && x == 14 && y == 16)) continue;
+                ++changed;
+                EXPECT_TRUE(kept.damage().holds(QRect(x, y, 1, 1)))
+                    << "pass " << i << " at " << x << "," << y;
+            }
+        EXPECT_GT(changed, 20) << "pass " << i;
+    }
 }
 
 TEST(TextTest, MeasureWithoutWidthGivesTheBoxAtTheOrigin) {

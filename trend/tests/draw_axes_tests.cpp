@@ -4,7 +4,9 @@
 #include "trend/draw_axes.h"
 #include "trend/tests/chart_fixtures.h"
 
+#include "platform/draw/draw.h"
 #include "platform/draw/trace.h"
+#include "shared/fontlist.h"
 
 #include <QTime>
 
@@ -31,6 +33,52 @@ std::vector<int> GridXs(const DrawTrace& trace) {
     for (const TraceItem* l : LinesOf(trace, GridColor))
         if (l->points[0].x() == l->points[1].x()) xs.push_back(int(l->points[0].x()));
     return xs;
+}
+
+// The slider's handles are kept as pixels from one dynamic redraw to the next and put back where
+// they would come out the same. A chart that keeps them gives, frame by frame, the bytes of one
+// that draws them (a trace on its image keeps nothing), while the moving tics pass under the
+// handles, and when the labels' colour and font change.
+TEST(TrendAxes, KeptHandlesGiveTheBytesOfDrawingThem) {
+    constexpr int Ring = 1500;
+    Chart kept, drawn;
+    for (Chart* c : {&kept, &drawn}) {
+        Trend& t = *c->t;
+        t.setExtent(400, 300);
+        t.Frame.AutoRedraw = VariantFalse;
+        t.GridMove = VariantTrue;
+        t.XLabel = VariantTrue;
+        t.XSliderVisible = VariantTrue;
+        t.put_VarNum(1);
+        t.put_bufferSize(Ring);
+        t.UpdateLayout();
+        for (int i = 0; i < Ring; ++i)
+            t.AddY(0, std::sin(i / 40.0));
+        t.XMax = t.GetMaxLastX();
+        t.XMin = t.XMax - (Ring - 1);
+        t.XDisplayMax = t.XMax;
+        t.XDisplayMin = t.XMin;
+        t.UpdateXSliderThumb();
+        t.RedrawAll();
+    }
+    DrawTrace trace;
+    drawn->Image().setTrace(&trace);
+    const std::uint64_t before = Graphics::Keep::putBacks();
+    for (int f = 0; f < 120; ++f) {
+        for (Chart* c : {&kept, &drawn}) {
+            Trend& t = *c->t;
+            if (f == 40) t.XLabelColor = ArgbColor(0xFFC02020u);
+            if (f == 80) FontEntry(t.Fonts, t.XFontID)->put_Size(11);
+            t.AddY(0, std::sin((Ring + f) / 40.0));
+            t.vgkRedrawDynamic();
+        }
+        trace.clear();
+        ASSERT_TRUE(std::as_const(*kept.t).Image().image() == std::as_const(*drawn.t).Image().image())
+            << "frame " << f;
+    }
+    drawn->Image().setTrace(nullptr);
+    // Most frames put back the two handles.
+    EXPECT_GT(Graphics::Keep::putBacks() - before, 150u);
 }
 
 TEST(TrendAxes, GetXAxisByValueMapsTheDisplayedRange) {
