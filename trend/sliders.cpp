@@ -6,10 +6,8 @@
 #include "platform/runtime/convert.h"
 #include "shared/gdip.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace vgk::trend {
 
@@ -295,18 +293,7 @@ void Trend::DrawSliderHandle(Graphics& g, std::int32_t shape, const RectI& r) {
         return;
     const int X = r.X, Y = r.Y, W = r.Width, H = r.Height;
     std::array<PointI, 5> corners{};
-    // At most three lines of each shade (no allocation: the handles are drawn on every pass).
-    struct Lines {
-        std::array<Line, 3> line{};
-        std::size_t n = 0;
-        Lines& operator=(std::initializer_list<Line> l) {
-            n = std::min(l.size(), line.size());
-            std::copy_n(l.begin(), n, line.begin());
-            return *this;
-        }
-        const Line* begin() const { return line.data(); }
-        const Line* end() const { return line.data() + n; }
-    } dark, white;
+    std::vector<Line> dark, white;
     switch (shape) {
     case PointUp:
         corners = {{{X, Y + H - 1}, {X, Y + 3}, {X + 3, Y}, {X + W, Y + 3}, {X + W, Y + H - 1}}};

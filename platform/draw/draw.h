@@ -466,10 +466,8 @@ private:
     // margin pixels, cut to the clip's bounds; a rectangle that is not finite counts the whole
     // clip.
     void damageDevice(const QRectF& device, double margin);
-    // Whether drawing within `device` grown by margin pixels may touch a pixel of the surface
-    // inside the clip (a rectangle that is not finite may).
-    bool reaches(const QRectF& device, double margin) const;
-    // damageDevice and then reaches, in one.
+    // damageDevice, and whether drawing within `device` grown by margin pixels may touch a pixel
+    // of the surface inside the clip (a rectangle that is not finite may; on other devices, always).
     bool damageReaching(const QRectF& device, double margin);
     void damageClip();
     QRect clipBounds() const;

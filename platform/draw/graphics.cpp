@@ -545,27 +545,16 @@ void Graphics::damageClip() {
 }
 
 void Graphics::damageDevice(const QRectF& device, double margin) {
-    const QRect limit = clipBounds();
-    if (limit.isEmpty()) return;
-    surface_.addDamage(touchedPixels(device, margin, limit).value_or(limit));
+    damageReaching(device, margin);
 }
 
 bool Graphics::damageReaching(const QRectF& device, double margin) {
-    // damageDevice, then reaches, with the clip's bounds and the touched pixels found once.
+    // On other devices (a printer's page) every drawing goes to the painter, whatever the clip.
     const QRect limit = clipBounds();
     if (limit.isEmpty()) return !surface_.isImage();
     const std::optional<QRect> touched = touchedPixels(device, margin, limit);
     surface_.addDamage(touched.value_or(limit));
     return !surface_.isImage() || !touched || !touched->isEmpty();
-}
-
-bool Graphics::reaches(const QRectF& device, double margin) const {
-    // Other devices (a printer's page) are left to the painter.
-    if (!surface_.isImage()) return true;
-    const QRect limit = clipBounds();
-    if (limit.isEmpty()) return false;
-    const std::optional<QRect> touched = touchedPixels(device, margin, limit);
-    return !touched || !touched->isEmpty();
 }
 
 // ---- Kept drawings ---------------------------------------------------------------------------
