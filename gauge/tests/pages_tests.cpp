@@ -2,7 +2,8 @@
 // property of its type; the pages in the Gauge's tab order; the panel page's number fields and
 // places in hundredths; the band page's pairs, guarded and plain alphas and picture; the pointer
 // page's shape list that follows the type; the tic page's numbers, line count and guarded
-// alphas; snapshots of every page.
+// alphas; the panel, band and tic pages' controls, labels and frames at their places, none
+// overlapping, none cut, none past its container's edge; snapshots of every page.
 #include "gauge/element_pages.h"
 #include "gauge/gauge.h"
 #include "platform/runtime/convert.h"
@@ -16,9 +17,15 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
 
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +50,73 @@ QStringList Items(const ComboBox& box) {
 
 std::uint32_t Bits(const Variant& v) {
     return std::uint32_t(CLng(v));
+}
+
+// A place in twips: left, top, width, height from the container's corner.
+struct At {
+    const char* name;
+    int left, top, width, height;
+};
+
+// The page's controls: those on the page itself and those in its frames, each with its
+// container's extent in pixels (the page's own 6300 x 4830 twips, or the frame's size).
+std::vector<std::pair<QWidget*, QRect>> ControlsOf(const PropertyPage& page) {
+    std::vector<std::pair<QWidget*, QRect>> all;
+    const QRect surface(0, 0, 6300 / 15, 4830 / 15);
+    const auto add = [&](QWidget* parent, const QRect& extent) {
+        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+                all.emplace_back(w, extent);
+    };
+    add(page.widget(), surface);
+    for (QGroupBox* frame : page.widget()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        add(frame, QRect(QPoint(0, 0), frame->size()));
+    return all;
+}
+
+// Every control of the page stands at its place in `places` (twips at 15 to a pixel, within a
+// pixel for the rounding), and every control is in the table; each lies inside its container,
+// overlaps none of the others there but the pairs in `overlapping`, and a label or check box
+// shows its whole text.
+void ExpectAtPlaces(const pages::ChartPage& page, const std::vector<At>& places,
+                    const std::set<std::pair<QString, QString>>& overlapping = {}) {
+    std::set<QString> listed;
+    for (const At& a : places) {
+        const QString name = QString::fromLatin1(a.name);
+        listed.insert(name);
+        const FormControl* c = page.find(name);
+        ASSERT_NE(c, nullptr) << a.name;
+        const QRect g = c->widget()->geometry();
+        const int want[] = {a.left, a.top, a.width, a.height};
+        const int got[] = {g.x(), g.y(), g.width(), g.height()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LE(std::abs(got[i] * 15 - want[i]), 15)
+                << a.name << " [" << i << "]: " << got[i] * 15 << " twips, not " << want[i];
+    }
+    const auto controls = ControlsOf(page);
+    for (const auto& [w, extent] : controls) {
+        const QString name = w->objectName();
+        EXPECT_TRUE(listed.count(name)) << name.toStdString() << " has no place of its own";
+        EXPECT_TRUE(extent.contains(w->geometry())) << name.toStdString() << " crosses the edge";
+        if (const auto* label = qobject_cast<QLabel*>(w)) {
+            const QFontMetrics metrics(label->font());
+            EXPECT_LT(metrics.boundingRect(label->text()).right(), w->width())
+                << name.toStdString() << " cuts its text";
+            EXPECT_LE(metrics.height(), w->height()) << name.toStdString();
+        }
+        if (const auto* box = qobject_cast<QCheckBox*>(w)) {
+            EXPECT_LE(box->sizeHint().width(), w->width()) << name.toStdString() << " cuts its text";
+        }
+        for (const auto& [other, otherExtent] : controls) {
+            const QString otherName = other->objectName();
+            if (other == w || other->parentWidget() != w->parentWidget() || otherName < name)
+                continue;
+            const bool allowed =
+                overlapping.count({name, otherName}) || overlapping.count({otherName, name});
+            EXPECT_EQ(w->geometry().intersects(other->geometry()), allowed)
+                << name.toStdString() << " and " << otherName.toStdString();
+        }
+    }
 }
 
 } // namespace
@@ -364,6 +438,157 @@ TEST_F(GaugePageTest, TicPageNumbersLineCountPairsAndGuardedAlphas) {
     EXPECT_EQ(page.text("txtTicNumberFormat").get_Text(), QString());
     EXPECT_EQ(page.text("txtTicLineOuter").get_Text(), QStringLiteral("0.00"));
     EXPECT_EQ(page.list("cmbTicGradientMode").get_Text(), QStringLiteral("0-无"));
+}
+
+TEST_F(GaugePageTest, PanelPageAtItsPlacesWithTheBarsLeftOfTheirTexts) {
+    ExpectAtPlaces(Open<gauge::pagePanel>(),
+                   {
+                       {"vscPanelNumCaption", 540, 420, 495, 210},
+                       {"lblPanelNum", 1035, 375, 435, 300},
+                       {"vscPanelNum", 1470, 360, 330, 300},
+                       {"cmbPanelIDCaption", 540, 795, 495, 210},
+                       {"cmbPanelID", 1035, 735, 1050, 330},
+                       {"txtPanelMaxCaption", 2330, 420, 660, 210},
+                       {"txtPanelMax", 3195, 375, 615, 315},
+                       {"txtPanelMinCaption", 2330, 795, 660, 210},
+                       {"txtPanelMin", 3195, 750, 615, 315},
+                       {"cmbPanelOrientationCaption", 2330, 1185, 825, 210},
+                       {"cmbPanelOrientation", 3195, 1125, 1155, 330},
+                       {"cmbPanelDirectionCaption", 2330, 1560, 825, 210},
+                       {"cmbPanelDirection", 3195, 1500, 1155, 330},
+                       {"hscPanelStartCaption", 2330, 1935, 825, 210},
+                       {"hscPanelStart", 3195, 1890, 1140, 300},
+                       {"txtPanelStart", 4335, 1890, 435, 315},
+                       {"hscPanelStopCaption", 2330, 2310, 825, 210},
+                       {"hscPanelStop", 3195, 2265, 1140, 300},
+                       {"txtPanelStop", 4335, 2265, 435, 315},
+                   });
+}
+
+TEST_F(GaugePageTest, BandPageAtItsPlaces) {
+    put("BandNum", Variant(std::int32_t(1)));
+    ExpectAtPlaces(Open<pageBand>(),
+                   {
+                       {"vscBandNumCaption", 400, 420, 495, 210},
+                       {"lblBandNum", 1290, 375, 435, 300},
+                       {"vscBandNum", 1725, 360, 330, 300},
+                       {"cmbBandIDCaption", 400, 780, 495, 210},
+                       {"cmbBandID", 1290, 720, 1050, 330},
+                       {"cmbBandPanelIDCaption", 400, 1155, 825, 210},
+                       {"cmbBandPanelID", 1290, 1095, 1050, 330},
+                       {"vscBandInnerCaption", 2625, 420, 660, 210},
+                       {"txtBandInner", 3345, 375, 435, 315},
+                       {"vscBandInner", 3780, 375, 330, 300},
+                       {"vscBandOuterCaption", 2625, 780, 660, 210},
+                       {"txtBandOuter", 3345, 735, 435, 315},
+                       {"vscBandOuter", 3780, 720, 330, 300},
+                       {"txtBandStartCaption", 4380, 420, 660, 210},
+                       {"txtBandStart", 5100, 375, 735, 315},
+                       {"txtBandStopCaption", 4380, 780, 660, 210},
+                       {"txtBandStop", 5100, 735, 750, 315},
+                       {"cmbBandShapeCaption", 2790, 1155, 495, 210},
+                       {"cmbBandShape", 3345, 1095, 1050, 330},
+                       {"cmdBandFillStartColorCaption", 400, 1710, 1155, 210},
+                       {"cmdBandFillStartColor", 1635, 1650, 375, 330},
+                       {"txtBandFillStartColorAlphaCaption", 2160, 1695, 660, 210},
+                       {"txtBandFillStartColorAlpha", 2880, 1650, 435, 315},
+                       {"vscBandFillStartColorAlpha", 3315, 1650, 330, 300},
+                       {"cmdBandFillEndColorCaption", 400, 2070, 1155, 210},
+                       {"cmdBandFillEndColor", 1635, 2010, 375, 330},
+                       {"txtBandFillEndColorAlphaCaption", 2160, 2055, 660, 210},
+                       {"txtBandFillEndColorAlpha", 2880, 2010, 435, 315},
+                       {"vscBandFillEndColorAlpha", 3315, 2010, 330, 300},
+                       {"cmbBandGradientModeCaption", 400, 2430, 825, 210},
+                       {"cmbBandGradientMode", 1635, 2370, 1425, 330},
+                       {"cmdBandPicture", 390, 2715, 1740, 330},
+                       {"cmdBandBorderColorCaption", 400, 3330, 825, 210},
+                       {"cmdBandBorderColor", 1275, 3270, 375, 330},
+                       {"vscBandBorderWidthCaption", 400, 3690, 825, 210},
+                       {"txtBandBorderWidth", 1275, 3645, 435, 315},
+                       {"vscBandBorderWidth", 1710, 3645, 330, 300},
+                       {"vscBandShadowWidthCaption", 400, 4050, 825, 210},
+                       {"txtBandShadowWidth", 1275, 4005, 435, 315},
+                       {"vscBandShadowWidth", 1710, 4005, 330, 300},
+                   });
+}
+
+TEST_F(GaugePageTest, TicPageAtItsPlacesWithTheNumbersInTheirFrame) {
+    pages::ChartPage& page = Open<gauge::pageTic>();
+    // The shadow width's text box and bar, placed 15 twips over each other, share a pixel column.
+    ExpectAtPlaces(page,
+                   {
+                       {"vscTicNumCaption", 300, 315, 495, 210},
+                       {"lblTicNum", 810, 270, 435, 300},
+                       {"vscTicNum", 1245, 255, 330, 300},
+                       {"cmbTicIDCaption", 300, 660, 495, 210},
+                       {"cmbTicID", 810, 600, 1050, 330},
+                       {"cmbTicPanelIDCaption", 300, 1020, 495, 210},
+                       {"cmbTicPanelID", 810, 960, 1050, 330},
+                       {"txtTicMaxNumberCaption", 2250, 315, 660, 210},
+                       {"txtTicMaxNumber", 3105, 270, 765, 315},
+                       {"txtTicMinNumberCaption", 2250, 660, 660, 210},
+                       {"txtTicMinNumber", 3105, 615, 765, 315},
+                       {"txtTicStartCaption", 4160, 300, 660, 210},
+                       {"txtTicStart", 4860, 255, 765, 315},
+                       {"txtTicStopCaption", 4160, 645, 660, 210},
+                       {"txtTicStop", 4860, 600, 765, 315},
+                       {"vscTicLineNumCaption", 2250, 1005, 825, 210},
+                       {"lblTicLineNum", 3105, 960, 435, 300},
+                       {"vscTicLineNum", 3540, 945, 330, 300},
+                       {"cmbTicLineShapeCaption", 300, 1500, 495, 210},
+                       {"cmbTicLineShape", 810, 1440, 1065, 330},
+                       {"vscTicLineWidthCaption", 300, 1875, 495, 210},
+                       {"txtTicLineWidth", 810, 1830, 435, 315},
+                       {"vscTicLineWidth", 1245, 1830, 330, 300},
+                       {"vscTicLineInnerCaption", 2250, 1500, 660, 210},
+                       {"txtTicLineInner", 3105, 1455, 435, 315},
+                       {"vscTicLineInner", 3540, 1455, 330, 300},
+                       {"vscTicLineOuterCaption", 2250, 1860, 660, 210},
+                       {"txtTicLineOuter", 3105, 1815, 435, 315},
+                       {"vscTicLineOuter", 3540, 1800, 330, 300},
+                       {"vscTicMajorNumCaption", 4160, 1485, 825, 210},
+                       {"txtTicMajorNum", 5040, 1440, 435, 315},
+                       {"vscTicMajorNum", 5475, 1440, 330, 300},
+                       {"chkTicMajorVisible", 4185, 1845, 1500, 255},
+                       {"cmdTicFillStartColorCaption", 300, 2385, 1155, 210},
+                       {"cmdTicFillStartColor", 1500, 2325, 375, 330},
+                       {"txtTicFillStartColorAlphaCaption", 1965, 2370, 645, 210},
+                       {"txtTicFillStartColorAlpha", 2610, 2325, 435, 315},
+                       {"vscTicFillStartColorAlpha", 3045, 2325, 330, 300},
+                       {"cmdTicFillEndColorCaption", 300, 2760, 1155, 210},
+                       {"cmdTicFillEndColor", 1500, 2700, 375, 330},
+                       {"txtTicFillEndColorAlphaCaption", 1965, 2745, 645, 210},
+                       {"txtTicFillEndColorAlpha", 2610, 2700, 435, 315},
+                       {"vscTicFillEndColorAlpha", 3045, 2700, 330, 300},
+                       {"cmbTicGradientModeCaption", 3830, 2385, 825, 210},
+                       {"cmbTicGradientMode", 4680, 2325, 1305, 330},
+                       {"vscTicShadowWidthCaption", 3830, 2760, 825, 210},
+                       {"txtTicShadowWidth", 4680, 2715, 435, 315},
+                       {"vscTicShadowWidth", 5100, 2715, 330, 300},
+                       {"cmdTicBorderColorCaption", 300, 3135, 825, 210},
+                       {"cmdTicBorderColor", 1500, 3075, 375, 330},
+                       {"vscTicBorderWidthCaption", 3830, 3150, 825, 210},
+                       {"txtTicBorderWidth", 4680, 3105, 435, 315},
+                       {"vscTicBorderWidth", 5115, 3105, 330, 300},
+                       {"fraHandOtherSets(3)", 270, 3480, 5745, 1065},
+                       {"vscTicNumberPositionCaption", 135, 285, 495, 210},
+                       {"txtTicNumberPosition", 630, 240, 435, 315},
+                       {"vscTicNumberPosition", 1065, 240, 330, 300},
+                       {"vscTicNumberFontIDCaption", 1775, 300, 825, 210},
+                       {"lblTicNumberFontID", 2625, 255, 435, 300},
+                       {"vscTicNumberFontID", 3060, 255, 330, 300},
+                       {"chkTicNumerical", 3810, 285, 1125, 255},
+                       {"cmdTicNumberColorCaption", 135, 660, 495, 210},
+                       {"cmdTicNumberColor", 630, 600, 375, 330},
+                       {"txtTicNumberFormatCaption", 1775, 645, 495, 210},
+                       {"txtTicNumberFormat", 2625, 600, 780, 315},
+                   },
+                   {{QStringLiteral("txtTicShadowWidth"), QStringLiteral("vscTicShadowWidth")}});
+    // The numbers' controls stand in the frame, placed from its corner.
+    const QWidget* frame = page.frame(QStringLiteral("fraHandOtherSets(3)")).widget();
+    for (const char* name : {"txtTicNumberPosition", "lblTicNumberFontID", "chkTicNumerical",
+                             "cmdTicNumberColor", "txtTicNumberFormat"})
+        EXPECT_EQ(page.find(QString::fromLatin1(name))->widget()->parentWidget(), frame) << name;
 }
 
 TEST_F(GaugePageTest, SnapshotsOfThePagesForAPersonToLookAt) {
