@@ -105,7 +105,8 @@ void ExpectAtPlaces(const pages::ChartPage& page, const std::vector<At>& places,
             EXPECT_LE(metrics.height(), w->height()) << name.toStdString();
         }
         if (const auto* box = qobject_cast<QCheckBox*>(w)) {
-            EXPECT_LE(box->sizeHint().width(), w->width()) << name.toStdString() << " cuts its text";
+            EXPECT_LE(box->sizeHint().width(), w->width())
+                << name.toStdString() << " cuts its text";
         }
         for (const auto& [other, otherExtent] : controls) {
             const QString otherName = other->objectName();
