@@ -28,7 +28,8 @@ public:
     void ShowHandFrame(int index);
 };
 
-// pageBackGround ("背景") of the Meter: the shared background page with chkAutoResize.
+// pageBackGround ("背景") of the Meter: the shared background page with chkAutoResize, on the
+// element pages' surface and font, every control at its own place.
 class pageBackGround : public vgk::pageBackGround {
 public:
     pageBackGround();

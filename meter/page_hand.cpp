@@ -3,6 +3,8 @@
 // at a time.
 #include "meter/element_pages.h"
 
+#include <QFont>
+
 namespace vgk::meter {
 
 using namespace pages;
@@ -276,7 +278,58 @@ pageBackGround::pageBackGround()
     : chkAutoResize(widget(), QStringLiteral("chkAutoResize"),
                     QStringLiteral("随控件大小自动调整")) {
     widget()->resize(ElementPageWidth / 15, ElementPageHeight / 15);
-    chkAutoResize.Move(870, 4455, 1920, 255);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(ElementPageFontPoints);
+    widget()->setFont(font);
+    cmdBackPicture.setFont(QStringLiteral("Arial"), 9, true);
+    // Every control at its own place, those in a frame from the frame's corner.
+    const struct {
+        FormControl* control;
+        int left, top, width, height;
+    } places[] = {
+        {&fraBack, 870, 240, 4515, 1125},
+        {&lblBackFillStartColorCaption, 135, 300, 1155, 210},
+        {&cmdBackFillStartColor, 1365, 240, 375, 330},
+        {&lblBackFillEndColorCaption, 150, 720, 1155, 210},
+        {&cmdBackFillEndColor, 1365, 660, 375, 330},
+        {&lblBackGradientModeCaption, 2385, 300, 825, 210},
+        {&cmbBackGradientMode, 3240, 240, 1155, 330},
+        {&cmdBackPicture, 2385, 660, 1995, 330},
+        {&chkBackTransparent, 135, 1110, 1755, 255},
+        {&fraBorder, 870, 1425, 4515, 2535},
+        {&lblOutLineWidthCaption, 150, 285, 990, 210},
+        {&lblOutLineWidth, 1290, 240, 435, 300},
+        {&vscOutLineWidth, 1725, 240, 330, 300},
+        {&lblInLineWidthCaption, 165, 630, 990, 210},
+        {&lblInLineWidth, 1290, 585, 435, 300},
+        {&vscInLineWidth, 1725, 585, 330, 300},
+        {&lblBorderWidthCaption, 150, 975, 825, 210},
+        {&lblBorderWidth, 1290, 930, 435, 300},
+        {&vscBorderWidth, 1725, 930, 330, 300},
+        {&lblBorderLightCaption, 150, 1350, 495, 210},
+        {&cmdBorderLight, 1305, 1290, 375, 330},
+        {&lblBorderShadowCaption, 150, 1740, 660, 210},
+        {&cmdBorderShadow, 1305, 1680, 375, 330},
+        {&lblBorderColorCaption, 150, 2130, 825, 210},
+        {&cmdBorderColor, 1305, 2070, 375, 330},
+        {&lblOutLineStyleCaption, 2190, 300, 825, 210},
+        {&cmbOutLineStyle, 3240, 240, 1155, 330},
+        {&lblInLineStyleCaption, 2190, 765, 825, 210},
+        {&cmbInLineStyle, 3240, 705, 1155, 330},
+        {&lblBorderShapeCaption, 2190, 1215, 495, 210},
+        {&cmbBorderShape, 3240, 1155, 1155, 330},
+        {&lblBorderModeCaption, 2190, 1680, 825, 210},
+        {&cmbBorderMode, 3240, 1620, 1155, 330},
+        {&lblBorderGradientModeCaption, 2190, 2130, 825, 210},
+        {&cmbBorderGradientMode, 3255, 2070, 1155, 330},
+        {&lblGraphicSmoothCaption, 870, 4080, 825, 210},
+        {&cmbGraphicSmooth, 1740, 4050, 1155, 330},
+        {&lblEffectCaption, 3615, 4065, 495, 210},
+        {&cmbEffect, 4140, 4050, 1155, 330},
+        {&chkAutoResize, 870, 4455, 1920, 255},
+    };
+    for (const auto& p : places)
+        p.control->Move(p.left, p.top, p.width, p.height);
     chkAutoResize.Click = [this] {
         if (!PageReady) return;
         SelectedControls(0).putProperty(QStringLiteral("AutoResize"),

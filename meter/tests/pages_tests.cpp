@@ -1,7 +1,8 @@
 // The Meter's element pages in a property sheet on a hosted Meter: every field names a Meter
 // property of its type; the kit's kinds as the pages use them (pairs, hundredths, colour and
 // alpha, spinners, count and index lists); the hand page's frames; the background page's
-// AutoResize; the sheet's pages in tab order; snapshots of every page.
+// AutoResize; the sheet's pages in tab order; each page's controls, labels and frames at their
+// places, none over another, across an edge or too small for its text; snapshots of every page.
 #include "meter/element_pages.h"
 #include "meter/meter.h"
 #include "meter/page_library.h"
@@ -15,9 +16,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 using namespace vgk;
 using namespace vgk::meter;
@@ -32,6 +39,73 @@ class MeterPageTest : public test::PageSheetTest<Meter, pagePanel, pageTic, page
 protected:
     std::shared_ptr<Meter>& meter = control;
 };
+
+// A control's place in twips from the page's table: left, top, width, height.
+struct At {
+    const QWidget* widget;
+    int left, top, width, height;
+};
+
+// Each widget stands at its place at 15 twips a pixel, within a pixel for the rounding.
+void ExpectPlaces(const std::vector<At>& table) {
+    for (const At& a : table) {
+        ASSERT_NE(a.widget, nullptr) << "a control of the table is missing";
+        const QRect g = a.widget->geometry();
+        const std::string name = a.widget->objectName().toStdString();
+        EXPECT_NEAR(g.x() * 15, a.left, 15) << name;
+        EXPECT_NEAR(g.y() * 15, a.top, 15) << name;
+        EXPECT_NEAR(g.width() * 15, a.width, 15) << name;
+        EXPECT_NEAR(g.height() * 15, a.height, 15) << name;
+    }
+}
+
+// The named controls of an element page at their places.
+std::vector<At> Named(const pages::ChartPage& page, const std::vector<pages::Place>& table) {
+    std::vector<At> out;
+    for (const pages::Place& p : table) {
+        const FormControl* c = page.find(QString::fromLatin1(p.name));
+        EXPECT_NE(c, nullptr) << p.name;
+        out.push_back({c ? c->widget() : nullptr, p.left, p.top, p.width, p.height});
+    }
+    return out;
+}
+
+// On the page and in each of its frames: no shown control overlaps another (but the pairs the
+// form itself lays over each other), none crosses its container's edge, and no label or check
+// box is too small for its text.
+void ExpectLaidOutCleanly(QWidget* page,
+                          const std::set<std::pair<QString, QString>>& overlaps = {}) {
+    std::vector<QWidget*> containers{page};
+    for (QGroupBox* frame : page->findChildren<QGroupBox*>())
+        containers.push_back(frame);
+    for (QWidget* container : containers) {
+        std::vector<QWidget*> shown;
+        for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) shown.push_back(w);
+        const QRect inside(QPoint(0, 0), container->size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QWidget* a = shown[i];
+            const std::string name = a->objectName().toStdString();
+            EXPECT_TRUE(inside.contains(a->geometry()))
+                << name << " crosses the edge of " << container->objectName().toStdString();
+            if (const auto* label = qobject_cast<const QLabel*>(a)) {
+                const QRect ink = label->fontMetrics().boundingRect(label->text());
+                EXPECT_LE(ink.width(), label->width()) << name << " cuts its text";
+                EXPECT_LE(ink.height(), label->height()) << name << " cuts its text";
+            }
+            if (const auto* box = qobject_cast<const QCheckBox*>(a))
+                EXPECT_LE(box->sizeHint().width(), box->width()) << name << " cuts its text";
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const QWidget* b = shown[j];
+                if (overlaps.count({a->objectName(), b->objectName()}) ||
+                    overlaps.count({b->objectName(), a->objectName()}))
+                    continue;
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << name << " overlaps " << b->objectName().toStdString();
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -258,4 +332,239 @@ TEST_F(MeterPageTest, SnapshotsOfThePagesForAPersonToLookAt) {
         hand.ShowHandFrame(i);
         shot(hand, QByteArray("meter_page_hand_" + QByteArray::number(i)).constData());
     }
+}
+
+// ---- the pages at their places ----------------------------------------------------------------
+
+TEST_F(MeterPageTest, PanelPageAtItsPlaces) {
+    pagePanel& page = Open<pagePanel>();
+    const std::vector<pages::Place> places{
+        {"lblPanelNum", 1035, 375, 435, 300},
+        {"vscPanelNum", 1470, 360, 330, 300},
+        {"vscPanelNumCaption", 540, 420, 495, 210},
+        {"cmbPanelID", 1035, 735, 1050, 330},
+        {"cmbPanelIDCaption", 540, 795, 495, 210},
+        {"txtPanelLeft", 3000, 345, 435, 315},
+        {"vscPanelLeft", 3435, 345, 330, 300},
+        {"vscPanelLeftCaption", 2510, 390, 435, 210},
+        {"txtPanelTop", 3000, 705, 435, 315},
+        {"vscPanelTop", 3435, 690, 330, 300},
+        {"txtPanelWidth", 3000, 1065, 435, 315},
+        {"vscPanelWidth", 3435, 1065, 330, 300},
+        {"txtPanelHeight", 3000, 1425, 435, 315},
+        {"vscPanelHeight", 3435, 1425, 330, 300},
+        {"vscPanelHeightCaption", 2510, 1470, 480, 210},
+        {"txtPanelOriginX", 4800, 345, 435, 315},
+        {"vscPanelOriginX", 5235, 345, 330, 300},
+        {"vscPanelOriginXCaption", 4160, 390, 600, 210},
+        {"txtPanelOriginY", 4800, 705, 435, 315},
+        {"vscPanelOriginY", 5235, 705, 330, 300},
+        {"cmbPanelEffect", 4800, 1065, 1035, 330},
+        {"cmbPanelEffectCaption", 4160, 1125, 495, 210},
+        {"chkPanelVisible", 4185, 1455, 1020, 255},
+        {"cmdPanelFillStartColor", 1725, 1890, 375, 330},
+        {"cmdPanelFillStartColorCaption", 525, 1950, 1155, 210},
+        {"txtPanelFillStartColorAlpha", 2820, 1890, 435, 315},
+        {"txtPanelFillStartColorAlphaCaption", 2160, 1935, 660, 210},
+        {"vscPanelFillStartColorAlpha", 3255, 1890, 330, 300},
+        {"cmdPanelFillEndColor", 1725, 2265, 375, 330},
+        {"txtPanelFillEndColorAlpha", 2820, 2265, 435, 315},
+        {"vscPanelFillEndColorAlpha", 3255, 2265, 330, 300},
+        {"cmbPanelGradientMode", 4530, 1875, 1305, 330},
+        {"cmbPanelGradientModeCaption", 3690, 1935, 825, 210},
+        {"cmdPanelPicture", 3690, 2250, 2130, 330},
+        // The border frame and its controls, from the frame's corner.
+        {"fraPanelBorder", 420, 2700, 5415, 1830},
+        {"cmbPanelBorderShape", 1005, 255, 1155, 330},
+        {"cmbPanelBorderShapeCaption", 150, 315, 495, 210},
+        {"cmbPanelBorderMode", 1005, 615, 1155, 330},
+        {"cmbPanelBorderGradientMode", 1005, 975, 1155, 330},
+        {"lblPanelBorderOuterWidth", 3570, 255, 435, 300},
+        {"vscPanelBorderOuterWidth", 4005, 255, 330, 300},
+        {"vscPanelBorderOuterWidthCaption", 2370, 300, 660, 210},
+        {"lblPanelBorderInnerWidth", 3570, 615, 435, 300},
+        {"vscPanelBorderInnerWidth", 4005, 615, 330, 300},
+        {"cmdPanelBorderFillStartColor", 3570, 975, 375, 330},
+        {"cmdPanelBorderFillEndColor", 3570, 1365, 375, 330},
+        {"cmdPanelBorderFillEndColorCaption", 2370, 1425, 1155, 210},
+    };
+    ExpectPlaces(Named(page, places));
+    EXPECT_EQ(page.frame("fraPanelBorder").widget(),
+              page.find("cmbPanelBorderMode")->widget()->parentWidget());
+    ExpectLaidOutCleanly(page.widget());
+    // Placed anew, the pairs still drive each other.
+    Release(page.bar("vscPanelLeft"), 12);
+    EXPECT_EQ(page.text("txtPanelLeft").get_Text(), QStringLiteral("12"));
+    EXPECT_EQ(CLng(get("PanelLeft")), 12);
+}
+
+TEST_F(MeterPageTest, TicPageAtItsPlacesWithTheLineRadiusBarBeforeItsText) {
+    pageTic& page = Open<pageTic>();
+    const std::vector<pages::Place> places{
+        {"vscTicNum", 1245, 255, 330, 300},
+        {"lblTicNum", 810, 270, 435, 300},
+        {"vscTicNumCaption", 300, 315, 495, 210},
+        {"cmbTicID", 810, 600, 1050, 330},
+        {"cmbTicPanelID", 810, 960, 1050, 330},
+        {"cmbTicPanelIDCaption", 300, 1020, 495, 210},
+        {"txtTicMaxNumber", 2955, 270, 1140, 315},
+        {"txtTicMaxNumberCaption", 2250, 315, 660, 210},
+        {"txtTicMinNumber", 2955, 615, 1140, 315},
+        {"cmbTicDirection", 2955, 960, 1155, 330},
+        {"txtTicStartAngle", 5205, 255, 435, 315},
+        {"vscTicStartAngle", 5640, 255, 330, 300},
+        {"vscTicStartAngleCaption", 4335, 300, 825, 210},
+        {"txtTicSpanAngle", 5205, 600, 435, 315},
+        {"vscTicSpanAngle", 5640, 600, 330, 300},
+        {"lblTicLineNum", 5205, 945, 435, 300},
+        {"vscTicLineNum", 5640, 930, 330, 300},
+        {"cmbTicShape", 810, 1440, 1080, 330},
+        {"txtTicLineWidth", 2955, 1455, 435, 315},
+        {"vscTicLineWidth", 3390, 1455, 330, 300},
+        {"txtTicMajorNum", 5205, 1440, 435, 315},
+        {"vscTicMajorNum", 5640, 1440, 330, 300},
+        {"hscTicLineRadius", 810, 1815, 675, 300},
+        {"txtTicLineRadius", 1455, 1815, 435, 315},
+        {"hscTicLineRadiusCaption", 300, 1860, 495, 210},
+        {"txtTicLineLength", 2955, 1815, 435, 315},
+        {"vscTicLineLength", 3390, 1815, 330, 300},
+        {"chkTicMajorVisible", 4365, 1845, 1500, 255},
+        {"cmdTicFillStartColor", 1500, 2325, 375, 330},
+        {"txtTicFillStartColorAlpha", 2610, 2325, 435, 315},
+        {"txtTicFillStartColorAlphaCaption", 1965, 2370, 645, 210},
+        {"vscTicFillStartColorAlpha", 3045, 2325, 330, 300},
+        {"cmdTicFillEndColor", 1500, 2700, 375, 330},
+        {"txtTicFillEndColorAlpha", 2610, 2700, 435, 315},
+        {"vscTicFillEndColorAlpha", 3045, 2700, 330, 300},
+        {"cmbTicGradientMode", 4680, 2325, 1305, 330},
+        {"cmbTicGradientModeCaption", 3830, 2385, 825, 210},
+        {"txtTicShadowWidth", 4680, 2715, 435, 315},
+        {"vscTicShadowWidth", 5115, 2700, 330, 300},
+        {"cmdTicBorderColor", 1500, 3075, 375, 330},
+        {"cmdTicBorderColorCaption", 300, 3135, 825, 210},
+        {"txtTicBorderWidth", 4680, 3105, 435, 315},
+        {"vscTicBorderWidth", 5115, 3105, 330, 300},
+        // The numbers' frame and its controls, from the frame's corner.
+        {"fraTicNumber", 270, 3480, 5745, 1065},
+        {"txtTicNumberRadius", 630, 240, 435, 315},
+        {"vscTicNumberRadius", 1065, 240, 330, 300},
+        {"vscTicNumberRadiusCaption", 135, 285, 495, 210},
+        {"lblTicNumberFontID", 2625, 255, 435, 300},
+        {"vscTicNumberFontID", 3060, 255, 330, 300},
+        {"vscTicNumberFontIDCaption", 1775, 300, 825, 210},
+        {"txtTicNumberFormat", 2625, 600, 780, 315},
+        {"cmdTicNumberColor", 630, 600, 375, 330},
+        {"chkTicNumerical", 3810, 285, 1125, 255},
+        {"chkTicNumberRotateEnabled", 3810, 615, 1380, 255},
+    };
+    ExpectPlaces(Named(page, places));
+    EXPECT_EQ(page.frame("fraTicNumber").widget(),
+              page.find("txtTicNumberFormat")->widget()->parentWidget());
+    // The line radius bar reaches 30 twips into its text box, as the form lays them.
+    ExpectLaidOutCleanly(page.widget(), {{"hscTicLineRadius", "txtTicLineRadius"}});
+    Release(page.bar("hscTicLineRadius"), 45);
+    EXPECT_EQ(page.text("txtTicLineRadius").get_Text(), QStringLiteral("0.45"));
+    EXPECT_EQ(CDbl(get("TicLineRadius")), 0.45);
+}
+
+TEST_F(MeterPageTest, AnnularPageAtItsPlacesWithTheRadiusBarBeforeItsText) {
+    put("AnnularNum", Variant(std::int32_t(1)));
+    pageAnnular& page = Open<pageAnnular>();
+    const std::vector<pages::Place> places{
+        {"lblAnnularNum", 1290, 375, 435, 300},
+        {"vscAnnularNum", 1725, 360, 330, 300},
+        {"vscAnnularNumCaption", 400, 420, 495, 210},
+        {"cmbAnnularID", 1290, 720, 1050, 330},
+        {"cmbAnnularPanelID", 1290, 1095, 1050, 330},
+        {"cmbAnnularPanelIDCaption", 400, 1155, 825, 210},
+        {"txtAnnularStartAngle", 1290, 1590, 435, 315},
+        {"vscAnnularStartAngle", 1725, 1590, 330, 300},
+        {"txtAnnularSpanAngle", 1290, 1950, 435, 315},
+        {"vscAnnularSpanAngle", 1725, 1935, 330, 300},
+        {"txtAnnularStartWidth", 1290, 2310, 435, 315},
+        {"vscAnnularStartWidth", 1725, 2310, 330, 300},
+        {"txtAnnularEndWidth", 1290, 2670, 435, 315},
+        {"vscAnnularEndWidth", 1725, 2670, 330, 300},
+        {"vscAnnularEndWidthCaption", 400, 2715, 825, 210},
+        {"cmdAnnularFillStartColor", 3615, 1590, 375, 330},
+        {"cmdAnnularFillStartColorCaption", 2380, 1650, 1155, 210},
+        {"txtAnnularFillStartColorAlpha", 4860, 1590, 435, 315},
+        {"txtAnnularFillStartColorAlphaCaption", 4185, 1635, 660, 210},
+        {"vscAnnularFillStartColorAlpha", 5295, 1590, 330, 300},
+        {"cmdAnnularFillEndColor", 3615, 1950, 375, 330},
+        {"txtAnnularFillEndColorAlpha", 4860, 1950, 435, 315},
+        {"vscAnnularFillEndColorAlpha", 5295, 1950, 330, 300},
+        {"cmbAnnularGradientMode", 3600, 2310, 1425, 330},
+        {"hscAnnularRadius", 3600, 2670, 1020, 300},
+        {"txtAnnularRadius", 4605, 2670, 435, 315},
+        {"hscAnnularRadiusCaption", 2380, 2715, 495, 210},
+        {"cmdAnnularBorderColor", 1305, 3195, 375, 330},
+        {"txtAnnularBorderWidth", 1290, 3570, 435, 315},
+        {"vscAnnularBorderWidth", 1725, 3570, 330, 300},
+        {"txtAnnularShadowWidth", 1290, 3930, 435, 315},
+        {"vscAnnularShadowWidth", 1725, 3930, 330, 300},
+        {"vscAnnularShadowWidthCaption", 400, 3975, 825, 210},
+    };
+    ExpectPlaces(Named(page, places));
+    // The radius bar reaches 15 twips into its text box, as the form lays them.
+    ExpectLaidOutCleanly(page.widget(), {{"hscAnnularRadius", "txtAnnularRadius"}});
+    Release(page.bar("hscAnnularRadius"), 120);
+    EXPECT_EQ(page.text("txtAnnularRadius").get_Text(), QStringLiteral("1.20"));
+    EXPECT_EQ(CDbl(get("AnnularRadius")), 1.2);
+}
+
+TEST_F(MeterPageTest, BackgroundPageAtItsPlacesInArial825) {
+    meter::pageBackGround& page = Open<meter::pageBackGround>();
+    EXPECT_EQ(page.widget()->size(), QSize(420, 322)); // 6300 x 4830 twips
+    EXPECT_EQ(page.widget()->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(page.cmdBackPicture.qfont().bold());
+    EXPECT_EQ(page.cmdBackPicture.qfont().pointSizeF(), 9);
+    ExpectPlaces({
+        {page.fraBack.widget(), 870, 240, 4515, 1125},
+        {page.cmdBackFillStartColor.widget(), 1365, 240, 375, 330},
+        {page.lblBackFillStartColorCaption.widget(), 135, 300, 1155, 210},
+        {page.cmdBackFillEndColor.widget(), 1365, 660, 375, 330},
+        {page.lblBackFillEndColorCaption.widget(), 150, 720, 1155, 210},
+        {page.cmbBackGradientMode.widget(), 3240, 240, 1155, 330},
+        {page.lblBackGradientModeCaption.widget(), 2385, 300, 825, 210},
+        {page.cmdBackPicture.widget(), 2385, 660, 1995, 330},
+        {page.chkBackTransparent.widget(), 135, 1110, 1755, 255},
+        {page.fraBorder.widget(), 870, 1425, 4515, 2535},
+        {page.lblOutLineWidth.widget(), 1290, 240, 435, 300},
+        {page.vscOutLineWidth.widget(), 1725, 240, 330, 300},
+        {page.lblOutLineWidthCaption.widget(), 150, 285, 990, 210},
+        {page.lblInLineWidth.widget(), 1290, 585, 435, 300},
+        {page.vscInLineWidth.widget(), 1725, 585, 330, 300},
+        {page.lblInLineWidthCaption.widget(), 165, 630, 990, 210},
+        {page.lblBorderWidth.widget(), 1290, 930, 435, 300},
+        {page.vscBorderWidth.widget(), 1725, 930, 330, 300},
+        {page.cmdBorderLight.widget(), 1305, 1290, 375, 330},
+        {page.lblBorderLightCaption.widget(), 150, 1350, 495, 210},
+        {page.cmdBorderShadow.widget(), 1305, 1680, 375, 330},
+        {page.cmdBorderColor.widget(), 1305, 2070, 375, 330},
+        {page.lblBorderColorCaption.widget(), 150, 2130, 825, 210},
+        {page.cmbOutLineStyle.widget(), 3240, 240, 1155, 330},
+        {page.lblOutLineStyleCaption.widget(), 2190, 300, 825, 210},
+        {page.cmbInLineStyle.widget(), 3240, 705, 1155, 330},
+        {page.cmbBorderShape.widget(), 3240, 1155, 1155, 330},
+        {page.cmbBorderMode.widget(), 3240, 1620, 1155, 330},
+        {page.lblBorderModeCaption.widget(), 2190, 1680, 825, 210},
+        {page.cmbBorderGradientMode.widget(), 3255, 2070, 1155, 330},
+        {page.lblBorderGradientModeCaption.widget(), 2190, 2130, 825, 210},
+        {page.cmbGraphicSmooth.widget(), 1740, 4050, 1155, 330},
+        {page.lblGraphicSmoothCaption.widget(), 870, 4080, 825, 210},
+        {page.cmbEffect.widget(), 4140, 4050, 1155, 330},
+        {page.lblEffectCaption.widget(), 3615, 4065, 495, 210},
+        {page.chkAutoResize.widget(), 870, 4455, 1920, 255},
+    });
+    // "边框方式：" beside its list in the border frame, the right column.
+    EXPECT_EQ(page.lblBorderModeCaption.get_Caption(), QStringLiteral("边框方式："));
+    EXPECT_EQ(page.lblBorderModeCaption.widget()->parentWidget(), page.fraBorder.widget());
+    // The hidden transparency box stands past the bottom of its frame, as the form has it.
+    EXPECT_FALSE(page.chkBackTransparent.get_Visible());
+    ExpectLaidOutCleanly(page.widget());
+    // Placed anew, the width bars still show and write.
+    Release(page.vscBorderWidth, 1000);
+    EXPECT_EQ(page.lblBorderWidth.get_Caption(), QStringLiteral("1000"));
+    EXPECT_EQ(CLng(get("BorderWidth")), 1000);
 }
