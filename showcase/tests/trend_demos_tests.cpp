@@ -82,8 +82,9 @@ protected:
         QCoreApplication::processEvents();
         return app.current();
     }
+    // The chart of the Trend demo shown now (Trend1 on form 7 ... Trend4 on form 10).
     Placed chart() const {
-        return app.current()->placed(app.current()->ownButton() == 9 ? "Trend3" : "Trend4");
+        return app.current()->placed(QStringLiteral("Trend%1").arg(app.current()->ownButton() - 6));
     }
     template <class W> W* widget(const char* name) const {
         return app.current()->form().widget()->findChild<W*>(QString::fromLatin1(name));
@@ -409,6 +410,24 @@ TEST_F(TrendDemos, PointPanelShowsTheVariableAndEditsIt) {
         EXPECT_EQ(text->text(), QString::fromLatin1(wd.shown));
         EXPECT_EQ(t.num("VarPointShadowWidth"), wd.stored);
     }
+}
+
+TEST_F(TrendDemos, FirstDemoInEveryOrientationAndDirection) {
+    open(7);
+    auto* orientation = widget<QComboBox>("cmbOrientation");
+    auto* direction = widget<QComboBox>("cmbDirection");
+    ASSERT_TRUE(orientation && direction);
+    for (int o : {0, 1})
+        for (int d : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "orientation " << o << " direction " << d);
+            orientation->setCurrentIndex(o);
+            emit orientation->activated(o);
+            direction->setCurrentIndex(d);
+            emit direction->activated(d);
+            clock.advance(6000);
+            test::WriteSnapshot(picture(),
+                                QStringLiteral("trend_demos_frmTrendDemo1_%1_%2").arg(o).arg(d));
+        }
 }
 
 // Without the program's data files: the demos read none, so they open and run without a box.
