@@ -430,6 +430,34 @@ TEST_F(TrendDemos, FirstDemoInEveryOrientationAndDirection) {
         }
 }
 
+// The time demo's cursor after a click: its window stands right of and above the crossing of the
+// two cursor lines, and left of it where it would pass the control's right edge.
+TEST_F(TrendDemos, TimeDemoCursorWindowBesideTheCrossing) {
+    open(8);
+    clock.advance(60000); // a minute of samples: the whole window
+    Placed t = chart();
+    QWidget* w = t.widget();
+    const QColor windowFill = QColor::fromRgba(QRgb(std::uint32_t(t.get("CursorWindowBackFillStartColor").toLong())));
+    for (double at : {0.3, 0.6, 0.85}) {
+        SCOPED_TRACE(at);
+        const QPointF p(w->width() * at, w->height() * 0.5);
+        Press(w, p);
+        ASSERT_TRUE(t.get("CursorWindowText").toString().startsWith("X="));
+        DrawTrace trace = test::TraceOf(t.control()->Image(), [&] { t.call("vgkRedraw"); });
+        std::vector<QRectF> boxes;
+        for (const TraceItem& i : trace.items)
+            if (i.kind == TraceKind::FillPath && !i.colors.empty() &&
+                QColor::fromRgba(QRgb(std::uint32_t(i.colors.front()))) == windowFill)
+                boxes.push_back(i.bounds);
+        ASSERT_EQ(boxes.size(), 2u) << "the value box and the window";
+        const QRectF window = boxes[1];
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(w->size())).contains(window));
+        EXPECT_LT(window.bottom(), p.y()) << "above the crossing";
+        test::WriteSnapshot(picture(),
+                            QStringLiteral("trend_demos_frmTrendDemo2_cursor_%1").arg(int(at * 100)));
+    }
+}
+
 // Without the program's data files: the demos read none, so they open and run without a box.
 struct EmptyFolder {
     test::TempDir empty;

@@ -1113,7 +1113,9 @@ std::vector<Design> Designs() {
                           log,
                           {{"ScaleID", L(0)},
                            {"ScaleLabelFormat", S("0.00E+00")},
-                           {"ScaleLabelOffset", L(ScaleLabelRoom)},
+                           // Its first label is its widest: a little room beyond the handles
+                           // is enough, and the labels keep away from the control's left edge.
+                           {"ScaleLabelOffset", L(2)},
                            {"ScaleID", L(1)},
                            {"ScaleLabelVisible", B(false)},
                            {"ScaleGridVisible", B(false)},
