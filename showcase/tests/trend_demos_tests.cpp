@@ -279,8 +279,16 @@ TEST_F(TrendDemos, AClickInATrackSelectsItsScaleAndTheCursorShowsTheCandleDate) 
               QLocale().toString(QDate(2012, 1, 4), QLocale::ShortFormat));
     for (int i = 8; i < 21; ++i)
         Key(w, Qt::Key_Right);
-    EXPECT_EQ(t.get("CursorWindowText").toString(),
-              QLocale().toString(QDate(2012, 1, 30), QLocale::ShortFormat));
+    const QString date = QLocale().toString(QDate(2012, 1, 30), QLocale::ShortFormat);
+    EXPECT_EQ(t.get("CursorWindowText").toString(), date);
+
+    // Clear empties the chart but leaves the cursor where it was, with the last date the form
+    // gave its window: only a cursor move asks the form for a new text.
+    click("cmdClear");
+    EXPECT_FALSE(HasCandles(t));
+    EXPECT_EQ(t.num("CursorX"), 21);
+    EXPECT_EQ(t.get("CursorWindowText").toString(), date);
+    test::WriteSnapshot(picture(), QStringLiteral("trend_demos_frmTrendDemo3_cleared"));
 }
 
 TEST_F(TrendDemos, ComingBackRunsTheLoadAgain) {
