@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vgk::showcase {
@@ -277,7 +278,6 @@ TEST_F(Designs, TheTimeChartsScalesLegendsAndValuesStandApart) {
             EXPECT_FALSE(boxes[a].intersects(boxes[b])) << a << " and " << b;
 }
 
-
 // What one full redraw of a chart draws, by part: the texts (but the cursor's value box and
 // window, which stand over whatever lies at the cursor), the slider handles and the track faces.
 struct ChartParts {
@@ -286,7 +286,8 @@ struct ChartParts {
 };
 ChartParts PartsOf(const Placed& t, DrawTrace& trace) {
     trace = test::TraceOf(t.control()->Image(), [&] { t.call("vgkRedraw"); });
-    const auto cursorFill = ArgbColor(std::uint32_t(t.get("CursorWindowBackFillStartColor").toLong()));
+    const auto cursorFill =
+        ArgbColor(std::uint32_t(t.get("CursorWindowBackFillStartColor").toLong()));
     std::vector<QRectF> cursorBoxes;
     for (const TraceItem& i : trace.items)
         if (i.kind == TraceKind::FillPath && !i.colors.empty() && i.colors.front() == cursorFill)
@@ -362,8 +363,8 @@ TEST_F(Designs, TrendLabelsStandClearOfTheSliderHandles) {
         ASSERT_TRUE(t.valid());
         for (int o = 0; o < (form == 7 ? 2 : 1); ++o)
             for (int d = 0; d < (form == 7 ? 2 : 1); ++d) {
-                SCOPED_TRACE(testing::Message() << "Trend" << form - 6 << " orientation " << o
-                                                << " direction " << d);
+                SCOPED_TRACE(testing::Message()
+                             << "Trend" << form - 6 << " orientation " << o << " direction " << d);
                 t.put("Orientation", std::int32_t(o));
                 t.put("Direction", std::int32_t(d));
                 ExpectLabelsClear(t);
@@ -414,11 +415,12 @@ TEST_F(Designs, TheCandleChartHasNoEmptyCursorWindowAndItsCandlesShowOnTheWholeF
     const Placed t = placed("Trend3");
     ASSERT_TRUE(t.valid());
     EXPECT_EQ(t.get("CursorWindowText").toString(), QString());
-    DrawTrace trace;
-    PartsOf(t, trace);
+    const DrawTrace trace = test::TraceOf(t.control()->Image(), [&] { t.call("vgkRedraw"); });
     for (const TraceItem* s : trace.texts())
         EXPECT_NE(s->text, QStringLiteral("X:  Y:"));
-    const auto rgb = [](const Variant& v) { return QColor::fromRgba(QRgb(std::uint32_t(v.toLong()))); };
+    const auto rgb = [](const Variant& v) {
+        return QColor::fromRgba(QRgb(std::uint32_t(v.toLong())));
+    };
     const auto apart = [](const QColor& a, const QColor& b) {
         return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
     };
@@ -427,7 +429,8 @@ TEST_F(Designs, TheCandleChartHasNoEmptyCursorWindowAndItsCandlesShowOnTheWholeF
     const QColor rising = rgb(t.get("VarPointFillStartColor")),
                  falling = rgb(t.get("VarPointFillEndColor"));
     t.put("TrackID", std::int32_t(0));
-    for (const QColor& face : {rgb(t.get("TrackFillStartColor")), rgb(t.get("TrackFillEndColor"))}) {
+    for (const QColor& face :
+         {rgb(t.get("TrackFillStartColor")), rgb(t.get("TrackFillEndColor"))}) {
         EXPECT_GT(apart(rising, face), 150) << face.name().toStdString();
         EXPECT_GT(apart(falling, face), 150) << face.name().toStdString();
     }

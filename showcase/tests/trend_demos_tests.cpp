@@ -420,8 +420,11 @@ TEST_F(TrendDemos, PointPanelShowsTheVariableAndEditsIt) {
     }
 }
 
+// The real-time demo turned and reversed from its lists: the chart takes each choice and the
+// feed goes on drawing in it.
 TEST_F(TrendDemos, FirstDemoInEveryOrientationAndDirection) {
     open(7);
+    Placed t = chart();
     auto* orientation = widget<QComboBox>("cmbOrientation");
     auto* direction = widget<QComboBox>("cmbDirection");
     ASSERT_TRUE(orientation && direction);
@@ -432,8 +435,13 @@ TEST_F(TrendDemos, FirstDemoInEveryOrientationAndDirection) {
             emit orientation->activated(o);
             direction->setCurrentIndex(d);
             emit direction->activated(d);
+            EXPECT_EQ(t.num("Orientation"), o);
+            EXPECT_EQ(t.num("Direction"), d);
+            const QImage before = picture();
             clock.advance(6000);
-            test::WriteSnapshot(picture(),
+            const QImage after = picture();
+            EXPECT_NE(after, before);
+            test::WriteSnapshot(after,
                                 QStringLiteral("trend_demos_frmTrendDemo1_%1_%2").arg(o).arg(d));
         }
 }
@@ -445,7 +453,8 @@ TEST_F(TrendDemos, TimeDemoCursorWindowBesideTheCrossing) {
     clock.advance(60000); // a minute of samples: the whole window
     Placed t = chart();
     QWidget* w = t.widget();
-    const QColor windowFill = QColor::fromRgba(QRgb(std::uint32_t(t.get("CursorWindowBackFillStartColor").toLong())));
+    const QColor windowFill =
+        QColor::fromRgba(QRgb(std::uint32_t(t.get("CursorWindowBackFillStartColor").toLong())));
     for (double at : {0.3, 0.6, 0.85}) {
         SCOPED_TRACE(at);
         const QPointF p(w->width() * at, w->height() * 0.5);
@@ -461,8 +470,8 @@ TEST_F(TrendDemos, TimeDemoCursorWindowBesideTheCrossing) {
         const QRectF window = boxes[1];
         EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(w->size())).contains(window));
         EXPECT_LT(window.bottom(), p.y()) << "above the crossing";
-        test::WriteSnapshot(picture(),
-                            QStringLiteral("trend_demos_frmTrendDemo2_cursor_%1").arg(int(at * 100)));
+        test::WriteSnapshot(
+            picture(), QStringLiteral("trend_demos_frmTrendDemo2_cursor_%1").arg(int(at * 100)));
     }
 }
 

@@ -947,11 +947,10 @@ std::vector<Design> Designs() {
         // The plot area starts below the legends' row, so that in either orientation no track
         // (and no curve) lies over them; the x labels keep clear of the x slider's handles, which
         // in the vertical chart stand beside them.
-        std::vector<Put> t = {{"bufferSize", L(200)},    {"XMajorTicNum", L(9)},
-                              {"DigitalDecimals", L(2)}, {"GridMove", B(false)},
-                              {"AreaTop", D(0.145)},     {"AreaBottom", D(0.91)},
-                              {"XLabelOffset", L(5)},
-                              {"TrackNum", L(4)},        {"TrackSeparation", D(0.03)}};
+        std::vector<Put> t = {
+            {"bufferSize", L(200)}, {"XMajorTicNum", L(9)}, {"DigitalDecimals", L(2)},
+            {"GridMove", B(false)}, {"AreaTop", D(0.145)},  {"AreaBottom", D(0.91)},
+            {"XLabelOffset", L(5)}, {"TrackNum", L(4)},     {"TrackSeparation", D(0.03)}};
         const double tracks[4][2] = {{0, 0.18}, {0.21, 0.39}, {0.42, 0.6}, {0.63, -1}};
         for (int i = 0; i < 4; ++i) {
             t.push_back({"TrackID", L(i)});
@@ -1094,11 +1093,11 @@ std::vector<Design> Designs() {
         // Both axes logarithmic over 0.01 .. 1000: the type first, so that the range is taken
         // in plain units and stored as logarithms; one major tic per decade (five decades), the
         // minors at 2 .. 9 of each.
-        std::vector<Put> log = {
-            {"XDataType", L(1)},      {"XMax", D(1000)},        {"XMin", D(0.01)},
-            {"XDisplayMax", D(1000)}, {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
-            {"XMajorTicNum", L(6)},   {"XMinorTicNum", L(8)},   {"XLabelOffset", L(2)},
-            {"ScaleNum", L(2)}};
+        std::vector<Put> log = {{"XDataType", L(1)},      {"XMax", D(1000)},
+                                {"XMin", D(0.01)},        {"XDisplayMax", D(1000)},
+                                {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
+                                {"XMajorTicNum", L(6)},   {"XMinorTicNum", L(8)},
+                                {"XLabelOffset", L(2)},   {"ScaleNum", L(2)}};
         for (int i = 0; i < 2; ++i)
             log.insert(log.end(), {{"ScaleID", L(i)},
                                    {"ScaleDataType", L(1)},
