@@ -349,26 +349,40 @@ void ExpectLabelsClear(const Placed& t) {
             EXPECT_FALSE(a->bounds.adjusted(-1, -1, 1, 1).intersects(h))
                 << "under the handle at " << h.x() << ", " << h.y();
         for (const TraceItem* b : parts.texts)
-            if (a < b)
+            if (a < b && !(a->text == b->text && a->bounds == b->bounds))
                 EXPECT_FALSE(InkOf(*a).intersects(InkOf(*b))) << "over " << b->text.toStdString();
     }
 }
 
-// The labels of every chart, in both orientations and directions of the first (its form offers
-// them), stand clear of the scale and x slider handles beside them.
+// The labels of every chart stand clear of the scale and x slider handles beside them; those of
+// the first in every orientation, direction and display its form offers (the moving grid's labels
+// are drawn once for every track, in the same place).
 TEST_F(Designs, TrendLabelsStandClearOfTheSliderHandles) {
+    struct Display {
+        bool gridMove;
+        int mode;
+    };
     for (int form = 7; form <= 10; ++form) {
         open(form);
         const Placed t = placed(QStringLiteral("Trend%1").arg(form - 6).toUtf8().constData());
         ASSERT_TRUE(t.valid());
-        for (int o = 0; o < (form == 7 ? 2 : 1); ++o)
-            for (int d = 0; d < (form == 7 ? 2 : 1); ++d) {
-                SCOPED_TRACE(testing::Message()
-                             << "Trend" << form - 6 << " orientation " << o << " direction " << d);
-                t.put("Orientation", std::int32_t(o));
-                t.put("Direction", std::int32_t(d));
-                ExpectLabelsClear(t);
-            }
+        const bool turns = form == 7;
+        for (int o = 0; o < (turns ? 2 : 1); ++o)
+            for (int d = 0; d < (turns ? 2 : 1); ++d)
+                for (const Display& v :
+                     turns ? std::vector<Display>{{false, 0}, {true, 0}, {false, 1}}
+                           : std::vector<Display>{{false, 0}}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "Trend" << form - 6 << " orientation " << o << " direction "
+                                 << d << " moving grid " << v.gridMove << " display " << v.mode);
+                    if (turns) {
+                        t.put("Orientation", std::int32_t(o));
+                        t.put("Direction", std::int32_t(d));
+                        t.put("DisplayMode", std::int32_t(v.mode));
+                        t.put("GridMove", v.gridMove);
+                    }
+                    ExpectLabelsClear(t);
+                }
     }
 }
 
