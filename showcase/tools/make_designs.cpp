@@ -198,13 +198,13 @@ std::vector<Put> KnobAnnular(int id, double start, double span, int width, int e
             {"AnnularFillEndColor", L(to)}};
 }
 
-// The time chart's two lines side by side: scale 1 at the right of the track, each line in its
-// own colour, its legend and digital value together at the top right (the dark end of the face),
-// one pair after the other.
 // How far a Trend scale's labels stand beyond its slider strip: a label wider than the first,
 // centred on the first one's column, keeps clear of the handles.
 constexpr std::int64_t ScaleLabelRoom = 4;
 
+// The time chart's two lines side by side: scale 1 at the right of the track, each line in its
+// own colour, its legend and digital value together at the top right (the dark end of the face),
+// one pair after the other.
 std::vector<Put> TimeChartItems() {
     std::vector<Put> t = {{"AreaRight", D(0.9)}, {"ScaleID", L(1)}, {"ScaleTicMode", L(1)}};
     const std::int64_t colours[2] = {0xFFFFFF00, 0xFF00FF7F};
