@@ -1,7 +1,7 @@
 // The saved designs of the SegDisplay and Trend demonstrations, as their forms place them: per
 // instrument what it shows (modes, date types, cell counts and types, ranges), the captions it
 // carries, and that its readouts, captions, scales and legends neither cover each other nor run
-// off the face.
+// off the face, nor stand under a chart's slider handles or tracks.
 #include "showcase/forms.h"
 #include "showcase/showcase.h"
 
@@ -10,6 +10,7 @@
 #include "platform/runtime/clock.h"
 
 #include "tests/support/scripted_ui.h"
+#include "tests/support/trace_find.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vgk::showcase {
@@ -274,6 +276,178 @@ TEST_F(Designs, TheTimeChartsScalesLegendsAndValuesStandApart) {
     for (std::size_t a = 0; a < boxes.size(); ++a)
         for (std::size_t b = a + 1; b < boxes.size(); ++b)
             EXPECT_FALSE(boxes[a].intersects(boxes[b])) << a << " and " << b;
+}
+
+// What one full redraw of a chart draws, by part: the texts (but the cursor's value box and
+// window, which stand over whatever lies at the cursor), the slider handles and the track faces.
+struct ChartParts {
+    std::vector<const TraceItem*> texts;
+    std::vector<QRectF> handles, faces;
+};
+ChartParts PartsOf(const Placed& t, DrawTrace& trace) {
+    trace = test::TraceOf(t.control()->Image(), [&] { t.call("vgkRedraw"); });
+    const auto cursorFill =
+        ArgbColor(std::uint32_t(t.get("CursorWindowBackFillStartColor").toLong()));
+    std::vector<QRectF> cursorBoxes;
+    for (const TraceItem& i : trace.items)
+        if (i.kind == TraceKind::FillPath && !i.colors.empty() && i.colors.front() == cursorFill)
+            cursorBoxes.push_back(i.bounds);
+    ChartParts parts;
+    for (const TraceItem* i : trace.texts())
+        if (std::none_of(cursorBoxes.begin(), cursorBoxes.end(), [&](const QRectF& b) {
+                return b.adjusted(-1, -1, 1, 1).contains(i->bounds);
+            }))
+            parts.texts.push_back(i);
+    std::vector<ArgbColor> faceColours;
+    for (int i = 0; i < t.num("TrackNum"); ++i) {
+        t.put("TrackID", std::int32_t(i));
+        faceColours.push_back(ArgbColor(std::uint32_t(t.get("TrackFillStartColor").toLong())));
+    }
+    for (const TraceItem& i : trace.items) {
+        if (i.kind == TraceKind::FillPolygon && !i.colors.empty() &&
+            i.colors.front() == ArgbColor(0xFFC0C0C0u) && i.bounds.width() <= 11 &&
+            i.bounds.height() <= 11)
+            parts.handles.push_back(i.bounds);
+        if (i.kind == TraceKind::FillPath && !i.colors.empty() &&
+            std::find(faceColours.begin(), faceColours.end(), i.colors.front()) !=
+                faceColours.end() &&
+            i.bounds.width() > 40 && i.bounds.height() > 40)
+            parts.faces.push_back(i.bounds);
+    }
+    return parts;
+}
+
+// The pixels a drawn text inks: its glyphs' tight box on the first line of its layout box, in the
+// font as a 96-dpi image surface sets it.
+QRectF InkOf(const TraceItem& text) {
+    static QImage device = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    QFont font(text.fontFamily);
+    font.setPointSizeF(text.fontPoints);
+    font.setBold((text.fontStyle & 1) != 0);
+    font.setItalic((text.fontStyle & 2) != 0);
+    const QFontMetricsF metrics(font, &device);
+    return metrics.tightBoundingRect(text.text).translated(text.bounds.x(),
+                                                           text.bounds.y() + metrics.ascent());
+}
+
+// Every text of the chart whole on the control, a pixel clear of every slider handle, and over
+// no other text.
+void ExpectLabelsClear(const Placed& t) {
+    DrawTrace trace;
+    const ChartParts parts = PartsOf(t, trace);
+    const QRectF control(QPointF(0, 0), QSizeF(t.widget()->size()));
+    EXPECT_FALSE(parts.texts.empty());
+    for (const TraceItem* a : parts.texts) {
+        SCOPED_TRACE(a->text.toStdString());
+        EXPECT_TRUE(control.contains(a->bounds)) << "cut by the control's edge";
+        for (const QRectF& h : parts.handles)
+            EXPECT_FALSE(a->bounds.adjusted(-1, -1, 1, 1).intersects(h))
+                << "under the handle at " << h.x() << ", " << h.y();
+        for (const TraceItem* b : parts.texts)
+            if (a < b && !(a->text == b->text && a->bounds == b->bounds))
+                EXPECT_FALSE(InkOf(*a).intersects(InkOf(*b))) << "over " << b->text.toStdString();
+    }
+}
+
+// The labels of every chart stand clear of the scale and x slider handles beside them; those of
+// the first in every orientation, direction and display its form offers (the moving grid's labels
+// are drawn once for every track, in the same place).
+TEST_F(Designs, TrendLabelsStandClearOfTheSliderHandles) {
+    struct Display {
+        bool gridMove;
+        int mode;
+    };
+    for (int form = 7; form <= 10; ++form) {
+        open(form);
+        const Placed t = placed(QStringLiteral("Trend%1").arg(form - 6).toUtf8().constData());
+        ASSERT_TRUE(t.valid());
+        const bool turns = form == 7;
+        for (int o = 0; o < (turns ? 2 : 1); ++o)
+            for (int d = 0; d < (turns ? 2 : 1); ++d)
+                for (const Display& v :
+                     turns ? std::vector<Display>{{false, 0}, {true, 0}, {false, 1}}
+                           : std::vector<Display>{{false, 0}}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "Trend" << form - 6 << " orientation " << o << " direction "
+                                 << d << " moving grid " << v.gridMove << " display " << v.mode);
+                    if (turns) {
+                        t.put("Orientation", std::int32_t(o));
+                        t.put("Direction", std::int32_t(d));
+                        t.put("DisplayMode", std::int32_t(v.mode));
+                        t.put("GridMove", v.gridMove);
+                    }
+                    ExpectLabelsClear(t);
+                }
+    }
+}
+
+// The first chart's legends stand in a row above its tracks, readable on the control's face,
+// whichever way the tracks run: no curve is drawn over them.
+TEST_F(Designs, TheMultiTrackLegendsStandAboveTheTracksInEveryOrientation) {
+    open(7);
+    const Placed t = placed("Trend1");
+    ASSERT_TRUE(t.valid());
+    const QSize size = t.widget()->size();
+    for (int o : {0, 1})
+        for (int d : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "orientation " << o << " direction " << d);
+            t.put("Orientation", std::int32_t(o));
+            t.put("Direction", std::int32_t(d));
+            DrawTrace trace;
+            const ChartParts parts = PartsOf(t, trace);
+            ASSERT_EQ(parts.faces.size(), 4u);
+            for (int i = 0; i < t.num("LegendNum"); ++i) {
+                t.put("LegendID", std::int32_t(i));
+                const QString text = t.get("LegendText").toString();
+                SCOPED_TRACE(text.toStdString());
+                std::vector<QRectF> boxes = {
+                    QRectF(std::nearbyint(size.width() * t.num("LegendX")),
+                           std::nearbyint(size.height() * t.num("LegendY")), t.num("LegendWidth"),
+                           t.num("LegendHeight"))};
+                for (const TraceItem* s : parts.texts)
+                    if (s->text == text) boxes.push_back(s->bounds);
+                ASSERT_EQ(boxes.size(), 2u) << "the box and its text";
+                for (const QRectF& b : boxes)
+                    for (const QRectF& f : parts.faces)
+                        EXPECT_FALSE(b.intersects(f)) << "over the track at " << f.x();
+                const QColor colour =
+                    QColor::fromRgba(QRgb(std::uint32_t(t.get("LegendTextColor").toLong())));
+                EXPECT_LT(colour.lightnessF(), 0.3) << "dark on the light face";
+            }
+        }
+}
+
+// The candle chart opens without the default "X:  Y:" window (the form gives the window the
+// date under the cursor), and both kinds of candle stand out from both ends of the track face.
+TEST_F(Designs, TheCandleChartHasNoEmptyCursorWindowAndItsCandlesShowOnTheWholeFace) {
+    open(9);
+    const Placed t = placed("Trend3");
+    ASSERT_TRUE(t.valid());
+    EXPECT_EQ(t.get("CursorWindowText").toString(), QString());
+    const DrawTrace trace = test::TraceOf(t.control()->Image(), [&] { t.call("vgkRedraw"); });
+    for (const TraceItem* s : trace.texts())
+        EXPECT_NE(s->text, QStringLiteral("X:  Y:"));
+    const auto rgb = [](const Variant& v) {
+        return QColor::fromRgba(QRgb(std::uint32_t(v.toLong())));
+    };
+    const auto apart = [](const QColor& a, const QColor& b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    t.put("VarID", std::int32_t(0));
+    ASSERT_EQ(t.num("VarGraphType"), 4);
+    const QColor rising = rgb(t.get("VarPointFillStartColor")),
+                 falling = rgb(t.get("VarPointFillEndColor"));
+    t.put("TrackID", std::int32_t(0));
+    for (const QColor& face :
+         {rgb(t.get("TrackFillStartColor")), rgb(t.get("TrackFillEndColor"))}) {
+        EXPECT_GT(apart(rising, face), 150) << face.name().toStdString();
+        EXPECT_GT(apart(falling, face), 150) << face.name().toStdString();
+    }
 }
 
 } // namespace

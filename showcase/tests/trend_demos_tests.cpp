@@ -82,8 +82,9 @@ protected:
         QCoreApplication::processEvents();
         return app.current();
     }
+    // The chart of the Trend demo shown now (Trend1 on form 7 ... Trend4 on form 10).
     Placed chart() const {
-        return app.current()->placed(app.current()->ownButton() == 9 ? "Trend3" : "Trend4");
+        return app.current()->placed(QStringLiteral("Trend%1").arg(app.current()->ownButton() - 6));
     }
     template <class W> W* widget(const char* name) const {
         return app.current()->form().widget()->findChild<W*>(QString::fromLatin1(name));
@@ -278,8 +279,16 @@ TEST_F(TrendDemos, AClickInATrackSelectsItsScaleAndTheCursorShowsTheCandleDate) 
               QLocale().toString(QDate(2012, 1, 4), QLocale::ShortFormat));
     for (int i = 8; i < 21; ++i)
         Key(w, Qt::Key_Right);
-    EXPECT_EQ(t.get("CursorWindowText").toString(),
-              QLocale().toString(QDate(2012, 1, 30), QLocale::ShortFormat));
+    const QString date = QLocale().toString(QDate(2012, 1, 30), QLocale::ShortFormat);
+    EXPECT_EQ(t.get("CursorWindowText").toString(), date);
+
+    // Clear empties the chart but leaves the cursor where it was, with the last date the form
+    // gave its window: only a cursor move asks the form for a new text.
+    click("cmdClear");
+    EXPECT_FALSE(HasCandles(t));
+    EXPECT_EQ(t.num("CursorX"), 21);
+    EXPECT_EQ(t.get("CursorWindowText").toString(), date);
+    test::WriteSnapshot(picture(), QStringLiteral("trend_demos_frmTrendDemo3_cleared"));
 }
 
 TEST_F(TrendDemos, ComingBackRunsTheLoadAgain) {
@@ -408,6 +417,61 @@ TEST_F(TrendDemos, PointPanelShowsTheVariableAndEditsIt) {
         bar->setValue(100 - wd.bar); // the bar's top is 100
         EXPECT_EQ(text->text(), QString::fromLatin1(wd.shown));
         EXPECT_EQ(t.num("VarPointShadowWidth"), wd.stored);
+    }
+}
+
+// The real-time demo turned and reversed from its lists: the chart takes each choice and the
+// feed goes on drawing in it.
+TEST_F(TrendDemos, FirstDemoInEveryOrientationAndDirection) {
+    open(7);
+    Placed t = chart();
+    auto* orientation = widget<QComboBox>("cmbOrientation");
+    auto* direction = widget<QComboBox>("cmbDirection");
+    ASSERT_TRUE(orientation && direction);
+    for (int o : {0, 1})
+        for (int d : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "orientation " << o << " direction " << d);
+            orientation->setCurrentIndex(o);
+            emit orientation->activated(o);
+            direction->setCurrentIndex(d);
+            emit direction->activated(d);
+            EXPECT_EQ(t.num("Orientation"), o);
+            EXPECT_EQ(t.num("Direction"), d);
+            const QImage before = picture();
+            clock.advance(6000);
+            const QImage after = picture();
+            EXPECT_NE(after, before);
+            test::WriteSnapshot(after,
+                                QStringLiteral("trend_demos_frmTrendDemo1_%1_%2").arg(o).arg(d));
+        }
+}
+
+// The time demo's cursor after a click: its window stands right of and above the crossing of the
+// two cursor lines, and left of it where it would pass the control's right edge.
+TEST_F(TrendDemos, TimeDemoCursorWindowBesideTheCrossing) {
+    open(8);
+    clock.advance(60000); // a minute of samples: the whole window
+    Placed t = chart();
+    QWidget* w = t.widget();
+    const QColor windowFill =
+        QColor::fromRgba(QRgb(std::uint32_t(t.get("CursorWindowBackFillStartColor").toLong())));
+    for (double at : {0.3, 0.6, 0.85}) {
+        SCOPED_TRACE(at);
+        const QPointF p(w->width() * at, w->height() * 0.5);
+        Press(w, p);
+        ASSERT_TRUE(t.get("CursorWindowText").toString().startsWith("X="));
+        DrawTrace trace = test::TraceOf(t.control()->Image(), [&] { t.call("vgkRedraw"); });
+        std::vector<QRectF> boxes;
+        for (const TraceItem& i : trace.items)
+            if (i.kind == TraceKind::FillPath && !i.colors.empty() &&
+                QColor::fromRgba(QRgb(std::uint32_t(i.colors.front()))) == windowFill)
+                boxes.push_back(i.bounds);
+        ASSERT_EQ(boxes.size(), 2u) << "the value box and the window";
+        const QRectF window = boxes[1];
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(w->size())).contains(window));
+        EXPECT_LT(window.bottom(), p.y()) << "above the crossing";
+        test::WriteSnapshot(
+            picture(), QStringLiteral("trend_demos_frmTrendDemo2_cursor_%1").arg(int(at * 100)));
     }
 }
 

@@ -198,6 +198,10 @@ std::vector<Put> KnobAnnular(int id, double start, double span, int width, int e
             {"AnnularFillEndColor", L(to)}};
 }
 
+// How far a Trend scale's labels stand beyond its slider strip: a label wider than the first,
+// centred on the first one's column, keeps clear of the handles.
+constexpr std::int64_t ScaleLabelRoom = 4;
+
 // The time chart's two lines side by side: scale 1 at the right of the track, each line in its
 // own colour, its legend and digital value together at the top right (the dark end of the face),
 // one pair after the other.
@@ -940,9 +944,13 @@ std::vector<Design> Designs() {
     // frmTrendDemo1
     {
         const char* TR = "vgkTrend.Trend";
-        std::vector<Put> t = {{"bufferSize", L(200)},    {"XMajorTicNum", L(9)},
-                              {"DigitalDecimals", L(2)}, {"GridMove", B(false)},
-                              {"TrackNum", L(4)},        {"TrackSeparation", D(0.03)}};
+        // The plot area starts below the legends' row, so that in either orientation no track
+        // (and no curve) lies over them; the x labels keep clear of the x slider's handles, which
+        // in the vertical chart stand beside them.
+        std::vector<Put> t = {
+            {"bufferSize", L(200)}, {"XMajorTicNum", L(9)}, {"DigitalDecimals", L(2)},
+            {"GridMove", B(false)}, {"AreaTop", D(0.145)},  {"AreaBottom", D(0.91)},
+            {"XLabelOffset", L(5)}, {"TrackNum", L(4)},     {"TrackSeparation", D(0.03)}};
         const double tracks[4][2] = {{0, 0.18}, {0.21, 0.39}, {0.42, 0.6}, {0.63, -1}};
         for (int i = 0; i < 4; ++i) {
             t.push_back({"TrackID", L(i)});
@@ -959,8 +967,13 @@ std::vector<Design> Designs() {
                 t.push_back({"ScaleDisplayMin", D(0)});
                 t.push_back({"ScaleMajorTicNum", L(2)});
                 t.push_back({"ScaleSliderVisible", B(false)});
+                // A little inside the track at both ends, so that the 0 of one track and the 5
+                // of the next stand apart across the narrow gap between them.
+                t.push_back({"ScaleStart", D(0.05)});
+                t.push_back({"ScaleStop", D(0.95)});
             }
             t.push_back({"ScaleLabelFormat", S("##0")});
+            t.push_back({"ScaleLabelOffset", L(ScaleLabelRoom)});
             t.push_back({"ScaleTrackID", L(i)});
         }
         t.push_back({"VarNum", L(5)});
@@ -977,9 +990,8 @@ std::vector<Design> Designs() {
             t.push_back({"LegendText", S(legend[i])});
             t.push_back({"LegendX", D(legendX[i])});
             t.push_back({"LegendY", D(0.11)});
-            // The text a little right of its swatch: dark over the light left end of the track
-            // face's gradient, light over the rest.
-            t.push_back({"LegendTextColor", L(i < 2 ? 0xFF000040 : 0xFFFFFFFF)});
+            // The text a little right of its swatch, dark on the control's light face.
+            t.push_back({"LegendTextColor", L(0xFF000040)});
             t.push_back({"LegendTextXOffset", L(3)});
         }
         t.insert(t.end(), {{"VarID", L(0)},
@@ -1003,14 +1015,17 @@ std::vector<Design> Designs() {
                            {"XMinorTicNum", L(9)},
                            {"DigitalStyle", L(1)},
                            {"ScaleNum", L(2)},
+                           {"XLabelOffset", L(2)},
                            {"ScaleID", L(0)},
                            {"ScaleLabelFormat", S("##0")},
+                           {"ScaleLabelOffset", L(ScaleLabelRoom)},
                            {"ScaleID", L(1)},
                            {"ScaleMax", D(100)},
                            {"ScaleMin", D(-100)},
                            {"ScaleDisplayMax", D(100)},
                            {"ScaleDisplayMin", D(-100)},
                            {"ScaleLabelFormat", S("##0")},
+                           {"ScaleLabelOffset", L(ScaleLabelRoom)},
                            {"VarNum", L(2)},
                            {"VarID", L(1)},
                            {"VarScaleID", L(1)},
@@ -1041,17 +1056,22 @@ std::vector<Design> Designs() {
                            {"ScaleDisplayMax", D(2500)},
                            {"ScaleDisplayMin", D(2100)},
                            {"ScaleLabelFormat", S("##0")},
+                           {"ScaleLabelOffset", L(ScaleLabelRoom)},
                            {"ScaleID", L(1)},
                            {"ScaleMax", D(15000)},
                            {"ScaleMin", D(0)},
                            {"ScaleDisplayMax", D(15000)},
                            {"ScaleDisplayMin", D(0)},
                            {"ScaleLabelFormat", S("##0")},
+                           {"ScaleLabelOffset", L(ScaleLabelRoom)},
                            {"ScaleTrackID", L(1)},
                            {"VarNum", L(2)},
                            {"VarID", L(0)},
                            {"VarGraphType", L(4)},
                            {"VarScaleID", L(0)},
+                           // Falling candles are filled red: black ones vanish on the dark end
+                           // of the track face.
+                           {"VarPointFillEndColor", L(0xFFFF3030)},
                            {"VarID", L(1)},
                            {"VarScaleID", L(1)},
                            {"VarAreaFill", B(true)},
@@ -1064,6 +1084,8 @@ std::vector<Design> Designs() {
                            {"MarkShape", L(6)},
                            {"AnnotationNum", L(1)},
                            {"CursorMode", L(2)},
+                           // No cursor window until the cursor first shows a candle's date.
+                           {"CursorWindowText", S("")},
                            {"GridFore", B(true)},
                            {"XLabel", B(false)},
                            {"XGridVisible", B(false)}},
@@ -1071,10 +1093,11 @@ std::vector<Design> Designs() {
         // Both axes logarithmic over 0.01 .. 1000: the type first, so that the range is taken
         // in plain units and stored as logarithms; one major tic per decade (five decades), the
         // minors at 2 .. 9 of each.
-        std::vector<Put> log = {
-            {"XDataType", L(1)},      {"XMax", D(1000)},        {"XMin", D(0.01)},
-            {"XDisplayMax", D(1000)}, {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
-            {"XMajorTicNum", L(6)},   {"XMinorTicNum", L(8)},   {"ScaleNum", L(2)}};
+        std::vector<Put> log = {{"XDataType", L(1)},      {"XMax", D(1000)},
+                                {"XMin", D(0.01)},        {"XDisplayMax", D(1000)},
+                                {"XDisplayMin", D(0.01)}, {"XLabelFormat", S("0.00E+00")},
+                                {"XMajorTicNum", L(6)},   {"XMinorTicNum", L(8)},
+                                {"XLabelOffset", L(2)},   {"ScaleNum", L(2)}};
         for (int i = 0; i < 2; ++i)
             log.insert(log.end(), {{"ScaleID", L(i)},
                                    {"ScaleDataType", L(1)},
@@ -1089,6 +1112,9 @@ std::vector<Design> Designs() {
                           log,
                           {{"ScaleID", L(0)},
                            {"ScaleLabelFormat", S("0.00E+00")},
+                           // Its first label is its widest: a little room beyond the handles
+                           // is enough, and the labels keep away from the control's left edge.
+                           {"ScaleLabelOffset", L(2)},
                            {"ScaleID", L(1)},
                            {"ScaleLabelVisible", B(false)},
                            {"ScaleGridVisible", B(false)},
