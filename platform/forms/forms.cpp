@@ -397,8 +397,6 @@ QWidget* MakeTextWidget(QWidget* parent, bool multiLine) {
 namespace {
 // Qt keeps this margin inside a line edit's contents on either side, besides the text margins.
 constexpr int kLineEditMargin = 2;
-// The old text boxes' text stood a pixel inside the border: the text margins take back the rest.
-constexpr int kTextBoxMargin = 1;
 } // namespace
 
 QRect TextBox::TextRect(const QLineEdit* edit) {
@@ -427,8 +425,6 @@ TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine)
         });
     } else {
         line_ = static_cast<QLineEdit*>(widget());
-        const int back = kLineEditMargin - kTextBoxMargin;
-        line_->setTextMargins(-back, 0, -back, 0);
         QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
             if (!fromCode_) RunUserHandler(Change);
         });

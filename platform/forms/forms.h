@@ -188,8 +188,8 @@ public:
     void put_Locked(bool locked);
     QLineEdit* lineEdit() const { return line_; }
     QPlainTextEdit* textEdit() const { return multi_; }
-    // Where a single-line box draws its text, in the box's pixels: inside its 2-pixel border, a
-    // pixel of margin on either side, as the old forms' text boxes had.
+    // Where a single-line box lays out its text, in the box's pixels: inside its border with a
+    // margin of 2 pixels on either side (its width less 6 pixels, as on the old forms' boxes).
     static QRect TextRect(const QLineEdit* edit);
 
     // Raised for every change of the text: each keystroke, each paste, each set from code.
