@@ -195,13 +195,12 @@ protected:
             const int margin = 30, gap = 30;
             const int available = f.width - 2 * margin - gap;
             const Split split = Arrange(f, metrics, available, firstRow);
-            const int tallest =
-                int(std::max(split.rows[0].size(), split.rows[1].size()));
+            const int tallest = int(std::max(split.rows[0].size(), split.rows[1].size()));
             const int pitch =
-                tallest > 1 ? std::clamp((f.height - firstRow - kBottom - kRowHeight) /
-                                             (tallest - 1),
-                                         kPitch, kWidePitch)
-                            : kPitch;
+                tallest > 1
+                    ? std::clamp((f.height - firstRow - kBottom - kRowHeight) / (tallest - 1),
+                                 kPitch, kWidePitch)
+                    : kPitch;
             const int slack = available - split.need[0] - split.need[1];
             int widths[2];
             for (int c = 0; c < 2; ++c)
@@ -285,11 +284,9 @@ private:
         std::vector<const Row*> rows[2];
         int need[2] = {0, 0};
     };
-    static Split Arrange(const FrameSpec& f, const QFontMetrics& m, int available,
-                         int firstRow) {
+    static Split Arrange(const FrameSpec& f, const QFontMetrics& m, int available, int firstRow) {
         const int n = int(f.rows.size());
-        const int capacity =
-            std::max(1, (f.height - firstRow - kBottom - kRowHeight) / kPitch + 1);
+        const int capacity = std::max(1, (f.height - firstRow - kBottom - kRowHeight) / kPitch + 1);
         std::vector<const Row*> table, sorted;
         for (const Row& r : f.rows)
             table.push_back(&r);

@@ -392,9 +392,6 @@ QWidget* MakeTextWidget(QWidget* parent, bool multiLine) {
     }
     return new QLineEdit(parent);
 }
-} // namespace
-
-namespace {
 // Qt keeps this margin inside a line edit's contents on either side, besides the text margins.
 constexpr int kLineEditMargin = 2;
 } // namespace
@@ -471,8 +468,8 @@ constexpr int kComboButton = 17;
 // above.
 class ComboStyle : public QProxyStyle {
 public:
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl part, const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
         if (control == CC_ComboBox) {
             const QRect r = option->rect;
             const int inner = r.height() - 2 * kComboBorder;
@@ -504,10 +501,9 @@ public:
         const QRect text = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
         painter->save();
         painter->setClipRect(text);
-        drawItemText(painter, text, int(visualAlignment(box->direction, Qt::AlignLeft |
-                                                                            Qt::AlignVCenter)),
-                     box->palette, box->state & State_Enabled, box->currentText,
-                     QPalette::ButtonText);
+        drawItemText(
+            painter, text, int(visualAlignment(box->direction, Qt::AlignLeft | Qt::AlignVCenter)),
+            box->palette, box->state & State_Enabled, box->currentText, QPalette::ButtonText);
         painter->restore();
     }
 };

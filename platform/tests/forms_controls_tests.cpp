@@ -299,7 +299,6 @@ TEST(FormControls, AFramesTopLineRunsThroughItsCaption) {
         EXPECT_EQ(fra.captionRect().width(), own.horizontalAdvance(QStringLiteral("背景：")));
         EXPECT_GE(fra.captionRect().height(), own.height());
 
-
         const QImage drawn = s.parent.grab(QRect(0, 0, 200, 100)).toImage();
         // Right of the caption: nothing above the line, then the dark and the light half.
         const int x = 150;

@@ -30,7 +30,7 @@
 namespace vgk::showcase {
 namespace {
 
-const char* const ProgIds[] = {"vgkTrend.Trend", "vgkMeter.Meter", "vgkGauge.Gauge",
+const char* const ProgIds[] = {"vgkTrend.Trend", "vgkMeter.Meter",           "vgkGauge.Gauge",
                                "vgkKnob.Knob",   "vgkSegDisplay.SegDisplay", "vgkToggle.Toggle"};
 
 QString Describe(const QWidget* w) {
@@ -110,8 +110,7 @@ void CheckTexts(const QWidget* root, const QString& where, QStringList& faults) 
 void CheckTabs(PropertySheet& sheet, const QString& where, QStringList& faults) {
     QTabBar* bar = sheet.tabs()->tabBar();
     for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
-        if (arrow->isVisible())
-            faults << where + ": the tab bar shows its scroll arrows";
+        if (arrow->isVisible()) faults << where + ": the tab bar shows its scroll arrows";
     const QRect shown = bar->rect();
     for (int i = 0; i < bar->count(); ++i)
         if (!shown.contains(bar->tabRect(i)))
@@ -167,8 +166,8 @@ TEST(Look, EveryPagesFramesAndListsShowTheirControlsAndTextsWhole) {
         for (int i = 0; i < s.sheet->pageCount(); ++i) {
             s.sheet->tabs()->setCurrentIndex(i);
             QWidget* page = s.sheet->page(i)->widget();
-            const QString where = QStringLiteral("%1 %2").arg(QString::fromLatin1(progId),
-                                                              s.sheet->tabCaption(i));
+            const QString where =
+                QStringLiteral("%1 %2").arg(QString::fromLatin1(progId), s.sheet->tabCaption(i));
             CheckFrames(page, where, faults);
             CheckLists(page, where, faults);
             CheckTexts(page, where, faults);
@@ -191,9 +190,9 @@ TEST(Look, EverySheetShowsAllItsTabs) {
         ASSERT_TRUE(s.sheet) << progId;
         EXPECT_GE(s.sheet->pageCount(), 2) << progId;
         CheckTabs(*s.sheet, QString::fromLatin1(progId), faults);
-        test::WriteSnapshot(s.sheet->grab().toImage(),
-                            QStringLiteral("look_sheet_%1")
-                                .arg(QString::fromLatin1(progId).section('.', 1)));
+        test::WriteSnapshot(
+            s.sheet->grab().toImage(),
+            QStringLiteral("look_sheet_%1").arg(QString::fromLatin1(progId).section('.', 1)));
     }
     EXPECT_TRUE(faults.isEmpty()) << Join(faults).toStdString();
 }
