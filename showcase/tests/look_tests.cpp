@@ -74,6 +74,18 @@ void CheckFrames(const QWidget* root, const QString& where, QStringList& faults)
     }
 }
 
+// The controls shown on a page that reach past its edges (the page cuts them).
+void CheckInside(const QWidget* page, const QString& where, QStringList& faults) {
+    for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->isHidden()) continue;
+        if (!page->rect().contains(child->geometry()))
+            faults << QStringLiteral("%1: %2 reaches past the page's %3x%4")
+                          .arg(where, Describe(child))
+                          .arg(page->width())
+                          .arg(page->height());
+    }
+}
+
 // The entries of a drop-down list that are wider than its text area.
 void CheckLists(const QWidget* root, const QString& where, QStringList& faults) {
     for (const QComboBox* c : root->findChildren<QComboBox*>()) {
@@ -169,6 +181,7 @@ TEST(Look, EveryPagesFramesAndListsShowTheirControlsAndTextsWhole) {
             const QString where =
                 QStringLiteral("%1 %2").arg(QString::fromLatin1(progId), s.sheet->tabCaption(i));
             CheckFrames(page, where, faults);
+            CheckInside(page, where, faults);
             CheckLists(page, where, faults);
             CheckTexts(page, where, faults);
             test::WriteSnapshot(page->grab().toImage(),
