@@ -1,7 +1,8 @@
-// What a person sees of the forms: no control stands on a frame's top line or its caption, every
-// entry of every drop-down list shows whole in the list's text area, and every tab of a property
-// sheet is in sight. Checked on every page of the six controls' property sheets and on every
-// Showcase form, by geometry.
+// What a person sees of the forms: no control stands on a frame's lines or its caption or past its
+// page's edges, every entry of every drop-down list and the text of every text box show whole in
+// their text areas, and every tab of a property sheet is in sight. Checked by geometry on every
+// page of the six controls' property sheets and on every Showcase form; each page, sheet and form
+// is left as a snapshot.
 #include "showcase/forms.h"
 #include "showcase/showcase.h"
 
@@ -65,7 +66,7 @@ void CheckFrames(const QWidget* root, const QString& where, QStringList& faults)
                               .arg(Describe(child));
             else if (r.left() < 2 || r.right() > frame->width() - 3 ||
                      r.bottom() > frame->height() - 3)
-                faults << QStringLiteral("%1: %2 (%3x%4) edge: %5")
+                faults << QStringLiteral("%1: %2 (%3x%4) on an edge: %5")
                               .arg(where, frame->objectName())
                               .arg(frame->width())
                               .arg(frame->height())
