@@ -177,12 +177,13 @@ public:
         : ShowcaseForm(app, index, FormCaption(index)), barsFromText_(barsFromText) {}
 
 protected:
-    // The frames and their rows, in two columns. The rows are split between the columns so
-    // that every list shows its longest entry whole and every label its text: of the splits that
-    // fit the frame's height (in the table's order, or lists first, then numbers, then check
-    // boxes), the one that needs the least width; each column is then as wide as its widest row
-    // needs, the slack shared. In a column the fields line up after the widest label where they
-    // still fit, else each after its own label.
+    // The frames and their rows, in two columns, the first row under the frame's caption. The
+    // rows are split between the columns so that every list shows its longest entry whole and
+    // every label its text: of the splits that fit the frame's height (in the table's order, or
+    // lists first, then numbers, then check boxes), the one that needs the least width; each
+    // column is then as wide as its widest row needs, the slack shared. In a column the fields
+    // line up after the widest label where they still fit, else each after its own label. The
+    // rows spread down the frame's height where it has room.
     void build(const std::vector<FrameSpec>& frames) {
         const QFontMetrics metrics(RowFont());
         for (const FrameSpec& f : frames) {
@@ -190,9 +191,16 @@ protected:
             auto frame = std::make_unique<Frame>(picture1(), "fra" + caption, caption);
             frame->Move(f.left, f.top, f.width, f.height);
             frame->setFont(QStringLiteral("Arial"), 12, true);
+            const int firstRow = PixelsToTwips(frame->captionRect().bottom() + 2);
             const int margin = 30, gap = 30;
             const int available = f.width - 2 * margin - gap;
-            const Split split = Arrange(f, metrics, available);
+            const Split split = Arrange(f, metrics, available, firstRow);
+            const int tallest = int(std::max(split.rows[0].size(), split.rows[1].size()));
+            const int pitch =
+                tallest > 1
+                    ? std::clamp((f.height - firstRow - kBottom - kRowHeight) / (tallest - 1),
+                                 kPitch, kWidePitch)
+                    : kPitch;
             const int slack = available - split.need[0] - split.need[1];
             int widths[2];
             for (int c = 0; c < 2; ++c)
@@ -209,7 +217,7 @@ protected:
                 const bool aligned = labels + fields <= widths[column];
                 const int left = margin + column * (widths[0] + gap);
                 for (std::size_t i = 0; i < rows.size(); ++i) {
-                    const Place at{left, kFirstRow + int(i) * 320,
+                    const Place at{left, firstRow + int(i) * pitch,
                                    aligned ? labels : LabelWidth(*rows[i], metrics),
                                    widths[column]};
                     addCell(frame->container(), f, *rows[i], at);
@@ -241,7 +249,12 @@ private:
         int width;     // the whole row's width
     };
     static QFont RowFont() { return QFont(QStringLiteral("Arial"), 8); }
-    static constexpr int kFirstRow = 260; // the top of the first row, under the frame's caption
+    // A row's height, the least and the most from one row's top to the next, and the room
+    // left under the last row, in twips.
+    static constexpr int kRowHeight = 315;
+    static constexpr int kPitch = 320;
+    static constexpr int kWidePitch = 420;
+    static constexpr int kBottom = 60;
     // The lists' text, a little smaller, so that the longest entries fit beside their labels.
     static constexpr double kListPoints = 7.5;
 
@@ -271,9 +284,9 @@ private:
         std::vector<const Row*> rows[2];
         int need[2] = {0, 0};
     };
-    static Split Arrange(const FrameSpec& f, const QFontMetrics& m, int available) {
+    static Split Arrange(const FrameSpec& f, const QFontMetrics& m, int available, int firstRow) {
         const int n = int(f.rows.size());
-        const int capacity = std::max(1, (f.height - kFirstRow - 30) / 320);
+        const int capacity = std::max(1, (f.height - firstRow - kBottom - kRowHeight) / kPitch + 1);
         std::vector<const Row*> table, sorted;
         for (const Row& r : f.rows)
             table.push_back(&r);
@@ -329,7 +342,7 @@ private:
         }
         if (r.kind == Kind::List) {
             c->list = std::make_unique<ComboBox>(parent, r.control);
-            c->list->Move(field, y, at.width - at.label, 315);
+            c->list->Move(field, y, at.width - at.label, kRowHeight);
             c->list->setFont(RowFont().family(), kListPoints);
             for (const QString& e : *r.entries)
                 c->list->AddItem(e);
@@ -337,7 +350,7 @@ private:
         }
         if (r.kind == Kind::Number) {
             c->text = std::make_unique<TextBox>(parent, r.control);
-            c->text->Move(field, y, 435, 315);
+            c->text->Move(field, y, 435, kRowHeight);
             c->text->put_Alignment(2);
             small(*c->text);
             c->text->Change = [this, cell] { typed(*cell); };
@@ -358,7 +371,7 @@ private:
             } else {
                 // 0 at the bottom, the largest value at the top: the up arrow increases it.
                 c->bar = std::make_unique<VScrollBar>(parent, r.bar);
-                c->bar->Move(barLeft, y, 255, 315);
+                c->bar->Move(barLeft, y, 255, kRowHeight);
                 c->bar->put_Max(0);
                 c->bar->put_Min(r.range);
                 c->bar->put_LargeChange(1);

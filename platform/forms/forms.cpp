@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,10 +16,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <algorithm>
@@ -270,14 +272,65 @@ void Label::fit() {
 // ---- Frame
 // ---------------------------------------------------------------------------------------
 
-Frame::Frame(QWidget* parent, const QString& name, const QString& caption)
-    : FormControl(new QGroupBox(caption, parent), name) {}
+namespace {
+// The caption begins this far from the frame's left edge; the top line stops short of it and
+// starts again after it by the gap.
+constexpr int kCaptionLeft = 8;
+constexpr int kCaptionGap = 2;
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+} // namespace
 
+FrameBox::FrameBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+
+int FrameBox::captionLineY() const {
+    return fontMetrics().height() / 2;
+}
+
+QRect FrameBox::captionRect() const {
+    if (title().isEmpty()) return {};
+    const QSize size = fontMetrics().size(kCaptionFlags, title());
+    return {kCaptionLeft, 0, size.width(), std::max(size.height(), fontMetrics().height())};
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int top = captionLineY();
+    const int right = width() - 1, bottom = height() - 1;
+    const QRect caption = captionRect();
+    // The etched edge: a dark rectangle with a light one a pixel to the right and below.
+    const QColor dark = palette().color(QPalette::Dark), light = palette().color(QPalette::Light);
+    auto edge = [&](const QColor& c, int x0, int y0, int x1, int y1) {
+        p.setPen(c);
+        if (caption.isEmpty()) {
+            p.drawLine(x0, y0, x1, y0);
+        } else {
+            p.drawLine(x0, y0, std::min(x1, caption.left() - kCaptionGap), y0);
+            if (caption.right() + kCaptionGap < x1)
+                p.drawLine(caption.right() + kCaptionGap, y0, x1, y0);
+        }
+        p.drawLine(x0, y0, x0, y1);
+        p.drawLine(x0, y1, x1, y1);
+        p.drawLine(x1, y0, x1, y1);
+    };
+    edge(dark, 0, top, right - 1, bottom - 1);
+    edge(light, 1, top + 1, right, bottom);
+    if (!caption.isEmpty())
+        style()->drawItemText(&p, caption, kCaptionFlags, palette(), isEnabled(), title(),
+                              QPalette::WindowText);
+}
+
+Frame::Frame(QWidget* parent, const QString& name, const QString& caption)
+    : FormControl(new FrameBox(caption, parent), name) {}
+
+FrameBox* Frame::box() const {
+    return static_cast<FrameBox*>(widget());
+}
 QString Frame::get_Caption() const {
-    return static_cast<QGroupBox*>(widget())->title();
+    return box()->title();
 }
 void Frame::put_Caption(const QString& caption) {
-    static_cast<QGroupBox*>(widget())->setTitle(caption);
+    box()->setTitle(caption);
+    box()->update();
 }
 
 // ---- PictureBox
@@ -339,7 +392,26 @@ QWidget* MakeTextWidget(QWidget* parent, bool multiLine) {
     }
     return new QLineEdit(parent);
 }
+// Qt keeps this margin inside a line edit's contents on either side, besides the text margins.
+constexpr int kLineEditMargin = 2;
 } // namespace
+
+QRect TextBox::TextRect(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins())
+        .adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
 
 TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine)
     : FormControl(MakeTextWidget(parent, multiLine), name) {
@@ -385,8 +457,80 @@ void TextBox::put_Locked(bool locked) {
 // ---- ComboBox
 // ------------------------------------------------------------------------------------
 
+namespace {
+
+// The old forms' drop-down list: a 2-pixel border, the narrow drop-down button (17 pixels, the
+// width of a scroll bar's arrow) inside it at the right, and the text in all that is left.
+constexpr int kComboBorder = 2;
+constexpr int kComboButton = 17;
+
+// The look of every ComboBox: the base style draws it, with the button and the text placed as
+// above.
+class ComboStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control == CC_ComboBox) {
+            const QRect r = option->rect;
+            const int inner = r.height() - 2 * kComboBorder;
+            switch (part) {
+            case SC_ComboBoxArrow:
+                return visualRect(option->direction, r,
+                                  QRect(r.right() - kComboBorder - kComboButton + 1,
+                                        r.top() + kComboBorder, kComboButton, inner));
+            case SC_ComboBoxEditField:
+                return visualRect(option->direction, r,
+                                  QRect(r.left() + kComboBorder, r.top() + kComboBorder,
+                                        r.width() - 2 * kComboBorder - kComboButton, inner));
+            case SC_ComboBoxFrame:
+                return r;
+            default:
+                break;
+            }
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (element != CE_ComboBoxLabel || !box || box->editable) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect text = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
+        painter->save();
+        painter->setClipRect(text);
+        drawItemText(
+            painter, text, int(visualAlignment(box->direction, Qt::AlignLeft | Qt::AlignVCenter)),
+            box->palette, box->state & State_Enabled, box->currentText, QPalette::ButtonText);
+        painter->restore();
+    }
+};
+
+QStyle* TheComboStyle() {
+    static QPointer<ComboStyle> style;
+    if (!style) {
+        style = new ComboStyle;
+        style->setParent(QCoreApplication::instance()); // ends with the application
+    }
+    return style;
+}
+
+} // namespace
+
+QRect ComboBox::TextRect(const QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                          QStyle::SC_ComboBoxEditField, combo);
+}
+
 ComboBox::ComboBox(QWidget* parent, const QString& name)
     : FormControl(new QComboBox(parent), name) {
+    combo()->setStyle(TheComboStyle());
     combo()->setEditable(false);
     combo()->setCurrentIndex(-1);
     QObject::connect(combo(), &QComboBox::activated, combo(), [this](int) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/twips.h"
 
 #include <QDateTime>
+#include <QGroupBox>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -32,7 +33,6 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -132,6 +132,22 @@ private:
     bool autoSize_ = false;
 };
 
+// The widget of a Frame, drawn as the old forms drew a frame: an etched rectangle whose top line
+// runs through the middle of the caption's height, the caption in the frame's own font standing
+// on that line near its left end. Controls placed a little more than the caption's height below
+// the frame's top clear both.
+class FrameBox : public QGroupBox {
+public:
+    FrameBox(const QString& caption, QWidget* parent);
+    // The top line's dark half, in pixels from the frame's top; its light half lies just under it.
+    int captionLineY() const;
+    // Where the caption is drawn, in the frame's pixels (empty without a caption).
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class Frame : public FormControl {
 public:
     Frame(QWidget* parent, const QString& name, const QString& caption = {});
@@ -139,6 +155,10 @@ public:
     void put_Caption(const QString& caption);
     // The container its children are placed in (twip positions relative to the frame).
     QWidget* container() const { return widget(); }
+    FrameBox* box() const;
+    // See FrameBox.
+    int captionLineY() const { return box()->captionLineY(); }
+    QRect captionRect() const { return box()->captionRect(); }
 };
 
 class PictureBox : public FormControl {
@@ -168,6 +188,9 @@ public:
     void put_Locked(bool locked);
     QLineEdit* lineEdit() const { return line_; }
     QPlainTextEdit* textEdit() const { return multi_; }
+    // Where a single-line box lays out its text, in the box's pixels: inside its border with a
+    // margin of 2 pixels on either side (its width less 6 pixels, as on the old forms' boxes).
+    static QRect TextRect(const QLineEdit* edit);
 
     // Raised for every change of the text: each keystroke, each paste, each set from code.
     std::function<void()> Change;
@@ -193,6 +216,10 @@ public:
     void put_ListIndex(int index);
     QString get_Text() const;
     QComboBox* combo() const;
+    // Where the selected item's text is drawn, in the list's pixels: inside the 2-pixel border,
+    // left of the old forms' narrow drop-down button (17 pixels): the width less 21 pixels.
+    QRect textRect() const { return TextRect(combo()); }
+    static QRect TextRect(const QComboBox* combo);
 
     // Raised when the user picks an item and when code sets ListIndex.
     std::function<void()> Click;

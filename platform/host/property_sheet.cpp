@@ -6,6 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/host/control_widget.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,7 +47,16 @@ std::vector<QUuid> PropertySheet::PagesOf(const ControlWidget& host, const Regis
 void PropertySheet::build(std::vector<std::shared_ptr<Dispatchable>> controls,
                           const std::vector<QUuid>& pageIds, const Registry& registry) {
     setWindowTitle(QStringLiteral("Property Pages"));
+    // The property frame's font, which a page that sets none of its own takes (Qt's desktop
+    // font is wider than the forms' and cuts the texts the pages were laid out for).
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
     tabs_ = new QTabWidget(this);
+    // Every tab in sight at once: no scroll arrows and no shortened captions; the sheet is as
+    // wide as its row of tabs needs.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     apply_ = new QPushButton(QStringLiteral("&Apply"), this);

@@ -7,7 +7,9 @@
 // pages. Apply starts disabled and is enabled by any page setting Changed; Apply (and OK) run
 // ApplyChanges on every changed page in tab order and clear its Changed. OK then closes the
 // sheet, Cancel closes it without applying (edits that pages wrote at once stay written). When
-// the sheet closes, every page runs Terminate and is released.
+// the sheet closes, every page runs Terminate and is released. All tabs show at once in one row,
+// the sheet widened to it where the pages are narrower. A page without a font of its own shows in
+// the sheet's, Arial 8.25.
 #pragma once
 
 #include "platform/automation/dispatch.h"

@@ -7,12 +7,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -255,6 +258,117 @@ TEST(FormControls, GraphicalButtonShowsItsFaceColour) {
     cmd.put_BackColor(0x000000FF); // red, as an OLE colour
     const QImage face = cmd.widget()->grab().toImage();
     EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2), QColor(255, 0, 0));
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel in which two pictures of one size differ.
+QRect DifferingBox(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+// A frame draws its caption in its own font on its top line, which runs at half the caption's
+// height: 6 or 7 pixels down for the pages' fonts, so that controls from 15 pixels down clear it.
+TEST(FormControls, AFramesTopLineRunsThroughItsCaption) {
+    struct Case {
+        double points;
+        bool bold;
+        int line;
+    } cases[] = {{8.25, false, 6}, {9, false, 7}, {12, true, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        Surface s;
+        QPalette pal = s.parent.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::Dark, QColor(128, 128, 128));
+        pal.setColor(QPalette::Light, QColor(255, 255, 0));
+        s.parent.setPalette(pal);
+        s.parent.setAutoFillBackground(true);
+        Frame fra(&s.parent, "fraBack", QStringLiteral("背景："));
+        fra.Move(0, 0, 3000, 1500);
+        fra.setFont("Arial", c.points, c.bold);
+        EXPECT_EQ(fra.captionLineY(), c.line);
+        const QFontMetrics own(fra.qfont());
+        EXPECT_EQ(fra.captionRect().topLeft(), QPoint(8, 0));
+        EXPECT_EQ(fra.captionRect().width(), own.horizontalAdvance(QStringLiteral("背景：")));
+        EXPECT_GE(fra.captionRect().height(), own.height());
+
+        const QImage drawn = s.parent.grab(QRect(0, 0, 200, 100)).toImage();
+        // Right of the caption: nothing above the line, then the dark and the light half.
+        const int x = 150;
+        for (int y = 0; y < c.line; ++y)
+            ASSERT_EQ(drawn.pixelColor(x, y), QColor(Qt::white)) << y;
+        EXPECT_EQ(drawn.pixelColor(x, c.line), QColor(128, 128, 128));
+        EXPECT_EQ(drawn.pixelColor(x, c.line + 1), QColor(255, 255, 0));
+        EXPECT_EQ(drawn.pixelColor(x, c.line + 2), QColor(Qt::white));
+        // The left edge from the line down, the bottom edge; the caption's own place is not
+        // crossed by the line.
+        EXPECT_EQ(drawn.pixelColor(0, 50), QColor(128, 128, 128));
+        EXPECT_EQ(drawn.pixelColor(1, 50), QColor(255, 255, 0));
+        EXPECT_EQ(drawn.pixelColor(100, 98), QColor(128, 128, 128));
+        EXPECT_EQ(drawn.pixelColor(100, 99), QColor(255, 255, 0));
+        const QRect place = fra.captionRect();
+        fra.put_Caption(QString());
+        const QImage plain = s.parent.grab(QRect(0, 0, 200, 100)).toImage();
+        EXPECT_TRUE(fra.captionRect().isEmpty());
+        EXPECT_EQ(plain.pixelColor(12, c.line), QColor(128, 128, 128));
+        // The caption and the gap in the line about it lie in the caption's place.
+        const QRect caption = DifferingBox(drawn, plain);
+        EXPECT_TRUE(place.adjusted(-2, 0, 2, 0).contains(caption))
+            << caption.x() << "," << caption.y() << " " << caption.width() << "x"
+            << caption.height();
+        EXPECT_FALSE(caption.isEmpty());
+    }
+}
+
+// A list's text keeps all its width but the old forms' narrow drop-down button and border
+// (21 pixels); the selected item is drawn inside that area only.
+TEST(FormControls, AListsTextAreaIsItsWidthLessTheNarrowButton) {
+    Surface s;
+    for (int width : {77, 95, 104, 120}) {
+        SCOPED_TRACE(width);
+        ComboBox cmb(&s.parent, "cmbGradientMode");
+        cmb.Move(0, 0, width * 15, 330);
+        EXPECT_EQ(cmb.textRect(), QRect(2, 2, width - 21, 18));
+        QStyleOptionComboBox option;
+        option.initFrom(cmb.combo());
+        EXPECT_EQ(cmb.combo()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, cmb.combo()),
+                  QRect(width - 19, 2, 17, 18));
+        cmb.AddItem(QString(40, QChar(u'W')));
+        const QImage empty = cmb.widget()->grab().toImage();
+        cmb.put_ListIndex(0);
+        const QImage drawn = cmb.widget()->grab().toImage();
+        const QRect text = DifferingBox(empty, drawn);
+        EXPECT_GE(text.left(), 2);
+        // The text runs on to the button and is clipped there.
+        EXPECT_LE(text.right(), width - 20);
+        EXPECT_GE(text.right(), width - 24);
+    }
+}
+
+// A text box lays out its text inside its border and a 2-pixel margin: a 29-pixel box has 23
+// pixels, and a longer text never paints over the border.
+TEST(FormControls, ATextBoxsTextAreaIsItsWidthLessBorderAndMargin) {
+    Surface s;
+    TextBox txt(&s.parent, "txtLedX");
+    txt.Move(0, 0, 435, 315);
+    txt.put_Alignment(2);
+    const QRect area = TextBox::TextRect(txt.lineEdit());
+    EXPECT_EQ(area.left(), 3);
+    EXPECT_EQ(area.width(), 29 - 6);
+    const QImage empty = txt.widget()->grab().toImage();
+    txt.put_Text(QString(20, QChar(u'8')));
+    const QImage drawn = txt.widget()->grab().toImage();
+    const QRect text = DifferingBox(empty, drawn);
+    EXPECT_GE(text.left(), 1);
+    EXPECT_LE(text.right(), 27);
 }
 
 TEST(FormControls, TimerWithIntervalZeroNeverRuns) {

@@ -10,10 +10,15 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 
+#include <QFont>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace vgk;
 
@@ -171,4 +176,59 @@ TEST(PropertySheet, TabsFollowThePageOrderAndOkAppliesChangedPagesOnly) {
     gLog.clear();
     sheet.okButton()->click();
     EXPECT_EQ(gLog, (QStringList{"ApplyChanges 1", "Terminate 2", "Terminate 1"}));
+}
+
+namespace {
+
+// A narrow page with a long tab caption; page 0 sets a font of its own.
+template <int N> class NarrowPage : public PropertyPage {
+public:
+    NarrowPage() : PropertyPage(QStringLiteral("很长的标签页标题 %1").arg(N), 1500, 1500) {
+        if (N == 0) widget()->setFont(QFont(QStringLiteral("Arial"), 12));
+    }
+    static const ClassIdentity& classIdentity() {
+        static const ClassIdentity id = [] {
+            ClassIdentity i;
+            i.kind = ClassKind::PropertyPage;
+            i.className = QStringLiteral("NarrowPage%1").arg(N);
+            i.classId = QUuid(0x7E3A5100u + N, 0x2B4C, 0x4D6E, 0x8F, 0x10, 0x21, 0x32, 0x43, 0x54,
+                              0x65, 0x76);
+            return i;
+        }();
+        return id;
+    }
+};
+
+template <int... N> std::vector<QUuid> RegisterNarrowPages(std::integer_sequence<int, N...>) {
+    (RegisterPropertyPageClass(ClassEntry::of<NarrowPage<N>>()), ...);
+    return {NarrowPage<N>::classIdentity().classId...};
+}
+
+} // namespace
+
+// Tabs that need more than the pages' width all show in one row, without scroll arrows, and the
+// sheet is as wide as the row; a page without a font of its own shows in the sheet's.
+TEST(PropertySheet, ShowsEveryTabAtOnceAndLendsItsFontToPagesWithoutOne) {
+    test::TempDir dir;
+    const std::vector<QUuid> pageIds = RegisterNarrowPages(std::make_integer_sequence<int, 6>());
+    {
+        PropertySheet sheet({}, pageIds, Registry(dir.path()));
+        ASSERT_EQ(sheet.pageCount(), 6);
+        sheet.show();
+        QTabBar* bar = sheet.tabs()->tabBar();
+        EXPECT_GT(bar->tabRect(5).right(), 6 * 100); // the row is wider than one page
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << i;
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+            EXPECT_FALSE(arrow->isVisible());
+        EXPECT_TRUE(sheet.rect().contains(QRect(bar->mapTo(&sheet, QPoint()), bar->size())));
+
+        const QFont own = sheet.page(0)->widget()->font();
+        EXPECT_EQ(own.pointSizeF(), 12);
+        const QFont lent = sheet.page(1)->widget()->font();
+        EXPECT_EQ(lent.family(), QStringLiteral("Arial"));
+        EXPECT_EQ(lent.pointSizeF(), 8.25);
+    }
+    for (const QUuid& id : pageIds)
+        UnregisterPropertyPageClass(id);
 }
