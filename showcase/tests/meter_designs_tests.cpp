@@ -258,8 +258,8 @@ TEST_F(MeterDesigns, TheUserDragsTheHandsThatTakeTheMouse) {
 }
 
 // The four introduction pictures are drawn by the controls themselves:
-// every arrow ends on a pixel of the part it names, and every label lies whole inside the
-// picture, clear of the other labels.
+// every arrow ends on a pixel of the part it names, apart from the arrows of the other parts,
+// no arrow crosses another, and every label lies whole inside the picture, clear of the other labels.
 TEST_F(MeterDesigns, TheIntroductionPicturesNameTheirPartsWithArrowsEndingOnThem) {
     const struct {
         int which;
@@ -305,6 +305,18 @@ TEST_F(MeterDesigns, TheIntroductionPicturesNameTheirPartsWithArrowsEndingOnThem
                         onPart |= image.rect().contains(p) && image.pixel(p) == c.part;
                     }
             EXPECT_TRUE(onPart);
+            // Arrows that name different parts end apart from each other.
+            for (const IntroCallout& other : fig.callouts)
+                if (std::string(other.text) != c.text) {
+                    EXPECT_GE(QLineF(c.end, other.end).length(), 15) << "near " << other.text;
+                }
+            const QLineF arrow(CalloutStart(c), c.end);
+            for (const IntroCallout& other : fig.callouts)
+                if (&other != &c) {
+                    EXPECT_NE(arrow.intersects(QLineF(CalloutStart(other), other.end), nullptr),
+                              QLineF::BoundedIntersection)
+                        << "crosses the arrow of " << other.text;
+                }
             const QRectF box = CalloutBox(c);
             EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(fig.size)).contains(box));
             for (const IntroCallout& other : fig.callouts)

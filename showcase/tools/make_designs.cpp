@@ -401,17 +401,23 @@ std::vector<Put> Band(int id, double start, double span, double radius, int widt
 
 // The clock of the first Meter demo and of the frame panels: a 0 to 60 ring outside the marks,
 // the hours 1 to 12 inside, the small dial panel 1 at six o'clock for hand 3, the date window at
-// three o'clock; seconds (hand 0, on top), minutes, hours.
+// three o'clock; seconds (hand 0, on top), minutes, hours. A round frame with the glass over the
+// whole dial, its background left to the form (nothing of it is filled), so that the frame's
+// glass lies on the round dial alone.
 std::vector<Put> Clock() {
     return Cat(
         {MeterFrame(4, 2, 4, 0, 1),
+         {{"BorderShape", L(1)},
+          {"BackTransparent", B(true)},
+          {"BackFillStartColor", L(0x00C0C0C0)},
+          {"BackFillEndColor", L(0x00C0C0C0)},
+          {"Effect", L(1)}},
          Face(0, {.left = 1,
                   .top = 1,
-                  .width = 173,
-                  .height = 173,
+                  .width = 174,
+                  .height = 174,
                   .start = 0xFFFFFFF4,
-                  .end = 0xFFD8D0B8,
-                  .glass = true}),
+                  .end = 0xFFD8D0B8}),
          Face(1, {.left = 72,
                   .top = 100,
                   .width = 32,
@@ -908,11 +914,11 @@ std::vector<Design> Designs() {
                           .top = 0,
                           .width = 213,
                           .height = 114,
-                          .originY = 1.04,
+                          .originY = 0.86,
                           .shape = 2,
                           .outer = 3,
                           .inner = 2},
-                         210, 120, 1.0, 10, 0.9, 0.78, 1.0, 0, "")});
+                         210, 120, 0.86, 10, 0.77, 0.63, 0.8, 12, "")});
     d.push_back({"frmMeterDemo2", "Meter6", M,
                  ArcDial({.left = 0,
                           .top = 0,
@@ -926,7 +932,7 @@ std::vector<Design> Designs() {
     // frmMeterDemo3: the clock; its Panel frame edits the small dial panel 1.
     d.push_back({"frmMeterDemo3", "Meter1", M, Clock()});
     // frmMeterDemo4: the 0 to 200 meter, its face half transparent over the background picture;
-    // the needle picture turns about 48, 52.
+    // the needle picture turns about 48, 88 (data/TransNeedle96.png, as long as the hand).
     d.push_back({"frmMeterDemo4", "Meter3", M,
                  Cat({Meter200(),
                       {{"PanelID", L(0)},
@@ -934,7 +940,7 @@ std::vector<Design> Designs() {
                        {"PanelFillEndColor", L(0x8000008B)},
                        {"HandID", L(0)},
                        {"HandPictureOriginX", L(48)},
-                       {"HandPictureOriginY", L(52)},
+                       {"HandPictureOriginY", L(88)},
                        {"TicID", L(0)},
                        {"AnnularID", L(0)}}})});
     // frmTrendDemo1
@@ -1212,52 +1218,31 @@ std::vector<Design> Designs() {
                           {{"PointerID", L(0)}, {"PointerShape", L(0)}, {"PointerValue", D(v)}},
                           GaugeReadout(vertical ? 0.5 : 0.87, vertical ? 0.87 : 0.5, "##0%"),
                           {{"Font", F("Arial", 12, true)}}})});
-    // frmToggleDemo: the lamps and the power switches without the outer bevel.
+    // frmToggleDemo: every picture switch on the form's grey (the switch's own default is the
+    // system's button face), the lamps and the power switches without the outer bevel.
+    auto toggle = [&](const char* array, int i, std::vector<Put> puts) {
+        puts.insert(puts.end(), {{"OnBackColor", L(0xC0C0C0)}, {"OffBackColor", L(0xC0C0C0)}});
+        d.push_back({"frmToggleDemo", strdup(QStringLiteral("%1%2").arg(array).arg(i).toUtf8()),
+                     T, std::move(puts)});
+    };
     const int lib1[] = {1, 2, 3, 4, 6, 8, 10, 12};
     for (int i = 0; i < 8; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle1%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(lib1[i])},
-                      {"Value", B(true)},
-                      {"OutLineWidth", L(0)},
-                      {"OnBackColor", L(0xC0C0C0)},
-                      {"OffBackColor", L(0xC0C0C0)}}});
+        toggle("Toggle1", i, {{"Library", L(lib1[i])}, {"Value", B(true)}, {"OutLineWidth", L(0)}});
     const int lib2[] = {18, 19, 20, 19, 20, 18};
     for (int i = 0; i < 6; ++i) {
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle2%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(lib2[i])},
-                      {"OutLineWidth", L(0)},
-                      {"OnBackColor", L(0xC0C0C0)},
-                      {"OffBackColor", L(0xC0C0C0)}}});
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle3%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(25)}, {"SoundEnabled", B(true)}, {"OutLineWidth", L(0)}}});
+        toggle("Toggle2", i, {{"Library", L(lib2[i])}, {"OutLineWidth", L(0)}});
+        toggle("Toggle3", i,
+               {{"Library", L(25)}, {"SoundEnabled", B(true)}, {"OutLineWidth", L(0)}});
     }
     for (int i = 0; i < 5; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle4%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(31 + i)}}});
+        toggle("Toggle4", i, {{"Library", L(31 + i)}});
     for (int i = 0; i < 8; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle5%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(36 + i)}}});
+        toggle("Toggle5", i, {{"Library", L(36 + i)}});
     const int lib6[] = {21, 24, 26, 30, 22, 29, 28, 27, 23};
     for (int i = 0; i < 9; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle6%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(lib6[i])}}});
+        toggle("Toggle6", i, {{"Library", L(lib6[i])}});
     for (int i = 0; i < 5; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle7%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(13 + i)}, {"ClickMode", L(2)}}});
+        toggle("Toggle7", i, {{"Library", L(13 + i)}, {"ClickMode", L(2)}});
     d.push_back({"frmToggleDemo",
                  "Toggle80",
                  T,
@@ -1405,8 +1390,9 @@ std::vector<Design> Designs() {
         add("SegDisplay7", s7);
     }
     // frmKnobDemo: every knob 132 x 170 pixels; each tic scale spans the knob's Min to Max
-    // ((Max - Min) x 360 / ValuePerTurn degrees from StartAngle), a knob of several turns a
-    // ring of one turn.
+    // ((Max - Min) x 360 / ValuePerTurn degrees from StartAngle). A knob of one turn or more
+    // has a ring of one turn numbered from Min at its start and ending one step before it, so
+    // that the start shows Min (a full circle of marks would show its last number there).
     d.push_back({"frmKnobDemo", "Knob1", K,
                  Cat({{{"MouseControl", L(0)}, {"TicNum", L(2)}, {"AnnularNum", L(1)}},
                       KnobFrame(2, 0xFF606060, 0xFF101010),
@@ -1427,7 +1413,7 @@ std::vector<Design> Designs() {
             {"frmKnobDemo", name, K,
              Cat({{{"StartAngle", D(270)}, {"ValuePerTurn", D(10)}, {"TicNum", L(2)}},
                   KnobFrame(8, gold ? 0xFFFFE080 : 0xFFF0F0F0, gold ? 0xFF805000 : 0xFF707070),
-                  KnobTic(0, 270, 360, 10, 0, 10),
+                  KnobTic(0, 270, 324, 9, 0, 9),
                   KnobTic(1, 270, 360, 50, 0, 10, false, 4, 1),
                   {{"TicID", L(0)}, {"TicNumberRotateEnabled", B(gold)}}})});
     }
@@ -1454,7 +1440,7 @@ std::vector<Design> Designs() {
                        {"SnapValue", D(20)},
                        {"SnapEnabled", B(false)}},
                       KnobFrame(4, 0xFFFFC0C0, 0xFF903030),
-                      KnobTic(0, 270, 360, 10, 0, 100),
+                      KnobTic(0, 270, 324, 9, 0, 90),
                       {{"MarkShape", L(1)}}})});
     // Knob8 to Knob10: Knob5's geometry, bodies from pictures set at load.
     for (const char* name : {"Knob8", "Knob9", "Knob10"}) {
