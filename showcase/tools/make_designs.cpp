@@ -924,11 +924,11 @@ std::vector<Design> Designs() {
                           .top = 0,
                           .width = 213,
                           .height = 112,
-                          .originY = 0.92,
+                          .originY = 0.86,
                           .shape = 2,
                           .outer = 3,
                           .inner = 2},
-                         180, 180, 0.88, 8, 0.78, 0.66, 0.84, 12, "Alarm")});
+                         180, 180, 0.82, 8, 0.72, 0.6, 0.78, 12, "Alarm")});
     // frmMeterDemo3: the clock; its Panel frame edits the small dial panel 1.
     d.push_back({"frmMeterDemo3", "Meter1", M, Clock()});
     // frmMeterDemo4: the 0 to 200 meter, its face half transparent over the background picture;
@@ -1320,10 +1320,10 @@ std::vector<Design> Designs() {
         Seg s1{350, 100, {{"LEDClusterNum", L(6)}}};
         s1.cluster(0, 0, 6).cells(1, 16, 22, 26, 56, 12, 5).put("DecimalSize", L(5));
         s1.cluster(1, 0, 3).cells(1, 166, 46, 16, 32, 5, 3).put("ItalicAngle", L(80));
-        s1.cluster(2, 0, 7).cells(2, 216, 16, 16, 28, 3, 2);
-        s1.cluster(3, 0, 10).cells(2, 216, 50, 16, 28, 3, 2);
-        s1.cluster(4, 0, 8).cells(2, 292, 50, 16, 28, 3, 2);
-        s1.cluster(5, 2, 1).cells(2, 273, 50, 16, 28, 3, 2).put("AlphaText", S("/"));
+        s1.cluster(2, 0, 7).cells(2, 216, 16, 16, 28, 3, 3);
+        s1.cluster(3, 0, 10).cells(2, 216, 50, 16, 28, 3, 3);
+        s1.cluster(4, 0, 8).cells(2, 292, 50, 16, 28, 3, 3);
+        s1.cluster(5, 2, 1).cells(2, 273, 50, 16, 28, 3, 3).put("AlphaText", S("/"));
         for (int i = 0; i < 6; ++i) {
             s1.puts.push_back({"LEDClusterID", L(i)});
             s1.colours(0xFFFFFF00, i < 2 ? 0x28FFFFFF : 0x14FFFFFF);
@@ -1331,13 +1331,13 @@ std::vector<Design> Designs() {
         add("SegDisplay1", s1);
         // Time over date, dark segments on the yellow screen.
         Seg s2{290, 100, {{"LEDClusterNum", L(2)}}};
-        s2.cluster(0, 0, 0).cells(1, 18, 12, 24, 40, 12, 4).colours(0xFF302000, 0x12000000);
+        s2.cluster(0, 0, 0).cells(1, 18, 14, 24, 40, 12, 4).colours(0xFF302000, 0x12000000);
         s2.put("DecimalSize", L(4));
         s2.cluster(1, 0, 1).cells(1, 18, 62, 14, 24, 5, 3).colours(0xFF302000, 0x12000000);
         add("SegDisplay2", s2);
         // Free text in eight sixteen-segment cells.
         Seg s3{350, 73, {{"LEDClusterNum", L(1)}}};
-        s3.cluster(0, 2, 8).cells(2, 23, 14, 30, 44, 9, 3).colours(0xFF40FF40, 0x20FFFFFF);
+        s3.cluster(0, 2, 8).cells(2, 23, 14, 30, 44, 9, 5).colours(0xFF40FF40, 0x14FFFFFF);
         s3.put("AlphaText", S("VELORIX"));
         add("SegDisplay3", s3);
         // A two-reading panel: the voltage (cluster 1) large, the frequency (cluster 0) beside
@@ -1373,7 +1373,7 @@ std::vector<Design> Designs() {
         add("SegDisplay54", s54);
         // A signed reading: the sign block in the first slot, five cells, the meter's captions.
         Seg s6{240, 87, {{"LEDClusterNum", L(1)}}};
-        s6.cluster(0, 1, 5).cells(1, 14, 10, 20, 36, 7, 4).colours(0xFF00E0FF);
+        s6.cluster(0, 1, 5).cells(1, 14, 16, 20, 36, 7, 4).colours(0xFF00E0FF);
         s6.put("PlusMinusMode", L(2));
         s6.captions({{"Auto", 206, 20, 40},
                      {"Hold", 206, 40, 40},
