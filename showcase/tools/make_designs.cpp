@@ -918,7 +918,7 @@ std::vector<Design> Designs() {
                           .shape = 2,
                           .outer = 3,
                           .inner = 2},
-                         210, 120, 0.86, 10, 0.77, 0.63, 0.8, 12, "")});
+                         210, 120, 0.86, 10, 0.77, 0.57, 0.8, 12, "")});
     d.push_back({"frmMeterDemo2", "Meter6", M,
                  ArcDial({.left = 0,
                           .top = 0,
@@ -928,7 +928,7 @@ std::vector<Design> Designs() {
                           .shape = 2,
                           .outer = 3,
                           .inner = 2},
-                         180, 180, 0.82, 8, 0.72, 0.6, 0.78, 12, "Alarm")});
+                         180, 180, 0.82, 8, 0.72, 0.54, 0.78, 12, "Alarm")});
     // frmMeterDemo3: the clock; its Panel frame edits the small dial panel 1.
     d.push_back({"frmMeterDemo3", "Meter1", M, Clock()});
     // frmMeterDemo4: the 0 to 200 meter, its face half transparent over the background picture;
