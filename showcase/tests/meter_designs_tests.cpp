@@ -288,8 +288,9 @@ TEST_F(MeterDesigns, ThePngPicturesFitTheFourthDemosMeter) {
     ASSERT_TRUE(m.get("TicNumerical").toBool());
     const double start = Num(m, "TicStartAngle"), span = Num(m, "TicSpanAngle");
     const int steps = int(Long(m, "TicLineNum"));
-    // Just outside the meter's own marks, beyond the picture's ring.
-    const double r = Num(m, "TicLineRadius") * Long(m, "PanelWidth") / 2 + 7.5;
+    // Just inside the meter's own marks, beyond the picture's ring.
+    const double r =
+        Num(m, "TicLineRadius") * Long(m, "PanelWidth") / 2 - Long(m, "TicLineLength") - 2;
     auto dark = [&](double angle) {
         const double a = angle * std::numbers::pi / 180;
         const QPoint p = (centre + QPointF(r * std::cos(a), r * std::sin(a))).toPoint();

@@ -94,9 +94,10 @@ def knob(shade):
 # and radius, and its scale (from 135 degrees over 270, ten steps, four minor steps each).
 METER3_SIZE, METER3_CENTRE, METER3_RADIUS = (206, 204), (103, 102), 101
 SCALE_START, SCALE_SPAN, SCALE_STEPS, SCALE_MINOR = 135, 270, 10, 4
-# The picture's own scale: a thin ring between the meter's tic marks and its numbers, crossed by
-# a mark at every numbered value and a short one at every minor step.
-RING, MARK, MINOR = (74, 76), (71, 79), (73, 77)
+# The picture's own scale: a thin ring just inside the meter's tic marks (which reach from 63 to
+# 71 pixels, its numbers standing close outside them), crossed by a mark at every numbered value,
+# each continuing the meter's mark inwards, and a short one at every minor step.
+RING, MARK, MINOR = (54.5, 56.5), (50, 62.5), (53, 58)
 
 
 def meter_dial(x, y):
