@@ -1433,7 +1433,10 @@ std::vector<Design> Designs() {
                        {"AnnularNum", L(1)}},
                       KnobFrame(5, 0xFFA0E0A0, 0xFF205020),
                       KnobTic(0, 45, 270, 10, -100, 100),
-                      KnobAnnular(0, 270, 135, 4, 4, 0xFF0000FF, 0xFF80C0FF)})});
+                      KnobAnnular(0, 270, 135, 3, 3, 0xFF0000FF, 0xFF80C0FF),
+                      // Its numbers carry signs: a narrower band closer to the marks, clear
+                      // of the numbers.
+                      {{"AnnularRadius", D(0.72)}}})});
     d.push_back({"frmKnobDemo", "Knob7", K,
                  Cat({{{"StartAngle", D(270)},
                        {"ValuePerTurn", D(100)},
