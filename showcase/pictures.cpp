@@ -264,8 +264,9 @@ IntroFigure MeterFigure() {
                     {"Hand", {350, 70}, Polar(c, 135 + 62 * 2.7, 60), kHandColor},
                     {"Caption", {6, 250}, c + QPointF(-28, 62), kCaptionBox}};
     // The quarter dial, 300 x 230, its centre at the lower right: marks and numbers from 180
-    // over 90 degrees, a band over 70 to 100 between the marks and the numbers, the needle at 40 with its rotor, a mark at 85 outside
-    // the scale and a round mark at 10 inside it, lit as an alarm lamp.
+    // over 90 degrees, a band over 70 to 100 between the marks and the numbers, the needle at 40
+    // with its rotor, a mark at 85 outside the scale and a round mark at 10 inside it, lit as an
+    // alarm lamp.
     const Puts quarter = {{"AutoResize", false},
                           {"BackColor", L(0xC0C0C0)},
                           {"BackFillStartColor", L(0xFFF4F4F4)},
@@ -436,22 +437,22 @@ IntroFigure KnobFigure() {
                        {"Value", 30.0}};
     const Drawn b = DrawnControl(QStringLiteral("vgkKnob.Knob"), QSize(180, 180), knob);
     fig.controls = {{dialAt, a.image}, {knobAt, b.image}};
-    fig.callouts = {{"Border", {6, 8}, QPointF(dialAt) + QPointF(3, 40), kFrameColor},
-                    {"Caption", {6, 276}, PartPoint(a, kCaptionBox, dialAt), kCaptionBox},
-                    {"Tic", {6, 120}, PartPoint(a, kTicColor, dialAt), kTicColor},
-                    {"Annular", {150, 276}, PartPoint(a, kBandColor, dialAt), kBandColor},
-                    {"Tic", {330, 8}, PartPoint(b, kTicColor, knobAt), kTicColor},
-                    // The body between its rotor and its edge, reached between the numbers
-                    // 90 and 100.
-                    {"Knob", {484, 190}, PartPointNear(b, kKnobColor, {119, 114}, knobAt),
-                     kKnobColor},
-                    {"Rotor", {484, 250}, PartPoint(b, kRotorColor, knobAt), kRotorColor},
-                    {"Mark", {330, 276}, PartPoint(b, kMarkColor, knobAt), kMarkColor}};
+    fig.callouts = {
+        {"Border", {6, 8}, QPointF(dialAt) + QPointF(3, 40), kFrameColor},
+        {"Caption", {6, 276}, PartPoint(a, kCaptionBox, dialAt), kCaptionBox},
+        {"Tic", {6, 120}, PartPoint(a, kTicColor, dialAt), kTicColor},
+        {"Annular", {150, 276}, PartPoint(a, kBandColor, dialAt), kBandColor},
+        {"Tic", {330, 8}, PartPoint(b, kTicColor, knobAt), kTicColor},
+        // The body between its rotor and its edge, reached between the numbers
+        // 90 and 100.
+        {"Knob", {484, 190}, PartPointNear(b, kKnobColor, {119, 114}, knobAt), kKnobColor},
+        {"Rotor", {484, 250}, PartPoint(b, kRotorColor, knobAt), kRotorColor},
+        {"Mark", {330, 276}, PartPoint(b, kMarkColor, knobAt), kMarkColor}};
     return fig;
 }
 
-const std::uint32_t kTrackColor = 0xFF102030, kVariableColor = 0xFFFFFF40, kYBandColor = 0xFF3060A0, kScaleColor = 0xFF40FF40,
-                    kXAxisColor = 0xFFFF60FF;
+const std::uint32_t kTrackColor = 0xFF102030, kVariableColor = 0xFFFFFF40, kYBandColor = 0xFF3060A0,
+                    kScaleColor = 0xFF40FF40, kXAxisColor = 0xFFFF60FF;
 
 // The trend chart's picture: a chart with its frame, a legend, a variable on its track, a band
 // of the y axis, the scale and the x axis.
@@ -503,16 +504,14 @@ IntroFigure TrendFigure() {
     // The legend's swatch is in its variable's colour: the swatch is found near the legend's
     // place, the curve near the top of its first crest, the track in its lower left part.
     const QPointF legend(kLegendX * 560 + 6, kLegendY * 340 + 5);
-    fig.callouts = {{"Legend", {560, 10}, PartPointNear(d, kVariableColor, legend, at),
-                     kVariableColor},
-                    {"Border", {6, 10}, QPointF(at) + QPointF(3, 30), kFrameColor},
-                    {"Variable", {250, 10}, PartPointNear(d, kVariableColor, {190, 90}, at),
-                     kVariableColor},
-                    {"Track", {6, 420}, PartPointNear(d, kTrackColor, {120, 262}, at),
-                     kTrackColor},
-                    {"Band for Y axis", {540, 420}, PartPoint(d, kYBandColor, at), kYBandColor},
-                    {"Scale", {6, 220}, PartPoint(d, kScaleColor, at), kScaleColor},
-                    {"X axis", {300, 420}, PartPoint(d, kXAxisColor, at), kXAxisColor}};
+    fig.callouts = {
+        {"Legend", {560, 10}, PartPointNear(d, kVariableColor, legend, at), kVariableColor},
+        {"Border", {6, 10}, QPointF(at) + QPointF(3, 30), kFrameColor},
+        {"Variable", {250, 10}, PartPointNear(d, kVariableColor, {190, 90}, at), kVariableColor},
+        {"Track", {6, 420}, PartPointNear(d, kTrackColor, {120, 262}, at), kTrackColor},
+        {"Band for Y axis", {540, 420}, PartPoint(d, kYBandColor, at), kYBandColor},
+        {"Scale", {6, 220}, PartPoint(d, kScaleColor, at), kScaleColor},
+        {"X axis", {300, 420}, PartPoint(d, kXAxisColor, at), kXAxisColor}};
     return fig;
 }
 
@@ -530,10 +529,10 @@ QRectF CalloutBox(const IntroCallout& c) {
 
 QPointF CalloutStart(const IntroCallout& c) {
     const QRectF box = CalloutBox(c);
-    return QPointF(std::clamp(c.end.x(), box.left(), box.right()),
-                   c.end.y() < box.top()      ? box.top()
-                   : c.end.y() > box.bottom() ? box.bottom()
-                                              : box.center().y());
+    const double y = c.end.y() < box.top()      ? box.top()
+                     : c.end.y() > box.bottom() ? box.bottom()
+                                                : box.center().y();
+    return QPointF(std::clamp(c.end.x(), box.left(), box.right()), y);
 }
 
 IntroFigure IntroFigureOf(int which) {

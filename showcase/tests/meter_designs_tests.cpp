@@ -243,8 +243,8 @@ TEST_F(MeterDesigns, EveryNeedlesPivotShowsOnItsFace) {
             const int frame = Long(m, "BorderMode") > 0
                                   ? int(Long(m, "OutLineWidth") + Long(m, "InLineWidth"))
                                   : 0;
-            const QRectF surface =
-                QRectF(QPointF(0, 0), QSizeF(m.widget()->size())).adjusted(frame, frame, -frame, -frame);
+            const QRectF surface = QRectF(QPointF(0, 0), QSizeF(m.widget()->size()))
+                                       .adjusted(frame, frame, -frame, -frame);
             for (std::int32_t h = 0; h < Long(m, "HandNum"); ++h) {
                 SCOPED_TRACE(name.toStdString() + " hand " + std::to_string(h) + " of form " +
                              std::to_string(f.form));
@@ -282,8 +282,9 @@ TEST_F(MeterDesigns, ThePngPicturesFitTheFourthDemosMeter) {
     ASSERT_FALSE(dial.isNull());
     EXPECT_EQ(dial.size(), m.widget()->size());
     m.put("PanelID", std::int32_t(0));
-    const QPointF centre(Long(m, "PanelLeft") + std::round(Long(m, "PanelWidth") * Num(m, "PanelOriginX")),
-                         Long(m, "PanelTop") + std::round(Long(m, "PanelHeight") * Num(m, "PanelOriginY")));
+    const QPointF centre(
+        Long(m, "PanelLeft") + std::round(Long(m, "PanelWidth") * Num(m, "PanelOriginX")),
+        Long(m, "PanelTop") + std::round(Long(m, "PanelHeight") * Num(m, "PanelOriginY")));
     m.put("TicID", std::int32_t(0));
     ASSERT_TRUE(m.get("TicNumerical").toBool());
     const double start = Num(m, "TicStartAngle"), span = Num(m, "TicSpanAngle");
@@ -372,7 +373,8 @@ TEST_F(MeterDesigns, TheUserDragsTheHandsThatTakeTheMouse) {
 
 // The four introduction pictures are drawn by the controls themselves:
 // every arrow ends on a pixel of the part it names, apart from the arrows of the other parts,
-// no arrow crosses another, and every label lies whole inside the picture, clear of the other labels.
+// no arrow crosses another, and every label lies whole inside the picture, clear of the other
+// labels.
 TEST_F(MeterDesigns, TheIntroductionPicturesNameTheirPartsWithArrowsEndingOnThem) {
     const struct {
         int which;

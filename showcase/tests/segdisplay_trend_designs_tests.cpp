@@ -165,8 +165,8 @@ TEST_F(Designs, SegDisplayCaptionsAndCellsLieApartOnTheirFaces) {
         const QRect face = Face(s);
         // The digits stand clear of the bezel: two pixels inside its inner ring.
         const int rings = int(s.num("OutLineWidth") + s.num("InLineWidth"));
-        const QRect clear = QRect(QPoint(0, 0), s.widget()->size()).adjusted(
-            rings + 2, rings + 2, -rings - 2, -rings - 2);
+        const QRect clear = QRect(QPoint(0, 0), s.widget()->size())
+                                .adjusted(rings + 2, rings + 2, -rings - 2, -rings - 2);
         // Every visible cluster and caption on the face, none over another; a cluster whose
         // unlit cells are invisible (the blinking colon) only lends its dots.
         std::vector<QRect> boxes;

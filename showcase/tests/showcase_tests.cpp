@@ -117,8 +117,10 @@ TEST_F(ShowcaseFixture, AbsentProductsGroupsLookDisabled) {
         const char* image;
         const char* label;
         bool enabled;
-    } groups[] = {{"imgMeter", "lblMeter", true},   {"imgGauge", "lblGauge", true},
-                  {"imgSlider", "lblSlider", false}, {"imgOdometer", "lblOdometer", false}};
+    } groups[] = {{"imgMeter", "lblMeter", true},
+                  {"imgGauge", "lblGauge", true},
+                  {"imgSlider", "lblSlider", false},
+                  {"imgOdometer", "lblOdometer", false}};
     for (const auto& g : groups) {
         SCOPED_TRACE(g.label);
         QWidget* image = nav->findChild<QWidget*>(QString::fromLatin1(g.image));

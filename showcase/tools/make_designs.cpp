@@ -462,12 +462,14 @@ std::vector<Put> Clock() {
                   .length = 3,
                   .width = 1,
                   .font = -1}),
-         Hand(0, 0, 60, 270, 360), Look({.radius = 0.74, .width = 2, .rotor = 6}),
+         Hand(0, 0, 60, 270, 360),
+         Look({.radius = 0.74, .width = 2, .rotor = 6}),
          Hand(1, 0, 60, 270, 360),
          Look({.radius = 0.7, .width = 5, .start = 0xFF202020, .end = 0xFF606060, .rotor = 8}),
          Hand(2, 0, 12, 270, 360),
          Look({.radius = 0.48, .width = 7, .start = 0xFF202020, .end = 0xFF606060, .rotor = 10}),
-         Hand(3, 0, 10, 270, 360), Look({.radius = 0.8, .width = 2, .rotor = 4, .panel = 1}),
+         Hand(3, 0, 10, 270, 360),
+         Look({.radius = 0.8, .width = 2, .rotor = 4, .panel = 1}),
          Label(0, "1", 0.69, 0.5, 2, 0xFF000000, 22, 14, 0xFFFFFFFF)});
 }
 
@@ -1222,8 +1224,8 @@ std::vector<Design> Designs() {
     // system's button face), the lamps and the power switches without the outer bevel.
     auto toggle = [&](const char* array, int i, std::vector<Put> puts) {
         puts.insert(puts.end(), {{"OnBackColor", L(0xC0C0C0)}, {"OffBackColor", L(0xC0C0C0)}});
-        d.push_back({"frmToggleDemo", strdup(QStringLiteral("%1%2").arg(array).arg(i).toUtf8()),
-                     T, std::move(puts)});
+        d.push_back({"frmToggleDemo", strdup(QStringLiteral("%1%2").arg(array).arg(i).toUtf8()), T,
+                     std::move(puts)});
     };
     const int lib1[] = {1, 2, 3, 4, 6, 8, 10, 12};
     for (int i = 0; i < 8; ++i)
