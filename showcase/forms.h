@@ -16,6 +16,9 @@ namespace vgk::showcase {
 // The program icon (a blue diamond pattern) and the navigation icons by group 0 .. 7.
 QImage ProgramIcon();
 QImage NavIcon(int group);
+// A picture as a disabled control shows it: each pixel grey, halfway from its lightness to the
+// panel's grey.
+QImage DisabledPicture(const QImage& picture);
 // The labelled introduction pictures: 0 meter, 1 trend, 2 gauge, 3 knob.
 QImage IntroPicture(int which);
 // What a labelled picture is made of: the controls drawn by themselves, each at its place, and
@@ -36,6 +39,8 @@ IntroFigure IntroFigureOf(int which);
 // The font of the callouts' labels and the box a label takes.
 QFont CalloutFont();
 QRectF CalloutBox(const IntroCallout& c);
+// Where a callout's arrow leaves its label: the point of the label's box nearest its end.
+QPointF CalloutStart(const IntroCallout& c);
 // The overview text of the package.
 QString OverviewText();
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 namespace vgk::showcase {
 
@@ -92,6 +93,18 @@ QImage NavIcon(int group) {
     return img;
 }
 
+QImage DisabledPicture(const QImage& picture) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int g = 0xC0 + (qGray(row[x]) - 0xC0) / 2;
+            row[x] = qRgba(g, g, g, qAlpha(row[x]));
+        }
+    }
+    return out;
+}
+
 namespace {
 
 // A callout: its label with the top left corner at `label`, and an arrow from the label's edge
@@ -101,10 +114,7 @@ void Callout(QPainter& p, const IntroCallout& c) {
     const QRectF box = CalloutBox(c);
     p.setPen(Qt::black);
     p.drawText(box, Qt::AlignCenter, text);
-    const QPointF from(std::clamp(c.end.x(), box.left(), box.right()),
-                       c.end.y() < box.top() ? box.top() : c.end.y() > box.bottom()
-                                                               ? box.bottom()
-                                                               : box.center().y());
+    const QPointF from = CalloutStart(c);
     p.setPen(QPen(QColor(200, 0, 0), 2));
     p.drawLine(from, c.end);
     const QPointF d = c.end - from;
@@ -164,6 +174,24 @@ QPointF PartPoint(const Drawn& d, std::uint32_t color, QPoint at) {
         return QLineF(middle, a).length() < QLineF(middle, b).length();
     });
     return QPointF(*nearest + at);
+}
+
+// The pixel drawn in that colour nearest the point `near` (pixels of the control), moved by
+// `at`: for a part whose middle lies off it (a ring) or that shares its colour with another
+// (a legend's swatch in its variable's colour); (0, 0) when there is none.
+QPointF PartPointNear(const Drawn& d, std::uint32_t color, QPointF near, QPoint at) {
+    std::optional<QPoint> best;
+    double bestDistance = 0;
+    for (int y = 0; y < d.image.height(); ++y)
+        for (int x = 0; x < d.image.width(); ++x)
+            if (d.image.pixel(x, y) == color) {
+                const double distance = QLineF(near, QPointF(x, y)).length();
+                if (!best || distance < bestDistance) {
+                    best = QPoint(x, y);
+                    bestDistance = distance;
+                }
+            }
+    return best ? QPointF(*best + at) : QPointF();
 }
 
 Variant L(std::int64_t v) {
@@ -231,13 +259,14 @@ IntroFigure MeterFigure() {
         {dialAt, DrawnControl(QStringLiteral("vgkMeter.Meter"), QSize(250, 250), dial).image});
     const QPointF c = QPointF(dialAt) + QPointF(125, 125);
     fig.callouts = {{"Border", {6, 24}, Polar(c, 225, 119), kFrameColor},
-                    {"Tic", {350, 70}, Polar(c, 135 + 8 * 27, 83), kTicColor},
+                    {"Tic", {350, 150}, Polar(c, 135 + 8 * 27, 83), kTicColor},
                     {"Panel", {350, 250}, Polar(c, 70, 100), kDialFace},
-                    {"Hand", {350, 150}, Polar(c, 135 + 62 * 2.7, 60), kHandColor},
+                    {"Hand", {350, 70}, Polar(c, 135 + 62 * 2.7, 60), kHandColor},
                     {"Caption", {6, 250}, c + QPointF(-28, 62), kCaptionBox}};
     // The quarter dial, 300 x 230, its centre at the lower right: marks and numbers from 180
-    // over 90 degrees, a band over 70 to 100, the needle at 40 with its rotor, a mark at 85 outside
-    // the scale and a round mark at 10 inside it, lit as an alarm lamp.
+    // over 90 degrees, a band over 70 to 100 between the marks and the numbers, the needle at 40
+    // with its rotor, a mark at 85 outside the scale and a round mark at 10 inside it, lit as an
+    // alarm lamp.
     const Puts quarter = {{"AutoResize", false},
                           {"BackColor", L(0xC0C0C0)},
                           {"BackFillStartColor", L(0xFFF4F4F4)},
@@ -258,7 +287,7 @@ IntroFigure MeterFigure() {
                           {"TicLineRadius", 1.2},
                           {"TicLineLength", L(10)},
                           {"TicLineWidth", L(3)},
-                          {"TicNumberRadius", 1.02},
+                          {"TicNumberRadius", 0.94},
                           {"AnnularNum", L(1)},
                           {"AnnularStartAngle", 180.0 + 63},
                           {"AnnularSpanAngle", 27.0},
@@ -393,7 +422,9 @@ IntroFigure KnobFigure() {
                        {"KnobFillStartColor", L(kKnobColor)},
                        {"KnobFillEndColor", L(kKnobColor)}};
     const Drawn a = DrawnControl(QStringLiteral("vgkKnob.Knob"), QSize(230, 230), dial);
+    // The knob's numbers further out than by default, clear of its marks.
     const Puts knob = {{"BackColor", L(0xC0C0C0)},
+                       {"TicNumberRadius", 0.88},
                        {"TicFillStartColor", L(kTicColor)},
                        {"TicFillEndColor", L(kTicColor)},
                        {"KnobFillStartColor", L(kKnobColor)},
@@ -406,20 +437,22 @@ IntroFigure KnobFigure() {
                        {"Value", 30.0}};
     const Drawn b = DrawnControl(QStringLiteral("vgkKnob.Knob"), QSize(180, 180), knob);
     fig.controls = {{dialAt, a.image}, {knobAt, b.image}};
-    fig.callouts = {{"Border", {6, 8}, QPointF(dialAt) + QPointF(3, 40), kFrameColor},
-                    {"Caption", {6, 276}, PartPoint(a, kCaptionBox, dialAt), kCaptionBox},
-                    {"Tic", {6, 120}, PartPoint(a, kTicColor, dialAt), kTicColor},
-                    {"Annular", {150, 276}, PartPoint(a, kBandColor, dialAt), kBandColor},
-                    {"Tic", {330, 8}, PartPoint(b, kTicColor, knobAt), kTicColor},
-                    {"Knob", {484, 110}, PartPoint(b, kKnobColor, knobAt), kKnobColor},
-                    {"Rotor", {484, 250}, PartPoint(b, kRotorColor, knobAt), kRotorColor},
-                    {"Mark", {330, 276}, PartPoint(b, kMarkColor, knobAt), kMarkColor}};
+    fig.callouts = {
+        {"Border", {6, 8}, QPointF(dialAt) + QPointF(3, 40), kFrameColor},
+        {"Caption", {6, 276}, PartPoint(a, kCaptionBox, dialAt), kCaptionBox},
+        {"Tic", {6, 120}, PartPoint(a, kTicColor, dialAt), kTicColor},
+        {"Annular", {150, 276}, PartPoint(a, kBandColor, dialAt), kBandColor},
+        {"Tic", {330, 8}, PartPoint(b, kTicColor, knobAt), kTicColor},
+        // The body between its rotor and its edge, reached between the numbers
+        // 90 and 100.
+        {"Knob", {484, 190}, PartPointNear(b, kKnobColor, {119, 114}, knobAt), kKnobColor},
+        {"Rotor", {484, 250}, PartPoint(b, kRotorColor, knobAt), kRotorColor},
+        {"Mark", {330, 276}, PartPoint(b, kMarkColor, knobAt), kMarkColor}};
     return fig;
 }
 
-const std::uint32_t kTrackColor = 0xFF102030, kLegendColor = 0xFFFF8000,
-                    kVariableColor = 0xFFFFFF40, kYBandColor = 0xFF3060A0, kScaleColor = 0xFF40FF40,
-                    kXAxisColor = 0xFFFF60FF;
+const std::uint32_t kTrackColor = 0xFF102030, kVariableColor = 0xFFFFFF40, kYBandColor = 0xFF3060A0,
+                    kScaleColor = 0xFF40FF40, kXAxisColor = 0xFFFF60FF;
 
 // The trend chart's picture: a chart with its frame, a legend, a variable on its track, a band
 // of the y axis, the scale and the x axis.
@@ -427,6 +460,7 @@ IntroFigure TrendFigure() {
     IntroFigure fig;
     fig.size = QSize(683, 451);
     const QPoint at(60, 50);
+    constexpr double kLegendX = 0.85, kLegendY = 0.08;
     const Puts puts = {{"BackColor", L(0xC0C0C0)},
                        {"BorderMode", L(2)},
                        {"BorderColor", L(kFrameColor)},
@@ -453,11 +487,11 @@ IntroFigure TrendFigure() {
                        {"LegendNum", L(1)},
                        {"LegendID", L(0)},
                        {"LegendText", Variant(QStringLiteral("Line1"))},
-                       {"LegendFillStartColor", L(kLegendColor)},
-                       {"LegendFillEndColor", L(kLegendColor)},
+                       {"LegendFillStartColor", L(kVariableColor)},
+                       {"LegendFillEndColor", L(kVariableColor)},
                        {"LegendTextColor", L(0xFFFFFFFF)},
-                       {"LegendX", 0.85},
-                       {"LegendY", 0.08}};
+                       {"LegendX", kLegendX},
+                       {"LegendY", kLegendY}};
     const Drawn d =
         DrawnControl(QStringLiteral("vgkTrend.Trend"), QSize(560, 340), puts, [](UserControl& t) {
             for (int i = 0; i <= 100; ++i) {
@@ -467,13 +501,17 @@ IntroFigure TrendFigure() {
             }
         });
     fig.controls.push_back({at, d.image});
-    fig.callouts = {{"Legend", {560, 10}, PartPoint(d, kLegendColor, at), kLegendColor},
-                    {"Border", {6, 10}, QPointF(at) + QPointF(3, 30), kFrameColor},
-                    {"Variable", {250, 10}, PartPoint(d, kVariableColor, at), kVariableColor},
-                    {"Track", {6, 420}, PartPoint(d, kTrackColor, at), kTrackColor},
-                    {"Band for Y axis", {540, 420}, PartPoint(d, kYBandColor, at), kYBandColor},
-                    {"Scale", {6, 220}, PartPoint(d, kScaleColor, at), kScaleColor},
-                    {"X axis", {300, 420}, PartPoint(d, kXAxisColor, at), kXAxisColor}};
+    // The legend's swatch is in its variable's colour: the swatch is found near the legend's
+    // place, the curve near the top of its first crest, the track in its lower left part.
+    const QPointF legend(kLegendX * 560 + 6, kLegendY * 340 + 5);
+    fig.callouts = {
+        {"Legend", {560, 10}, PartPointNear(d, kVariableColor, legend, at), kVariableColor},
+        {"Border", {6, 10}, QPointF(at) + QPointF(3, 30), kFrameColor},
+        {"Variable", {250, 10}, PartPointNear(d, kVariableColor, {190, 90}, at), kVariableColor},
+        {"Track", {6, 420}, PartPointNear(d, kTrackColor, {120, 262}, at), kTrackColor},
+        {"Band for Y axis", {540, 420}, PartPoint(d, kYBandColor, at), kYBandColor},
+        {"Scale", {6, 220}, PartPoint(d, kScaleColor, at), kScaleColor},
+        {"X axis", {300, 420}, PartPoint(d, kXAxisColor, at), kXAxisColor}};
     return fig;
 }
 
@@ -487,6 +525,14 @@ QRectF CalloutBox(const IntroCallout& c) {
     const QFontMetricsF m(CalloutFont());
     return QRectF(c.label, QSizeF(m.horizontalAdvance(QString::fromLatin1(c.text)) + 4,
                                   m.height()));
+}
+
+QPointF CalloutStart(const IntroCallout& c) {
+    const QRectF box = CalloutBox(c);
+    const double y = c.end.y() < box.top()      ? box.top()
+                     : c.end.y() > box.bottom() ? box.bottom()
+                                                : box.center().y();
+    return QPointF(std::clamp(c.end.x(), box.left(), box.right()), y);
 }
 
 IntroFigure IntroFigureOf(int which) {

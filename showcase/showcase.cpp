@@ -160,11 +160,15 @@ ShowcaseForm::ShowcaseForm(Showcase& app, int ownButton, const QString& caption,
         const NavGroup& group = Group(g);
         auto img = std::make_unique<PictureBox>(nav, group.image);
         img->Move(105, group.labelTop, 480, 480);
-        img->setPicture(NavIcon(g));
+        // A disabled group is shown disabled: its picture greyed, its label's text dimmed.
+        img->setPicture(group.enabled ? NavIcon(g) : DisabledPicture(NavIcon(g)));
         img->put_Enabled(group.enabled);
         auto label = std::make_unique<Label>(nav, group.label, QString::fromUtf8(group.caption));
         label->setFont(QStringLiteral("Arial"), 9, true, true);
         label->put_ForeColor(0x00FFFFFF);
+        QPalette dimmed = label->label()->palette();
+        dimmed.setColor(QPalette::Disabled, QPalette::WindowText, OleToQColor(0x00808080));
+        label->label()->setPalette(dimmed);
         label->put_BackColor(0x00404040);
         label->put_BackStyle(1);
         label->put_AutoSize(true);

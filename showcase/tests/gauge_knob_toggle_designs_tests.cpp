@@ -177,8 +177,10 @@ TEST_F(Demos, DraggingTheVoltmeterSetPointMovesItsNeedle) {
 }
 
 // Per knob: its tic scale spans its value range ((Max - Min) x 360 / ValuePerTurn degrees from
-// its start angle; a knob of several turns one turn), numbered with its range; its body stays
-// inside the tic marks; its mouse control, annulars and decimals as the demonstration has them.
+// its start angle), numbered with its range; a knob of one turn or more has a ring of one turn
+// that starts with Min and ends one step before its start (a full circle would show its last
+// number where Min stands), each number at its value; its body stays inside the tic marks; its
+// mouse control, annulars and decimals as the demonstration has them.
 TEST_F(Demos, KnobScalesSpanTheirRanges) {
     open(15);
     const struct {
@@ -204,13 +206,14 @@ TEST_F(Demos, KnobScalesSpanTheirRanges) {
         ASSERT_GE(k.get("TicNum").toLong(), 1);
         k.put("TicID", std::int32_t(0));
         EXPECT_EQ(k.num("TicStartAngle"), k.num("StartAngle"));
-        EXPECT_NEAR(k.num("TicSpanAngle"), std::min(sweep, 360.0), 0.1);
+        EXPECT_EQ(k.num("TicMinNumber"), c.min);
         if (sweep < 360) {
-            EXPECT_EQ(k.num("TicMinNumber"), c.min);
+            EXPECT_NEAR(k.num("TicSpanAngle"), sweep, 0.1);
             EXPECT_EQ(k.num("TicMaxNumber"), c.max);
         } else {
-            EXPECT_NEAR(k.num("TicMaxNumber") - k.num("TicMinNumber"),
-                        std::min(perTurn, c.max - c.min), 1e-9);
+            const double span = k.num("TicSpanAngle");
+            EXPECT_NEAR(span + span / k.num("TicLineNum"), 360, 1e-9); // one step short
+            EXPECT_NEAR((k.num("TicMaxNumber") - c.min) / span, perTurn / 360, 1e-9);
         }
         // Radii are fractions of half the width; a mark reaches TicLineLength inwards.
         const double half = k.widget()->width() / 2.0;
@@ -250,7 +253,8 @@ TEST_F(Demos, KnobsTurnWithTheMouse) {
     }
 }
 
-// Every switch picture fits its cell; the text switch speaks Arial 24 bold.
+// Every switch picture fits its cell, on the form's grey (not the system's button face, which
+// the switch takes by default); the text switch speaks Arial 24 bold on its own colours.
 TEST_F(Demos, TogglePicturesFitTheirCells) {
     open(13);
     const int counts[9] = {0, 8, 6, 6, 5, 8, 9, 5, 1};
@@ -262,6 +266,10 @@ TEST_F(Demos, TogglePicturesFitTheirCells) {
             ASSERT_TRUE(t.valid());
             const QRect cell = t.widget()->geometry();
             EXPECT_TRUE(t.widget()->parentWidget()->rect().contains(cell));
+            for (const char* back : {"OnBackColor", "OffBackColor"})
+                if (row < 8) {
+                    EXPECT_EQ(t.get(back).toLong(), 0x00C0C0C0) << back;
+                }
             for (const char* side : {"OnPicture", "OffPicture"}) {
                 const auto picture = std::dynamic_pointer_cast<StdPicture>(t.get(side).toObject());
                 if (row == 8) {
@@ -273,6 +281,8 @@ TEST_F(Demos, TogglePicturesFitTheirCells) {
                 EXPECT_LE(picture->image().height(), cell.height());
             }
         }
+    EXPECT_EQ(placed("Toggle8(0)").get("OffBackColor").toLong(), 0x000000FF);
+    EXPECT_EQ(placed("Toggle8(0)").get("OnBackColor").toLong(), 0x00FF0000);
     const auto font = placed("Toggle8(0)").get("Font").toFont();
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->get_Name(), QStringLiteral("Arial"));

@@ -202,6 +202,120 @@ TEST_F(MeterDesigns, NoTextOverlapsAnotherOrLeavesItsMeter) {
     }
 }
 
+// The clock of the first and third demos is round with the glass over it and a transparent
+// background: the frame's glass lies on the round dial, and the corners outside it stay the
+// form's grey (no square of glass behind the clock).
+TEST_F(MeterDesigns, TheClockIsRoundWithGlassOverATransparentBackground) {
+    for (int form : {kDemo1, kDemo3}) {
+        SCOPED_TRACE(form);
+        const Placed m = meter(form, "Meter1");
+        EXPECT_EQ(Long(m, "Effect"), 1);
+        EXPECT_TRUE(m.get("BackTransparent").toBool());
+        EXPECT_EQ(Long(m, "BorderShape"), 1);
+        m.put("PanelID", std::int32_t(0));
+        EXPECT_EQ(Long(m, "PanelEffect"), 0) << "one glass, the frame's";
+        m.call("vgkRedraw");
+        const QImage img = m.control()->Image().image();
+        const QRgb grey = qRgb(0xC0, 0xC0, 0xC0);
+        for (QPoint corner : {QPoint(2, 2), QPoint(img.width() - 3, 2), QPoint(2, img.height() - 3),
+                              QPoint(img.width() - 3, img.height() - 3)})
+            EXPECT_EQ(img.pixel(corner) | 0xFF000000u, grey) << corner.x() << ", " << corner.y();
+        // The glass darkens the dial towards its lower right.
+        const QColor upperLeft = img.pixelColor(img.width() * 3 / 10, img.height() * 3 / 10);
+        const QColor lowerRight = img.pixelColor(img.width() * 7 / 10, img.height() * 7 / 10);
+        EXPECT_LT(lowerRight.lightness(), upperLeft.lightness());
+    }
+}
+
+// Every needle turns about a pivot that lies on its meter, inside the frame's rings and, on a
+// visible dial panel, inside the panel's border, with its rotor.
+TEST_F(MeterDesigns, EveryNeedlesPivotShowsOnItsFace) {
+    const struct {
+        int form;
+        QStringList meters;
+    } forms[] = {{kDemo1, {"Meter1", "Meter2", "Meter3", "Meter4", "Meter5", "Meter6"}},
+                 {kDemo2, {"Meter1", "Meter2", "Meter3", "Meter4", "Meter5", "Meter6"}},
+                 {kDemo3, {"Meter1"}},
+                 {kDemo4, {"Meter3"}}};
+    for (const auto& f : forms)
+        for (const QString& name : f.meters) {
+            const Placed m = meter(f.form, name.toLatin1().constData());
+            const int frame = Long(m, "BorderMode") > 0
+                                  ? int(Long(m, "OutLineWidth") + Long(m, "InLineWidth"))
+                                  : 0;
+            const QRectF surface = QRectF(QPointF(0, 0), QSizeF(m.widget()->size()))
+                                       .adjusted(frame, frame, -frame, -frame);
+            for (std::int32_t h = 0; h < Long(m, "HandNum"); ++h) {
+                SCOPED_TRACE(name.toStdString() + " hand " + std::to_string(h) + " of form " +
+                             std::to_string(f.form));
+                m.put("HandID", h);
+                if (Long(m, "HandType") != 0) continue; // marks and arcs have no pivot
+                m.put("PanelID", std::int32_t(Long(m, "HandPanelID")));
+                const double cx = Long(m, "PanelLeft") +
+                                  std::round(Long(m, "PanelWidth") * Num(m, "PanelOriginX"));
+                const double cy = Long(m, "PanelTop") +
+                                  std::round(Long(m, "PanelHeight") * Num(m, "PanelOriginY"));
+                const double r =
+                    m.get("HandRotorVisible").toBool() ? Long(m, "HandRotorWidth") / 2.0 : 0;
+                const QRectF pivot(cx - r, cy - r, 2 * r, 2 * r);
+                EXPECT_TRUE(surface.contains(pivot));
+                if (m.get("PanelVisible").toBool()) {
+                    const int border = Long(m, "PanelBorderMode") > 0
+                                           ? int(Long(m, "PanelBorderOuterWidth") +
+                                                 Long(m, "PanelBorderInnerWidth"))
+                                           : 0;
+                    const QRectF panel = QRectF(Long(m, "PanelLeft"), Long(m, "PanelTop"),
+                                                Long(m, "PanelWidth"), Long(m, "PanelHeight"))
+                                             .adjusted(border, border, -border, -border);
+                    EXPECT_TRUE(panel.contains(pivot));
+                }
+            }
+        }
+}
+
+// The fourth demo's pictures fit its meter: the dial picture is the meter's size (drawn
+// unstretched), its marks stand at the values of the meter's numbered scale and nowhere between
+// them, and the needle picture reaches as far from its pivot as the hand does.
+TEST_F(MeterDesigns, ThePngPicturesFitTheFourthDemosMeter) {
+    const Placed m = meter(kDemo4, "Meter3");
+    const QImage dial(QStringLiteral(SHOWCASE_DATA_DIR "/back1.png"));
+    ASSERT_FALSE(dial.isNull());
+    EXPECT_EQ(dial.size(), m.widget()->size());
+    m.put("PanelID", std::int32_t(0));
+    const QPointF centre(
+        Long(m, "PanelLeft") + std::round(Long(m, "PanelWidth") * Num(m, "PanelOriginX")),
+        Long(m, "PanelTop") + std::round(Long(m, "PanelHeight") * Num(m, "PanelOriginY")));
+    m.put("TicID", std::int32_t(0));
+    ASSERT_TRUE(m.get("TicNumerical").toBool());
+    const double start = Num(m, "TicStartAngle"), span = Num(m, "TicSpanAngle");
+    const int steps = int(Long(m, "TicLineNum"));
+    // Just inside the meter's own marks, beyond the picture's ring.
+    const double r =
+        Num(m, "TicLineRadius") * Long(m, "PanelWidth") / 2 - Long(m, "TicLineLength") - 2;
+    auto dark = [&](double angle) {
+        const double a = angle * std::numbers::pi / 180;
+        const QPoint p = (centre + QPointF(r * std::cos(a), r * std::sin(a))).toPoint();
+        return QColor(dial.pixel(p)).lightness() < 100;
+    };
+    for (int k = 0; k <= steps; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(dark(start + span * k / steps)) << "a mark at the value";
+        if (k < steps) {
+            EXPECT_FALSE(dark(start + span * (k + 0.5) / steps)) << "no mark between values";
+        }
+    }
+    m.put("HandID", std::int32_t(0));
+    const QImage needle(QStringLiteral(SHOWCASE_DATA_DIR "/TransNeedle96.png"));
+    ASSERT_FALSE(needle.isNull());
+    const QPoint pivot(int(Long(m, "HandPictureOriginX")), int(Long(m, "HandPictureOriginY")));
+    double reach = 0;
+    for (int y = 0; y < needle.height(); ++y)
+        for (int x = 0; x < needle.width(); ++x)
+            if (qAlpha(needle.pixel(x, y)) > 128)
+                reach = std::max(reach, QLineF(QPointF(pivot), QPointF(x, y)).length());
+    EXPECT_NEAR(reach, Num(m, "HandRadius") * Long(m, "PanelWidth") / 2, 3);
+}
+
 void Mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButtons held = Qt::LeftButton) {
     QMouseEvent e(type, at, w->mapToGlobal(at),
                   type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
@@ -258,8 +372,9 @@ TEST_F(MeterDesigns, TheUserDragsTheHandsThatTakeTheMouse) {
 }
 
 // The four introduction pictures are drawn by the controls themselves:
-// every arrow ends on a pixel of the part it names, and every label lies whole inside the
-// picture, clear of the other labels.
+// every arrow ends on a pixel of the part it names, apart from the arrows of the other parts,
+// no arrow crosses another, and every label lies whole inside the picture, clear of the other
+// labels.
 TEST_F(MeterDesigns, TheIntroductionPicturesNameTheirPartsWithArrowsEndingOnThem) {
     const struct {
         int which;
@@ -305,6 +420,18 @@ TEST_F(MeterDesigns, TheIntroductionPicturesNameTheirPartsWithArrowsEndingOnThem
                         onPart |= image.rect().contains(p) && image.pixel(p) == c.part;
                     }
             EXPECT_TRUE(onPart);
+            // Arrows that name different parts end apart from each other.
+            for (const IntroCallout& other : fig.callouts)
+                if (std::string(other.text) != c.text) {
+                    EXPECT_GE(QLineF(c.end, other.end).length(), 15) << "near " << other.text;
+                }
+            const QLineF arrow(CalloutStart(c), c.end);
+            for (const IntroCallout& other : fig.callouts)
+                if (&other != &c) {
+                    EXPECT_NE(arrow.intersects(QLineF(CalloutStart(other), other.end), nullptr),
+                              QLineF::BoundedIntersection)
+                        << "crosses the arrow of " << other.text;
+                }
             const QRectF box = CalloutBox(c);
             EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(fig.size)).contains(box));
             for (const IntroCallout& other : fig.callouts)

@@ -173,7 +173,7 @@ TEST_F(MeterPanels, FramesAreFilledFromTheMeter) {
     };
     const Case cases[] = {
         {kDemo3, "cmbBackGradientMode", "0"},    {kDemo3, "lblOutLineWidth", "10"},
-        {kDemo3, "vscOutLineWidth", "10"},       {kDemo3, "cmbBorderShape", "0"},
+        {kDemo3, "vscOutLineWidth", "10"},       {kDemo3, "cmbBorderShape", "1"},
         {kDemo3, "txtPanelLeft", "72"},          {kDemo3, "vscPanelLeft", "72"},
         {kDemo3, "txtPanelWidth", "32"},         {kDemo3, "chkPanelVisible", "1"},
         {kDemo3, "txtCaptionX", "0.69"},         {kDemo3, "hscCaptionX", "69"},

@@ -165,12 +165,20 @@ TEST_F(Designs, SegDisplayCaptionsAndCellsLieApartOnTheirFaces) {
         ASSERT_TRUE(s.valid());
         EXPECT_EQ(captions(s, "Caption"), d.captions);
         const QRect face = Face(s);
+        // The digits stand clear of the bezel: two pixels inside its inner ring.
+        const int rings = int(s.num("OutLineWidth") + s.num("InLineWidth"));
+        const QRect clear = QRect(QPoint(0, 0), s.widget()->size())
+                                .adjusted(rings + 2, rings + 2, -rings - 2, -rings - 2);
         // Every visible cluster and caption on the face, none over another; a cluster whose
         // unlit cells are invisible (the blinking colon) only lends its dots.
         std::vector<QRect> boxes;
         for (int i = 0; i < s.num("LEDClusterNum"); ++i) {
             const QRect box = ClusterBox(s, i);
             EXPECT_TRUE(face.contains(box)) << "cluster " << i;
+            EXPECT_TRUE(clear.contains(box)) << "cluster " << i << " under the bezel";
+            // Strokes bold enough to read beside the unlit segments: at least a twelfth of
+            // the cell's height.
+            EXPECT_GE(s.num("SegmentWidth") * 12, s.num("LedHeight")) << "cluster " << i;
             if (qAlpha(QRgb(s.get("LedOffColor").toLong())) != 0) boxes.push_back(box);
         }
         for (int i = 0; i < d.captions.size(); ++i) {

@@ -108,6 +108,47 @@ TEST_F(ShowcaseFixture, EveryFormOpensFromItsButtonAndRuns) {
     }
 }
 
+// The navigation groups of the two products that are not in the package are shown disabled:
+// their picture greyed, their label dimmed, beside live groups drawn in white and colour.
+TEST_F(ShowcaseFixture, AbsentProductsGroupsLookDisabled) {
+    QWidget* nav = app.current()->form().widget()->findChild<QWidget*>("picComponentList");
+    ASSERT_NE(nav, nullptr);
+    const struct {
+        const char* image;
+        const char* label;
+        bool enabled;
+    } groups[] = {{"imgMeter", "lblMeter", true},
+                  {"imgGauge", "lblGauge", true},
+                  {"imgSlider", "lblSlider", false},
+                  {"imgOdometer", "lblOdometer", false}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.label);
+        QWidget* image = nav->findChild<QWidget*>(QString::fromLatin1(g.image));
+        QWidget* label = nav->findChild<QWidget*>(QString::fromLatin1(g.label));
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(image->isEnabled(), g.enabled);
+        EXPECT_EQ(label->isEnabled(), g.enabled);
+        // A live label writes white on its dark ground; a disabled one no pixel near white.
+        const QImage text = label->grab().toImage();
+        int white = 0;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                white += QColor(text.pixel(x, y)).lightness() > 220;
+        EXPECT_EQ(white > 0, g.enabled);
+        // A live picture has colour (or pure black and white); a disabled one only greys
+        // between the panel's grey and its dimmest half.
+        const QImage icon = image->grab().toImage();
+        bool live = false;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QColor c(icon.pixel(x, y));
+                live |= c.saturation() > 40 || c.lightness() < 60 || c.lightness() > 235;
+            }
+        EXPECT_EQ(live, g.enabled);
+    }
+}
+
 // The captions the designs give their controls are saved with them and shown.
 TEST_F(ShowcaseFixture, DesignedCaptionsArePlacedWithTheirControls) {
     const struct {

@@ -90,12 +90,55 @@ def knob(shade):
     return f
 
 
+# The 0 to 200 meter of the fourth Meter demo: its surface (206 x 204 pixels), its dial's centre
+# and radius, and its scale (from 135 degrees over 270, ten steps, four minor steps each).
+METER3_SIZE, METER3_CENTRE, METER3_RADIUS = (206, 204), (103, 102), 101
+SCALE_START, SCALE_SPAN, SCALE_STEPS, SCALE_MINOR = 135, 270, 10, 4
+# The picture's own scale: a thin ring just inside the meter's tic marks (which reach from 63 to
+# 71 pixels, its numbers standing close outside them), crossed by a mark at every numbered value,
+# each continuing the meter's mark inwards, and a short one at every minor step.
+RING, MARK, MINOR = (54.5, 56.5), (50, 62.5), (53, 58)
+
+
+def meter_dial(x, y):
+    cx, cy = METER3_CENTRE
+    r = math.hypot(x - cx, y - cy)
+    if r > METER3_RADIUS:
+        return (0, 0, 0, 0)
+    if r > METER3_RADIUS - 5:
+        return (40, 40, 60, 255)
+    a = math.degrees(math.atan2(y - cy, x - cx))
+    along = (a - SCALE_START) % 360  # degrees from the scale's start, clockwise
+    if along <= SCALE_SPAN + 1:
+        step = SCALE_SPAN / SCALE_STEPS
+        for marks, (inner, outer), width in ((SCALE_STEPS, MARK, 1.6),
+                                             (SCALE_STEPS * SCALE_MINOR, MINOR, 0.7)):
+            k = round(along / (SCALE_SPAN / marks))
+            if 0 <= k <= marks and inner <= r <= outer:
+                off = math.radians(along - k * SCALE_SPAN / marks) * r  # pixels off the mark
+                if abs(off) <= width:
+                    return (20, 20, 60, 255)
+        if RING[0] <= r <= RING[1] and along <= SCALE_SPAN:
+            return (20, 20, 60, 255)
+    shade = int(235 - 40 * r / METER3_RADIUS)
+    return (shade, shade, min(255, shade + 15), 255)
+
+
+# The needle of that meter: it points up from its pivot (48, 88) as far as the meter's hand
+# reaches (0.8 of the dial's radius, 81 pixels), with a short tail and its own hub.
+NEEDLE_PIVOT, NEEDLE_LENGTH = (48, 88), 81
+
+
 def needle(x, y):
-    # a red needle pointing up from its pivot (48, 52), with its own hub
-    if math.hypot(x - 48, y - 52) <= 7:
-        return (60, 60, 60, 255) if math.hypot(x - 48, y - 52) > 2 else (200, 200, 200, 255)
-    if abs(x - 48) <= 2 and 6 <= y <= 60:
-        return (220, 30, 30, 255)
+    px, py = NEEDLE_PIVOT
+    r = math.hypot(x - px, y - py)
+    if r <= 7:
+        return (60, 60, 60, 255) if r > 2 else (200, 200, 200, 255)
+    tip = py - NEEDLE_LENGTH
+    if tip <= y <= py + 7:
+        half = 1.2 + 1.3 * (y - tip) / (py - tip) if y < py else 2.5
+        if abs(x - px) <= half:
+            return (220, 30, 30, 255)
     return (0, 0, 0, 0)
 
 
@@ -119,7 +162,7 @@ png("novelty.png", 150, 163, dial(82))
 png("novelty_s.png", 7, 60, hand(0, 52, 1, (200, 0, 0)))
 png("novelty_m.png", 7, 64, hand(8, 56, 2, (30, 30, 30)))
 png("novelty_h.png", 7, 64, hand(24, 56, 3, (30, 30, 30)))
-png("back1.png", 150, 150, dial(75))
+png("back1.png", *METER3_SIZE, meter_dial)
 png("TransNeedle96.png", 96, 96, needle)
 bmp("Battery0.bmp", 60, 120, battery(False, 255))
 bmp("Battery1.bmp", 60, 120, battery(True, 255))

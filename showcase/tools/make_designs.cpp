@@ -405,17 +405,23 @@ std::vector<Put> Band(int id, double start, double span, double radius, int widt
 
 // The clock of the first Meter demo and of the frame panels: a 0 to 60 ring outside the marks,
 // the hours 1 to 12 inside, the small dial panel 1 at six o'clock for hand 3, the date window at
-// three o'clock; seconds (hand 0, on top), minutes, hours.
+// three o'clock; seconds (hand 0, on top), minutes, hours. A round frame with the glass over the
+// whole dial, its background left to the form (nothing of it is filled), so that the frame's
+// glass lies on the round dial alone.
 std::vector<Put> Clock() {
     return Cat(
         {MeterFrame(4, 2, 4, 0, 1),
+         {{"BorderShape", L(1)},
+          {"BackTransparent", B(true)},
+          {"BackFillStartColor", L(0x00C0C0C0)},
+          {"BackFillEndColor", L(0x00C0C0C0)},
+          {"Effect", L(1)}},
          Face(0, {.left = 1,
                   .top = 1,
-                  .width = 173,
-                  .height = 173,
+                  .width = 174,
+                  .height = 174,
                   .start = 0xFFFFFFF4,
-                  .end = 0xFFD8D0B8,
-                  .glass = true}),
+                  .end = 0xFFD8D0B8}),
          Face(1, {.left = 72,
                   .top = 100,
                   .width = 32,
@@ -460,12 +466,14 @@ std::vector<Put> Clock() {
                   .length = 3,
                   .width = 1,
                   .font = -1}),
-         Hand(0, 0, 60, 270, 360), Look({.radius = 0.74, .width = 2, .rotor = 6}),
+         Hand(0, 0, 60, 270, 360),
+         Look({.radius = 0.74, .width = 2, .rotor = 6}),
          Hand(1, 0, 60, 270, 360),
          Look({.radius = 0.7, .width = 5, .start = 0xFF202020, .end = 0xFF606060, .rotor = 8}),
          Hand(2, 0, 12, 270, 360),
          Look({.radius = 0.48, .width = 7, .start = 0xFF202020, .end = 0xFF606060, .rotor = 10}),
-         Hand(3, 0, 10, 270, 360), Look({.radius = 0.8, .width = 2, .rotor = 4, .panel = 1}),
+         Hand(3, 0, 10, 270, 360),
+         Look({.radius = 0.8, .width = 2, .rotor = 4, .panel = 1}),
          Label(0, "1", 0.69, 0.5, 2, 0xFF000000, 22, 14, 0xFFFFFFFF)});
 }
 
@@ -912,25 +920,25 @@ std::vector<Design> Designs() {
                           .top = 0,
                           .width = 213,
                           .height = 114,
-                          .originY = 1.04,
+                          .originY = 0.86,
                           .shape = 2,
                           .outer = 3,
                           .inner = 2},
-                         210, 120, 1.0, 10, 0.9, 0.78, 1.0, 0, "")});
+                         210, 120, 0.86, 10, 0.77, 0.57, 0.8, 12, "")});
     d.push_back({"frmMeterDemo2", "Meter6", M,
                  ArcDial({.left = 0,
                           .top = 0,
                           .width = 213,
                           .height = 112,
-                          .originY = 0.92,
+                          .originY = 0.86,
                           .shape = 2,
                           .outer = 3,
                           .inner = 2},
-                         180, 180, 0.88, 8, 0.78, 0.66, 0.84, 12, "Alarm")});
+                         180, 180, 0.82, 8, 0.72, 0.54, 0.78, 12, "Alarm")});
     // frmMeterDemo3: the clock; its Panel frame edits the small dial panel 1.
     d.push_back({"frmMeterDemo3", "Meter1", M, Clock()});
     // frmMeterDemo4: the 0 to 200 meter, its face half transparent over the background picture;
-    // the needle picture turns about 48, 52.
+    // the needle picture turns about 48, 88 (data/TransNeedle96.png, as long as the hand).
     d.push_back({"frmMeterDemo4", "Meter3", M,
                  Cat({Meter200(),
                       {{"PanelID", L(0)},
@@ -938,7 +946,7 @@ std::vector<Design> Designs() {
                        {"PanelFillEndColor", L(0x8000008B)},
                        {"HandID", L(0)},
                        {"HandPictureOriginX", L(48)},
-                       {"HandPictureOriginY", L(52)},
+                       {"HandPictureOriginY", L(88)},
                        {"TicID", L(0)},
                        {"AnnularID", L(0)}}})});
     // frmTrendDemo1
@@ -1238,52 +1246,31 @@ std::vector<Design> Designs() {
                           {{"PointerID", L(0)}, {"PointerShape", L(0)}, {"PointerValue", D(v)}},
                           GaugeReadout(vertical ? 0.5 : 0.87, vertical ? 0.87 : 0.5, "##0%"),
                           {{"Font", F("Arial", 12, true)}}})});
-    // frmToggleDemo: the lamps and the power switches without the outer bevel.
+    // frmToggleDemo: every picture switch on the form's grey (the switch's own default is the
+    // system's button face), the lamps and the power switches without the outer bevel.
+    auto toggle = [&](const char* array, int i, std::vector<Put> puts) {
+        puts.insert(puts.end(), {{"OnBackColor", L(0xC0C0C0)}, {"OffBackColor", L(0xC0C0C0)}});
+        d.push_back({"frmToggleDemo", strdup(QStringLiteral("%1%2").arg(array).arg(i).toUtf8()), T,
+                     std::move(puts)});
+    };
     const int lib1[] = {1, 2, 3, 4, 6, 8, 10, 12};
     for (int i = 0; i < 8; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle1%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(lib1[i])},
-                      {"Value", B(true)},
-                      {"OutLineWidth", L(0)},
-                      {"OnBackColor", L(0xC0C0C0)},
-                      {"OffBackColor", L(0xC0C0C0)}}});
+        toggle("Toggle1", i, {{"Library", L(lib1[i])}, {"Value", B(true)}, {"OutLineWidth", L(0)}});
     const int lib2[] = {18, 19, 20, 19, 20, 18};
     for (int i = 0; i < 6; ++i) {
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle2%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(lib2[i])},
-                      {"OutLineWidth", L(0)},
-                      {"OnBackColor", L(0xC0C0C0)},
-                      {"OffBackColor", L(0xC0C0C0)}}});
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle3%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(25)}, {"SoundEnabled", B(true)}, {"OutLineWidth", L(0)}}});
+        toggle("Toggle2", i, {{"Library", L(lib2[i])}, {"OutLineWidth", L(0)}});
+        toggle("Toggle3", i,
+               {{"Library", L(25)}, {"SoundEnabled", B(true)}, {"OutLineWidth", L(0)}});
     }
     for (int i = 0; i < 5; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle4%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(31 + i)}}});
+        toggle("Toggle4", i, {{"Library", L(31 + i)}});
     for (int i = 0; i < 8; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle5%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(36 + i)}}});
+        toggle("Toggle5", i, {{"Library", L(36 + i)}});
     const int lib6[] = {21, 24, 26, 30, 22, 29, 28, 27, 23};
     for (int i = 0; i < 9; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle6%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(lib6[i])}}});
+        toggle("Toggle6", i, {{"Library", L(lib6[i])}});
     for (int i = 0; i < 5; ++i)
-        d.push_back({"frmToggleDemo",
-                     strdup(QStringLiteral("Toggle7%1").arg(i).toUtf8()),
-                     T,
-                     {{"Library", L(13 + i)}, {"ClickMode", L(2)}}});
+        toggle("Toggle7", i, {{"Library", L(13 + i)}, {"ClickMode", L(2)}});
     d.push_back({"frmToggleDemo",
                  "Toggle80",
                  T,
@@ -1361,10 +1348,10 @@ std::vector<Design> Designs() {
         Seg s1{350, 100, {{"LEDClusterNum", L(6)}}};
         s1.cluster(0, 0, 6).cells(1, 16, 22, 26, 56, 12, 5).put("DecimalSize", L(5));
         s1.cluster(1, 0, 3).cells(1, 166, 46, 16, 32, 5, 3).put("ItalicAngle", L(80));
-        s1.cluster(2, 0, 7).cells(2, 216, 16, 16, 28, 3, 2);
-        s1.cluster(3, 0, 10).cells(2, 216, 50, 16, 28, 3, 2);
-        s1.cluster(4, 0, 8).cells(2, 292, 50, 16, 28, 3, 2);
-        s1.cluster(5, 2, 1).cells(2, 273, 50, 16, 28, 3, 2).put("AlphaText", S("/"));
+        s1.cluster(2, 0, 7).cells(2, 216, 16, 16, 28, 3, 3);
+        s1.cluster(3, 0, 10).cells(2, 216, 50, 16, 28, 3, 3);
+        s1.cluster(4, 0, 8).cells(2, 292, 50, 16, 28, 3, 3);
+        s1.cluster(5, 2, 1).cells(2, 273, 50, 16, 28, 3, 3).put("AlphaText", S("/"));
         for (int i = 0; i < 6; ++i) {
             s1.puts.push_back({"LEDClusterID", L(i)});
             s1.colours(0xFFFFFF00, i < 2 ? 0x28FFFFFF : 0x14FFFFFF);
@@ -1372,13 +1359,13 @@ std::vector<Design> Designs() {
         add("SegDisplay1", s1);
         // Time over date, dark segments on the yellow screen.
         Seg s2{290, 100, {{"LEDClusterNum", L(2)}}};
-        s2.cluster(0, 0, 0).cells(1, 18, 12, 24, 40, 12, 4).colours(0xFF302000, 0x12000000);
+        s2.cluster(0, 0, 0).cells(1, 18, 14, 24, 40, 12, 4).colours(0xFF302000, 0x12000000);
         s2.put("DecimalSize", L(4));
         s2.cluster(1, 0, 1).cells(1, 18, 62, 14, 24, 5, 3).colours(0xFF302000, 0x12000000);
         add("SegDisplay2", s2);
         // Free text in eight sixteen-segment cells.
         Seg s3{350, 73, {{"LEDClusterNum", L(1)}}};
-        s3.cluster(0, 2, 8).cells(2, 23, 14, 30, 44, 9, 3).colours(0xFF40FF40, 0x20FFFFFF);
+        s3.cluster(0, 2, 8).cells(2, 23, 14, 30, 44, 9, 5).colours(0xFF40FF40, 0x14FFFFFF);
         s3.put("AlphaText", S("VELORIX"));
         add("SegDisplay3", s3);
         // A two-reading panel: the voltage (cluster 1) large, the frequency (cluster 0) beside
@@ -1414,7 +1401,7 @@ std::vector<Design> Designs() {
         add("SegDisplay54", s54);
         // A signed reading: the sign block in the first slot, five cells, the meter's captions.
         Seg s6{240, 87, {{"LEDClusterNum", L(1)}}};
-        s6.cluster(0, 1, 5).cells(1, 14, 10, 20, 36, 7, 4).colours(0xFF00E0FF);
+        s6.cluster(0, 1, 5).cells(1, 14, 16, 20, 36, 7, 4).colours(0xFF00E0FF);
         s6.put("PlusMinusMode", L(2));
         s6.captions({{"Auto", 206, 20, 40},
                      {"Hold", 206, 40, 40},
@@ -1431,8 +1418,9 @@ std::vector<Design> Designs() {
         add("SegDisplay7", s7);
     }
     // frmKnobDemo: every knob 132 x 170 pixels; each tic scale spans the knob's Min to Max
-    // ((Max - Min) x 360 / ValuePerTurn degrees from StartAngle), a knob of several turns a
-    // ring of one turn.
+    // ((Max - Min) x 360 / ValuePerTurn degrees from StartAngle). A knob of one turn or more
+    // has a ring of one turn numbered from Min at its start and ending one step before it, so
+    // that the start shows Min (a full circle of marks would show its last number there).
     d.push_back({"frmKnobDemo", "Knob1", K,
                  Cat({{{"MouseControl", L(0)}, {"TicNum", L(2)}, {"AnnularNum", L(1)}},
                       KnobFrame(2, 0xFF606060, 0xFF101010),
@@ -1453,7 +1441,7 @@ std::vector<Design> Designs() {
             {"frmKnobDemo", name, K,
              Cat({{{"StartAngle", D(270)}, {"ValuePerTurn", D(10)}, {"TicNum", L(2)}},
                   KnobFrame(8, gold ? 0xFFFFE080 : 0xFFF0F0F0, gold ? 0xFF805000 : 0xFF707070),
-                  KnobTic(0, 270, 360, 10, 0, 10),
+                  KnobTic(0, 270, 324, 9, 0, 9),
                   KnobTic(1, 270, 360, 50, 0, 10, false, 4, 1),
                   {{"TicID", L(0)}, {"TicNumberRotateEnabled", B(gold)}}})});
     }
@@ -1473,14 +1461,17 @@ std::vector<Design> Designs() {
                        {"AnnularNum", L(1)}},
                       KnobFrame(5, 0xFFA0E0A0, 0xFF205020),
                       KnobTic(0, 45, 270, 10, -100, 100),
-                      KnobAnnular(0, 270, 135, 4, 4, 0xFF0000FF, 0xFF80C0FF)})});
+                      KnobAnnular(0, 270, 135, 3, 3, 0xFF0000FF, 0xFF80C0FF),
+                      // Its numbers carry signs: a narrower band closer to the marks, clear
+                      // of the numbers.
+                      {{"AnnularRadius", D(0.72)}}})});
     d.push_back({"frmKnobDemo", "Knob7", K,
                  Cat({{{"StartAngle", D(270)},
                        {"ValuePerTurn", D(100)},
                        {"SnapValue", D(20)},
                        {"SnapEnabled", B(false)}},
                       KnobFrame(4, 0xFFFFC0C0, 0xFF903030),
-                      KnobTic(0, 270, 360, 10, 0, 100),
+                      KnobTic(0, 270, 324, 9, 0, 90),
                       {{"MarkShape", L(1)}}})});
     // Knob8 to Knob10: Knob5's geometry, bodies from pictures set at load.
     for (const char* name : {"Knob8", "Knob9", "Knob10"}) {
