@@ -7,6 +7,7 @@
 #include "platform/automation/errors.h"
 #include "platform/control/bag_text.h"
 #include "platform/control/property_bag.h"
+#include "platform/control/registry.h"
 #include "platform/control/user_control.h"
 #include "platform/host/control_widget.h"
 #include "platform/host/property_sheet.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -184,6 +187,51 @@ TEST_F(HostingExample, ErrorsAndRefusals) {
     // A Knob clamps instead.
     window.knob()->control()->putProperty("Value", Variant(150.0));
     EXPECT_EQ(Get(window.knob(), "Value").toDouble(), 100);
+}
+
+// A change handler is called from inside the put it reports; a put it makes itself reports
+// from inside the handler.
+TEST_F(HostingExample, ChangeReportsArriveFromInsideThePut) {
+    ControlWidget* meter = window.meter();
+    QStringList seen;
+    int depth = 0;
+    meter->setPropertyChangedHandler([&](const QString& name) {
+        seen << QStringLiteral("%1@%2").arg(name).arg(depth);
+        if (name != QLatin1String("HandValue") || depth > 0) return;
+        ++depth;
+        Put(meter, "HandID", Variant(std::int32_t(0)));
+        --depth;
+    });
+    Put(meter, "HandID", Variant(std::int32_t(1)));
+    Put(meter, "HandValue", Variant(40.0));
+    EXPECT_EQ(seen, QStringList({"HandID@0", "HandValue@0", "HandID@1"}));
+}
+
+// A program that moves elsewhere registers the libraries into a registry of its own: the
+// registration tool writes the entries, and the controls are created through that folder alone.
+TEST(HostingDeployment, ARegistryOfItsOwn) {
+    vgk::test::ScriptedUi ui;
+    vgk::test::TempDir dir;
+    const QString folder = dir.path() + QStringLiteral("/registry");
+    ControlWidget w;
+    QString error;
+    EXPECT_FALSE(w.create(QStringLiteral("vgkMeter.Meter"), vgk::Registry(folder), nullptr, &error));
+    EXPECT_EQ(error, QStringLiteral("ActiveX component can't create object: the class "
+                                    "vgkMeter.Meter is not registered"));
+
+    QProcess tool;
+    tool.start(QStringLiteral(VGK_REGSVR), {QStringLiteral("--registry"), folder,
+                                            QStringLiteral(VGK_METER_LIBRARY)});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const auto entry = vgk::Registry(folder).find(QStringLiteral("vgkmeter.meter"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->library, QFileInfo(QStringLiteral(VGK_METER_LIBRARY)).canonicalFilePath());
+    ASSERT_TRUE(w.create(QStringLiteral("vgkMeter.Meter"), vgk::Registry(folder), nullptr, &error))
+        << error.toStdString();
+    EXPECT_EQ(w.control()->className(), QStringLiteral("Meter"));
+    // The Trend was not registered there.
+    EXPECT_FALSE(w.create(QStringLiteral("vgkTrend.Trend"), vgk::Registry(folder), nullptr, &error));
 }
 
 // Every C++ block of the guide is the example's code, character for character.
