@@ -105,6 +105,25 @@ const std::map<QString, QString>& CustomRuleNotes() {
     return notes;
 }
 
+// What the return codes of a few methods mean, by control and method ("*" for every control).
+QString ReturnNote(const QString& control, const QString& method) {
+    static const std::map<QString, QString> notes = {
+        {"*.LoadFromLibrary", "1 applied; 0 no readable library beside the control library, a "
+                              "damaged entry before the match or values refused; -1 another "
+                              "header; -2 no preset of that description"},
+        {"Trend.AddY", "1 stored, 0 refused"},
+        {"Trend.AddXY", "1 stored, 0 refused"},
+        {"Trend.AddYArray", "1 stored, 0 refused"},
+        {"Trend.AddXYArray", "1 stored, 0 refused"},
+        {"Trend.AddYCandleData", "1 stored, 0 refused"},
+        {"Trend.AddXYCandleData", "1 stored, 0 refused"},
+        {"Trend.GetXYValueFromBuf", "1 done (nBufIndex from 1, the oldest first), 0 refused"},
+    };
+    for (const QString& key : {control + QLatin1Char('.') + method, QStringLiteral("*.") + method})
+        if (const auto it = notes.find(key); it != notes.end()) return QStringLiteral(": ") + it->second;
+    return {};
+}
+
 // The rules of a few setters written by hand, which a host meets first.
 const std::map<QString, QString>& HandWrittenRuleNotes() {
     static const std::map<QString, QString> notes = {
@@ -624,10 +643,11 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
     if (!c.facts.lists.empty()) {
         line(QStringLiteral("## Item lists"));
         line();
-        line(QStringLiteral("A per-item property acts on the item its list's selector selects: "
-                            "put the selector first (`HandID`, then `HandValue`). A selector "
-                            "outside 0 to count - 1 is ignored. Growing a list fills the new "
-                            "items with the defaults below; shrinking keeps the first items."));
+        line(QStringLiteral("A per-item property acts on the item its selector (the Per item "
+                            "column below) selects: put the selector first, then the property. "
+                            "A selector outside 0 to count - 1 is ignored. Growing a list fills "
+                            "the new items with the defaults below; shrinking keeps the first "
+                            "items."));
         line();
         line(QStringLiteral("| Items | Count | Selector | Counts taken |"));
         line(QStringLiteral("|---|---|---|---|"));
@@ -643,7 +663,8 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
     for (const DispEntry* m : table.methods())
         line(QStringLiteral("| `%1`%2 | %3 | %4 | %5 |")
                  .arg(m->name, m->impl ? QString() : QStringLiteral(" (not built)"), Hex(m->id),
-                      ArgumentsText(m->params), TypeText(m->type, m->typeName)));
+                      ArgumentsText(m->params),
+                      TypeText(m->type, m->typeName) + ReturnNote(c.name, m->name)));
     line();
 
     line(QStringLiteral("## Events"));
