@@ -44,6 +44,14 @@ HostingWindow::HostingWindow(QWidget* parent) : QWidget(parent) {
     connect(properties, &QPushButton::clicked, this, [this] { showProperties(); });
     if (!ok()) return;
 
+    // The chart's first scale shows 0 to 100, as the curve runs. SetYDisplay(nScaleID, nYMin,
+    // nYMax, nYDisplayMin, nYDisplayMax) stores the range without drawing: one redraw after it.
+    vgk::UserControl& t = *trend_->control();
+    Variant range[] = {Variant(std::int32_t(0)), Variant(0.0), Variant(100.0), Variant(0.0),
+                       Variant(100.0)};
+    t.invokeByName("SetYDisplay", vgk::DispKind::Method, range);
+    t.invokeByName("vgkRedraw", vgk::DispKind::Method);
+
     // The Meter gets a second hand for the Knob. Per-hand properties act on the hand that
     // HandID selects; AutoRedraw off while setting up, one redraw at the end.
     vgk::UserControl& m = *meter_->control();

@@ -12,6 +12,7 @@
 #include "platform/host/control_widget.h"
 #include "platform/host/property_sheet.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
@@ -82,6 +83,8 @@ protected:
 };
 
 TEST_F(HostingExample, TheFeedReachesTheTrendAndTheMeterAndTheKnobTurnsTheSecondHand) {
+    Put(window.trend(), "ScaleID", Variant(std::int32_t(0)));
+    EXPECT_EQ(Get(window.trend(), "ScaleDisplayMax").toDouble(), 100);
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(window.feed(), 1) << i;
     EXPECT_EQ(HandValue(window.meter(), 0), HostingWindow::curve(29));
@@ -112,6 +115,19 @@ TEST_F(HostingExample, TheFeedReachesTheTrendAndTheMeterAndTheKnobTurnsTheSecond
     EXPECT_EQ(window.status(), QStringLiteral("hand 0: %1  hand 1: %2")
                                    .arg(HostingWindow::curve(29), 0, 'f', 1)
                                    .arg(knob, 0, 'f', 1));
+}
+
+// The window as a user sees it after a while: the curve on the chart, both hands, the copy and
+// the preset (a snapshot for a person to look at).
+TEST_F(HostingExample, Snapshot) {
+    for (int i = 0; i < 60; ++i)
+        window.feed();
+    QuarterTurn(window.knob());
+    vgk::test::TempDir dir;
+    ASSERT_TRUE(window.saveAndLoad(dir.path() + QStringLiteral("/Meter.bag")));
+    EXPECT_EQ(window.applyPreset(QStringLiteral("frmMeterDemo1/Meter1")), 1);
+    EXPECT_FALSE(vgk::test::WriteSnapshot(window.grab().toImage(), QStringLiteral("hosting_window"))
+                     .isEmpty());
 }
 
 TEST_F(HostingExample, ASavedMeterLoadsIntoANewControlAsItWas) {
