@@ -694,7 +694,9 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
     line(QStringLiteral("## Properties"));
     line();
     line(QStringLiteral(
-        "Default: the value of a new control (for a per-item property the value of a new item). "
+        "Default: the value of a new control; for a per-item property its schema's default, "
+        "which a bag without its key reads and a new item takes (where a new control's first "
+        "item differs, that too). "
         "Taken: the values its setter accepts, where the schema states a rule; a value outside "
         "them is ignored without an error. 1e9 / -1e9: what a put of a value far outside any "
         "range did to a new control (ignored: the property kept its value)."));
@@ -721,6 +723,13 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
         if (!built) access += QStringLiteral(" (not built)");
 
         QString def = row.def;
+        // A list may make the items of a new control otherwise (the Meter sizes its first panel
+        // to the control): both are shown.
+        if (!def.isEmpty() && p.canGet && built) {
+            Select(*firstItems, row.selector);
+            const QString live = Read(*firstItems, p.name);
+            if (live != def) def += QStringLiteral("; item 0 of a new control: %1").arg(live);
+        }
         if (def.isEmpty() && p.canGet && built) {
             UserControl& a = row.selector.isEmpty() ? *first : *firstItems;
             UserControl& b = row.selector.isEmpty() ? *second : *secondItems;
