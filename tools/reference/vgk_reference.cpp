@@ -130,6 +130,7 @@ const std::map<QString, QString>& HandWrittenRuleNotes() {
         {"Meter.HandValue", "HandMin to HandMax"},
         {"Meter.HandDigitalDecimals", "0 to 10"},
         {"Knob.Value", "any; kept within Min to Max"},
+        {"Gauge.PointerValue", "any; kept within its panel's PanelMin to PanelMax"},
     };
     return notes;
 }

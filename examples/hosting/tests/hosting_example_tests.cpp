@@ -200,6 +200,11 @@ TEST_F(HostingExample, ErrorsAndRefusals) {
     EXPECT_EQ(m.getProperty("HandValue").toDouble(), 12.5);
     EXPECT_EQ(m.getProperty("HandWidth").toLong(), 14);
     EXPECT_EQ(reports, 0);
+    // A container that refuses the change keeps the value.
+    window.meter()->setCanPropertyChangeHandler(
+        [](const QString& name) { return name != QLatin1String("HandValue"); });
+    m.putProperty("HandValue", Variant(30.0));
+    EXPECT_EQ(m.getProperty("HandValue").toDouble(), 12.5);
     // A Knob clamps instead.
     window.knob()->control()->putProperty("Value", Variant(150.0));
     EXPECT_EQ(Get(window.knob(), "Value").toDouble(), 100);
