@@ -16,6 +16,7 @@
 #include "meter/meter_lists.h"
 #include "meter/records.h"
 #include "platform/automation/stdfont.h"
+#include "platform/control/control_site.h"
 #include "platform/control/user_control.h"
 #include "platform/forms/msgbox.h"
 #include "segdisplay/cluster_list.h"
@@ -40,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -322,6 +324,11 @@ std::vector<ControlInfo> Controls() {
         AddList(c.facts, c.name, trend::MarkList(), counts);
         AddList(c.facts, c.name, trend::AnnotationList(), counts);
         AddRows(c.facts, c.name, trend::ChartSettings(), QString(), counts, false);
+        // The statistics of the selected variable, read-only and written by hand.
+        for (const char* name : {"VarLatestBufIndex", "VarMax", "VarMaxToX", "VarMin",
+                                 "VarMinToX", "VarAvg", "VarVisibleMax", "VarVisibleMin",
+                                 "VarVisibleAvg"})
+            c.facts.rows[QString::fromLatin1(name)].selector = QStringLiteral("VarID");
         c.enumerations = FrameEnumerations();
         using namespace trend;
         c.enumerations["VarGraphType"] = EnumText(
@@ -525,8 +532,19 @@ public:
     bool chooseFont(const FontDialogRequest&, FontDialogResult*) override { return false; }
 };
 
-std::shared_ptr<UserControl> NewInstance(const ControlInfo& c) {
+// A site that keeps the names the control reports as changed.
+class RecordingSite : public ControlSite {
+public:
+    QStringList reports;
+    std::optional<Variant> ambientProperty(std::int32_t) override { return std::nullopt; }
+    bool canPropertyChange(const QString&) override { return true; }
+    void propertyChanged(const QString& name) override { reports << name; }
+    void requestRepaint() override {}
+};
+
+std::shared_ptr<UserControl> NewInstance(const ControlInfo& c, ControlSite* site = nullptr) {
     auto control = c.make();
+    control->setSite(site);
     control->setExtent(200, 200);
     control->initNew();
     return control;
@@ -686,7 +704,8 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
     // Two new instances: the values both show are the defaults; one that differs is a run-time
     // value. Per-item values are read where every list holds an item (a new control may have
     // none, as of captions). Far values are tried on another such control.
-    const auto first = NewInstance(c);
+    RecordingSite site;
+    const auto first = NewInstance(c, &site);
     const auto second = NewInstance(c);
     const auto firstItems = WithItems(c, false);
     const auto secondItems = WithItems(c, false);
@@ -722,6 +741,12 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
         if (p.canPutRef) access += access.isEmpty() ? QStringLiteral("putref") : QStringLiteral("/putref");
         if (p.putValueInOut) access += QStringLiteral(" (in/out)");
         if (!built) access += QStringLiteral(" (not built)");
+        if (p.canGet && built) {
+            // A getter that reports a change calls a change handler from inside the read.
+            site.reports.clear();
+            Read(*first, p.name);
+            if (site.reports.contains(p.name)) access += QStringLiteral(" (a get reports it changed)");
+        }
 
         QString def = row.def;
         // A list may make the items of a new control otherwise (the Meter sizes its first panel
@@ -744,6 +769,17 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
             taken = taken.isEmpty() ? e->second : e->second + QStringLiteral(" (") + taken + QLatin1Char(')');
 
         QString far = QStringLiteral("-");
+        if (built && p.canGet && p.canPutRef && !p.canPut) {
+            // An object put again by reference: only a put that shows something says anything.
+            Select(*tried, row.selector);
+            ui.shown.clear();
+            try {
+                tried->putRefProperty(p.name, tried->getProperty(p.name));
+            } catch (const AutomationError&) {
+            }
+            if (!ui.shown.isEmpty())
+                far = QStringLiteral("any put shows \"%1\"").arg(ui.shown.join(QStringLiteral("\", \"")));
+        }
         if (built && p.canGet && p.canPut && !p.canPutRef) {
             Select(*tried, row.selector);
             if (IsNumeric(p.type) && def != QLatin1String("run-time value")) {

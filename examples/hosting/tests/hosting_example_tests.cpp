@@ -228,6 +228,16 @@ TEST_F(HostingExample, ChangeReportsArriveFromInsideThePut) {
     EXPECT_EQ(seen, QStringList({"HandID@0", "HandValue@0", "HandID@1"}));
 }
 
+// The Trend's VarLatestBufIndex reports itself changed when read: a handler that reads it on
+// that report is called from inside its own read.
+TEST_F(HostingExample, ReadingVarLatestBufIndexReportsIt) {
+    QStringList seen;
+    window.trend()->setPropertyChangedHandler([&](const QString& name) { seen << name; });
+    window.feed();
+    EXPECT_EQ(Get(window.trend(), "VarLatestBufIndex").toLong(), 0);
+    EXPECT_EQ(seen, QStringList({"VarLatestBufIndex"}));
+}
+
 // A program that moves elsewhere registers the libraries into a registry of its own: the
 // registration tool writes the entries, and the controls are created through that folder alone.
 TEST(HostingDeployment, ARegistryOfItsOwn) {
