@@ -190,10 +190,10 @@ std::vector<Field> Fields() {
             .labelWidth(900)
             .in(rotor)
             .at(3250, 1),
-        Check("chkHandRotorOnTop", QStringLiteral("置前"), "HandRotorOnTop").in(rotor).at(5250, 0),
+        Check("chkHandRotorOnTop", QStringLiteral("置前"), "HandRotorOnTop").in(rotor).at(5130, 0),
         Check("chkHandRotorVisible", QStringLiteral("可见"), "HandRotorVisible")
             .in(rotor)
-            .at(5250, 1),
+            .at(5130, 1),
         // Frame 3: the digital value.
         Fraction("vscHandDigitalX", "txtHandDigitalX", "X：", "HandDigitalX", 100)
             .labelWidth(500)

@@ -464,8 +464,18 @@ namespace {
 constexpr int kComboBorder = 2;
 constexpr int kComboButton = 17;
 
+// The narrowest the face draws an entry to show it whole in the text area.
+constexpr qreal kComboNarrowest = 0.7;
+
+qreal TextScaleFor(const QFontMetrics& metrics, int room, const QString& text) {
+    const int need = metrics.horizontalAdvance(text);
+    if (need <= room || need <= 0) return 1;
+    return std::max(kComboNarrowest, qreal(room) / need);
+}
+
 // The look of every ComboBox: the base style draws it, with the button and the text placed as
-// above.
+// above; an entry wider than the text area is drawn narrowed to fit it (Chinese entries of the
+// narrow lists need more than the width left beside the button).
 class ComboStyle : public QProxyStyle {
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -501,8 +511,19 @@ public:
         const QRect text = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
         painter->save();
         painter->setClipRect(text);
+        const qreal scale = TextScaleFor(box->fontMetrics, text.width(), box->currentText);
+        QRect laid = text;
+        if (scale < 1) {
+            // Narrowed about the text area's leading edge, so that a long entry shows whole.
+            const int edge = box->direction == Qt::RightToLeft ? text.right() + 1 : text.left();
+            painter->translate(edge, 0);
+            painter->scale(scale, 1);
+            painter->translate(-edge, 0);
+            laid.setWidth(int(std::ceil(text.width() / scale)));
+            if (box->direction == Qt::RightToLeft) laid.moveRight(text.right());
+        }
         drawItemText(
-            painter, text, int(visualAlignment(box->direction, Qt::AlignLeft | Qt::AlignVCenter)),
+            painter, laid, int(visualAlignment(box->direction, Qt::AlignLeft | Qt::AlignVCenter)),
             box->palette, box->state & State_Enabled, box->currentText, QPalette::ButtonText);
         painter->restore();
     }
@@ -526,6 +547,10 @@ QRect ComboBox::TextRect(const QComboBox* combo) {
     option.frame = combo->hasFrame();
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                           QStyle::SC_ComboBoxEditField, combo);
+}
+
+qreal ComboBox::TextScale(const QComboBox* combo, const QString& text) {
+    return TextScaleFor(combo->fontMetrics(), TextRect(combo).width(), text);
 }
 
 ComboBox::ComboBox(QWidget* parent, const QString& name)

@@ -220,6 +220,9 @@ public:
     // left of the old forms' narrow drop-down button (17 pixels): the width less 21 pixels.
     QRect textRect() const { return TextRect(combo()); }
     static QRect TextRect(const QComboBox* combo);
+    // The horizontal scale at which the face draws `text`: 1 where it fits the text area, else
+    // the scale that makes it fit, but no narrower than 0.7 (past that it is cut).
+    static qreal TextScale(const QComboBox* combo, const QString& text);
 
     // Raised when the user picks an item and when code sets ListIndex.
     std::function<void()> Click;

@@ -353,6 +353,30 @@ TEST(FormControls, AListsTextAreaIsItsWidthLessTheNarrowButton) {
     }
 }
 
+// An entry a little wider than the text area is drawn narrowed to fit it, whole; one that fits
+// is drawn at its own width.
+TEST(FormControls, AListDrawsALongEntryNarrowedToItsTextArea) {
+    Surface s;
+    const QString entry = QStringLiteral("3-中心向外发散");
+    for (int width : {87, 95, 140}) {
+        SCOPED_TRACE(width);
+        ComboBox cmb(&s.parent, "cmbGradientMode");
+        cmb.Move(0, 0, width * 15, 330);
+        cmb.AddItem(entry);
+        const int need = cmb.combo()->fontMetrics().horizontalAdvance(entry);
+        const qreal scale = ComboBox::TextScale(cmb.combo(), entry);
+        const int room = cmb.textRect().width();
+        EXPECT_EQ(scale, need <= room ? 1.0 : qreal(room) / need);
+        const QImage empty = cmb.widget()->grab().toImage();
+        cmb.put_ListIndex(0);
+        const QRect text = DifferingBox(empty, cmb.widget()->grab().toImage());
+        EXPECT_GE(text.left(), 2);
+        EXPECT_LE(text.right(), 2 + room - 1);
+        // The whole entry is there: its ink spans nearly its (narrowed) advance.
+        EXPECT_GE(text.width(), need * scale - 4);
+    }
+}
+
 // A text box lays out its text inside its border and a 2-pixel margin: a 29-pixel box has 23
 // pixels, and a longer text never paints over the border.
 TEST(FormControls, ATextBoxsTextAreaIsItsWidthLessBorderAndMargin) {

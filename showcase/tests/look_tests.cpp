@@ -56,7 +56,7 @@ void CheckFrames(const QWidget* root, const QString& where, QStringList& faults)
         const QRect line(0, frame->captionLineY(), frame->width(), 2);
         const QRect caption = frame->captionRect();
         for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isWindow()) continue;
+            if (child->isWindow() || child->isHidden()) continue;
             const QRect r = child->geometry();
             if (r.intersects(line) || r.intersects(caption))
                 faults << QStringLiteral("%1: %2 (line at %3, caption %4 px high): %5")
@@ -87,14 +87,15 @@ void CheckInside(const QWidget* page, const QString& where, QStringList& faults)
     }
 }
 
-// The entries of a drop-down list that are wider than its text area.
+// The entries of a drop-down list that its face cannot show whole in its text area, even drawn
+// as narrow as it draws a long entry.
 void CheckLists(const QWidget* root, const QString& where, QStringList& faults) {
     for (const QComboBox* c : root->findChildren<QComboBox*>()) {
         const int room = ComboBox::TextRect(c).width();
         const QFontMetrics metrics(c->font());
         for (int i = 0; i < c->count(); ++i) {
             const int need = metrics.horizontalAdvance(c->itemText(i));
-            if (need > room)
+            if (need * ComboBox::TextScale(c, c->itemText(i)) > room + 0.5)
                 faults << QStringLiteral("%1: %2 \"%3\" needs %4 px, has %5 of %6")
                               .arg(where, Describe(c), c->itemText(i))
                               .arg(need)

@@ -11,7 +11,7 @@ namespace {
 const QString Labels = QStringLiteral("fraText");
 
 std::vector<Group> Groups() {
-    return {{Labels, QStringLiteral("文本："), 120, 2100, 9360, 1800}};
+    return {{Labels, QStringLiteral("文本："), 120, 2100, 9360, 1860}};
 }
 
 Field Range(const char* control, const char* caption, const char* property, int line) {
