@@ -192,7 +192,7 @@ protected:
             frame->Move(f.left, f.top, f.width, f.height);
             frame->setFont(QStringLiteral("Arial"), 12, true);
             const int firstRow = PixelsToTwips(frame->captionRect().bottom() + 2);
-            const int margin = 30, gap = 30;
+            const int margin = 90, gap = 30;
             const int available = f.width - 2 * margin - gap;
             const Split split = Arrange(f, metrics, available, firstRow);
             const int tallest = int(std::max(split.rows[0].size(), split.rows[1].size()));
