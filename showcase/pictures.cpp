@@ -476,6 +476,9 @@ IntroFigure TrendFigure() {
                        {"ScaleMin", -10.0},
                        {"ScaleDisplayMax", 10.0},
                        {"ScaleDisplayMin", -10.0},
+                       // The end labels a little off the scale's slider, clear of its handles.
+                       {"ScaleLabelOffset", L(4)},
+                       {"XLabelOffset", L(2)},
                        {"YBandNum", L(1)},
                        {"YBandID", L(0)},
                        {"YBandStart", 3.0},
