@@ -5,7 +5,9 @@
 #include "platform/host/control_widget.h"
 #include "platform/host/property_sheet.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -135,6 +137,19 @@ void HostingWindow::showProperties() {
 
 QString HostingWindow::status() const {
     return status_->text();
+}
+
+void Drag(QWidget* w, const std::vector<QPointF>& path) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto type = i == 0 ? QEvent::MouseButtonPress
+                          : i + 1 == path.size() ? QEvent::MouseButtonRelease
+                                                 : QEvent::MouseMove;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, path[i], w->mapToGlobal(path[i]), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
 }
 
 } // namespace hosting

@@ -6,10 +6,12 @@
 
 #include "platform/automation/variant.h"
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 
@@ -65,5 +67,9 @@ private:
     int turns_ = 0;
     bool inChangeHandler_ = false;
 };
+
+// A left-button drag through a host widget, as a user's hand gives it: the button pressed at the
+// first point, moved through the others, let go at the last.
+void Drag(QWidget* w, const std::vector<QPointF>& path);
 
 } // namespace hosting

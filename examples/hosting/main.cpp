@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,21 +19,8 @@
 
 namespace {
 
+using hosting::Drag;
 using hosting::HostingWindow;
-
-// A left-button drag through the host widget, as a user's hand gives it.
-void Drag(QWidget* w, const std::vector<QPointF>& path) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const auto type = i == 0 ? QEvent::MouseButtonPress
-                          : i + 1 == path.size() ? QEvent::MouseButtonRelease
-                                                 : QEvent::MouseMove;
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, path[i], w->mapToGlobal(path[i]), Qt::LeftButton, held,
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 double Get(vgk::ControlWidget* w, const char* name) {
     return w->control()->getProperty(QString::fromLatin1(name)).toDouble();

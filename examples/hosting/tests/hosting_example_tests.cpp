@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -42,20 +41,6 @@ void Put(ControlWidget* w, const char* name, Variant v) {
 double HandValue(ControlWidget* meter, std::int32_t hand) {
     Put(meter, "HandID", Variant(hand));
     return Get(meter, "HandValue").toDouble();
-}
-
-// A left-button drag through the host widget.
-void Drag(QWidget* w, const std::vector<QPointF>& path) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const auto type = i == 0 ? QEvent::MouseButtonPress
-                          : i + 1 == path.size() ? QEvent::MouseButtonRelease
-                                                 : QEvent::MouseMove;
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, path[i], w->mapToGlobal(path[i]), Qt::LeftButton, held,
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
 }
 
 // A quarter turn clockwise about the widget's centre, 50 pixels out.
