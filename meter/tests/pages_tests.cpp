@@ -93,8 +93,9 @@ void ExpectLaidOutCleanly(QWidget* page,
                 EXPECT_LE(ink.width(), label->width()) << name << " cuts its text";
                 EXPECT_LE(ink.height(), label->height()) << name << " cuts its text";
             }
-            if (const auto* box = qobject_cast<const QCheckBox*>(a))
+            if (const auto* box = qobject_cast<const QCheckBox*>(a)) {
                 EXPECT_LE(box->sizeHint().width(), box->width()) << name << " cuts its text";
+            }
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 const QWidget* b = shown[j];
                 if (overlaps.count({a->objectName(), b->objectName()}) ||

@@ -356,9 +356,11 @@ void ExpectLabelsClear(const Placed& t) {
         for (const QRectF& h : parts.handles)
             EXPECT_FALSE(a->bounds.adjusted(-1, -1, 1, 1).intersects(h))
                 << "under the handle at " << h.x() << ", " << h.y();
-        for (const TraceItem* b : parts.texts)
-            if (a < b && !(a->text == b->text && a->bounds == b->bounds))
+        for (const TraceItem* b : parts.texts) {
+            if (a < b && !(a->text == b->text && a->bounds == b->bounds)) {
                 EXPECT_FALSE(InkOf(*a).intersects(InkOf(*b))) << "over " << b->text.toStdString();
+            }
+        }
     }
 }
 

@@ -265,8 +265,12 @@ TEST(TrendAxes, OffsetsPastTheLongRangeEndTheirStep) {
         c->Scales[0].TicOffset = k.scaleTicOffset;
         c->Scales[0].LabelOffset = k.scaleLabelOffset;
         const DrawTrace trace = FullTrace(c);
-        if (k.xTicOffset != 0) EXPECT_TRUE(LinesOf(trace, XTic).empty()) << k.what;
-        if (k.scaleTicOffset != 0) EXPECT_TRUE(LinesOf(trace, ScaleTic).empty()) << k.what;
+        if (k.xTicOffset != 0) {
+            EXPECT_TRUE(LinesOf(trace, XTic).empty()) << k.what;
+        }
+        if (k.scaleTicOffset != 0) {
+            EXPECT_TRUE(LinesOf(trace, ScaleTic).empty()) << k.what;
+        }
         if (k.xTicOffset == 0 && k.scaleTicOffset == 0) {
             EXPECT_FALSE(LinesOf(trace, XTic).empty()) << k.what;
             EXPECT_FALSE(LinesOf(trace, ScaleTic).empty()) << k.what;
