@@ -434,7 +434,7 @@ IntroFigure KnobFigure() {
                        {"RotorFillEndColor", L(kRotorColor)},
                        {"MarkFillStartColor", L(kMarkColor)},
                        {"MarkFillEndColor", L(kMarkColor)},
-                       {"Value", 30.0}};
+                       {"Value", 70.0}};
     const Drawn b = DrawnControl(QStringLiteral("vgkKnob.Knob"), QSize(180, 180), knob);
     fig.controls = {{dialAt, a.image}, {knobAt, b.image}};
     fig.callouts = {
@@ -446,8 +446,10 @@ IntroFigure KnobFigure() {
         // The body between its rotor and its edge, reached between the numbers
         // 90 and 100.
         {"Knob", {484, 190}, PartPointNear(b, kKnobColor, {119, 114}, knobAt), kKnobColor},
-        {"Rotor", {484, 250}, PartPoint(b, kRotorColor, knobAt), kRotorColor},
-        {"Mark", {330, 276}, PartPoint(b, kMarkColor, knobAt), kMarkColor}};
+        // The rotor's rim below its readout.
+        {"Rotor", {484, 250}, PartPointNear(b, kRotorColor, {100, 104}, knobAt), kRotorColor},
+        // The mark at 70, reached from the right between the numbers 70 and 80.
+        {"Mark", {484, 100}, PartPoint(b, kMarkColor, knobAt), kMarkColor}};
     return fig;
 }
 
