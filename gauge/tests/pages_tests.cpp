@@ -17,10 +17,6 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/tempdir.h"
 
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -52,72 +48,13 @@ std::uint32_t Bits(const Variant& v) {
     return std::uint32_t(CLng(v));
 }
 
-// A place in twips: left, top, width, height from the container's corner.
-struct At {
-    const char* name;
-    int left, top, width, height;
-};
-
-// The page's controls: those on the page itself and those in its frames, each with its
-// container's extent in pixels (the page's own 6300 x 4830 twips, or the frame's size).
-std::vector<std::pair<QWidget*, QRect>> ControlsOf(const PropertyPage& page) {
-    std::vector<std::pair<QWidget*, QRect>> all;
-    const QRect surface(0, 0, 6300 / 15, 4830 / 15);
-    const auto add = [&](QWidget* parent, const QRect& extent) {
-        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
-                all.emplace_back(w, extent);
-    };
-    add(page.widget(), surface);
-    for (QGroupBox* frame : page.widget()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
-        add(frame, QRect(QPoint(0, 0), frame->size()));
-    return all;
-}
-
-// Every control of the page stands at its place in `places` (twips at 15 to a pixel, within a
-// pixel for the rounding), and every control is in the table; each lies inside its container,
-// overlaps none of the others there but the pairs in `overlapping`, and a label or check box
-// shows its whole text.
-void ExpectAtPlaces(const pages::ChartPage& page, const std::vector<At>& places,
+// Every control of the page stands at its place in `places` and has one there; the page and its
+// frames laid out cleanly but for the pairs in `overlapping`.
+void ExpectPlacedAt(const pages::ChartPage& page, const std::vector<pages::Place>& places,
                     const std::set<std::pair<QString, QString>>& overlapping = {}) {
-    std::set<QString> listed;
-    for (const At& a : places) {
-        const QString name = QString::fromLatin1(a.name);
-        listed.insert(name);
-        const FormControl* c = page.find(name);
-        ASSERT_NE(c, nullptr) << a.name;
-        const QRect g = c->widget()->geometry();
-        const int want[] = {a.left, a.top, a.width, a.height};
-        const int got[] = {g.x(), g.y(), g.width(), g.height()};
-        for (int i = 0; i < 4; ++i)
-            EXPECT_LE(std::abs(got[i] * 15 - want[i]), 15)
-                << a.name << " [" << i << "]: " << got[i] * 15 << " twips, not " << want[i];
-    }
-    const auto controls = ControlsOf(page);
-    for (const auto& [w, extent] : controls) {
-        const QString name = w->objectName();
-        EXPECT_TRUE(listed.count(name)) << name.toStdString() << " has no place of its own";
-        EXPECT_TRUE(extent.contains(w->geometry())) << name.toStdString() << " crosses the edge";
-        if (const auto* label = qobject_cast<QLabel*>(w)) {
-            const QFontMetrics metrics(label->font());
-            EXPECT_LT(metrics.boundingRect(label->text()).right(), w->width())
-                << name.toStdString() << " cuts its text";
-            EXPECT_LE(metrics.height(), w->height()) << name.toStdString();
-        }
-        if (const auto* box = qobject_cast<QCheckBox*>(w)) {
-            EXPECT_LE(box->sizeHint().width(), w->width())
-                << name.toStdString() << " cuts its text";
-        }
-        for (const auto& [other, otherExtent] : controls) {
-            const QString otherName = other->objectName();
-            if (other == w || other->parentWidget() != w->parentWidget() || otherName < name)
-                continue;
-            const bool allowed =
-                overlapping.count({name, otherName}) || overlapping.count({otherName, name});
-            EXPECT_EQ(w->geometry().intersects(other->geometry()), allowed)
-                << name.toStdString() << " and " << otherName.toStdString();
-        }
-    }
+    test::ExpectAtPlaces(page, places);
+    test::ExpectEveryControlPlaced(page, places);
+    test::ExpectLaidOutCleanly(page.widget(), overlapping);
 }
 
 } // namespace
@@ -442,7 +379,7 @@ TEST_F(GaugePageTest, TicPageNumbersLineCountPairsAndGuardedAlphas) {
 }
 
 TEST_F(GaugePageTest, PanelPageAtItsPlacesWithTheBarsLeftOfTheirTexts) {
-    ExpectAtPlaces(Open<gauge::pagePanel>(),
+    ExpectPlacedAt(Open<gauge::pagePanel>(),
                    {
                        {"vscPanelNumCaption", 540, 420, 495, 210},
                        {"lblPanelNum", 1035, 375, 435, 300},
@@ -468,7 +405,7 @@ TEST_F(GaugePageTest, PanelPageAtItsPlacesWithTheBarsLeftOfTheirTexts) {
 
 TEST_F(GaugePageTest, BandPageAtItsPlaces) {
     put("BandNum", Variant(std::int32_t(1)));
-    ExpectAtPlaces(Open<pageBand>(),
+    ExpectPlacedAt(Open<pageBand>(),
                    {
                        {"vscBandNumCaption", 400, 420, 495, 210},
                        {"lblBandNum", 1290, 375, 435, 300},
@@ -516,7 +453,7 @@ TEST_F(GaugePageTest, BandPageAtItsPlaces) {
 TEST_F(GaugePageTest, TicPageAtItsPlacesWithTheNumbersInTheirFrame) {
     pages::ChartPage& page = Open<gauge::pageTic>();
     // The shadow width's text box and bar, placed 15 twips over each other, share a pixel column.
-    ExpectAtPlaces(page,
+    ExpectPlacedAt(page,
                    {
                        {"vscTicNumCaption", 300, 315, 495, 210},
                        {"lblTicNum", 810, 270, 435, 300},

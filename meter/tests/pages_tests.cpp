@@ -15,16 +15,9 @@
 #include "tests/support/snapshot.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include <set>
-#include <utility>
 
 using namespace vgk;
 using namespace vgk::meter;
@@ -39,74 +32,6 @@ class MeterPageTest : public test::PageSheetTest<Meter, pagePanel, pageTic, page
 protected:
     std::shared_ptr<Meter>& meter = control;
 };
-
-// A control's place in twips from the page's table: left, top, width, height.
-struct At {
-    const QWidget* widget;
-    int left, top, width, height;
-};
-
-// Each widget stands at its place at 15 twips a pixel, within a pixel for the rounding.
-void ExpectPlaces(const std::vector<At>& table) {
-    for (const At& a : table) {
-        ASSERT_NE(a.widget, nullptr) << "a control of the table is missing";
-        const QRect g = a.widget->geometry();
-        const std::string name = a.widget->objectName().toStdString();
-        EXPECT_NEAR(g.x() * 15, a.left, 15) << name;
-        EXPECT_NEAR(g.y() * 15, a.top, 15) << name;
-        EXPECT_NEAR(g.width() * 15, a.width, 15) << name;
-        EXPECT_NEAR(g.height() * 15, a.height, 15) << name;
-    }
-}
-
-// The named controls of an element page at their places.
-std::vector<At> Named(const pages::ChartPage& page, const std::vector<pages::Place>& table) {
-    std::vector<At> out;
-    for (const pages::Place& p : table) {
-        const FormControl* c = page.find(QString::fromLatin1(p.name));
-        EXPECT_NE(c, nullptr) << p.name;
-        out.push_back({c ? c->widget() : nullptr, p.left, p.top, p.width, p.height});
-    }
-    return out;
-}
-
-// On the page and in each of its frames: no shown control overlaps another (but the pairs the
-// form itself lays over each other), none crosses its container's edge, and no label or check
-// box is too small for its text.
-void ExpectLaidOutCleanly(QWidget* page,
-                          const std::set<std::pair<QString, QString>>& overlaps = {}) {
-    std::vector<QWidget*> containers{page};
-    for (QGroupBox* frame : page->findChildren<QGroupBox*>())
-        containers.push_back(frame);
-    for (QWidget* container : containers) {
-        std::vector<QWidget*> shown;
-        for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden()) shown.push_back(w);
-        const QRect inside(QPoint(0, 0), container->size());
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const QWidget* a = shown[i];
-            const std::string name = a->objectName().toStdString();
-            EXPECT_TRUE(inside.contains(a->geometry()))
-                << name << " crosses the edge of " << container->objectName().toStdString();
-            if (const auto* label = qobject_cast<const QLabel*>(a)) {
-                const QRect ink = label->fontMetrics().boundingRect(label->text());
-                EXPECT_LE(ink.width(), label->width()) << name << " cuts its text";
-                EXPECT_LE(ink.height(), label->height()) << name << " cuts its text";
-            }
-            if (const auto* box = qobject_cast<const QCheckBox*>(a)) {
-                EXPECT_LE(box->sizeHint().width(), box->width()) << name << " cuts its text";
-            }
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const QWidget* b = shown[j];
-                if (overlaps.count({a->objectName(), b->objectName()}) ||
-                    overlaps.count({b->objectName(), a->objectName()}))
-                    continue;
-                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                    << name << " overlaps " << b->objectName().toStdString();
-            }
-        }
-    }
-}
 
 } // namespace
 
@@ -389,10 +314,10 @@ TEST_F(MeterPageTest, PanelPageAtItsPlaces) {
         {"cmdPanelBorderFillEndColor", 3570, 1365, 375, 330},
         {"cmdPanelBorderFillEndColorCaption", 2370, 1425, 1155, 210},
     };
-    ExpectPlaces(Named(page, places));
+    test::ExpectAtPlaces(page, places);
     EXPECT_EQ(page.frame("fraPanelBorder").widget(),
               page.find("cmbPanelBorderMode")->widget()->parentWidget());
-    ExpectLaidOutCleanly(page.widget());
+    test::ExpectLaidOutCleanly(page.widget());
     // Placed anew, the pairs still drive each other.
     Release(page.bar("vscPanelLeft"), 12);
     EXPECT_EQ(page.text("txtPanelLeft").get_Text(), QStringLiteral("12"));
@@ -458,11 +383,11 @@ TEST_F(MeterPageTest, TicPageAtItsPlacesWithTheLineRadiusBarBeforeItsText) {
         {"chkTicNumerical", 3810, 285, 1125, 255},
         {"chkTicNumberRotateEnabled", 3810, 615, 1380, 255},
     };
-    ExpectPlaces(Named(page, places));
+    test::ExpectAtPlaces(page, places);
     EXPECT_EQ(page.frame("fraTicNumber").widget(),
               page.find("txtTicNumberFormat")->widget()->parentWidget());
     // The line radius bar reaches 30 twips into its text box, as the form lays them.
-    ExpectLaidOutCleanly(page.widget(), {{"hscTicLineRadius", "txtTicLineRadius"}});
+    test::ExpectLaidOutCleanly(page.widget(), {{"hscTicLineRadius", "txtTicLineRadius"}});
     Release(page.bar("hscTicLineRadius"), 45);
     EXPECT_EQ(page.text("txtTicLineRadius").get_Text(), QStringLiteral("0.45"));
     EXPECT_EQ(CDbl(get("TicLineRadius")), 0.45);
@@ -506,9 +431,9 @@ TEST_F(MeterPageTest, AnnularPageAtItsPlacesWithTheRadiusBarBeforeItsText) {
         {"vscAnnularShadowWidth", 1725, 3930, 330, 300},
         {"vscAnnularShadowWidthCaption", 400, 3975, 825, 210},
     };
-    ExpectPlaces(Named(page, places));
+    test::ExpectAtPlaces(page, places);
     // The radius bar reaches 15 twips into its text box, as the form lays them.
-    ExpectLaidOutCleanly(page.widget(), {{"hscAnnularRadius", "txtAnnularRadius"}});
+    test::ExpectLaidOutCleanly(page.widget(), {{"hscAnnularRadius", "txtAnnularRadius"}});
     Release(page.bar("hscAnnularRadius"), 120);
     EXPECT_EQ(page.text("txtAnnularRadius").get_Text(), QStringLiteral("1.20"));
     EXPECT_EQ(CDbl(get("AnnularRadius")), 1.2);
@@ -520,7 +445,7 @@ TEST_F(MeterPageTest, BackgroundPageAtItsPlacesInArial825) {
     EXPECT_EQ(page.widget()->font().pointSizeF(), 8.25);
     EXPECT_TRUE(page.cmdBackPicture.qfont().bold());
     EXPECT_EQ(page.cmdBackPicture.qfont().pointSizeF(), 9);
-    ExpectPlaces({
+    test::ExpectAtTwips({
         {page.fraBack.widget(), 870, 240, 4515, 1125},
         {page.cmdBackFillStartColor.widget(), 1365, 240, 375, 330},
         {page.lblBackFillStartColorCaption.widget(), 135, 300, 1155, 210},
@@ -563,7 +488,7 @@ TEST_F(MeterPageTest, BackgroundPageAtItsPlacesInArial825) {
     EXPECT_EQ(page.lblBorderModeCaption.widget()->parentWidget(), page.fraBorder.widget());
     // The hidden transparency box stands past the bottom of its frame, as the form has it.
     EXPECT_FALSE(page.chkBackTransparent.get_Visible());
-    ExpectLaidOutCleanly(page.widget());
+    test::ExpectLaidOutCleanly(page.widget());
     // Placed anew, the width bars still show and write.
     Release(page.vscBorderWidth, 1000);
     EXPECT_EQ(page.lblBorderWidth.get_Caption(), QStringLiteral("1000"));

@@ -330,7 +330,6 @@ QString Frame::get_Caption() const {
 }
 void Frame::put_Caption(const QString& caption) {
     box()->setTitle(caption);
-    box()->update();
 }
 
 // ---- PictureBox

@@ -1,7 +1,7 @@
 // The element page tests' fixture: a control of type Control made in-process with a recording
 // container site, its page classes registered, one page opened at a time in a real property
-// sheet, the dialogs scripted; and the check of a page's field table against the control's
-// member table.
+// sheet, the dialogs scripted; the check of a page's field table against the control's member
+// table; and the checks of a page laid out at its twips.
 #pragma once
 
 #include "platform/control/create_object.h"
@@ -11,9 +11,19 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/test_site.h"
 
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vgk::test {
@@ -43,6 +53,93 @@ inline void ExpectFieldsBound(const DispatchTable& table, const pages::ChartPage
         }
         if (!f.selector.isEmpty()) {
             EXPECT_NE(page.find(f.selector), nullptr);
+        }
+    }
+}
+
+// A widget's place in twips from its container's corner: left, top, width, height.
+struct TwipsPlace {
+    const QWidget* widget;
+    int left, top, width, height;
+};
+
+// Each widget stands at its place at 15 twips a pixel, within a pixel for the rounding.
+inline void ExpectAtTwips(const std::vector<TwipsPlace>& table) {
+    for (const TwipsPlace& a : table) {
+        ASSERT_NE(a.widget, nullptr) << "a control of the table is missing";
+        const QRect g = a.widget->geometry();
+        const std::string name = a.widget->objectName().toStdString();
+        EXPECT_NEAR(g.x() * 15, a.left, 15) << name;
+        EXPECT_NEAR(g.y() * 15, a.top, 15) << name;
+        EXPECT_NEAR(g.width() * 15, a.width, 15) << name;
+        EXPECT_NEAR(g.height() * 15, a.height, 15) << name;
+    }
+}
+
+// Each named control of the page at its place in `table`.
+inline void ExpectAtPlaces(const pages::ChartPage& page, const std::vector<pages::Place>& table) {
+    std::vector<TwipsPlace> places;
+    for (const pages::Place& p : table) {
+        const FormControl* c = page.find(QString::fromLatin1(p.name));
+        EXPECT_NE(c, nullptr) << p.name;
+        places.push_back({c ? c->widget() : nullptr, p.left, p.top, p.width, p.height});
+    }
+    ExpectAtTwips(places);
+}
+
+// Every named control on the page and in its frames has a place in `table`.
+inline void ExpectEveryControlPlaced(const pages::ChartPage& page,
+                                     const std::vector<pages::Place>& table) {
+    std::set<QString> listed;
+    for (const pages::Place& p : table)
+        listed.insert(QString::fromLatin1(p.name));
+    std::vector<QWidget*> containers{page.widget()};
+    for (QGroupBox* frame : page.widget()->findChildren<QGroupBox*>())
+        containers.push_back(frame);
+    for (QWidget* container : containers)
+        for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString name = w->objectName();
+            if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) continue;
+            EXPECT_TRUE(listed.count(name)) << name.toStdString() << " has no place of its own";
+        }
+}
+
+// On the page and in each of its frames: no shown control crosses its container's edge or
+// overlaps another but the pairs in `overlapping`, which the form itself lays over each other
+// (and which do overlap), and no label or check box is too small for its text.
+inline void ExpectLaidOutCleanly(QWidget* page,
+                                 const std::set<std::pair<QString, QString>>& overlapping = {}) {
+    std::vector<QWidget*> containers{page};
+    for (QGroupBox* frame : page->findChildren<QGroupBox*>())
+        containers.push_back(frame);
+    for (QWidget* container : containers) {
+        std::vector<QWidget*> shown;
+        for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) shown.push_back(w);
+        const QRect inside(QPoint(0, 0), container->size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QWidget* a = shown[i];
+            const std::string name = a->objectName().toStdString();
+            EXPECT_TRUE(inside.contains(a->geometry()))
+                << name << " crosses the edge of " << container->objectName().toStdString();
+            if (const auto* label = qobject_cast<const QLabel*>(a)) {
+                const QFontMetrics metrics = label->fontMetrics();
+                const QRect ink = metrics.boundingRect(label->text());
+                EXPECT_LE(ink.width(), label->width()) << name << " cuts its text";
+                EXPECT_LT(ink.right(), label->width()) << name << " cuts its text";
+                EXPECT_LE(ink.height(), label->height()) << name << " cuts its text";
+                EXPECT_LE(metrics.height(), label->height()) << name << " cuts its text";
+            }
+            if (const auto* box = qobject_cast<const QCheckBox*>(a)) {
+                EXPECT_LE(box->sizeHint().width(), box->width()) << name << " cuts its text";
+            }
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const QWidget* b = shown[j];
+                const bool allowed = overlapping.count({a->objectName(), b->objectName()}) ||
+                                     overlapping.count({b->objectName(), a->objectName()});
+                EXPECT_EQ(a->geometry().intersects(b->geometry()), allowed)
+                    << name << " and " << b->objectName().toStdString();
+            }
         }
     }
 }
