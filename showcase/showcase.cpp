@@ -166,9 +166,6 @@ ShowcaseForm::ShowcaseForm(Showcase& app, int ownButton, const QString& caption,
         auto label = std::make_unique<Label>(nav, group.label, QString::fromUtf8(group.caption));
         label->setFont(QStringLiteral("Arial"), 9, true, true);
         label->put_ForeColor(0x00FFFFFF);
-        QPalette dimmed = label->label()->palette();
-        dimmed.setColor(QPalette::Disabled, QPalette::WindowText, OleToQColor(0x00808080));
-        label->label()->setPalette(dimmed);
         label->put_BackColor(0x00404040);
         label->put_BackStyle(1);
         label->put_AutoSize(true);

@@ -188,9 +188,14 @@ QFont FormControl::qfont() const {
 void FormControl::put_ForeColor(std::uint32_t oleColor) {
     QPalette p = widget_->palette();
     const QColor c = OleToQColor(oleColor);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    // A disabled control writes in the system's grey text, whatever its own colour.
+    const QColor grey = OleToQColor(vbGrayText);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, c);
+        p.setColor(QPalette::Inactive, role, c);
+        p.setColor(QPalette::Disabled, role, grey);
+    }
     widget_->setPalette(p);
 }
 

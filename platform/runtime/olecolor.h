@@ -50,6 +50,7 @@ inline constexpr std::uint32_t vbButtonText = 0x80000012u;
 inline constexpr std::uint32_t vbButtonShadow = 0x80000010u;
 inline constexpr std::uint32_t vb3DHighlight = 0x80000014u;
 inline constexpr std::uint32_t vbHighlight = 0x8000000Du;
+inline constexpr std::uint32_t vbGrayText = 0x80000011u;
 inline constexpr std::uint32_t vbHighlightText = 0x8000000Eu;
 
 // Translates an OLE colour into &H00BBGGRR. An ordinary colour (top byte 0) passes through; a

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace vgk;
 
 namespace {
@@ -258,6 +260,30 @@ TEST(FormControls, GraphicalButtonShowsItsFaceColour) {
     cmd.put_BackColor(0x000000FF); // red, as an OLE colour
     const QImage face = cmd.widget()->grab().toImage();
     EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2), QColor(255, 0, 0));
+}
+
+// A label writes in its own colour while enabled and in the system's grey text once disabled.
+TEST(FormControls, ADisabledLabelWritesInGreyWhateverItsColour) {
+    Surface s;
+    s.parent.show();
+    Label label(&s.parent, "lblGroup", QStringLiteral("MMMM"));
+    label.Move(0, 0, 1500, 300);
+    label.put_BackColor(0x00404040);
+    label.put_BackStyle(1);
+    label.put_ForeColor(0x00FFFFFF);
+    const auto inks = [&] {
+        std::set<QRgb> colours;
+        const QImage text = label.widget()->grab().toImage();
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x)
+                colours.insert(text.pixel(x, y) & 0xFFFFFFu);
+        return colours;
+    };
+    EXPECT_TRUE(inks().count(0xFFFFFFu));
+    label.put_Enabled(false);
+    const std::set<QRgb> disabled = inks();
+    EXPECT_FALSE(disabled.count(0xFFFFFFu));
+    EXPECT_TRUE(disabled.count(0x6D6D6Du)); // RGB(109, 109, 109)
 }
 
 namespace {
