@@ -158,24 +158,6 @@ Drawn DrawnControl(const QString& progId, QSize size, const Puts& puts,
     return d;
 }
 
-// The pixel drawn in that colour nearest the middle of all pixels of that colour (a part given
-// a colour of its own), moved by `at`; (0, 0) when there is none.
-QPointF PartPoint(const Drawn& d, std::uint32_t color, QPoint at) {
-    std::vector<QPoint> pixels;
-    for (int y = 0; y < d.image.height(); ++y)
-        for (int x = 0; x < d.image.width(); ++x)
-            if (d.image.pixel(x, y) == color) pixels.emplace_back(x, y);
-    if (pixels.empty()) return {};
-    QPointF middle;
-    for (const QPoint& p : pixels)
-        middle += QPointF(p);
-    middle /= double(pixels.size());
-    const auto nearest = std::min_element(pixels.begin(), pixels.end(), [&](QPoint a, QPoint b) {
-        return QLineF(middle, a).length() < QLineF(middle, b).length();
-    });
-    return QPointF(*nearest + at);
-}
-
 // The pixel drawn in that colour nearest the point `near` (pixels of the control), moved by
 // `at`: for a part whose middle lies off it (a ring) or that shares its colour with another
 // (a legend's swatch in its variable's colour); (0, 0) when there is none.
@@ -192,6 +174,20 @@ QPointF PartPointNear(const Drawn& d, std::uint32_t color, QPointF near, QPoint 
                 }
             }
     return best ? QPointF(*best + at) : QPointF();
+}
+
+// The pixel drawn in that colour nearest the middle of all pixels of that colour (a part given
+// a colour of its own), moved by `at`; (0, 0) when there is none.
+QPointF PartPoint(const Drawn& d, std::uint32_t color, QPoint at) {
+    QPointF middle;
+    int count = 0;
+    for (int y = 0; y < d.image.height(); ++y)
+        for (int x = 0; x < d.image.width(); ++x)
+            if (d.image.pixel(x, y) == color) {
+                middle += QPointF(x, y);
+                ++count;
+            }
+    return count ? PartPointNear(d, color, middle / count, at) : QPointF();
 }
 
 Variant L(std::int64_t v) {
