@@ -738,6 +738,18 @@ bool SaveBagFile(const PropertyBag& bag, const QString& path, BagError* error,
 }
 
 bool LoadBagFile(const QString& path, PropertyBag* bag, BagError* error) {
+    QByteArray text;
+    return LoadBagFile(path, bag, &text, error);
+}
+
+QStringList BagFirstCommentWords(const QByteArray& text) {
+    const qsizetype end = text.indexOf('\n');
+    const QString line = QString::fromUtf8(text.left(end < 0 ? text.size() : end)).trimmed();
+    if (!line.startsWith(QLatin1Char('#'))) return {};
+    return line.mid(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool LoadBagFile(const QString& path, PropertyBag* bag, QByteArray* contents, BagError* error) {
     const QFileInfo info(path);
     auto fail = [&](const QString& why) {
         if (error) *error = BagError{0, QStringLiteral("%1: %2").arg(path, why)};
@@ -750,10 +762,12 @@ bool LoadBagFile(const QString& path, PropertyBag* bag, BagError* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
     // Read at most one byte past the limit: the file may have grown since it was looked at.
-    const QByteArray text = file.read(MaxBagTextBytes + 1);
+    QByteArray text = file.read(MaxBagTextBytes + 1);
     if (text.size() > MaxBagTextBytes)
         return fail(QStringLiteral("the file is larger than %1 bytes").arg(MaxBagTextBytes));
-    return LoadBagText(text, bag, error);
+    if (!LoadBagText(text, bag, error)) return false;
+    *contents = std::move(text);
+    return true;
 }
 
 } // namespace vgk

@@ -32,6 +32,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vgk {
 
@@ -61,5 +62,10 @@ bool SaveBagFile(const PropertyBag& bag, const QString& path, BagError* error = 
                  const QString& comment = {});
 // Reads a regular file of at most MaxBagTextBytes.
 bool LoadBagFile(const QString& path, PropertyBag* bag, BagError* error = nullptr);
+// The same, keeping the file's text (for its comment lines) as well.
+bool LoadBagFile(const QString& path, PropertyBag* bag, QByteArray* text, BagError* error);
+// The words of the text's first line when it is a comment line ("# Meter vgkMeter.Meter" gives
+// {"Meter", "vgkMeter.Meter"}: a saved file's class line); empty when it is none.
+QStringList BagFirstCommentWords(const QByteArray& text);
 
 } // namespace vgk

@@ -439,10 +439,15 @@ QString TextBox::get_Text() const {
 void TextBox::put_Text(const QString& text) {
     if (text == get_Text()) return;
     fromCode_ = true;
-    if (line_)
+    // A text set from code shows from its first character, the caret at the start, as the old
+    // edit boxes do: a box narrower than its text keeps "-1000"'s minus in sight.
+    if (line_) {
         line_->setText(text);
-    else
+        line_->setCursorPosition(0);
+    } else {
         multi_->setPlainText(text);
+        multi_->moveCursor(QTextCursor::Start);
+    }
     fromCode_ = false;
     Raise(Change);
 }

@@ -7,6 +7,7 @@
 #include "platform/control/constants.h"
 #include "platform/control/create_object.h"
 #include "platform/control/property_bag.h"
+#include "platform/control/registry.h"
 #include "platform/control/user_control.h"
 #include "platform/host/input_codes.h"
 #include "platform/runtime/olecolor.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace vgk {
@@ -101,13 +103,48 @@ bool ControlWidget::create(const QString& id, const Registry& registry, const Pr
 }
 
 bool ControlWidget::createFromFile(const QString& id, const QString& bagPath, QString* error) {
+    return createFromFile(id, Registry::standard(), bagPath, error);
+}
+
+namespace {
+
+// The registered class a saved file's first line names ("# Meter vgkMeter.Meter": the class
+// name and the id it was created by), or none when the line is no class line: a comment of the
+// file's author, or a class this registry does not know.
+std::optional<ClassRegistration> SavedClass(const QByteArray& text, const Registry& registry) {
+    const QStringList words = BagFirstCommentWords(text);
+    if (words.isEmpty() || words.size() > 2) return std::nullopt;
+    if (words.size() == 2)
+        if (auto entry = registry.find(words[1])) return entry;
+    for (ClassRegistration& entry : registry.classes())
+        if (entry.className.compare(words[0], Qt::CaseInsensitive) == 0) return std::move(entry);
+    return std::nullopt;
+}
+
+QString ClassText(const ClassRegistration& c) {
+    return c.progId.isEmpty() ? c.className : QStringLiteral("%1 (%2)").arg(c.className, c.progId);
+}
+
+} // namespace
+
+bool ControlWidget::createFromFile(const QString& id, const Registry& registry,
+                                   const QString& bagPath, QString* error) {
     PropertyBag bag;
+    QByteArray text;
     BagError why;
-    if (!LoadBagFile(bagPath, &bag, &why)) {
+    if (!LoadBagFile(bagPath, &bag, &text, &why)) {
         if (error) *error = why.text();
         return false;
     }
-    return create(id, &bag, error);
+    const auto saved = SavedClass(text, registry);
+    const auto target = registry.find(id);
+    if (saved && target && saved->classId != target->classId) {
+        if (error)
+            *error = QStringLiteral("%1: the file holds a saved %2, not a %3")
+                         .arg(bagPath, ClassText(*saved), ClassText(*target));
+        return false;
+    }
+    return create(id, registry, &bag, error);
 }
 
 bool ControlWidget::setControl(std::shared_ptr<UserControl> control, const PropertyBag* bag,

@@ -40,9 +40,14 @@ public:
                 QString* error = nullptr);
     bool create(const QString& classIdOrProgId, const Registry& registry, const PropertyBag* bag,
                 QString* error = nullptr);
-    // Creates the control and loads it from a bag file (the text format).
+    // Creates the control and loads it from a bag file (the text format). A file whose first
+    // line names another registered class ("# Gauge vgkGauge.Gauge" given to a Knob) is refused
+    // with a reason naming both, and the widget keeps the control it held; a file without such a
+    // line loads as it is.
     bool createFromFile(const QString& classIdOrProgId, const QString& bagPath,
                         QString* error = nullptr);
+    bool createFromFile(const QString& classIdOrProgId, const Registry& registry,
+                        const QString& bagPath, QString* error = nullptr);
     // Hosts a control made elsewhere (NewControl, CreateControl). A control that has not started
     // yet takes the bag (or InitProperties) as with create; a live one is only attached.
     bool setControl(std::shared_ptr<UserControl> control, const PropertyBag* bag = nullptr,

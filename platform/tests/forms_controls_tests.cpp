@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -419,6 +420,27 @@ TEST(FormControls, ATextBoxsTextAreaIsItsWidthLessBorderAndMargin) {
     const QRect text = DifferingBox(empty, drawn);
     EXPECT_GE(text.left(), 1);
     EXPECT_LE(text.right(), 27);
+}
+
+// A text set from code shows from its first character, whatever follows it: a box narrower
+// than its text keeps the minus of "-1000" and draws a longer text's start the same way.
+TEST(FormControls, ATextSetFromCodeShowsFromItsFirstCharacter) {
+    Surface s;
+    s.parent.show();
+    TextBox txt(&s.parent, "txtLeft");
+    txt.Move(0, 0, 300, 315); // 20 pixels: about three digits
+    txt.put_Text("-1000");
+    EXPECT_EQ(txt.lineEdit()->cursorPosition(), 0);
+    const QImage start = txt.widget()->grab().toImage();
+    txt.put_Text("-1000999999");
+    const QImage longer = txt.widget()->grab().toImage();
+    EXPECT_EQ(start, longer);
+    txt.put_Text("1000");
+    EXPECT_NE(txt.widget()->grab().toImage(), start); // the minus was in sight
+
+    TextBox multi(&s.parent, "txtNotes", true);
+    multi.put_Text("first\nsecond");
+    EXPECT_EQ(multi.textEdit()->textCursor().position(), 0);
 }
 
 TEST(FormControls, TimerWithIntervalZeroNeverRuns) {

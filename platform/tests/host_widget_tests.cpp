@@ -415,6 +415,42 @@ TEST(ControlWidget, CreatesARegisteredControlByProgId) {
     EXPECT_EQ(again.control()->getProperty("Value").toLong(), 9);
     EXPECT_EQ(again.control()->getProperty("Log").toString(), "Initialize;ReadProperties;Resize");
 
+    // A saved file names its class on its first line: a file of another class is refused with
+    // both names and the widget keeps its control; a file without that line (or whose first
+    // comment names no registered class) loads as it is.
+    ASSERT_TRUE(w.saveFile(dir.file("gadget.bag"), &error)) << error.toStdString();
+    QFile saved(dir.file("gadget.bag"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.startsWith("# Gadget vgkTestGadget.Gadget\n")) << text.left(40).toStdString();
+    UserControl* const held = again.control();
+    EXPECT_FALSE(again.createFromFile("vgkTestGadget.Broken", Registry(dir.path()),
+                                      dir.file("gadget.bag"), &error));
+    EXPECT_EQ(error, dir.file("gadget.bag") +
+                         ": the file holds a saved Gadget (vgkTestGadget.Gadget), not a Broken "
+                         "(vgkTestGadget.Broken)");
+    EXPECT_EQ(again.control(), held);
+    EXPECT_EQ(again.control()->getProperty("Value").toLong(), 9);
+    const QByteArray body = text.mid(text.indexOf('\n') + 1);
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    for (const Case& c :
+         {Case{"no class line", body}, Case{"the class by name alone", "# Gadget\n" + body},
+          Case{"a comment of its own", "# pump 3, tuned by hand\n" + body}}) {
+        QFile f(dir.file("other.bag"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        ControlWidget loaded;
+        EXPECT_TRUE(loaded.createFromFile("vgkTestGadget.Gadget", Registry(dir.path()),
+                                          dir.file("other.bag"), &error))
+            << c.name << ": " << error.toStdString();
+        if (loaded.control())
+            EXPECT_EQ(loaded.control()->getProperty("Value").toLong(), 9) << c.name;
+    }
+
     // A class whose Initialize fails leaves the widget empty with the control's own message.
     EXPECT_FALSE(again.create("vgkTestGadget.Broken", Registry(dir.path()), nullptr, &error));
     EXPECT_EQ(error, "Broken on purpose");

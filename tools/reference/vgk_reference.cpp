@@ -4,14 +4,23 @@
 // values of a new instance, and what its setters do with a value far outside any range (tried
 // on a second instance).
 //
-//   vgk_reference --write DIR   writes DIR/<Control>.md for the six controls
-//   vgk_reference --check DIR   exits with 1 and names the files that differ from what it writes
+// With the words of tools/reference/text/ (what each member does, a control's introduction) and
+// the shipped style libraries, it also writes the gallery of presets: DIR/presets/<Control>.md
+// and a picture of each preset, drawn by the control itself.
+//
+//   vgk_reference --write DIR --libraries FOLDER   writes DIR/<Control>.md, DIR/presets/...
+//   vgk_reference --check DIR --libraries FOLDER   exits with 1 and names what differs: a page
+//       that is not as written, a member without words, words for no member, a preset without
+//       its picture or a picture of no preset (pictures are not compared: fonts differ)
 #include "gauge/gauge.h"
 #include "gauge/gauge_lists.h"
+#include "gauge/library_entry.h"
 #include "gauge/records.h"
 #include "knob/knob.h"
 #include "knob/knob_lists.h"
+#include "knob/library_entry.h"
 #include "knob/records.h"
+#include "meter/library_entry.h"
 #include "meter/meter.h"
 #include "meter/meter_lists.h"
 #include "meter/records.h"
@@ -19,13 +28,18 @@
 #include "platform/control/control_site.h"
 #include "platform/control/user_control.h"
 #include "platform/forms/msgbox.h"
+#include "platform/host/control_widget.h"
 #include "segdisplay/cluster_list.h"
 #include "segdisplay/segdisplay.h"
+#include "segdisplay/style_library.h"
 #include "shared/frame_records.h"
 #include "shared/library_codec.h"
+#include "shared/library_file.h"
 #include "shared/library_frame.h"
 #include "toggle/toggle.h"
+#include "toggle/toggle_library.h"
 #include "toggle/toggle_settings.h"
+#include "trend/library_entry.h"
 #include "trend/records.h"
 #include "trend/trend.h"
 #include "trend/trend_lists.h"
@@ -42,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -122,7 +137,8 @@ QString ReturnNote(const QString& control, const QString& method) {
         {"Trend.GetXYValueFromBuf", "1 done (nBufIndex from 1, the oldest first), 0 refused"},
     };
     for (const QString& key : {control + QLatin1Char('.') + method, QStringLiteral("*.") + method})
-        if (const auto it = notes.find(key); it != notes.end()) return QStringLiteral(": ") + it->second;
+        if (const auto it = notes.find(key); it != notes.end())
+            return QStringLiteral(": ") + it->second;
     return {};
 }
 
@@ -209,8 +225,8 @@ template <class C> void AddFrame(Facts& f, const QString& control, bool resizing
     for (const auto& item : layout.items()) {
         if (!item.row) continue;
         RowFact& fact = f.rows[item.row->name];
-        fact.rule = RuleOf<LibraryNoLimits, LibraryFrameValues>(control, *item.row, {},
-                                                                 f.missingNotes);
+        fact.rule =
+            RuleOf<LibraryNoLimits, LibraryFrameValues>(control, *item.row, {}, f.missingNotes);
     }
     const std::vector<std::pair<std::int32_t LibraryCaptionLimits::*, QString>> fonts = {
         {&LibraryCaptionLimits::FontNum, QStringLiteral("FontNum")}};
@@ -238,7 +254,10 @@ struct EnumValue {
     const char* name;
     std::int32_t value;
 };
-#define VGK_ENUM(e) EnumValue{#e, std::int32_t(e)}
+#define VGK_ENUM(e)                                                                                \
+    EnumValue {                                                                                    \
+#e, std::int32_t(e)                                                                        \
+    }
 
 QString EnumText(std::initializer_list<EnumValue> values) {
     QStringList parts;
@@ -254,12 +273,12 @@ QString EnumText(std::initializer_list<EnumValue> values) {
 // shares; a control adds its own.
 std::map<QString, QString> FrameEnumerations() {
     const QString bevel = EnumText({VGK_ENUM(BevelStyle::Raised), VGK_ENUM(BevelStyle::Sunken)});
-    const QString align = EnumText(
-        {VGK_ENUM(TextAlignMode::TopLeft), VGK_ENUM(TextAlignMode::TopCenter),
-         VGK_ENUM(TextAlignMode::TopRight), VGK_ENUM(TextAlignMode::MiddleLeft),
-         VGK_ENUM(TextAlignMode::MiddleCenter), VGK_ENUM(TextAlignMode::MiddleRight),
-         VGK_ENUM(TextAlignMode::BottomLeft), VGK_ENUM(TextAlignMode::BottomCenter),
-         VGK_ENUM(TextAlignMode::BottomRight)});
+    const QString align =
+        EnumText({VGK_ENUM(TextAlignMode::TopLeft), VGK_ENUM(TextAlignMode::TopCenter),
+                  VGK_ENUM(TextAlignMode::TopRight), VGK_ENUM(TextAlignMode::MiddleLeft),
+                  VGK_ENUM(TextAlignMode::MiddleCenter), VGK_ENUM(TextAlignMode::MiddleRight),
+                  VGK_ENUM(TextAlignMode::BottomLeft), VGK_ENUM(TextAlignMode::BottomCenter),
+                  VGK_ENUM(TextAlignMode::BottomRight)});
     return {
         {"InLineStyle", bevel},
         {"OutLineStyle", bevel},
@@ -276,10 +295,114 @@ std::map<QString, QString> FrameEnumerations() {
                    VGK_ENUM(CaptionTextStyle::Raised2), VGK_ENUM(CaptionTextStyle::Raised3),
                    VGK_ENUM(CaptionTextStyle::Sunken1), VGK_ENUM(CaptionTextStyle::Sunken2),
                    VGK_ENUM(CaptionTextStyle::Sunken3)})},
-        {"CaptionBorderStyle", EnumText({VGK_ENUM(CaptionBorderKind::Flat),
-                                         VGK_ENUM(CaptionBorderKind::ThreeD)})},
+        {"CaptionBorderStyle",
+         EnumText({VGK_ENUM(CaptionBorderKind::Flat), VGK_ENUM(CaptionBorderKind::ThreeD)})},
     };
 }
+
+// ---- what each member does ---------------------------------------------------------------------
+
+// The words of a control's reference: tools/reference/text/<Control>.txt, and Frame.txt for the
+// frame, caption and font members every framed control shares. A file holds sections: "@intro"
+// (a paragraph), "@methods", "@events", "@properties" with one "Name: text" entry each; a line
+// that starts with two spaces goes on with the entry before it, '#' starts a comment.
+struct Words {
+    QString intro;
+    std::map<QString, QString> sections[3]; // methods, events, properties
+    QStringList faults;
+};
+
+enum Section { Methods, Events, Properties };
+const char* const SectionNames[] = {"methods", "events", "properties"};
+
+Words ReadWords(const QString& path) {
+    Words w;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        w.faults << QStringLiteral("%1: cannot be read").arg(path);
+        return w;
+    }
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    int section = -1; // -2: the intro
+    QString* last = nullptr;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        const QString where = QStringLiteral("%1:%2").arg(path).arg(n + 1);
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            if (section != -2) last = nullptr;
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('@'))) {
+            const QString name = line.mid(1).trimmed();
+            last = nullptr;
+            section = -1;
+            if (name == QLatin1String("intro")) {
+                section = -2;
+                last = &w.intro;
+            }
+            for (int i = 0; i < 3; ++i)
+                if (name == QLatin1String(SectionNames[i])) section = i;
+            if (section == -1) w.faults << where + QStringLiteral(": no section \"%1\"").arg(name);
+            continue;
+        }
+        if (section == -2 || line.startsWith(QLatin1String("  "))) {
+            if (!last) {
+                w.faults << where + QStringLiteral(": a continuation without an entry");
+                continue;
+            }
+            *last = (last->isEmpty() ? QString() : *last + QLatin1Char(' ')) + line.trimmed();
+            continue;
+        }
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (section < 0 || colon <= 0) {
+            w.faults << where + QStringLiteral(": expected \"Name: text\" in a section");
+            continue;
+        }
+        const QString name = line.left(colon).trimmed();
+        auto& entries = w.sections[section];
+        if (entries.count(name)) w.faults << where + QStringLiteral(": %1 twice").arg(name);
+        last = &(entries[name] = line.mid(colon + 1).trimmed());
+    }
+    for (const auto& entries : w.sections)
+        for (const auto& [name, text] : entries)
+            if (text.isEmpty() || text.contains(QLatin1Char('|')))
+                w.faults << QStringLiteral("%1: %2 has no text or a '|'").arg(path, name);
+    return w;
+}
+
+// Looks a member up in the control's words, then in the shared glossary (for framed controls),
+// and remembers what was used; a member without words is a fault.
+struct WordsInUse {
+    Words own;
+    Words* glossary = nullptr; // null for a control without the shared frame
+    std::set<QString> used[3];
+    std::set<QString>* glossaryUsed = nullptr;
+    QStringList missing;
+
+    QString of(Section s, const QString& name) {
+        if (const auto it = own.sections[s].find(name); it != own.sections[s].end()) {
+            used[s].insert(name);
+            return it->second;
+        }
+        if (glossary)
+            if (const auto it = glossary->sections[s].find(name);
+                it != glossary->sections[s].end()) {
+                glossaryUsed[s].insert(name);
+                return it->second;
+            }
+        missing << QStringLiteral("%1 %2").arg(QLatin1String(SectionNames[s]), name);
+        return QStringLiteral("-");
+    }
+    // The entries that name no member of the control.
+    QStringList unused() const {
+        QStringList names;
+        for (int s = 0; s < 3; ++s)
+            for (const auto& [name, text] : own.sections[s])
+                if (!used[s].count(name))
+                    names << QStringLiteral("%1 %2").arg(QLatin1String(SectionNames[s]), name);
+        return names;
+    }
+};
 
 // ---- the controls -------------------------------------------------------------------------------
 
@@ -291,6 +414,10 @@ struct ControlInfo {
     std::function<std::shared_ptr<UserControl>()> make;
     Facts facts;
     std::map<QString, QString> enumerations;
+    const LibraryKind* library = nullptr; // its style library
+    bool framed = true;                   // has the shared frame, captions and fonts
+    // What the gallery shows of a control a preset was applied to, besides its list counts.
+    std::vector<std::pair<QString, QStringList>> presetFacts; // {selector or "", properties}
 };
 
 template <class C> ControlInfo Info(const char* name) {
@@ -308,12 +435,19 @@ std::vector<ControlInfo> Controls() {
     {
         using trend::Trend;
         ControlInfo c = Info<Trend>("Trend");
+        c.library = &trend::TrendLibraryKind();
+        c.presetFacts = {{"", {"XDisplayMin", "XDisplayMax"}},
+                         {"ScaleID", {"ScaleDisplayMin", "ScaleDisplayMax"}}};
         AddFrame<Trend>(c.facts, c.name, false);
         const std::vector<std::pair<std::int32_t Trend::*, QString>> counts = {
-            {&Trend::FontNum, "FontNum"},      {&Trend::TrackNum, "TrackNum"},
-            {&Trend::ScaleNum, "ScaleNum"},    {&Trend::VarNum, "VarNum"},
-            {&Trend::XBandNum, "XBandNum"},    {&Trend::YBandNum, "YBandNum"},
-            {&Trend::LegendNum, "LegendNum"},  {&Trend::MarkNum, "MarkNum"},
+            {&Trend::FontNum, "FontNum"},
+            {&Trend::TrackNum, "TrackNum"},
+            {&Trend::ScaleNum, "ScaleNum"},
+            {&Trend::VarNum, "VarNum"},
+            {&Trend::XBandNum, "XBandNum"},
+            {&Trend::YBandNum, "YBandNum"},
+            {&Trend::LegendNum, "LegendNum"},
+            {&Trend::MarkNum, "MarkNum"},
             {&Trend::AnnotationNum, "AnnotationNum"}};
         AddList(c.facts, c.name, trend::TrackList(), counts);
         AddList(c.facts, c.name, trend::ScaleList(), counts);
@@ -325,43 +459,43 @@ std::vector<ControlInfo> Controls() {
         AddList(c.facts, c.name, trend::AnnotationList(), counts);
         AddRows(c.facts, c.name, trend::ChartSettings(), QString(), counts, false);
         // The statistics of the selected variable, read-only and written by hand.
-        for (const char* name : {"VarLatestBufIndex", "VarMax", "VarMaxToX", "VarMin",
-                                 "VarMinToX", "VarAvg", "VarVisibleMax", "VarVisibleMin",
-                                 "VarVisibleAvg"})
+        for (const char* name : {"VarLatestBufIndex", "VarMax", "VarMaxToX", "VarMin", "VarMinToX",
+                                 "VarAvg", "VarVisibleMax", "VarVisibleMin", "VarVisibleAvg"})
             c.facts.rows[QString::fromLatin1(name)].selector = QStringLiteral("VarID");
         c.enumerations = FrameEnumerations();
         using namespace trend;
         c.enumerations["VarGraphType"] = EnumText(
             {VGK_ENUM(GraphType::Line), VGK_ENUM(GraphType::Step), VGK_ENUM(GraphType::Logic),
              VGK_ENUM(GraphType::Bar), VGK_ENUM(GraphType::Candle)});
-        c.enumerations["VarPointShape"] = EnumText(
-            {VGK_ENUM(PointShape::None), VGK_ENUM(PointShape::Rectangle),
-             VGK_ENUM(PointShape::Circle), VGK_ENUM(PointShape::Diamond),
-             VGK_ENUM(PointShape::Plus), VGK_ENUM(PointShape::Cross),
-             VGK_ENUM(PointShape::Triangle)});
-        c.enumerations["MarkShape"] = EnumText(
-            {VGK_ENUM(TrendMarkShape::None), VGK_ENUM(TrendMarkShape::Rectangle),
-             VGK_ENUM(TrendMarkShape::Circle), VGK_ENUM(TrendMarkShape::RoundedRectangle),
-             VGK_ENUM(TrendMarkShape::Diamond), VGK_ENUM(TrendMarkShape::Triangle1),
-             VGK_ENUM(TrendMarkShape::Triangle2), VGK_ENUM(TrendMarkShape::Triangle3),
-             VGK_ENUM(TrendMarkShape::Triangle4), VGK_ENUM(TrendMarkShape::Arrow1),
-             VGK_ENUM(TrendMarkShape::Arrow2), VGK_ENUM(TrendMarkShape::Arrow3),
-             VGK_ENUM(TrendMarkShape::Arrow4)});
-        c.enumerations["XDataType"] = EnumText(
-            {VGK_ENUM(AxisDataType::Linear), VGK_ENUM(AxisDataType::Logarithmic)});
+        c.enumerations["VarPointShape"] =
+            EnumText({VGK_ENUM(PointShape::None), VGK_ENUM(PointShape::Rectangle),
+                      VGK_ENUM(PointShape::Circle), VGK_ENUM(PointShape::Diamond),
+                      VGK_ENUM(PointShape::Plus), VGK_ENUM(PointShape::Cross),
+                      VGK_ENUM(PointShape::Triangle)});
+        c.enumerations["MarkShape"] =
+            EnumText({VGK_ENUM(TrendMarkShape::None), VGK_ENUM(TrendMarkShape::Rectangle),
+                      VGK_ENUM(TrendMarkShape::Circle), VGK_ENUM(TrendMarkShape::RoundedRectangle),
+                      VGK_ENUM(TrendMarkShape::Diamond), VGK_ENUM(TrendMarkShape::Triangle1),
+                      VGK_ENUM(TrendMarkShape::Triangle2), VGK_ENUM(TrendMarkShape::Triangle3),
+                      VGK_ENUM(TrendMarkShape::Triangle4), VGK_ENUM(TrendMarkShape::Arrow1),
+                      VGK_ENUM(TrendMarkShape::Arrow2), VGK_ENUM(TrendMarkShape::Arrow3),
+                      VGK_ENUM(TrendMarkShape::Arrow4)});
+        c.enumerations["XDataType"] =
+            EnumText({VGK_ENUM(AxisDataType::Linear), VGK_ENUM(AxisDataType::Logarithmic)});
         c.enumerations["ScaleDataType"] = c.enumerations["XDataType"];
-        c.enumerations["ScaleTicLineStyle"] = EnumText(
-            {VGK_ENUM(TicLineStyle::Flat), VGK_ENUM(TicLineStyle::Raised1),
-             VGK_ENUM(TicLineStyle::Sunken1), VGK_ENUM(TicLineStyle::Raised2),
-             VGK_ENUM(TicLineStyle::Sunken2)});
+        c.enumerations["ScaleTicLineStyle"] =
+            EnumText({VGK_ENUM(TicLineStyle::Flat), VGK_ENUM(TicLineStyle::Raised1),
+                      VGK_ENUM(TicLineStyle::Sunken1), VGK_ENUM(TicLineStyle::Raised2),
+                      VGK_ENUM(TicLineStyle::Sunken2)});
         c.enumerations["TrackXTicLineStyle"] = c.enumerations["ScaleTicLineStyle"];
-        c.enumerations["TrackXTicMode"] = EnumText(
-            {VGK_ENUM(XTicPlacement::None), VGK_ENUM(XTicPlacement::Bottom),
-             VGK_ENUM(XTicPlacement::Top), VGK_ENUM(XTicPlacement::Both)});
+        c.enumerations["TrackXTicMode"] =
+            EnumText({VGK_ENUM(XTicPlacement::None), VGK_ENUM(XTicPlacement::Bottom),
+                      VGK_ENUM(XTicPlacement::Top), VGK_ENUM(XTicPlacement::Both)});
         c.enumerations["ScaleTicMode"] =
             EnumText({VGK_ENUM(ScaleSide::Left), VGK_ENUM(ScaleSide::Right)});
-        c.enumerations["ScaleLabelAlignMode"] = EnumText(
-            {VGK_ENUM(LabelAlign::Left), VGK_ENUM(LabelAlign::Right), VGK_ENUM(LabelAlign::Center)});
+        c.enumerations["ScaleLabelAlignMode"] =
+            EnumText({VGK_ENUM(LabelAlign::Left), VGK_ENUM(LabelAlign::Right),
+                      VGK_ENUM(LabelAlign::Center)});
         c.enumerations["XLabelAlign"] = c.enumerations["ScaleLabelAlignMode"];
         const QString horizontal =
             EnumText({VGK_ENUM(HorizontalAlign::Left), VGK_ENUM(HorizontalAlign::Right),
@@ -373,17 +507,21 @@ std::vector<ControlInfo> Controls() {
         c.enumerations["AnnotationXAlignMode"] = horizontal;
         c.enumerations["MarkYAlignMode"] = vertical;
         c.enumerations["AnnotationYAlignMode"] = vertical;
-        c.enumerations["LegendTextAlign"] = EnumText(
-            {VGK_ENUM(LegendTextSide::Right), VGK_ENUM(LegendTextSide::Left)});
+        c.enumerations["LegendTextAlign"] =
+            EnumText({VGK_ENUM(LegendTextSide::Right), VGK_ENUM(LegendTextSide::Left)});
         all.push_back(std::move(c));
     }
     {
         using meter::Meter;
         ControlInfo c = Info<Meter>("Meter");
+        c.library = &meter::MeterLibraryKind();
+        c.presetFacts = {{"HandID", {"HandMin", "HandMax"}}};
         AddFrame<Meter>(c.facts, c.name, true);
         const std::vector<std::pair<std::int32_t Meter::*, QString>> counts = {
-            {&Meter::FontNum, "FontNum"}, {&Meter::PanelNum, "PanelNum"},
-            {&Meter::HandNum, "HandNum"}, {&Meter::AnnularNum, "AnnularNum"},
+            {&Meter::FontNum, "FontNum"},
+            {&Meter::PanelNum, "PanelNum"},
+            {&Meter::HandNum, "HandNum"},
+            {&Meter::AnnularNum, "AnnularNum"},
             {&Meter::TicNum, "TicNum"}};
         AddList(c.facts, c.name, meter::PanelList(), counts);
         AddList(c.facts, c.name, meter::HandList(), counts);
@@ -398,10 +536,15 @@ std::vector<ControlInfo> Controls() {
     {
         using gauge::Gauge;
         ControlInfo c = Info<Gauge>("Gauge");
+        c.library = &gauge::GaugeLibraryKind();
+        c.presetFacts = {
+            {"PanelID", {"PanelMin", "PanelMax", "PanelOrientation", "PanelDirection"}}};
         AddFrame<Gauge>(c.facts, c.name, false);
         const std::vector<std::pair<std::int32_t Gauge::*, QString>> counts = {
-            {&Gauge::FontNum, "FontNum"}, {&Gauge::PanelNum, "PanelNum"},
-            {&Gauge::BandNum, "BandNum"}, {&Gauge::PointerNum, "PointerNum"},
+            {&Gauge::FontNum, "FontNum"},
+            {&Gauge::PanelNum, "PanelNum"},
+            {&Gauge::BandNum, "BandNum"},
+            {&Gauge::PointerNum, "PointerNum"},
             {&Gauge::TicNum, "TicNum"}};
         AddList(c.facts, c.name, gauge::PanelList(), counts);
         AddList(c.facts, c.name, gauge::BandList(), counts);
@@ -416,43 +559,51 @@ std::vector<ControlInfo> Controls() {
         c.enumerations["BandShape"] = EnumText(
             {VGK_ENUM(BandNone), VGK_ENUM(BandRectangle), VGK_ENUM(BandEllipse),
              VGK_ENUM(BandRoundedRectangle), VGK_ENUM(BandTriangle), VGK_ENUM(BandThermometer)});
-        const QString marks = EnumText(
-            {VGK_ENUM(MarkNone), VGK_ENUM(MarkRectangle), VGK_ENUM(MarkCircle),
-             VGK_ENUM(MarkTriangle), VGK_ENUM(MarkDiamond), VGK_ENUM(MarkTrapezoid),
-             VGK_ENUM(MarkWedge), VGK_ENUM(MarkStar)});
+        const QString marks =
+            EnumText({VGK_ENUM(MarkNone), VGK_ENUM(MarkRectangle), VGK_ENUM(MarkCircle),
+                      VGK_ENUM(MarkTriangle), VGK_ENUM(MarkDiamond), VGK_ENUM(MarkTrapezoid),
+                      VGK_ENUM(MarkWedge), VGK_ENUM(MarkStar)});
         c.enumerations["TicLineShape"] = marks;
-        c.enumerations["PointerShape"] =
-            marks + QStringLiteral(" for a value pointer; ") + c.enumerations["BandShape"] +
-            QStringLiteral(" for a range pointer");
-        c.enumerations["PointerDigitalStyle"] = EnumText(
-            {VGK_ENUM(DigitalNone), VGK_ENUM(DigitalFixed), VGK_ENUM(DigitalFloating)});
+        c.enumerations["PointerShape"] = marks + QStringLiteral(" for a value pointer; ") +
+                                         c.enumerations["BandShape"] +
+                                         QStringLiteral(" for a range pointer");
+        c.enumerations["PointerDigitalStyle"] =
+            EnumText({VGK_ENUM(DigitalNone), VGK_ENUM(DigitalFixed), VGK_ENUM(DigitalFloating)});
         all.push_back(std::move(c));
     }
     {
         using knob::Knob;
         ControlInfo c = Info<Knob>("Knob");
+        c.library = &knob::KnobLibraryKind();
+        c.presetFacts = {
+            {"", {"Min", "Max", "ValuePerTurn", "StartAngle"}},
+            {"TicID", {"TicMinNumber", "TicMaxNumber", "TicStartAngle", "TicSpanAngle"}}};
         AddFrame<Knob>(c.facts, c.name, false);
         const std::vector<std::pair<std::int32_t Knob::*, QString>> counts = {
-            {&Knob::FontNum, "FontNum"}, {&Knob::AnnularNum, "AnnularNum"},
+            {&Knob::FontNum, "FontNum"},
+            {&Knob::AnnularNum, "AnnularNum"},
             {&Knob::TicNum, "TicNum"}};
         AddList(c.facts, c.name, knob::AnnularList(), counts);
         AddList(c.facts, c.name, knob::TicList(), counts);
         AddRows(c.facts, c.name, knob::KnobSettings(), QString(), counts, false);
         c.enumerations = FrameEnumerations();
         using namespace knob;
-        c.enumerations["KnobShape"] = EnumText(
-            {VGK_ENUM(BodyNone), VGK_ENUM(BodyRectangle), VGK_ENUM(BodyCircle),
-             VGK_ENUM(BodyRoundedRectangle), VGK_ENUM(BodyGear12), VGK_ENUM(BodyGear24),
-             VGK_ENUM(BodyGear36), VGK_ENUM(BodyGear72), VGK_ENUM(BodyGear144)});
+        c.enumerations["KnobShape"] =
+            EnumText({VGK_ENUM(BodyNone), VGK_ENUM(BodyRectangle), VGK_ENUM(BodyCircle),
+                      VGK_ENUM(BodyRoundedRectangle), VGK_ENUM(BodyGear12), VGK_ENUM(BodyGear24),
+                      VGK_ENUM(BodyGear36), VGK_ENUM(BodyGear72), VGK_ENUM(BodyGear144)});
         c.enumerations["RotorReflectionStyle"] = EnumText(
             {VGK_ENUM(ReflectionNone), VGK_ENUM(ReflectionOneSide), VGK_ENUM(ReflectionBothSides)});
         c.enumerations["Direction"] = EnumText({VGK_ENUM(Clockwise), VGK_ENUM(CounterClockwise)});
-        c.enumerations["AnnularWidthMode"] = EnumText({VGK_ENUM(EdgeInside), VGK_ENUM(EdgeOutside)});
+        c.enumerations["AnnularWidthMode"] =
+            EnumText({VGK_ENUM(EdgeInside), VGK_ENUM(EdgeOutside)});
         all.push_back(std::move(c));
     }
     {
         using segdisplay::SegDisplay;
         ControlInfo c = Info<SegDisplay>("SegDisplay");
+        c.library = &segdisplay::SegDisplayLibraryKind();
+        c.presetFacts = {{"LEDClusterID", {"Mode"}}};
         AddFrame<SegDisplay>(c.facts, c.name, false);
         const std::vector<std::pair<std::int32_t SegDisplay::*, QString>> counts = {
             {&SegDisplay::FontNum, "FontNum"}};
@@ -463,6 +614,9 @@ std::vector<ControlInfo> Controls() {
     {
         using toggle::Toggle;
         ControlInfo c = Info<Toggle>("Toggle");
+        c.library = &toggle::ToggleLibraryKind();
+        c.framed = false;
+        c.presetFacts = {{"", {"Library", "Value"}}};
         AddRows(c.facts, c.name, toggle::ToggleSettings(), QString(),
                 std::vector<std::pair<std::int32_t Toggle::*, QString>>{}, false);
         AddRows(c.facts, c.name, toggle::UnsavedSettings(), QString(),
@@ -477,18 +631,30 @@ std::vector<ControlInfo> Controls() {
 QString TypeText(VarType t, const QString& typeName) {
     if (!typeName.isEmpty()) return typeName;
     switch (t) {
-    case vbEmpty: return QStringLiteral("-");
-    case vbInteger: return QStringLiteral("Integer");
-    case vbLong: return QStringLiteral("Long");
-    case vbSingle: return QStringLiteral("Single");
-    case vbDouble: return QStringLiteral("Double");
-    case vbDate: return QStringLiteral("Date");
-    case vbString: return QStringLiteral("String");
-    case vbObject: return QStringLiteral("Object");
-    case vbBoolean: return QStringLiteral("Boolean");
-    case vbVariant: return QStringLiteral("Variant");
-    case vbByte: return QStringLiteral("Byte");
-    default: return QStringLiteral("type %1").arg(int(t));
+    case vbEmpty:
+        return QStringLiteral("-");
+    case vbInteger:
+        return QStringLiteral("Integer");
+    case vbLong:
+        return QStringLiteral("Long");
+    case vbSingle:
+        return QStringLiteral("Single");
+    case vbDouble:
+        return QStringLiteral("Double");
+    case vbDate:
+        return QStringLiteral("Date");
+    case vbString:
+        return QStringLiteral("String");
+    case vbObject:
+        return QStringLiteral("Object");
+    case vbBoolean:
+        return QStringLiteral("Boolean");
+    case vbVariant:
+        return QStringLiteral("Variant");
+    case vbByte:
+        return QStringLiteral("Byte");
+    default:
+        return QStringLiteral("type %1").arg(int(t));
     }
 }
 
@@ -499,23 +665,30 @@ bool IsColour(const QString& name) {
 
 QString DefaultText(const Variant& v, const QString& name) {
     switch (v.type()) {
-    case vbEmpty: return QStringLiteral("Empty");
-    case vbBoolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case vbString: return QStringLiteral("\"%1\"").arg(v.toString());
+    case vbEmpty:
+        return QStringLiteral("Empty");
+    case vbBoolean:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case vbString:
+        return QStringLiteral("\"%1\"").arg(v.toString());
     case vbInteger:
     case vbLong:
     case vbByte:
         if (IsColour(name))
-            return QStringLiteral("&H%1")
-                .arg(QString::number(std::uint32_t(v.toLong()), 16).toUpper().rightJustified(8, QLatin1Char('0')));
+            return QStringLiteral("&H%1").arg(QString::number(std::uint32_t(v.toLong()), 16)
+                                                  .toUpper()
+                                                  .rightJustified(8, QLatin1Char('0')));
         return QString::number(v.toLong());
-    case vbSingle: return QString::number(double(v.toSingle()), 'g', 7);
-    case vbDouble: return Num(v.toDouble());
+    case vbSingle:
+        return QString::number(double(v.toSingle()), 'g', 7);
+    case vbDouble:
+        return Num(v.toDouble());
     case vbObject:
         if (const auto font = v.toFont())
             return QStringLiteral("font \"%1\" %2").arg(font->get_Name(), Num(font->get_Size()));
         return v.isNothing() ? QStringLiteral("Nothing") : v.typeName();
-    default: return v.typeName();
+    default:
+        return v.typeName();
     }
 }
 
@@ -621,7 +794,8 @@ QString Try(UserControl& c, const QString& name, const Variant& v, Unattended& u
 }
 
 QString Cell(QString s) {
-    return s.replace(QLatin1Char('|'), QStringLiteral("\\|")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s.replace(QLatin1Char('|'), QStringLiteral("\\|"))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QString ArgumentsText(const std::vector<DispParam>& params) {
@@ -639,16 +813,17 @@ QString Hex(std::int32_t id) {
     return QStringLiteral("&H%1").arg(QString::number(std::uint32_t(id), 16).toUpper());
 }
 
-QString Reference(const ControlInfo& c, Unattended& ui) {
+QString Reference(const ControlInfo& c, Unattended& ui, WordsInUse& words) {
     const ClassIdentity& id = *c.identity;
     const DispatchTable& table = *c.table;
     QString out;
     auto line = [&out](const QString& s = QString()) { out += s + QLatin1Char('\n'); };
     line(QStringLiteral("# %1 member reference").arg(c.name));
     line();
-    line(QStringLiteral("Written by tools/reference (`vgk_reference`) from the control's member "
-                        "table, events, item lists and property schemas; do not edit. After a "
-                        "change of the control: `cmake --build build --target vgk_reference_docs`."));
+    line(QStringLiteral(
+        "Written by tools/reference (`vgk_reference`) from the control's member "
+        "table, events, item lists and property schemas; do not edit. After a "
+        "change of the control: `cmake --build build --target vgk_reference_docs`."));
     line();
     line(QStringLiteral("- ProgID `%1`, class id `%2`").arg(id.progId, GuidString(id.classId)));
     line(QStringLiteral("- type library `%1` %2.%3, default interface `%4`, events `%5`")
@@ -658,6 +833,14 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
              .arg(id.defaultInterfaceName, id.eventInterfaceName));
     line(QStringLiteral("- %1 property pages").arg(id.propertyPages.size()));
     line();
+    if (words.own.intro.isEmpty())
+        words.missing << QStringLiteral("intro");
+    else {
+        line(QStringLiteral("## How it fits together"));
+        line();
+        line(words.own.intro);
+        line();
+    }
 
     if (!c.facts.lists.empty()) {
         line(QStringLiteral("## Item lists"));
@@ -671,18 +854,19 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
         line(QStringLiteral("| Items | Count | Selector | Counts taken |"));
         line(QStringLiteral("|---|---|---|---|"));
         for (const ListFact& l : c.facts.lists)
-            line(QStringLiteral("| %1 | `%2` | `%3` | %4 |").arg(l.item, l.count, l.selector, l.countRule));
+            line(QStringLiteral("| %1 | `%2` | `%3` | %4 |")
+                     .arg(l.item, l.count, l.selector, l.countRule));
         line();
     }
 
     line(QStringLiteral("## Methods"));
     line();
-    line(QStringLiteral("| Method | Id | Arguments | Returns |"));
-    line(QStringLiteral("|---|---|---|---|"));
+    line(QStringLiteral("| Method | What it does | Id | Arguments | Returns |"));
+    line(QStringLiteral("|---|---|---|---|---|"));
     for (const DispEntry* m : table.methods())
-        line(QStringLiteral("| `%1`%2 | %3 | %4 | %5 |")
-                 .arg(m->name, m->impl ? QString() : QStringLiteral(" (not built)"), Hex(m->id),
-                      ArgumentsText(m->params),
+        line(QStringLiteral("| `%1`%2 | %3 | %4 | %5 | %6 |")
+                 .arg(m->name, m->impl ? QString() : QStringLiteral(" (not built)"),
+                      Cell(words.of(Methods, m->name)), Hex(m->id), ArgumentsText(m->params),
                       TypeText(m->type, m->typeName) + ReturnNote(c.name, m->name)));
     line();
 
@@ -691,13 +875,14 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
     line(QStringLiteral("Every argument is passed by reference: a handler's write reaches the "
                         "control."));
     line();
-    line(QStringLiteral("| Event | Id | Arguments |"));
-    line(QStringLiteral("|---|---|---|"));
+    line(QStringLiteral("| Event | What it does | Id | Arguments |"));
+    line(QStringLiteral("|---|---|---|---|"));
     for (const EventDesc& e : c.events) {
         std::vector<DispParam> params = e.params;
         for (DispParam& p : params)
             p.byRef = false;
-        line(QStringLiteral("| `%1` | %2 | %3 |").arg(e.name, Hex(e.id), ArgumentsText(params)));
+        line(QStringLiteral("| `%1` | %2 | %3 | %4 |")
+                 .arg(e.name, Cell(words.of(Events, e.name)), Hex(e.id), ArgumentsText(params)));
     }
     line();
 
@@ -721,8 +906,9 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
         "them is ignored without an error. 1e9 / -1e9: what a put of a value far outside any "
         "range did to a new control (ignored: the property kept its value)."));
     line();
-    line(QStringLiteral("| Property | Id | Type | Access | Per item | Default | Taken | 1e9 / -1e9 |"));
-    line(QStringLiteral("|---|---|---|---|---|---|---|---|"));
+    line(QStringLiteral("| Property | What it does | Id | Type | Access | Per item | Default | "
+                        "Taken | 1e9 / -1e9 |"));
+    line(QStringLiteral("|---|---|---|---|---|---|---|---|---|"));
     std::vector<DispPropertyInfo> properties = table.properties();
     std::stable_sort(properties.begin(), properties.end(), [](const auto& a, const auto& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
@@ -731,21 +917,22 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
         const auto fact = c.facts.rows.find(p.name);
         const RowFact row = fact != c.facts.rows.end() ? fact->second : RowFact{};
         const DispEntry* get = table.find(p.id, DispKind::PropertyGet);
-        const bool built = (get && get->impl) ||
-                           [&] {
-                               const DispEntry* put = table.find(p.id, DispKind::PropertyPut);
-                               return put && put->impl;
-                           }();
+        const bool built = (get && get->impl) || [&] {
+            const DispEntry* put = table.find(p.id, DispKind::PropertyPut);
+            return put && put->impl;
+        }();
         QString access = p.canGet ? QStringLiteral("get") : QString();
         if (p.canPut) access += access.isEmpty() ? QStringLiteral("put") : QStringLiteral("/put");
-        if (p.canPutRef) access += access.isEmpty() ? QStringLiteral("putref") : QStringLiteral("/putref");
+        if (p.canPutRef)
+            access += access.isEmpty() ? QStringLiteral("putref") : QStringLiteral("/putref");
         if (p.putValueInOut) access += QStringLiteral(" (in/out)");
         if (!built) access += QStringLiteral(" (not built)");
         if (p.canGet && built) {
             // A getter that reports a change calls a change handler from inside the read.
             site.reports.clear();
             Read(*first, p.name);
-            if (site.reports.contains(p.name)) access += QStringLiteral(" (a get reports it changed)");
+            if (site.reports.contains(p.name))
+                access += QStringLiteral(" (a get reports it changed)");
         }
 
         QString def = row.def;
@@ -766,7 +953,8 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
         }
         QString taken = row.rule;
         if (const auto e = c.enumerations.find(p.name); e != c.enumerations.end())
-            taken = taken.isEmpty() ? e->second : e->second + QStringLiteral(" (") + taken + QLatin1Char(')');
+            taken = taken.isEmpty() ? e->second
+                                    : e->second + QStringLiteral(" (") + taken + QLatin1Char(')');
 
         QString far = QStringLiteral("-");
         if (built && p.canGet && p.canPutRef && !p.canPut) {
@@ -778,7 +966,8 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
             } catch (const AutomationError&) {
             }
             if (!ui.shown.isEmpty())
-                far = QStringLiteral("any put shows \"%1\"").arg(ui.shown.join(QStringLiteral("\", \"")));
+                far = QStringLiteral("any put shows \"%1\"")
+                          .arg(ui.shown.join(QStringLiteral("\", \"")));
         }
         if (built && p.canGet && p.canPut && !p.canPutRef) {
             Select(*tried, row.selector);
@@ -794,15 +983,177 @@ QString Reference(const ControlInfo& c, Unattended& ui) {
                 } catch (const AutomationError&) {
                 }
                 if (!ui.shown.isEmpty())
-                    far = QStringLiteral("any put shows \"%1\"").arg(ui.shown.join(QStringLiteral("\", \"")));
+                    far = QStringLiteral("any put shows \"%1\"")
+                              .arg(ui.shown.join(QStringLiteral("\", \"")));
             }
         }
-        line(QStringLiteral("| `%1` | %2 | %3 | %4 | %5 | %6 | %7 | %8 |")
-                 .arg(p.name, Hex(p.id), TypeText(p.type, p.typeName), access,
-                      row.selector.isEmpty() ? QStringLiteral("-") : QStringLiteral("`%1`").arg(row.selector),
+        line(QStringLiteral("| `%1` | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 |")
+                 .arg(p.name, Cell(words.of(Properties, p.name)), Hex(p.id),
+                      TypeText(p.type, p.typeName), access,
+                      row.selector.isEmpty() ? QStringLiteral("-")
+                                             : QStringLiteral("`%1`").arg(row.selector),
                       Cell(def.isEmpty() ? QStringLiteral("-") : def),
                       Cell(taken.isEmpty() ? QStringLiteral("-") : taken), Cell(far)));
     }
+    return out;
+}
+
+// ---- the gallery of presets
+// ----------------------------------------------------------------------
+
+// The size each preset is pictured at, in pixels (the size its design has on its Showcase form):
+// text/presets.txt, "frmMeterDemo1/Meter1: 176 x 175" a line. A preset without a line is pictured
+// at 200 x 200.
+std::map<QString, QSize> ReadSizes(const QString& path, QStringList& faults) {
+    std::map<QString, QSize> sizes;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        faults << QStringLiteral("%1: cannot be read").arg(path);
+        return sizes;
+    }
+    int n = 0;
+    for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        ++n;
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const qsizetype colon = line.lastIndexOf(QLatin1Char(':'));
+        const QStringList wh = line.mid(colon + 1).split(QLatin1Char('x'));
+        bool okW = false, okH = false;
+        const int w = wh.size() == 2 ? wh[0].trimmed().toInt(&okW) : 0;
+        const int h = wh.size() == 2 ? wh[1].trimmed().toInt(&okH) : 0;
+        if (colon <= 0 || !okW || !okH || w < 16 || h < 16 || w > 2000 || h > 2000) {
+            faults << QStringLiteral("%1:%2: expected \"description: W x H\"").arg(path).arg(n);
+            continue;
+        }
+        sizes[line.left(colon).trimmed()] = QSize(w, h);
+    }
+    return sizes;
+}
+
+// A preset's picture file, from its description ("frmMeterDemo1/Meter1" gives
+// "frmMeterDemo1_Meter1.png"): letters, digits, '-' and '_' only.
+QString PictureName(const QString& description) {
+    QString name;
+    for (const QChar ch : description)
+        name += (ch.isLetterOrNumber() && ch.unicode() < 128) || ch == QLatin1Char('-')
+                    ? ch
+                    : QLatin1Char('_');
+    return name + QStringLiteral(".png");
+}
+
+// What the gallery says of a control after a preset: its lists' counts and a few values.
+QString PresetFacts(const ControlInfo& c, UserControl& control) {
+    QStringList parts;
+    const auto read = [&](const QString& name) { return Read(control, name); };
+    for (const ListFact& l : c.facts.lists)
+        if (l.count != QLatin1String("FontNum"))
+            parts << QStringLiteral("%1 %2").arg(l.count, read(l.count));
+    for (const auto& [selector, names] : c.presetFacts) {
+        if (selector.isEmpty()) {
+            for (const QString& name : names)
+                parts << QStringLiteral("%1 %2").arg(name, read(name));
+            continue;
+        }
+        const ListFact* list = nullptr;
+        for (const ListFact& l : c.facts.lists)
+            if (l.selector == selector) list = &l;
+        const std::int32_t count =
+            list ? std::clamp(control.getProperty(list->count).toLong(), 0, 100) : 0;
+        for (std::int32_t i = 0; i < count; ++i) {
+            control.putProperty(selector, Variant(i));
+            QStringList values;
+            for (const QString& name : names)
+                values << QStringLiteral("%1 %2").arg(name, read(name));
+            parts << QStringLiteral("%1 %2: %3")
+                         .arg(list->item)
+                         .arg(i)
+                         .arg(values.join(QStringLiteral(", ")));
+        }
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+// Applies every preset of the control's shipped style library (in `libraries`) to a new control
+// of its size, draws it headless and returns the gallery page; the pictures are written into
+// dir/<Control>/ (with `write`) or their file names checked against the presets.
+QString Gallery(const ControlInfo& c, const QString& libraries,
+                const std::map<QString, QSize>& sizes, const QDir& dir, bool write,
+                QStringList& faults) {
+    const QString file = QDir(libraries).filePath(c.library->fileName);
+    const LibraryContents contents = ReadLibrary(file, *c.library);
+    if (contents.status != LibraryStatus::Ok) {
+        faults << QStringLiteral("%1: not a readable style library").arg(file);
+        return {};
+    }
+    QString out;
+    auto line = [&out](const QString& s = QString()) { out += s + QLatin1Char('\n'); };
+    line(QStringLiteral("# %1 presets").arg(c.name));
+    line();
+    line(QStringLiteral(
+             "Written by tools/reference (`vgk_reference`): each preset of the shipped style "
+             "library `%1`, applied with `LoadFromLibrary` to a new control of the size its "
+             "design has in the Showcase and drawn headless (without data or a running clock). "
+             "The facts are read from the control afterwards. Members: [%2.md](../%2.md).")
+             .arg(c.library->fileName, c.name));
+    line();
+    line(QStringLiteral("| Preset | Picture | Size | What the control holds after it |"));
+    line(QStringLiteral("|---|---|---|---|"));
+    QDir pictures(dir.filePath(c.name));
+    if (write) pictures.mkpath(QStringLiteral("."));
+    QStringList expected;
+    for (const LibraryEntryBytes& entry : contents.entries) {
+        const QString name = PictureName(entry.description);
+        if (expected.contains(name)) {
+            faults << QStringLiteral("%1: two presets picture as %2").arg(c.name, name);
+            continue;
+        }
+        expected << name;
+        const auto sized = sizes.find(entry.description);
+        const QSize size = sized != sizes.end() ? sized->second : QSize(200, 200);
+        ControlWidget host;
+        host.resize(size);
+        QString why;
+        QString facts;
+        if (!host.setControl(c.make(), nullptr, &why)) {
+            faults << QStringLiteral("%1: %2").arg(entry.description, why);
+            continue;
+        }
+        try {
+            Variant args[] = {Variant(entry.description)};
+            const std::int32_t code =
+                host.control()
+                    ->invokeByName(QStringLiteral("LoadFromLibrary"), DispKind::Method, args)
+                    .toLong();
+            if (code != 1)
+                faults << QStringLiteral("%1: LoadFromLibrary gave %2")
+                              .arg(entry.description)
+                              .arg(code);
+            if (write && !host.grab().toImage().save(pictures.filePath(name), "PNG"))
+                faults << QStringLiteral("cannot write %1").arg(pictures.filePath(name));
+            facts = PresetFacts(c, *host.control());
+        } catch (const AutomationError& e) {
+            faults << QStringLiteral("%1: %2").arg(entry.description, e.description());
+        }
+        line(QStringLiteral("| `%1` | ![%1](%2/%3) | %4 x %5 | %6 |")
+                 .arg(entry.description, c.name, name)
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(Cell(facts)));
+    }
+    // Every picture is a preset's, every preset has its picture.
+    const QStringList present = pictures.entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString& p : present)
+        if (!expected.contains(p)) {
+            if (write)
+                QFile::remove(pictures.filePath(p));
+            else
+                faults << QStringLiteral("%1: a picture of no preset").arg(pictures.filePath(p));
+        }
+    if (!write)
+        for (const QString& e : expected)
+            if (!present.contains(e))
+                faults
+                    << QStringLiteral("%1: a preset without its picture").arg(pictures.filePath(e));
     return out;
 }
 
@@ -812,45 +1163,84 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 3 ||
-        (args[1] != QLatin1String("--write") && args[1] != QLatin1String("--check"))) {
-        std::fprintf(stderr, "usage: vgk_reference --write|--check DIR\n");
+    if (args.size() != 5 ||
+        (args[1] != QLatin1String("--write") && args[1] != QLatin1String("--check")) ||
+        args[3] != QLatin1String("--libraries")) {
+        std::fprintf(stderr, "usage: vgk_reference --write|--check DIR --libraries FOLDER\n");
         return 2;
     }
     const bool write = args[1] == QLatin1String("--write");
     const QDir dir(args[2]);
+    const QString libraries = args[4];
+    const QDir text(QStringLiteral(VGK_REFERENCE_TEXT));
     Unattended ui;
     SetUiServices(&ui);
-    int status = 0;
+    SetLibraryFolder(libraries);
+    QStringList faults;
+    // Writes a file, or says that the committed one differs.
+    const auto put = [&](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        if (write) {
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                f.write(bytes) != bytes.size())
+                faults << QStringLiteral("cannot write %1").arg(path);
+        } else if (!f.open(QIODevice::ReadOnly) || f.readAll() != bytes) {
+            faults << QStringLiteral("%1 differs from what the controls declare; rewrite it with "
+                                     "`cmake --build <build> --target vgk_reference_docs` and "
+                                     "commit it")
+                          .arg(path);
+        }
+    };
     {
+        Words glossary = ReadWords(text.filePath(QStringLiteral("Frame.txt")));
+        faults << glossary.faults;
+        std::set<QString> glossaryUsed[3];
+        const std::map<QString, QSize> sizes =
+            ReadSizes(text.filePath(QStringLiteral("presets.txt")), faults);
         std::vector<ControlInfo> controls = Controls();
         for (const ControlInfo& c : controls) {
-            if (!c.facts.missingNotes.isEmpty()) {
-                std::fprintf(stderr, "vgk_reference: no words for the custom rules of %s\n",
-                             qUtf8Printable(c.facts.missingNotes.join(QStringLiteral(", "))));
-                status = 1;
+            if (!c.facts.missingNotes.isEmpty())
+                faults << QStringLiteral("no words for the custom rules of %1")
+                              .arg(c.facts.missingNotes.join(QStringLiteral(", ")));
+            WordsInUse words;
+            words.own = ReadWords(text.filePath(c.name + QStringLiteral(".txt")));
+            faults << words.own.faults;
+            if (c.framed) {
+                words.glossary = &glossary;
+                words.glossaryUsed = glossaryUsed;
             }
-            const QByteArray text = Reference(c, ui).toUtf8();
-            const QString path = dir.filePath(c.name + QStringLiteral(".md"));
-            if (write) {
-                QFile f(path);
-                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) {
-                    std::fprintf(stderr, "vgk_reference: cannot write %s\n", qUtf8Printable(path));
-                    status = 1;
-                }
-                continue;
-            }
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly) || f.readAll() != text) {
-                std::fprintf(stderr,
-                             "vgk_reference: %s differs from the control's member table and "
-                             "schema; rewrite it with `cmake --build <build> --target "
-                             "vgk_reference_docs` and commit it\n",
-                             qUtf8Printable(path));
-                status = 1;
-            }
+            const QByteArray page = Reference(c, ui, words).toUtf8();
+            if (!words.missing.isEmpty())
+                faults << QStringLiteral("%1: no words for %2")
+                              .arg(c.name, words.missing.join(QStringLiteral(", ")));
+            if (const QStringList unused = words.unused(); !unused.isEmpty())
+                faults << QStringLiteral("%1.txt: words for what the control lacks: %2")
+                              .arg(c.name, unused.join(QStringLiteral(", ")));
+            put(dir.filePath(c.name + QStringLiteral(".md")), page);
+            const QDir presets(dir.filePath(QStringLiteral("presets")));
+            if (write) presets.mkpath(QStringLiteral("."));
+            put(presets.filePath(c.name + QStringLiteral(".md")),
+                Gallery(c, libraries, sizes, presets, write, faults).toUtf8());
+        }
+        for (int s = 0; s < 3; ++s)
+            for (const auto& [name, words] : glossary.sections[s])
+                if (!glossaryUsed[s].count(name))
+                    faults << QStringLiteral(
+                                  "Frame.txt: words for what no framed control has: %1 %2")
+                                  .arg(QLatin1String(SectionNames[s]), name);
+        // A preset's size for no preset.
+        for (const auto& [description, size] : sizes) {
+            bool found = false;
+            for (const ControlInfo& c : controls)
+                found = found ||
+                        QFile::exists(dir.filePath(
+                            QStringLiteral("presets/%1/%2").arg(c.name, PictureName(description))));
+            if (!found)
+                faults << QStringLiteral("presets.txt: a size for no preset: %1").arg(description);
         }
     }
     SetUiServices(nullptr);
-    return status;
+    for (const QString& f : faults)
+        std::fprintf(stderr, "vgk_reference: %s\n", qUtf8Printable(f));
+    return faults.isEmpty() ? 0 : 1;
 }

@@ -165,8 +165,7 @@ TEST_F(HostingExample, ErrorsAndRefusals) {
         return std::int32_t(0);
     };
     vgk::UserControl& m = *window.meter()->control();
-    EXPECT_EQ(hresultOf([&] { m.putProperty("HandValu", Variant(1.0)); }),
-              vgk::DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(hresultOf([&] { m.putProperty("HandValu", Variant(1.0)); }), vgk::DISP_E_UNKNOWNNAME);
     EXPECT_EQ(hresultOf([&] { m.putProperty("HandValue", Variant("fast")); }),
               vgk::DISP_E_TYPEMISMATCH);
     EXPECT_EQ(hresultOf([&] { m.putProperty("HandNum", Variant(1e12)); }), vgk::DISP_E_OVERFLOW);
@@ -231,13 +230,14 @@ TEST(HostingDeployment, ARegistryOfItsOwn) {
     const QString folder = dir.path() + QStringLiteral("/registry");
     ControlWidget w;
     QString error;
-    EXPECT_FALSE(w.create(QStringLiteral("vgkMeter.Meter"), vgk::Registry(folder), nullptr, &error));
+    EXPECT_FALSE(
+        w.create(QStringLiteral("vgkMeter.Meter"), vgk::Registry(folder), nullptr, &error));
     EXPECT_EQ(error, QStringLiteral("ActiveX component can't create object: the class "
                                     "vgkMeter.Meter is not registered"));
 
     QProcess tool;
-    tool.start(QStringLiteral(VGK_REGSVR), {QStringLiteral("--registry"), folder,
-                                            QStringLiteral(VGK_METER_LIBRARY)});
+    tool.start(QStringLiteral(VGK_REGSVR),
+               {QStringLiteral("--registry"), folder, QStringLiteral(VGK_METER_LIBRARY)});
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     const auto entry = vgk::Registry(folder).find(QStringLiteral("vgkmeter.meter"));
@@ -247,7 +247,59 @@ TEST(HostingDeployment, ARegistryOfItsOwn) {
         << error.toStdString();
     EXPECT_EQ(w.control()->className(), QStringLiteral("Meter"));
     // The Trend was not registered there.
-    EXPECT_FALSE(w.create(QStringLiteral("vgkTrend.Trend"), vgk::Registry(folder), nullptr, &error));
+    EXPECT_FALSE(
+        w.create(QStringLiteral("vgkTrend.Trend"), vgk::Registry(folder), nullptr, &error));
+}
+
+// A saved file names its class on its first line: a Gauge's file given to a Knob is refused
+// with both classes named, and the widget keeps the control it had.
+TEST_F(HostingExample, ASavedFileOfAnotherClassIsRefused) {
+    vgk::test::TempDir dir;
+    ControlWidget gauge;
+    QString error;
+    ASSERT_TRUE(gauge.create(QStringLiteral("vgkGauge.Gauge"), nullptr, &error))
+        << error.toStdString();
+    ASSERT_TRUE(gauge.saveFile(dir.file("gauge.bag"), &error)) << error.toStdString();
+    vgk::UserControl* const knob = window.knob()->control();
+    EXPECT_FALSE(window.knob()->createFromFile(QStringLiteral("vgkKnob.Knob"),
+                                               dir.file("gauge.bag"), &error));
+    EXPECT_EQ(error, dir.file("gauge.bag") +
+                         QStringLiteral(": the file holds a saved Gauge "
+                                        "(vgkGauge.Gauge), not a Knob (vgkKnob.Knob)"));
+    EXPECT_EQ(window.knob()->control(), knob);
+    EXPECT_TRUE(window.copy()->createFromFile(QStringLiteral("vgkGauge.Gauge"),
+                                              dir.file("gauge.bag"), &error))
+        << error.toStdString();
+}
+
+// The guide's list of headers (section 2) names every project header the example includes,
+// and each header it names exists.
+TEST(HostingGuide, ListsTheHeadersTheExampleIncludes) {
+    auto read = [](const QString& relative) {
+        QFile f(QStringLiteral(VGK_SOURCE_DIR "/") + relative);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative.toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString guide = read(QStringLiteral("docs/HOSTING.md"));
+    const QString section =
+        guide.section(QStringLiteral("## 2. "), 1).section(QStringLiteral("\n## "), 0, 0);
+    QStringList listed;
+    static const QRegularExpression row(QStringLiteral("^\\| `(platform/[a-z_/]+\\.h)` \\|"),
+                                        QRegularExpression::MultilineOption);
+    for (auto it = row.globalMatch(section); it.hasNext();)
+        listed << it.next().captured(1);
+    EXPECT_GE(listed.size(), 5);
+    for (const QString& h : listed)
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(VGK_SOURCE_DIR "/") + h)) << h.toStdString();
+    static const QRegularExpression include(QStringLiteral("^#include \"(platform/[^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    for (const char* file : {"examples/hosting/hosting_window.cpp",
+                             "examples/hosting/hosting_window.h", "examples/hosting/main.cpp"})
+        for (auto it = include.globalMatch(read(QString::fromLatin1(file))); it.hasNext();) {
+            const QString h = it.next().captured(1);
+            EXPECT_TRUE(listed.contains(h)) << file << " includes " << h.toStdString()
+                                            << ", which section 2 of docs/HOSTING.md does not list";
+        }
 }
 
 // Every C++ block of the guide is the example's code, character for character.
@@ -258,10 +310,9 @@ TEST(HostingGuide, QuotesTheExampleAsItStands) {
         return QString::fromUtf8(f.readAll());
     };
     const QString guide = read("docs/HOSTING.md");
-    const QString code = read("examples/hosting/hosting_window.cpp") +
-                         read("examples/hosting/hosting_window.h") +
-                         read("examples/hosting/main.cpp") +
-                         read("examples/hosting/CMakeLists.txt");
+    const QString code =
+        read("examples/hosting/hosting_window.cpp") + read("examples/hosting/hosting_window.h") +
+        read("examples/hosting/main.cpp") + read("examples/hosting/CMakeLists.txt");
     static const QRegularExpression block(QStringLiteral("```(cpp|cmake)\\n(.*?)```"),
                                           QRegularExpression::DotMatchesEverythingOption);
     int quoted = 0;
@@ -274,8 +325,9 @@ TEST(HostingGuide, QuotesTheExampleAsItStands) {
         QString text = m.captured(2);
         if (text.startsWith(QLatin1String("# examples/hosting")))
             text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
-        EXPECT_TRUE(code.contains(text)) << "docs/HOSTING.md quotes code the example does not hold:\n"
-                                         << text.toStdString();
+        EXPECT_TRUE(code.contains(text))
+            << "docs/HOSTING.md quotes code the example does not hold:\n"
+            << text.toStdString();
     }
     EXPECT_GE(quoted, 5);
 }
