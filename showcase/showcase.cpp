@@ -97,17 +97,9 @@ struct NavGroup {
 
 const NavGroup& Group(int i) {
     static const std::vector<NavGroup> groups = {
-        {"imgMeter",
-         "lblMeter",
-         "圆形仪表 Meter GDI+",
-         495,
-         true,
+        {"imgMeter", "lblMeter", "圆形仪表 Meter GDI+", 495, true,
          {{1, 795}, {2, 1065}, {3, 1335}, {4, 1605}, {5, 1875}}},
-        {"imgTrend",
-         "lblTrend",
-         "趋势控件 Trend GDI+",
-         2250,
-         true,
+        {"imgTrend", "lblTrend", "趋势控件 Trend GDI+", 2250, true,
          {{6, 2535}, {7, 2805}, {8, 3075}, {9, 3345}, {10, 3615}}},
         {"imgGauge", "lblGauge", "线性仪表 Gauge GDI+", 3990, true, {{11, 4275}, {12, 4545}}},
         {"imgToggle", "lblToggle", "开关 Toggle GDI+", 4920, true, {{13, 5205}}},
@@ -121,23 +113,10 @@ const NavGroup& Group(int i) {
 
 QString ButtonCaption(int index) {
     switch (index) {
-    case 0:
-        return QStringLiteral("组件包介绍");
-    case 1:
-    case 6:
-    case 11:
-    case 16:
-    case 18:
-        return QStringLiteral("简介");
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 17:
-    case 19:
-        return QStringLiteral("Demo");
-    default:
-        return QStringLiteral("Demo%1").arg(index <= 5 ? index - 1 : index - 6);
+    case 0: return QStringLiteral("组件包介绍");
+    case 1: case 6: case 11: case 16: case 18: return QStringLiteral("简介");
+    case 12: case 13: case 14: case 15: case 17: case 19: return QStringLiteral("Demo");
+    default: return QStringLiteral("Demo%1").arg(index <= 5 ? index - 1 : index - 6);
     }
 }
 
@@ -219,8 +198,7 @@ ShowcaseForm::ShowcaseForm(Showcase& app, int ownButton, const QString& caption,
 ShowcaseForm::~ShowcaseForm() {
     form_.UnloadEvent = nullptr;
     // The controls go before the form's window.
-    for (auto& [name, w] : placed_)
-        delete w;
+    for (auto& [name, w] : placed_) delete w;
     placed_.clear();
 }
 
@@ -228,14 +206,14 @@ QWidget* ShowcaseForm::picture1() const {
     return Picture1->widget();
 }
 
-Placed ShowcaseForm::place(const QString& name, const QString& progId, int left, int top, int width,
-                           int height, QWidget* parent) {
+Placed ShowcaseForm::place(const QString& name, const QString& progId, int left, int top,
+                           int width, int height, QWidget* parent) {
     auto* w = new ControlWidget(parent ? parent : Picture1->widget());
     w->setObjectName(name);
     w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
                    TwipsToPixels(height));
-    const QString resource = QStringLiteral(":/designs/%1/%2.bag")
-                                 .arg(FormName(own_), QString(name).remove('(').remove(')'));
+    const QString resource =
+        QStringLiteral(":/designs/%1/%2.bag").arg(FormName(own_), QString(name).remove('(').remove(')'));
     // A design is a saved file like a host's: read with its class line checked.
     QString error;
     const bool created = QFile::exists(resource) ? w->createFromFile(progId, resource, &error)

@@ -1,11 +1,13 @@
 // The Trend with the peer benchmarks' workload (the shared bench-peers folder's common.h): a
 // window of `points` samples per series, per frame one AddY per series and one dynamic redraw
 // into the chart's image, then the probe at the middle sample of series 0. With "stats" the
-// chart keeps its statistics, so every redraw computes the visible ones too.
-//   usage: trend_peer_bench width height series points frames antialias(0/1) [dynamic|stats]
+// chart keeps its statistics, so every redraw computes the visible ones too; with "narrow" the
+// curves never take the 512-bit road, as on a processor without AVX-512.
+//   usage: trend_peer_bench width height series points frames antialias(0/1) [dynamic|stats|narrow]
 #include "common.h"
 
 #include "trend/draw_axes.h"
+#include "trend/draw_curves.h"
 #include "trend/trend.h"
 
 #include "shared/gdip.h"
@@ -14,8 +16,10 @@
 #include <utility>
 
 int main(int argc, char** argv) {
-    const Args a = parseArgs(argc, argv, "dynamic|stats");
+    const Args a = parseArgs(argc, argv, "dynamic|stats|narrow");
     const bool stats = a.extra == "stats";
+    const bool narrow = a.extra == "narrow";
+    vgk::trend::SetWideColumns(!narrow);
     useOffscreenPlatform();
     QApplication app(argc, argv);
 
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
         return probeImage(std::as_const(*t).Image().image(), px, py);
     };
     const Timing timing = timeFrames(a.frames, frame);
-    const char* const variant = stats ? "stats" : "dynamic";
+    const char* const variant = stats ? "stats" : narrow ? "narrow" : "dynamic";
     report("trend", variant, a, timing);
     saveIfAsked(variant, std::as_const(*t).Image().image());
     return 0;

@@ -137,8 +137,7 @@ QString ReturnNote(const QString& control, const QString& method) {
         {"Trend.GetXYValueFromBuf", "1 done (nBufIndex from 1, the oldest first), 0 refused"},
     };
     for (const QString& key : {control + QLatin1Char('.') + method, QStringLiteral("*.") + method})
-        if (const auto it = notes.find(key); it != notes.end())
-            return QStringLiteral(": ") + it->second;
+        if (const auto it = notes.find(key); it != notes.end()) return QStringLiteral(": ") + it->second;
     return {};
 }
 
@@ -225,8 +224,8 @@ template <class C> void AddFrame(Facts& f, const QString& control, bool resizing
     for (const auto& item : layout.items()) {
         if (!item.row) continue;
         RowFact& fact = f.rows[item.row->name];
-        fact.rule =
-            RuleOf<LibraryNoLimits, LibraryFrameValues>(control, *item.row, {}, f.missingNotes);
+        fact.rule = RuleOf<LibraryNoLimits, LibraryFrameValues>(control, *item.row, {},
+                                                                 f.missingNotes);
     }
     const std::vector<std::pair<std::int32_t LibraryCaptionLimits::*, QString>> fonts = {
         {&LibraryCaptionLimits::FontNum, QStringLiteral("FontNum")}};
@@ -254,10 +253,7 @@ struct EnumValue {
     const char* name;
     std::int32_t value;
 };
-#define VGK_ENUM(e)                                                                                \
-    EnumValue {                                                                                    \
-#e, std::int32_t(e)                                                                        \
-    }
+#define VGK_ENUM(e) EnumValue{#e, std::int32_t(e)}
 
 QString EnumText(std::initializer_list<EnumValue> values) {
     QStringList parts;
@@ -273,12 +269,12 @@ QString EnumText(std::initializer_list<EnumValue> values) {
 // shares; a control adds its own.
 std::map<QString, QString> FrameEnumerations() {
     const QString bevel = EnumText({VGK_ENUM(BevelStyle::Raised), VGK_ENUM(BevelStyle::Sunken)});
-    const QString align =
-        EnumText({VGK_ENUM(TextAlignMode::TopLeft), VGK_ENUM(TextAlignMode::TopCenter),
-                  VGK_ENUM(TextAlignMode::TopRight), VGK_ENUM(TextAlignMode::MiddleLeft),
-                  VGK_ENUM(TextAlignMode::MiddleCenter), VGK_ENUM(TextAlignMode::MiddleRight),
-                  VGK_ENUM(TextAlignMode::BottomLeft), VGK_ENUM(TextAlignMode::BottomCenter),
-                  VGK_ENUM(TextAlignMode::BottomRight)});
+    const QString align = EnumText(
+        {VGK_ENUM(TextAlignMode::TopLeft), VGK_ENUM(TextAlignMode::TopCenter),
+         VGK_ENUM(TextAlignMode::TopRight), VGK_ENUM(TextAlignMode::MiddleLeft),
+         VGK_ENUM(TextAlignMode::MiddleCenter), VGK_ENUM(TextAlignMode::MiddleRight),
+         VGK_ENUM(TextAlignMode::BottomLeft), VGK_ENUM(TextAlignMode::BottomCenter),
+         VGK_ENUM(TextAlignMode::BottomRight)});
     return {
         {"InLineStyle", bevel},
         {"OutLineStyle", bevel},
@@ -295,8 +291,8 @@ std::map<QString, QString> FrameEnumerations() {
                    VGK_ENUM(CaptionTextStyle::Raised2), VGK_ENUM(CaptionTextStyle::Raised3),
                    VGK_ENUM(CaptionTextStyle::Sunken1), VGK_ENUM(CaptionTextStyle::Sunken2),
                    VGK_ENUM(CaptionTextStyle::Sunken3)})},
-        {"CaptionBorderStyle",
-         EnumText({VGK_ENUM(CaptionBorderKind::Flat), VGK_ENUM(CaptionBorderKind::ThreeD)})},
+        {"CaptionBorderStyle", EnumText({VGK_ENUM(CaptionBorderKind::Flat),
+                                         VGK_ENUM(CaptionBorderKind::ThreeD)})},
     };
 }
 
@@ -440,14 +436,10 @@ std::vector<ControlInfo> Controls() {
                          {"ScaleID", {"ScaleDisplayMin", "ScaleDisplayMax"}}};
         AddFrame<Trend>(c.facts, c.name, false);
         const std::vector<std::pair<std::int32_t Trend::*, QString>> counts = {
-            {&Trend::FontNum, "FontNum"},
-            {&Trend::TrackNum, "TrackNum"},
-            {&Trend::ScaleNum, "ScaleNum"},
-            {&Trend::VarNum, "VarNum"},
-            {&Trend::XBandNum, "XBandNum"},
-            {&Trend::YBandNum, "YBandNum"},
-            {&Trend::LegendNum, "LegendNum"},
-            {&Trend::MarkNum, "MarkNum"},
+            {&Trend::FontNum, "FontNum"},      {&Trend::TrackNum, "TrackNum"},
+            {&Trend::ScaleNum, "ScaleNum"},    {&Trend::VarNum, "VarNum"},
+            {&Trend::XBandNum, "XBandNum"},    {&Trend::YBandNum, "YBandNum"},
+            {&Trend::LegendNum, "LegendNum"},  {&Trend::MarkNum, "MarkNum"},
             {&Trend::AnnotationNum, "AnnotationNum"}};
         AddList(c.facts, c.name, trend::TrackList(), counts);
         AddList(c.facts, c.name, trend::ScaleList(), counts);
@@ -459,43 +451,43 @@ std::vector<ControlInfo> Controls() {
         AddList(c.facts, c.name, trend::AnnotationList(), counts);
         AddRows(c.facts, c.name, trend::ChartSettings(), QString(), counts, false);
         // The statistics of the selected variable, read-only and written by hand.
-        for (const char* name : {"VarLatestBufIndex", "VarMax", "VarMaxToX", "VarMin", "VarMinToX",
-                                 "VarAvg", "VarVisibleMax", "VarVisibleMin", "VarVisibleAvg"})
+        for (const char* name : {"VarLatestBufIndex", "VarMax", "VarMaxToX", "VarMin",
+                                 "VarMinToX", "VarAvg", "VarVisibleMax", "VarVisibleMin",
+                                 "VarVisibleAvg"})
             c.facts.rows[QString::fromLatin1(name)].selector = QStringLiteral("VarID");
         c.enumerations = FrameEnumerations();
         using namespace trend;
         c.enumerations["VarGraphType"] = EnumText(
             {VGK_ENUM(GraphType::Line), VGK_ENUM(GraphType::Step), VGK_ENUM(GraphType::Logic),
              VGK_ENUM(GraphType::Bar), VGK_ENUM(GraphType::Candle)});
-        c.enumerations["VarPointShape"] =
-            EnumText({VGK_ENUM(PointShape::None), VGK_ENUM(PointShape::Rectangle),
-                      VGK_ENUM(PointShape::Circle), VGK_ENUM(PointShape::Diamond),
-                      VGK_ENUM(PointShape::Plus), VGK_ENUM(PointShape::Cross),
-                      VGK_ENUM(PointShape::Triangle)});
-        c.enumerations["MarkShape"] =
-            EnumText({VGK_ENUM(TrendMarkShape::None), VGK_ENUM(TrendMarkShape::Rectangle),
-                      VGK_ENUM(TrendMarkShape::Circle), VGK_ENUM(TrendMarkShape::RoundedRectangle),
-                      VGK_ENUM(TrendMarkShape::Diamond), VGK_ENUM(TrendMarkShape::Triangle1),
-                      VGK_ENUM(TrendMarkShape::Triangle2), VGK_ENUM(TrendMarkShape::Triangle3),
-                      VGK_ENUM(TrendMarkShape::Triangle4), VGK_ENUM(TrendMarkShape::Arrow1),
-                      VGK_ENUM(TrendMarkShape::Arrow2), VGK_ENUM(TrendMarkShape::Arrow3),
-                      VGK_ENUM(TrendMarkShape::Arrow4)});
-        c.enumerations["XDataType"] =
-            EnumText({VGK_ENUM(AxisDataType::Linear), VGK_ENUM(AxisDataType::Logarithmic)});
+        c.enumerations["VarPointShape"] = EnumText(
+            {VGK_ENUM(PointShape::None), VGK_ENUM(PointShape::Rectangle),
+             VGK_ENUM(PointShape::Circle), VGK_ENUM(PointShape::Diamond),
+             VGK_ENUM(PointShape::Plus), VGK_ENUM(PointShape::Cross),
+             VGK_ENUM(PointShape::Triangle)});
+        c.enumerations["MarkShape"] = EnumText(
+            {VGK_ENUM(TrendMarkShape::None), VGK_ENUM(TrendMarkShape::Rectangle),
+             VGK_ENUM(TrendMarkShape::Circle), VGK_ENUM(TrendMarkShape::RoundedRectangle),
+             VGK_ENUM(TrendMarkShape::Diamond), VGK_ENUM(TrendMarkShape::Triangle1),
+             VGK_ENUM(TrendMarkShape::Triangle2), VGK_ENUM(TrendMarkShape::Triangle3),
+             VGK_ENUM(TrendMarkShape::Triangle4), VGK_ENUM(TrendMarkShape::Arrow1),
+             VGK_ENUM(TrendMarkShape::Arrow2), VGK_ENUM(TrendMarkShape::Arrow3),
+             VGK_ENUM(TrendMarkShape::Arrow4)});
+        c.enumerations["XDataType"] = EnumText(
+            {VGK_ENUM(AxisDataType::Linear), VGK_ENUM(AxisDataType::Logarithmic)});
         c.enumerations["ScaleDataType"] = c.enumerations["XDataType"];
-        c.enumerations["ScaleTicLineStyle"] =
-            EnumText({VGK_ENUM(TicLineStyle::Flat), VGK_ENUM(TicLineStyle::Raised1),
-                      VGK_ENUM(TicLineStyle::Sunken1), VGK_ENUM(TicLineStyle::Raised2),
-                      VGK_ENUM(TicLineStyle::Sunken2)});
+        c.enumerations["ScaleTicLineStyle"] = EnumText(
+            {VGK_ENUM(TicLineStyle::Flat), VGK_ENUM(TicLineStyle::Raised1),
+             VGK_ENUM(TicLineStyle::Sunken1), VGK_ENUM(TicLineStyle::Raised2),
+             VGK_ENUM(TicLineStyle::Sunken2)});
         c.enumerations["TrackXTicLineStyle"] = c.enumerations["ScaleTicLineStyle"];
-        c.enumerations["TrackXTicMode"] =
-            EnumText({VGK_ENUM(XTicPlacement::None), VGK_ENUM(XTicPlacement::Bottom),
-                      VGK_ENUM(XTicPlacement::Top), VGK_ENUM(XTicPlacement::Both)});
+        c.enumerations["TrackXTicMode"] = EnumText(
+            {VGK_ENUM(XTicPlacement::None), VGK_ENUM(XTicPlacement::Bottom),
+             VGK_ENUM(XTicPlacement::Top), VGK_ENUM(XTicPlacement::Both)});
         c.enumerations["ScaleTicMode"] =
             EnumText({VGK_ENUM(ScaleSide::Left), VGK_ENUM(ScaleSide::Right)});
-        c.enumerations["ScaleLabelAlignMode"] =
-            EnumText({VGK_ENUM(LabelAlign::Left), VGK_ENUM(LabelAlign::Right),
-                      VGK_ENUM(LabelAlign::Center)});
+        c.enumerations["ScaleLabelAlignMode"] = EnumText(
+            {VGK_ENUM(LabelAlign::Left), VGK_ENUM(LabelAlign::Right), VGK_ENUM(LabelAlign::Center)});
         c.enumerations["XLabelAlign"] = c.enumerations["ScaleLabelAlignMode"];
         const QString horizontal =
             EnumText({VGK_ENUM(HorizontalAlign::Left), VGK_ENUM(HorizontalAlign::Right),
@@ -507,8 +499,8 @@ std::vector<ControlInfo> Controls() {
         c.enumerations["AnnotationXAlignMode"] = horizontal;
         c.enumerations["MarkYAlignMode"] = vertical;
         c.enumerations["AnnotationYAlignMode"] = vertical;
-        c.enumerations["LegendTextAlign"] =
-            EnumText({VGK_ENUM(LegendTextSide::Right), VGK_ENUM(LegendTextSide::Left)});
+        c.enumerations["LegendTextAlign"] = EnumText(
+            {VGK_ENUM(LegendTextSide::Right), VGK_ENUM(LegendTextSide::Left)});
         all.push_back(std::move(c));
     }
     {
@@ -518,10 +510,8 @@ std::vector<ControlInfo> Controls() {
         c.presetFacts = {{"HandID", {"HandMin", "HandMax"}}};
         AddFrame<Meter>(c.facts, c.name, true);
         const std::vector<std::pair<std::int32_t Meter::*, QString>> counts = {
-            {&Meter::FontNum, "FontNum"},
-            {&Meter::PanelNum, "PanelNum"},
-            {&Meter::HandNum, "HandNum"},
-            {&Meter::AnnularNum, "AnnularNum"},
+            {&Meter::FontNum, "FontNum"}, {&Meter::PanelNum, "PanelNum"},
+            {&Meter::HandNum, "HandNum"}, {&Meter::AnnularNum, "AnnularNum"},
             {&Meter::TicNum, "TicNum"}};
         AddList(c.facts, c.name, meter::PanelList(), counts);
         AddList(c.facts, c.name, meter::HandList(), counts);
@@ -541,10 +531,8 @@ std::vector<ControlInfo> Controls() {
             {"PanelID", {"PanelMin", "PanelMax", "PanelOrientation", "PanelDirection"}}};
         AddFrame<Gauge>(c.facts, c.name, false);
         const std::vector<std::pair<std::int32_t Gauge::*, QString>> counts = {
-            {&Gauge::FontNum, "FontNum"},
-            {&Gauge::PanelNum, "PanelNum"},
-            {&Gauge::BandNum, "BandNum"},
-            {&Gauge::PointerNum, "PointerNum"},
+            {&Gauge::FontNum, "FontNum"}, {&Gauge::PanelNum, "PanelNum"},
+            {&Gauge::BandNum, "BandNum"}, {&Gauge::PointerNum, "PointerNum"},
             {&Gauge::TicNum, "TicNum"}};
         AddList(c.facts, c.name, gauge::PanelList(), counts);
         AddList(c.facts, c.name, gauge::BandList(), counts);
@@ -559,16 +547,16 @@ std::vector<ControlInfo> Controls() {
         c.enumerations["BandShape"] = EnumText(
             {VGK_ENUM(BandNone), VGK_ENUM(BandRectangle), VGK_ENUM(BandEllipse),
              VGK_ENUM(BandRoundedRectangle), VGK_ENUM(BandTriangle), VGK_ENUM(BandThermometer)});
-        const QString marks =
-            EnumText({VGK_ENUM(MarkNone), VGK_ENUM(MarkRectangle), VGK_ENUM(MarkCircle),
-                      VGK_ENUM(MarkTriangle), VGK_ENUM(MarkDiamond), VGK_ENUM(MarkTrapezoid),
-                      VGK_ENUM(MarkWedge), VGK_ENUM(MarkStar)});
+        const QString marks = EnumText(
+            {VGK_ENUM(MarkNone), VGK_ENUM(MarkRectangle), VGK_ENUM(MarkCircle),
+             VGK_ENUM(MarkTriangle), VGK_ENUM(MarkDiamond), VGK_ENUM(MarkTrapezoid),
+             VGK_ENUM(MarkWedge), VGK_ENUM(MarkStar)});
         c.enumerations["TicLineShape"] = marks;
-        c.enumerations["PointerShape"] = marks + QStringLiteral(" for a value pointer; ") +
-                                         c.enumerations["BandShape"] +
-                                         QStringLiteral(" for a range pointer");
-        c.enumerations["PointerDigitalStyle"] =
-            EnumText({VGK_ENUM(DigitalNone), VGK_ENUM(DigitalFixed), VGK_ENUM(DigitalFloating)});
+        c.enumerations["PointerShape"] =
+            marks + QStringLiteral(" for a value pointer; ") + c.enumerations["BandShape"] +
+            QStringLiteral(" for a range pointer");
+        c.enumerations["PointerDigitalStyle"] = EnumText(
+            {VGK_ENUM(DigitalNone), VGK_ENUM(DigitalFixed), VGK_ENUM(DigitalFloating)});
         all.push_back(std::move(c));
     }
     {
@@ -580,23 +568,21 @@ std::vector<ControlInfo> Controls() {
             {"TicID", {"TicMinNumber", "TicMaxNumber", "TicStartAngle", "TicSpanAngle"}}};
         AddFrame<Knob>(c.facts, c.name, false);
         const std::vector<std::pair<std::int32_t Knob::*, QString>> counts = {
-            {&Knob::FontNum, "FontNum"},
-            {&Knob::AnnularNum, "AnnularNum"},
+            {&Knob::FontNum, "FontNum"}, {&Knob::AnnularNum, "AnnularNum"},
             {&Knob::TicNum, "TicNum"}};
         AddList(c.facts, c.name, knob::AnnularList(), counts);
         AddList(c.facts, c.name, knob::TicList(), counts);
         AddRows(c.facts, c.name, knob::KnobSettings(), QString(), counts, false);
         c.enumerations = FrameEnumerations();
         using namespace knob;
-        c.enumerations["KnobShape"] =
-            EnumText({VGK_ENUM(BodyNone), VGK_ENUM(BodyRectangle), VGK_ENUM(BodyCircle),
-                      VGK_ENUM(BodyRoundedRectangle), VGK_ENUM(BodyGear12), VGK_ENUM(BodyGear24),
-                      VGK_ENUM(BodyGear36), VGK_ENUM(BodyGear72), VGK_ENUM(BodyGear144)});
+        c.enumerations["KnobShape"] = EnumText(
+            {VGK_ENUM(BodyNone), VGK_ENUM(BodyRectangle), VGK_ENUM(BodyCircle),
+             VGK_ENUM(BodyRoundedRectangle), VGK_ENUM(BodyGear12), VGK_ENUM(BodyGear24),
+             VGK_ENUM(BodyGear36), VGK_ENUM(BodyGear72), VGK_ENUM(BodyGear144)});
         c.enumerations["RotorReflectionStyle"] = EnumText(
             {VGK_ENUM(ReflectionNone), VGK_ENUM(ReflectionOneSide), VGK_ENUM(ReflectionBothSides)});
         c.enumerations["Direction"] = EnumText({VGK_ENUM(Clockwise), VGK_ENUM(CounterClockwise)});
-        c.enumerations["AnnularWidthMode"] =
-            EnumText({VGK_ENUM(EdgeInside), VGK_ENUM(EdgeOutside)});
+        c.enumerations["AnnularWidthMode"] = EnumText({VGK_ENUM(EdgeInside), VGK_ENUM(EdgeOutside)});
         all.push_back(std::move(c));
     }
     {
@@ -631,30 +617,18 @@ std::vector<ControlInfo> Controls() {
 QString TypeText(VarType t, const QString& typeName) {
     if (!typeName.isEmpty()) return typeName;
     switch (t) {
-    case vbEmpty:
-        return QStringLiteral("-");
-    case vbInteger:
-        return QStringLiteral("Integer");
-    case vbLong:
-        return QStringLiteral("Long");
-    case vbSingle:
-        return QStringLiteral("Single");
-    case vbDouble:
-        return QStringLiteral("Double");
-    case vbDate:
-        return QStringLiteral("Date");
-    case vbString:
-        return QStringLiteral("String");
-    case vbObject:
-        return QStringLiteral("Object");
-    case vbBoolean:
-        return QStringLiteral("Boolean");
-    case vbVariant:
-        return QStringLiteral("Variant");
-    case vbByte:
-        return QStringLiteral("Byte");
-    default:
-        return QStringLiteral("type %1").arg(int(t));
+    case vbEmpty: return QStringLiteral("-");
+    case vbInteger: return QStringLiteral("Integer");
+    case vbLong: return QStringLiteral("Long");
+    case vbSingle: return QStringLiteral("Single");
+    case vbDouble: return QStringLiteral("Double");
+    case vbDate: return QStringLiteral("Date");
+    case vbString: return QStringLiteral("String");
+    case vbObject: return QStringLiteral("Object");
+    case vbBoolean: return QStringLiteral("Boolean");
+    case vbVariant: return QStringLiteral("Variant");
+    case vbByte: return QStringLiteral("Byte");
+    default: return QStringLiteral("type %1").arg(int(t));
     }
 }
 
@@ -665,30 +639,23 @@ bool IsColour(const QString& name) {
 
 QString DefaultText(const Variant& v, const QString& name) {
     switch (v.type()) {
-    case vbEmpty:
-        return QStringLiteral("Empty");
-    case vbBoolean:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case vbString:
-        return QStringLiteral("\"%1\"").arg(v.toString());
+    case vbEmpty: return QStringLiteral("Empty");
+    case vbBoolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case vbString: return QStringLiteral("\"%1\"").arg(v.toString());
     case vbInteger:
     case vbLong:
     case vbByte:
         if (IsColour(name))
-            return QStringLiteral("&H%1").arg(QString::number(std::uint32_t(v.toLong()), 16)
-                                                  .toUpper()
-                                                  .rightJustified(8, QLatin1Char('0')));
+            return QStringLiteral("&H%1")
+                .arg(QString::number(std::uint32_t(v.toLong()), 16).toUpper().rightJustified(8, QLatin1Char('0')));
         return QString::number(v.toLong());
-    case vbSingle:
-        return QString::number(double(v.toSingle()), 'g', 7);
-    case vbDouble:
-        return Num(v.toDouble());
+    case vbSingle: return QString::number(double(v.toSingle()), 'g', 7);
+    case vbDouble: return Num(v.toDouble());
     case vbObject:
         if (const auto font = v.toFont())
             return QStringLiteral("font \"%1\" %2").arg(font->get_Name(), Num(font->get_Size()));
         return v.isNothing() ? QStringLiteral("Nothing") : v.typeName();
-    default:
-        return v.typeName();
+    default: return v.typeName();
     }
 }
 
@@ -794,8 +761,7 @@ QString Try(UserControl& c, const QString& name, const Variant& v, Unattended& u
 }
 
 QString Cell(QString s) {
-    return s.replace(QLatin1Char('|'), QStringLiteral("\\|"))
-        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s.replace(QLatin1Char('|'), QStringLiteral("\\|")).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QString ArgumentsText(const std::vector<DispParam>& params) {
@@ -820,10 +786,9 @@ QString Reference(const ControlInfo& c, Unattended& ui, WordsInUse& words) {
     auto line = [&out](const QString& s = QString()) { out += s + QLatin1Char('\n'); };
     line(QStringLiteral("# %1 member reference").arg(c.name));
     line();
-    line(QStringLiteral(
-        "Written by tools/reference (`vgk_reference`) from the control's member "
-        "table, events, item lists and property schemas; do not edit. After a "
-        "change of the control: `cmake --build build --target vgk_reference_docs`."));
+    line(QStringLiteral("Written by tools/reference (`vgk_reference`) from the control's member "
+                        "table, events, item lists and property schemas; do not edit. After a "
+                        "change of the control: `cmake --build build --target vgk_reference_docs`."));
     line();
     line(QStringLiteral("- ProgID `%1`, class id `%2`").arg(id.progId, GuidString(id.classId)));
     line(QStringLiteral("- type library `%1` %2.%3, default interface `%4`, events `%5`")
@@ -854,8 +819,7 @@ QString Reference(const ControlInfo& c, Unattended& ui, WordsInUse& words) {
         line(QStringLiteral("| Items | Count | Selector | Counts taken |"));
         line(QStringLiteral("|---|---|---|---|"));
         for (const ListFact& l : c.facts.lists)
-            line(QStringLiteral("| %1 | `%2` | `%3` | %4 |")
-                     .arg(l.item, l.count, l.selector, l.countRule));
+            line(QStringLiteral("| %1 | `%2` | `%3` | %4 |").arg(l.item, l.count, l.selector, l.countRule));
         line();
     }
 
@@ -917,22 +881,21 @@ QString Reference(const ControlInfo& c, Unattended& ui, WordsInUse& words) {
         const auto fact = c.facts.rows.find(p.name);
         const RowFact row = fact != c.facts.rows.end() ? fact->second : RowFact{};
         const DispEntry* get = table.find(p.id, DispKind::PropertyGet);
-        const bool built = (get && get->impl) || [&] {
-            const DispEntry* put = table.find(p.id, DispKind::PropertyPut);
-            return put && put->impl;
-        }();
+        const bool built = (get && get->impl) ||
+                           [&] {
+                               const DispEntry* put = table.find(p.id, DispKind::PropertyPut);
+                               return put && put->impl;
+                           }();
         QString access = p.canGet ? QStringLiteral("get") : QString();
         if (p.canPut) access += access.isEmpty() ? QStringLiteral("put") : QStringLiteral("/put");
-        if (p.canPutRef)
-            access += access.isEmpty() ? QStringLiteral("putref") : QStringLiteral("/putref");
+        if (p.canPutRef) access += access.isEmpty() ? QStringLiteral("putref") : QStringLiteral("/putref");
         if (p.putValueInOut) access += QStringLiteral(" (in/out)");
         if (!built) access += QStringLiteral(" (not built)");
         if (p.canGet && built) {
             // A getter that reports a change calls a change handler from inside the read.
             site.reports.clear();
             Read(*first, p.name);
-            if (site.reports.contains(p.name))
-                access += QStringLiteral(" (a get reports it changed)");
+            if (site.reports.contains(p.name)) access += QStringLiteral(" (a get reports it changed)");
         }
 
         QString def = row.def;
@@ -953,8 +916,7 @@ QString Reference(const ControlInfo& c, Unattended& ui, WordsInUse& words) {
         }
         QString taken = row.rule;
         if (const auto e = c.enumerations.find(p.name); e != c.enumerations.end())
-            taken = taken.isEmpty() ? e->second
-                                    : e->second + QStringLiteral(" (") + taken + QLatin1Char(')');
+            taken = taken.isEmpty() ? e->second : e->second + QStringLiteral(" (") + taken + QLatin1Char(')');
 
         QString far = QStringLiteral("-");
         if (built && p.canGet && p.canPutRef && !p.canPut) {
@@ -966,8 +928,7 @@ QString Reference(const ControlInfo& c, Unattended& ui, WordsInUse& words) {
             } catch (const AutomationError&) {
             }
             if (!ui.shown.isEmpty())
-                far = QStringLiteral("any put shows \"%1\"")
-                          .arg(ui.shown.join(QStringLiteral("\", \"")));
+                far = QStringLiteral("any put shows \"%1\"").arg(ui.shown.join(QStringLiteral("\", \"")));
         }
         if (built && p.canGet && p.canPut && !p.canPutRef) {
             Select(*tried, row.selector);
@@ -983,15 +944,13 @@ QString Reference(const ControlInfo& c, Unattended& ui, WordsInUse& words) {
                 } catch (const AutomationError&) {
                 }
                 if (!ui.shown.isEmpty())
-                    far = QStringLiteral("any put shows \"%1\"")
-                              .arg(ui.shown.join(QStringLiteral("\", \"")));
+                    far = QStringLiteral("any put shows \"%1\"").arg(ui.shown.join(QStringLiteral("\", \"")));
             }
         }
         line(QStringLiteral("| `%1` | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 |")
                  .arg(p.name, Cell(words.of(Properties, p.name)), Hex(p.id),
                       TypeText(p.type, p.typeName), access,
-                      row.selector.isEmpty() ? QStringLiteral("-")
-                                             : QStringLiteral("`%1`").arg(row.selector),
+                      row.selector.isEmpty() ? QStringLiteral("-") : QStringLiteral("`%1`").arg(row.selector),
                       Cell(def.isEmpty() ? QStringLiteral("-") : def),
                       Cell(taken.isEmpty() ? QStringLiteral("-") : taken), Cell(far)));
     }

@@ -165,7 +165,8 @@ TEST_F(HostingExample, ErrorsAndRefusals) {
         return std::int32_t(0);
     };
     vgk::UserControl& m = *window.meter()->control();
-    EXPECT_EQ(hresultOf([&] { m.putProperty("HandValu", Variant(1.0)); }), vgk::DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(hresultOf([&] { m.putProperty("HandValu", Variant(1.0)); }),
+              vgk::DISP_E_UNKNOWNNAME);
     EXPECT_EQ(hresultOf([&] { m.putProperty("HandValue", Variant("fast")); }),
               vgk::DISP_E_TYPEMISMATCH);
     EXPECT_EQ(hresultOf([&] { m.putProperty("HandNum", Variant(1e12)); }), vgk::DISP_E_OVERFLOW);
@@ -230,14 +231,13 @@ TEST(HostingDeployment, ARegistryOfItsOwn) {
     const QString folder = dir.path() + QStringLiteral("/registry");
     ControlWidget w;
     QString error;
-    EXPECT_FALSE(
-        w.create(QStringLiteral("vgkMeter.Meter"), vgk::Registry(folder), nullptr, &error));
+    EXPECT_FALSE(w.create(QStringLiteral("vgkMeter.Meter"), vgk::Registry(folder), nullptr, &error));
     EXPECT_EQ(error, QStringLiteral("ActiveX component can't create object: the class "
                                     "vgkMeter.Meter is not registered"));
 
     QProcess tool;
-    tool.start(QStringLiteral(VGK_REGSVR),
-               {QStringLiteral("--registry"), folder, QStringLiteral(VGK_METER_LIBRARY)});
+    tool.start(QStringLiteral(VGK_REGSVR), {QStringLiteral("--registry"), folder,
+                                            QStringLiteral(VGK_METER_LIBRARY)});
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     const auto entry = vgk::Registry(folder).find(QStringLiteral("vgkmeter.meter"));
@@ -247,8 +247,7 @@ TEST(HostingDeployment, ARegistryOfItsOwn) {
         << error.toStdString();
     EXPECT_EQ(w.control()->className(), QStringLiteral("Meter"));
     // The Trend was not registered there.
-    EXPECT_FALSE(
-        w.create(QStringLiteral("vgkTrend.Trend"), vgk::Registry(folder), nullptr, &error));
+    EXPECT_FALSE(w.create(QStringLiteral("vgkTrend.Trend"), vgk::Registry(folder), nullptr, &error));
 }
 
 // A saved file names its class on its first line: a Gauge's file given to a Knob is refused
@@ -310,9 +309,10 @@ TEST(HostingGuide, QuotesTheExampleAsItStands) {
         return QString::fromUtf8(f.readAll());
     };
     const QString guide = read("docs/HOSTING.md");
-    const QString code =
-        read("examples/hosting/hosting_window.cpp") + read("examples/hosting/hosting_window.h") +
-        read("examples/hosting/main.cpp") + read("examples/hosting/CMakeLists.txt");
+    const QString code = read("examples/hosting/hosting_window.cpp") +
+                         read("examples/hosting/hosting_window.h") +
+                         read("examples/hosting/main.cpp") +
+                         read("examples/hosting/CMakeLists.txt");
     static const QRegularExpression block(QStringLiteral("```(cpp|cmake)\\n(.*?)```"),
                                           QRegularExpression::DotMatchesEverythingOption);
     int quoted = 0;
@@ -325,9 +325,8 @@ TEST(HostingGuide, QuotesTheExampleAsItStands) {
         QString text = m.captured(2);
         if (text.startsWith(QLatin1String("# examples/hosting")))
             text = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
-        EXPECT_TRUE(code.contains(text))
-            << "docs/HOSTING.md quotes code the example does not hold:\n"
-            << text.toStdString();
+        EXPECT_TRUE(code.contains(text)) << "docs/HOSTING.md quotes code the example does not hold:\n"
+                                         << text.toStdString();
     }
     EXPECT_GE(quoted, 5);
 }
