@@ -190,10 +190,11 @@ std::vector<Field> Fields() {
             .labelWidth(900)
             .in(rotor)
             .at(3250, 1),
-        Check("chkHandRotorOnTop", QStringLiteral("置前"), "HandRotorOnTop").in(rotor).at(5130, 0),
+        // The check boxes just right of the width bars (1 pixel clear), inside the frame's edge.
+        Check("chkHandRotorOnTop", QStringLiteral("置前"), "HandRotorOnTop").in(rotor).at(5205, 0),
         Check("chkHandRotorVisible", QStringLiteral("可见"), "HandRotorVisible")
             .in(rotor)
-            .at(5130, 1),
+            .at(5205, 1),
         // Frame 3: the digital value.
         Fraction("vscHandDigitalX", "txtHandDigitalX", "X：", "HandDigitalX", 100)
             .labelWidth(500)

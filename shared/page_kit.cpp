@@ -5,6 +5,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/twips.h"
 #include "shared/dialogs.h"
 #include "shared/drawkit.h"
 #include "shared/page_font.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr int LineHeight = 390;
 constexpr int GroupTop = 300;
 constexpr int Margin = 120;
+
+// The width of a caption from `left` that ends where its field begins at `left + width`, both
+// edges on the pixels they round to: the width rounded on its own would reach a pixel into the
+// field as often as it falls a pixel short.
+int UpTo(const QWidget* parent, int left, int width) {
+    if (GetScaleMode(parent) == vbPixels) return width;
+    return PixelsToTwips(TwipsToPixels(left + width) - TwipsToPixels(left));
+}
 
 // The steps of one handler in its error mode. With `mute` the ready flag is off from the start
 // to the end of the handler, on every path.
@@ -415,7 +424,7 @@ void ChartPage::build(const Field& f) {
     if (HasCaptionLabel(f)) {
         Label& caption = make<Label>(parent, f.control + QStringLiteral("Caption"));
         caption.put_Caption(f.caption);
-        caption.Move(x, y + 45, f.captionWidth, 225);
+        caption.Move(x, y + 45, UpTo(parent, x, f.captionWidth), 225);
         cx = x + f.captionWidth;
     }
     const auto verticalBar = [&](const QString& name, int left) -> ScrollBar& {
@@ -495,7 +504,7 @@ void ChartPage::build(const Field& f) {
         button.put_Style(1);
         Label& caption = make<Label>(parent, f.partner + QStringLiteral("Caption"));
         caption.put_Caption(QStringLiteral("透明值："));
-        caption.Move(cx + 480, y + 45, 720, 225);
+        caption.Move(cx + 480, y + 45, UpTo(parent, cx + 480, 720), 225);
         TextBox& box = make<TextBox>(parent, f.partner);
         box.Move(cx + 1200, y, 435, 285);
         box.put_Alignment(2);

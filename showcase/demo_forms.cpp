@@ -364,6 +364,7 @@ public:
         auto field = [&](const char* caption, const char* box, const char* bar, int left,
                          std::unique_ptr<TextBox>& text, std::unique_ptr<VScrollBar>& scroll) {
             label(caption, left, 5430);
+            labels_.back()->Move(left, 5430, 700, 255); // up to its text box
             text = std::make_unique<TextBox>(p, box);
             text->Move(left + 700, 5400, 800, 285);
             text->put_Locked(true);

@@ -177,53 +177,56 @@ public:
         : ShowcaseForm(app, index, FormCaption(index)), barsFromText_(barsFromText) {}
 
 protected:
-    // The frames and their rows, in two columns, the first row under the frame's caption. The
-    // rows are split between the columns so that every list shows its longest entry whole and
-    // every label its text: of the splits that fit the frame's height (in the table's order, or
-    // lists first, then numbers, then check boxes), the one that needs the least width; each
-    // column is then as wide as its widest row needs, the slack shared. In a column the fields
-    // line up after the widest label where they still fit, else each after its own label. The
-    // rows spread down the frame's height where it has room.
+    // The frames and their rows. A frame's rows stand in two columns under its caption, every
+    // list in the same column so that the lists start at one place, and each column's fields
+    // line up after its widest label; the rows with a horizontal scroll bar run across the whole
+    // frame under the columns, so that the bar is long enough to show where its value lies. A
+    // frame grows where its rows need more room than its rectangle gives: every frame of the
+    // form by the same width, and the frames under a frame that grows taller move down with it.
     void build(const std::vector<FrameSpec>& frames) {
         const QFontMetrics metrics(RowFont());
+        std::vector<std::unique_ptr<Frame>> made;
+        std::vector<Plan> plans;
+        int wider = 0;
         for (const FrameSpec& f : frames) {
             const QString caption = QString::fromUtf8(f.caption);
             auto frame = std::make_unique<Frame>(picture1(), "fra" + caption, caption);
             frame->Move(f.left, f.top, f.width, f.height);
             frame->setFont(QStringLiteral("Arial"), 12, true);
             const int firstRow = PixelsToTwips(frame->captionRect().bottom() + 2);
-            const int margin = 90, gap = 30;
-            const int available = f.width - 2 * margin - gap;
-            const Split split = Arrange(f, metrics, available, firstRow);
-            const int tallest = int(std::max(split.rows[0].size(), split.rows[1].size()));
+            plans.push_back(MakePlan(f, metrics, firstRow));
+            wider = std::max(wider, plans.back().width - f.width);
+            made.push_back(std::move(frame));
+        }
+        int lower = 0; // how far the frames above have grown taller
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const FrameSpec& f = frames[i];
+            const Plan& plan = plans[i];
+            Frame& frame = *made[i];
+            const int width = f.width + wider, height = std::max(f.height, plan.height);
+            frame.Move(f.left, f.top + lower, width, height);
+            lower += height - f.height;
+            const int lines = plan.lines + int(plan.across.size());
             const int pitch =
-                tallest > 1
-                    ? std::clamp((f.height - firstRow - kBottom - kRowHeight) / (tallest - 1),
-                                 kPitch, kWidePitch)
-                    : kPitch;
-            const int slack = available - split.need[0] - split.need[1];
-            int widths[2];
-            for (int c = 0; c < 2; ++c)
-                widths[c] = slack >= 0 ? split.need[c] + slack / 2
-                                       : available * split.need[c] /
-                                             std::max(1, split.need[0] + split.need[1]);
-            for (int column = 0; column < 2; ++column) {
-                const std::vector<const Row*>& rows = split.rows[std::size_t(column)];
-                int labels = 0, fields = 0;
-                for (const Row* r : rows) {
-                    labels = std::max(labels, LabelWidth(*r, metrics));
-                    fields = std::max(fields, FieldWidth(*r, metrics));
-                }
-                const bool aligned = labels + fields <= widths[column];
-                const int left = margin + column * (widths[0] + gap);
-                for (std::size_t i = 0; i < rows.size(); ++i) {
-                    const Place at{left, firstRow + int(i) * pitch,
-                                   aligned ? labels : LabelWidth(*rows[i], metrics),
-                                   widths[column]};
-                    addCell(frame->container(), f, *rows[i], at);
-                }
+                lines > 1 ? std::clamp((height - plan.firstRow - kBottom - kRowHeight) / (lines - 1),
+                                       kPitch, kWidePitch)
+                          : kPitch;
+            // The second column starts halfway through what the frame has beyond their needs.
+            const int slack = width - 2 * kMargin - kGap - plan.need[0] - plan.need[1];
+            const int second = kMargin + plan.need[0] + std::max(0, slack / 2) + kGap;
+            for (int c = 0; c < 2; ++c) {
+                const int left = c == 0 ? kMargin : second;
+                const auto& rows = plan.columns[std::size_t(c)];
+                for (std::size_t r = 0; r < rows.size(); ++r)
+                    addCell(frame.container(), f, *rows[r],
+                            {left, plan.firstRow + int(r) * pitch, plan.label[c],
+                             plan.label[c] + plan.field[c]});
             }
-            frames_.push_back(std::move(frame));
+            for (std::size_t r = 0; r < plan.across.size(); ++r)
+                addCell(frame.container(), f, *plan.across[r],
+                        {kMargin, plan.firstRow + (plan.lines + int(r)) * pitch, plan.acrossLabel,
+                         width - 2 * kMargin});
+            frames_.push_back(std::move(made[i]));
         }
     }
 
@@ -246,17 +249,23 @@ private:
     struct Place {
         int left, top; // twips inside the frame
         int label;     // the label's width
-        int width;     // the whole row's width
+        int width;     // the whole row's width (a list's end)
     };
+    // Every control of the rows, the lists too, in one font.
     static QFont RowFont() { return QFont(QStringLiteral("Arial"), 8); }
-    // A row's height, the least and the most from one row's top to the next, and the room
-    // left under the last row, in twips.
+    // A row's height, the least and the most from one row's top to the next (3 pixels between
+    // rows at the least), the room left under the last row, the room at either side of the
+    // frame and between its columns, and the least length of a horizontal scroll bar (its thumb
+    // well under half of its track), in twips.
     static constexpr int kRowHeight = 315;
-    static constexpr int kPitch = 320;
+    static constexpr int kPitch = 360;
     static constexpr int kWidePitch = 420;
     static constexpr int kBottom = 60;
-    // The lists' text, a little smaller, so that the longest entries fit beside their labels.
-    static constexpr double kListPoints = 7.5;
+    static constexpr int kMargin = 90;
+    static constexpr int kGap = 90;
+    static constexpr int kLeastBar = 1800;
+
+    static bool Across(const Row& r) { return r.bar && QByteArray(r.bar).startsWith("hsc"); }
 
     // A row's label and its field (list, check box, or text box with its scroll bar), in twips.
     static int LabelWidth(const Row& r, const QFontMetrics& m) {
@@ -266,61 +275,100 @@ private:
     static int FieldWidth(const Row& r, const QFontMetrics& m) {
         switch (r.kind) {
         case Kind::List: {
-            QFont font = RowFont();
-            font.setPointSizeF(kListPoints);
-            const QFontMetrics lm(font);
             int widest = 0;
             for (const QString& e : *r.entries)
-                widest = std::max(widest, lm.horizontalAdvance(e));
+                widest = std::max(widest, m.horizontalAdvance(e));
             return PixelsToTwips(widest + 30); // the frame, the padding and the arrow
         }
         case Kind::Check:
             return PixelsToTwips(m.horizontalAdvance(QString::fromUtf8(r.label)) + 24);
         default:
-            return 450 + (QByteArray(r.bar).startsWith("hsc") ? 600 : 255);
+            return 450 + (Across(r) ? kLeastBar : 255);
         }
     }
-    struct Split {
-        std::vector<const Row*> rows[2];
-        int need[2] = {0, 0};
+
+    // Where a frame's rows go and the room they need, in twips.
+    struct Plan {
+        std::vector<const Row*> columns[2];
+        std::vector<const Row*> across; // the rows of a horizontal scroll bar, under the columns
+        int label[2] = {0, 0};          // each column's widest label
+        int field[2] = {0, 0};          // each column's widest field (its lists' width)
+        int need[2] = {0, 0};           // each column's width
+        int acrossLabel = 0;
+        int lines = 0; // the rows of the taller column
+        int firstRow = 0;
+        int width = 0, height = 0; // the frame's size the rows need
     };
-    static Split Arrange(const FrameSpec& f, const QFontMetrics& m, int available, int firstRow) {
-        const int n = int(f.rows.size());
-        const int capacity = std::max(1, (f.height - firstRow - kBottom - kRowHeight) / kPitch + 1);
-        std::vector<const Row*> table, sorted;
+
+    // The columns' rows: of the splits of the table's order (its middle first), then of the
+    // lists first, those that keep every list in one column and fit the frame's height (or, when
+    // none does, need the fewest rows); of them the first that fits the frame's width, else the
+    // narrowest.
+    static Plan MakePlan(const FrameSpec& f, const QFontMetrics& m, int firstRow) {
+        std::vector<const Row*> table, sorted, across;
         for (const Row& r : f.rows)
-            table.push_back(&r);
+            (Across(r) ? across : table).push_back(&r);
+        const int n = int(table.size());
         sorted = table;
-        const auto rank = [](const Row* r) {
-            return r->kind == Kind::List ? 0 : r->kind == Kind::Check ? 2 : 1;
-        };
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [&](const Row* a, const Row* b) { return rank(a) < rank(b); });
-        // The table's order split in the middle first, then its other splits, then the sorted
-        // ones: the first that fits, else the narrowest.
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Row* a, const Row* b) {
+            return (a->kind == Kind::List) > (b->kind == Kind::List);
+        });
+        const int fits = std::max(1, (f.height - firstRow - kBottom - kRowHeight) / kPitch + 1);
+        const int capacity = std::max((n + 1) / 2, fits - int(across.size()));
         std::vector<std::pair<const std::vector<const Row*>*, int>> candidates = {
             {&table, (n + 1) / 2}};
         for (const auto* order : {&table, &sorted})
-            for (int k = std::max(0, n - capacity); k <= std::min(capacity, n); ++k)
+            for (int k = 0; k <= n; ++k)
                 candidates.push_back({order, k});
-        Split best;
-        int bestNeed = -1;
-        for (const auto& [order, k] : candidates) {
-            if (k > capacity || n - k > capacity) continue;
-            Split s;
-            for (int i = 0; i < n; ++i)
-                s.rows[i < k ? 0 : 1].push_back((*order)[std::size_t(i)]);
-            for (int c = 0; c < 2; ++c)
-                for (const Row* r : s.rows[c])
-                    s.need[c] = std::max(s.need[c], LabelWidth(*r, m) + FieldWidth(*r, m));
-            const int need = s.need[0] + s.need[1];
-            if (need <= available) return s;
-            if (bestNeed < 0 || need < bestNeed) {
-                best = s;
-                bestNeed = need;
+        // The fewest rows a column may take, raised where no split keeps the lists together.
+        for (int most = capacity; most <= std::max(n, 1); ++most) {
+            Plan best;
+            bool found = false;
+            for (const auto& [order, k] : candidates) {
+                Plan p;
+                for (int i = 0; i < n; ++i)
+                    p.columns[i < k ? 0 : 1].push_back((*order)[std::size_t(i)]);
+                const auto holdsList = [](const std::vector<const Row*>& rows) {
+                    return std::any_of(rows.begin(), rows.end(),
+                                       [](const Row* r) { return r->kind == Kind::List; });
+                };
+                if (holdsList(p.columns[0]) && holdsList(p.columns[1])) continue;
+                if (p.columns[0].empty() && n > 0) continue; // the same as all in the first
+
+                p.lines = int(std::max(p.columns[0].size(), p.columns[1].size()));
+                if (p.lines > most) continue;
+                for (int c = 0; c < 2; ++c) {
+                    int check = 0;
+                    for (const Row* r : p.columns[c]) {
+                        if (r->kind == Kind::Check) {
+                            check = std::max(check, FieldWidth(*r, m));
+                            continue;
+                        }
+                        p.label[c] = std::max(p.label[c], LabelWidth(*r, m));
+                        p.field[c] = std::max(p.field[c], FieldWidth(*r, m));
+                    }
+                    p.need[c] = std::max(p.label[c] + p.field[c], check);
+                }
+                // The rows across the frame line up with the first column's fields.
+                int acrossField = 0;
+                p.acrossLabel = across.empty() ? 0 : p.label[0];
+                for (const Row* r : across) {
+                    p.acrossLabel = std::max(p.acrossLabel, LabelWidth(*r, m));
+                    acrossField = std::max(acrossField, FieldWidth(*r, m));
+                }
+                p.across = across;
+                p.firstRow = firstRow;
+                const int columns = p.need[0] + p.need[1] + (p.columns[1].empty() ? 0 : kGap);
+                p.width = 2 * kMargin + std::max(columns, p.acrossLabel + acrossField);
+                const int lines = std::max(p.lines + int(across.size()), 1);
+                p.height = firstRow + (lines - 1) * kPitch + kRowHeight + kBottom;
+                if (p.width <= f.width) return p;
+                if (!found || p.width < best.width) best = p;
+                found = true;
             }
+            if (found) return best;
         }
-        return best;
+        return {};
     }
 
     void addCell(QWidget* parent, const FrameSpec& f, const Row& r, const Place& at) {
@@ -329,10 +377,12 @@ private:
         c->row = &r;
         Cell* cell = c.get();
         const int x = at.left, y = at.top, field = at.left + at.label;
-        const auto small = [](FormControl& w) { w.setFont(RowFont().family(), 8); };
+        const auto small = [](FormControl& w) {
+            w.setFont(RowFont().family(), RowFont().pointSizeF());
+        };
         if (r.kind == Kind::Check) {
             c->check = std::make_unique<CheckBox>(parent, r.control, r.label);
-            c->check->Move(x, y, at.width, 285);
+            c->check->Move(x, y, FieldWidth(r, QFontMetrics(RowFont())), 285);
             small(*c->check);
             c->check->Click = [this, cell] { clicked(*cell); };
         } else {
@@ -343,7 +393,7 @@ private:
         if (r.kind == Kind::List) {
             c->list = std::make_unique<ComboBox>(parent, r.control);
             c->list->Move(field, y, at.width - at.label, kRowHeight);
-            c->list->setFont(RowFont().family(), kListPoints);
+            small(*c->list);
             for (const QString& e : *r.entries)
                 c->list->AddItem(e);
             c->list->Click = [this, cell] { chosen(*cell); };
@@ -365,7 +415,7 @@ private:
             const int barLeft = field + 450;
             if (QByteArray(r.bar).startsWith("hsc")) {
                 c->bar = std::make_unique<HScrollBar>(parent, r.bar);
-                c->bar->Move(barLeft, y + 30, std::min(900, x + at.width - barLeft), 255);
+                c->bar->Move(barLeft, y + 30, x + at.width - barLeft, 255);
                 c->bar->put_Max(r.range);
                 c->bar->put_LargeChange(10);
             } else {

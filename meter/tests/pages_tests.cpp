@@ -439,6 +439,48 @@ TEST_F(MeterPageTest, AnnularPageAtItsPlacesWithTheRadiusBarBeforeItsText) {
     EXPECT_EQ(CDbl(get("AnnularRadius")), 1.2);
 }
 
+// The rotor frame at its places: three rows, the colours and the gradient list at the left, the
+// widths and the reflection list in the middle, the check boxes just right of the width bars and
+// the picture button under them inside the frame's right edge. Every frame of the page, shown
+// by its button, has no control over another or across its edge.
+TEST_F(MeterPageTest, HandPageRotorFrameAtItsPlacesAndEveryFrameClear) {
+    pageHand& page = Open<pageHand>();
+    page.ShowHandFrame(2);
+    const std::vector<pages::Place> places{
+        {"cmdHandRotorFillStartColorCaption", 120, 345, 1200, 225},
+        {"cmdHandRotorFillStartColor", 1320, 300, 375, 330},
+        {"txtHandRotorFillStartColorAlphaCaption", 1800, 345, 720, 225},
+        {"txtHandRotorFillStartColorAlpha", 2520, 300, 435, 285},
+        {"vscHandRotorFillStartColorAlpha", 2955, 300, 255, 300},
+        {"cmdHandRotorFillEndColor", 1320, 690, 375, 330},
+        {"txtHandRotorFillEndColorAlpha", 2520, 690, 435, 285},
+        {"vscHandRotorFillEndColorAlpha", 2955, 690, 255, 300},
+        {"cmbHandRotorGradientModeCaption", 120, 1125, 1200, 225},
+        {"cmbHandRotorGradientMode", 1320, 1080, 1500, 330},
+        {"vscHandRotorWidthCaption", 3250, 345, 900, 225},
+        {"txtHandRotorWidth", 4150, 300, 720, 285},
+        {"vscHandRotorWidth", 4930, 300, 255, 300},
+        {"txtHandRotorBorderWidth", 4150, 690, 720, 285},
+        {"vscHandRotorBorderWidth", 4930, 690, 255, 300},
+        {"cmbHandRotorReflectionStyleCaption", 3250, 1125, 900, 225},
+        {"cmbHandRotorReflectionStyle", 4150, 1080, 1000, 330},
+        // 5205: one pixel clear of the width bars, three inside the frame's right edge.
+        {"chkHandRotorOnTop", 5205, 315, 750, 255},
+        {"chkHandRotorVisible", 5205, 705, 750, 255},
+        {"cmdHandRotorPicture", 5250, 1080, 700, 330},
+    };
+    test::ExpectAtPlaces(page, places);
+    EXPECT_EQ(page.handFrame(2).widget()->size(), QSize(400, 98)); // 6000 x 1470 twips
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        page.ShowHandFrame(i);
+        test::ExpectLaidOutCleanly(page.widget());
+    }
+    // Placed anew, the check boxes still write.
+    page.check("chkHandRotorVisible").box()->click();
+    EXPECT_EQ(get("HandRotorVisible").toBoolean(), VariantFalse);
+}
+
 TEST_F(MeterPageTest, BackgroundPageAtItsPlacesInArial825) {
     meter::pageBackGround& page = Open<meter::pageBackGround>();
     EXPECT_EQ(page.widget()->size(), QSize(420, 322)); // 6300 x 4830 twips

@@ -11,6 +11,7 @@
 #include "platform/control/registry.h"
 #include "platform/control/user_control.h"
 #include "platform/forms/forms.h"
+#include "platform/host/control_widget.h"
 #include "platform/host/property_sheet.h"
 #include "platform/runtime/clock.h"
 
@@ -27,6 +28,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace vgk::showcase {
 namespace {
@@ -84,6 +87,67 @@ void CheckInside(const QWidget* page, const QString& where, QStringList& faults)
                           .arg(where, Describe(child))
                           .arg(page->width())
                           .arg(page->height());
+    }
+}
+
+// A control placed on a form or page: a widget of a name of its own (not one of Qt's parts).
+bool IsPlaced(const QWidget* w) {
+    const QString name = w->objectName();
+    return !w->isWindow() && !name.isEmpty() && !name.startsWith(QStringLiteral("qt_"));
+}
+
+// The containers of placed controls under `root` (itself included): the widgets with a placed
+// control among their own children, but the hosted controls, which draw their own insides.
+std::vector<const QWidget*> Containers(const QWidget* root) {
+    std::vector<const QWidget*> found;
+    const auto holdsPlaced = [](const QWidget* w) {
+        for (const QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (IsPlaced(c)) return true;
+        return false;
+    };
+    if (holdsPlaced(root)) found.push_back(root);
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        if (IsPlaced(w) && !dynamic_cast<const ControlWidget*>(w) && holdsPlaced(w))
+            found.push_back(w);
+    return found;
+}
+
+// Two controls of one container that the design lays over each other, and why.
+struct Overlap {
+    const char* where; // a part of the page's or form's name
+    const char* a;
+    const char* b;
+};
+
+// Shown controls of one container that overlap, but the pairs in `allowed` (which must overlap:
+// a pair that no longer does is a stale entry). Hidden controls and those in hidden frames are
+// checked as well where the page shows such a frame on a button (its own children not hidden).
+void CheckOverlaps(const QWidget* root, const QString& where, const std::vector<Overlap>& allowed,
+                   QStringList& faults) {
+    const auto isAllowed = [&](const QWidget* a, const QWidget* b) {
+        for (const Overlap& o : allowed) {
+            if (!where.contains(QString::fromUtf8(o.where))) continue;
+            const QString x = QString::fromLatin1(o.a), y = QString::fromLatin1(o.b);
+            if ((a->objectName() == x && b->objectName() == y) ||
+                (a->objectName() == y && b->objectName() == x))
+                return true;
+        }
+        return false;
+    };
+    for (const QWidget* container : Containers(root)) {
+        std::vector<const QWidget*> shown;
+        for (const QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (IsPlaced(c) && !c->isHidden()) shown.push_back(c);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const bool overlap = shown[i]->geometry().intersects(shown[j]->geometry());
+                if (overlap != isAllowed(shown[i], shown[j]))
+                    faults << QStringLiteral("%1: in %2, %3 %4 %5")
+                                  .arg(where, container->objectName(), Describe(shown[i]),
+                                       overlap ? QStringLiteral("overlaps")
+                                               : QStringLiteral("no longer overlaps"),
+                                       Describe(shown[j]));
+            }
     }
 }
 
@@ -163,6 +227,42 @@ struct Sheet {
     }
 };
 
+// The pairs that the pages' and forms' own place tables lay over each other.
+const std::vector<Overlap>& TableOverlaps() {
+    static const std::vector<Overlap> pairs{
+        // The caption page of every control: the position bars (1380 twips from 2640) reach
+        // 15 twips into their text boxes at 4005.
+        {"文本", "hscCaptionX", "txtCaptionX"},
+        {"文本", "hscCaptionY", "txtCaptionY"},
+        // The Meter's tic page: the line radius bar ends 30 twips inside its text box.
+        {"vgkMeter.Meter 刻度", "hscTicLineRadius", "txtTicLineRadius"},
+        // The Meter's annular page: the radius bar ends 15 twips inside its text box.
+        {"vgkMeter.Meter 弧形区域", "hscAnnularRadius", "txtAnnularRadius"},
+        // The Gauge's tic page: the shadow width bar starts at 5100, 15 twips before its text
+        // box ends.
+        {"vgkGauge.Gauge 刻度", "txtTicShadowWidth", "vscTicShadowWidth"},
+        // The Knob's mark page: its labels are wider than their texts and reach under the
+        // fields they name (45 twips under the width and height boxes, 30 under the shape list
+        // and the radius bar, 75 under the colour buttons and alpha boxes of the look frame,
+        // 45 and 60 under its right column), and the radius bar ends 15 twips inside its box.
+        {"vgkKnob.Knob 标记", "vscMarkWidthCaption", "txtMarkWidth"},
+        {"vgkKnob.Knob 标记", "vscMarkHeightCaption", "txtMarkHeight"},
+        {"vgkKnob.Knob 标记", "cmbMarkShapeCaption", "cmbMarkShape"},
+        {"vgkKnob.Knob 标记", "hscMarkRadiusCaption", "hscMarkRadius"},
+        {"vgkKnob.Knob 标记", "hscMarkRadius", "txtMarkRadius"},
+        {"vgkKnob.Knob 标记", "cmdMarkFillStartColorCaption", "cmdMarkFillStartColor"},
+        {"vgkKnob.Knob 标记", "txtMarkFillStartColorAlphaCaption", "txtMarkFillStartColorAlpha"},
+        {"vgkKnob.Knob 标记", "cmdMarkFillEndColorCaption", "cmdMarkFillEndColor"},
+        {"vgkKnob.Knob 标记", "txtMarkFillEndColorAlphaCaption", "txtMarkFillEndColorAlpha"},
+        {"vgkKnob.Knob 标记", "cmdMarkBorderColorCaption", "cmdMarkBorderColor"},
+        {"vgkKnob.Knob 标记", "vscMarkBorderWidthCaption", "txtMarkBorderWidth"},
+        {"vgkKnob.Knob 标记", "vscMarkShadowWidthCaption", "txtMarkShadowWidth"},
+        // The second Meter demo: the panel meter stands over the face of its housing picture.
+        {"frmMeterDemo2", "Picture2", "Meter4"},
+    };
+    return pairs;
+}
+
 QString Join(const QStringList& faults) {
     return faults.join(QStringLiteral("\n"));
 }
@@ -184,6 +284,7 @@ TEST(Look, EveryPagesFramesAndListsShowTheirControlsAndTextsWhole) {
                 QStringLiteral("%1 %2").arg(QString::fromLatin1(progId), s.sheet->tabCaption(i));
             CheckFrames(page, where, faults);
             CheckInside(page, where, faults);
+            CheckOverlaps(page, where, TableOverlaps(), faults);
             CheckLists(page, where, faults);
             CheckTexts(page, where, faults);
             test::WriteSnapshot(page->grab().toImage(),
@@ -228,6 +329,7 @@ TEST(Look, EveryShowcaseFormsFramesAndListsShowTheirControlsAndTextsWhole) {
         ASSERT_EQ(f->ownButton(), index);
         const QString where = FormName(index);
         CheckFrames(f->form().widget(), where, faults);
+        CheckOverlaps(f->form().widget(), where, TableOverlaps(), faults);
         CheckLists(f->form().widget(), where, faults);
         CheckTexts(f->form().widget(), where, faults);
         test::WriteSnapshot(f->form().widget()->grab().toImage(), "look_" + where);

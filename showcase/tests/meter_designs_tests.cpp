@@ -202,6 +202,26 @@ TEST_F(MeterDesigns, NoTextOverlapsAnotherOrLeavesItsMeter) {
     }
 }
 
+// The clocks of the Meter demos are saved with a transparent background (a setting the meter
+// keeps and saves but does not draw: each clock fills its background in the form's grey), and
+// the form's grey shows at every corner of each clock.
+TEST_F(MeterDesigns, EveryClockIsSavedTransparentAndShowsTheFormAtItsCorners) {
+    for (int form : {kDemo1, kDemo2, kDemo3}) {
+        SCOPED_TRACE(form);
+        const Placed m = meter(form, "Meter1");
+        EXPECT_TRUE(m.get("BackTransparent").toBool());
+        clock.advance(400);
+        QWidget* shown = app.current()->form().widget();
+        const QImage look = shown->grab().toImage();
+        const QPoint corner = m.widget()->mapTo(shown, QPoint(0, 0));
+        const QRgb around = look.pixel(corner + QPoint(-2, 2)); // the form beside the meter
+        const QSize size = m.widget()->size();
+        for (QPoint p : {QPoint(2, 2), QPoint(size.width() - 3, 2), QPoint(2, size.height() - 3),
+                         QPoint(size.width() - 3, size.height() - 3)})
+            EXPECT_EQ(look.pixel(corner + p), around) << p.x() << ", " << p.y();
+    }
+}
+
 // The clock of the first and third demos is round with the glass over it and a transparent
 // background: the frame's glass lies on the round dial, and the corners outside it stay the
 // form's grey (no square of glass behind the clock).

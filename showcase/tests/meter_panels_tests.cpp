@@ -6,6 +6,7 @@
 
 #include "platform/control/user_control.h"
 #include "platform/draw/trace.h"
+#include "platform/forms/forms.h"
 #include "platform/forms/msgbox.h"
 #include "platform/host/control_widget.h"
 #include "platform/runtime/clock.h"
@@ -22,10 +23,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace vgk::showcase {
 namespace {
@@ -192,6 +196,106 @@ TEST_F(MeterPanels, FramesAreFilledFromTheMeter) {
             SCOPED_TRACE(c.control);
             EXPECT_EQ(Shown(control(c.control)), c.shown);
         }
+    }
+}
+
+// What of a frame's control a person sees: a label's text, a check box's box and caption, every
+// other control whole.
+QRect Seen(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        const int need = l->fontMetrics().horizontalAdvance(l->text());
+        const int left = l->alignment() & Qt::AlignHCenter ? (l->width() - need) / 2
+                         : l->alignment() & Qt::AlignRight ? l->width() - need
+                                                           : 0;
+        return QRect(l->x() + left, l->y(), need, l->height());
+    }
+    if (const auto* b = qobject_cast<const QCheckBox*>(w))
+        return QRect(b->pos(), QSize(std::min(b->width(), b->sizeHint().width()), b->height()));
+    return w->geometry();
+}
+
+// The pixels between two rectangles, the larger of the gaps across and down (below 0: they
+// overlap that way).
+int Apart(const QRect& a, const QRect& b) {
+    const int across = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+    const int down = std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1;
+    return std::max(across, down);
+}
+
+// The slider geometry of a scroll bar as its style lays it out: the track, the thumb, and how
+// far the thumb travels from one end of the range to the other.
+struct Thumb {
+    int track = 0, length = 0, travel = 0;
+};
+Thumb ThumbOf(const QScrollBar* s) {
+    QStyleOptionSlider o;
+    o.initFrom(s);
+    o.orientation = s->orientation();
+    o.minimum = s->minimum();
+    o.maximum = s->maximum();
+    o.pageStep = s->pageStep();
+    o.singleStep = s->singleStep();
+    const auto slider = [&](int at) {
+        o.sliderPosition = o.sliderValue = at;
+        return s->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, s);
+    };
+    const QRect groove =
+        s->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, s);
+    const QRect low = slider(s->minimum()), high = slider(s->maximum());
+    return {groove.width(), low.width(), high.left() - low.left()};
+}
+
+// How each editing frame is laid out for a person: every horizontal scroll bar long enough to
+// show its value (its thumb well under half its track, a 5-pixel drag a small part of its
+// range); the lists of a frame at one column, in the font of the frame's labels, every entry
+// drawn whole at that size; and no control within 3 pixels of another but a text box and the
+// scroll bar beside it (the two are one field).
+TEST_F(MeterPanels, TheFramesShowTheirBarsListsAndRowsClearOfEachOther) {
+    for (int form : {kDemo3, kDemo4}) {
+        go(form);
+        for (const QGroupBox* frame : app().current()->form().widget()->findChildren<QGroupBox*>()) {
+            SCOPED_TRACE(frame->objectName().toStdString());
+            std::vector<const QWidget*> shown;
+            for (const QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden()) shown.push_back(w);
+            std::set<int> listColumns;
+            std::set<QString> fonts;
+            for (const QWidget* w : shown) {
+                if (const auto* s = qobject_cast<const QScrollBar*>(w);
+                    s && s->orientation() == Qt::Horizontal) {
+                    const Thumb t = ThumbOf(s);
+                    EXPECT_GE(s->width(), 100) << s->objectName().toStdString();
+                    EXPECT_LE(t.length * 5, t.track * 2) << s->objectName().toStdString();
+                    const int range = s->maximum() - s->minimum();
+                    EXPECT_LE(5 * range, t.travel * range / 10) << s->objectName().toStdString();
+                }
+                if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+                    listColumns.insert(c->x());
+                    fonts.insert(c->font().toString());
+                    for (int i = 0; i < c->count(); ++i)
+                        EXPECT_EQ(ComboBox::TextScale(c, c->itemText(i)), 1.0)
+                            << c->objectName().toStdString() << " " << c->itemText(i).toStdString();
+                }
+                if (qobject_cast<const QLabel*>(w)) fonts.insert(w->font().toString());
+            }
+            EXPECT_LE(listColumns.size(), 1u) << "the lists start at one column";
+            EXPECT_EQ(fonts.size(), 1u) << "the lists in the labels' font";
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    const QWidget *a = shown[i], *b = shown[j];
+                    if (qobject_cast<const QLineEdit*>(b)) std::swap(a, b);
+                    const bool stepper = qobject_cast<const QLineEdit*>(a) &&
+                                         qobject_cast<const QScrollBar*>(b) &&
+                                         std::abs(a->y() - b->y()) <= 3 &&
+                                         b->x() - a->geometry().right() <= 2;
+                    if (stepper) continue;
+                    EXPECT_GE(Apart(Seen(a), Seen(b)), 3)
+                        << a->objectName().toStdString() << " (" << Seen(a).x() << ","
+                        << Seen(a).y() << ") and " << b->objectName().toStdString() << " ("
+                        << Seen(b).x() << "," << Seen(b).y() << ")";
+                }
+        }
+        snapshot(QStringLiteral("meterpanels_%1_frames").arg(FormName(form)));
     }
 }
 

@@ -722,9 +722,11 @@ std::vector<Design> Designs() {
                         .digitalColor = 0xFFB00000}),
                   mouse ? std::vector<Put>{} : Label(0, "Alarm", 0.5, 0.55, 3, 0xFFD00000)})});
     }
-    // frmMeterDemo2: the clock drawn from its pictures alone (no face, no scale).
+    // frmMeterDemo2: the clock drawn from its pictures alone (no face, no scale), on a
+    // transparent background: the form shows around the dial picture.
     d.push_back({"frmMeterDemo2", "Meter1", M,
                  Cat({MeterFrame(3, 1, 0, 0, 0),
+                      {{"BackTransparent", B(true)}},
                       Face(0, {.left = 0,
                                .top = 0,
                                .width = 150,
