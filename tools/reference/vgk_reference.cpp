@@ -29,6 +29,7 @@
 #include "platform/control/user_control.h"
 #include "platform/forms/msgbox.h"
 #include "platform/host/control_widget.h"
+#include "platform/runtime/clock.h"
 #include "segdisplay/cluster_list.h"
 #include "segdisplay/segdisplay.h"
 #include "segdisplay/style_library.h"
@@ -1051,7 +1052,9 @@ QString Gallery(const ControlInfo& c, const QString& libraries,
     line(QStringLiteral(
              "Written by tools/reference (`vgk_reference`): each preset of the shipped style "
              "library `%1`, applied with `LoadFromLibrary` to a new control of the size its "
-             "design has in the Showcase and drawn headless (without data or a running clock). "
+             "design has in the Showcase and drawn headless (without data, with the clock at "
+             "10:08:30). A picture file that a Showcase form puts in at run time (a background, "
+             "a hand, a knob's body) is no part of a preset and is not drawn here. "
              "The facts are read from the control afterwards. Members: [%2.md](../%2.md).")
              .arg(c.library->fileName, c.name));
     line();
@@ -1135,6 +1138,10 @@ int main(int argc, char** argv) {
     Unattended ui;
     SetUiServices(&ui);
     SetLibraryFolder(libraries);
+    // The gallery's clocks and blinking at one moment, so that a picture changes only with its
+    // control.
+    SetClockSource([] { return QDateTime(QDate(2026, 12, 17), QTime(10, 8, 30)); });
+    SetTickSource([] { return std::uint32_t(0); });
     QStringList faults;
     // Writes a file, or says that the committed one differs.
     const auto put = [&](const QString& path, const QByteArray& bytes) {
