@@ -51,8 +51,8 @@ void DrawGlassShine(Graphics& g, std::int32_t shape, Path* facePath, const RectI
 void SetRenderQuality(Graphics& g, std::int32_t graphicSmooth, bool useSetting);
 
 // The ring border of DrawBorder on the rectangle: outer ring from colour A to B, inner ring (mode
-// above 1, inner width above 0) from B to A; gradient mode 3 draws one band with A at its centre
-// and B at its edges. The caller draws it only for a mode above 0.
+// above 1, inner width above 0) from B to A; gradient mode 3 draws one band with A at its two
+// edges and B along its middle. The caller draws it only for a mode above 0.
 void DrawPanelBorder(Graphics& g, std::int32_t mode, std::int32_t shape, const RectI& rect,
                      std::int32_t innerWidth, std::int32_t outerWidth, ArgbColor colorA,
                      ArgbColor colorB, std::int32_t gradientMode, std::int32_t cornerRadius = 20);
