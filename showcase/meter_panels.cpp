@@ -320,6 +320,10 @@ private:
         for (const auto* order : {&table, &sorted})
             for (int k = 0; k <= n; ++k)
                 candidates.push_back({order, k});
+        const auto holdsList = [](const std::vector<const Row*>& rows) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [](const Row* r) { return r->kind == Kind::List; });
+        };
         // The fewest rows a column may take, raised where no split keeps the lists together.
         for (int most = capacity; most <= std::max(n, 1); ++most) {
             Plan best;
@@ -328,10 +332,6 @@ private:
                 Plan p;
                 for (int i = 0; i < n; ++i)
                     p.columns[i < k ? 0 : 1].push_back((*order)[std::size_t(i)]);
-                const auto holdsList = [](const std::vector<const Row*>& rows) {
-                    return std::any_of(rows.begin(), rows.end(),
-                                       [](const Row* r) { return r->kind == Kind::List; });
-                };
                 if (holdsList(p.columns[0]) && holdsList(p.columns[1])) continue;
                 if (p.columns[0].empty() && n > 0) continue; // the same as all in the first
 
@@ -413,7 +413,7 @@ private:
         }
         if (r.bar) {
             const int barLeft = field + 450;
-            if (QByteArray(r.bar).startsWith("hsc")) {
+            if (Across(r)) {
                 c->bar = std::make_unique<HScrollBar>(parent, r.bar);
                 c->bar->Move(barLeft, y + 30, x + at.width - barLeft, 255);
                 c->bar->put_Max(r.range);

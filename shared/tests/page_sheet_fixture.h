@@ -8,6 +8,7 @@
 #include "platform/control/registry.h"
 #include "platform/host/property_sheet.h"
 #include "shared/page_kit.h"
+#include "tests/support/overlaps.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/test_site.h"
 
@@ -117,8 +118,7 @@ inline void ExpectLaidOutCleanly(QWidget* page,
         for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!w->isHidden()) shown.push_back(w);
         const QRect inside(QPoint(0, 0), container->size());
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const QWidget* a = shown[i];
+        for (const QWidget* a : shown) {
             const std::string name = a->objectName().toStdString();
             EXPECT_TRUE(inside.contains(a->geometry()))
                 << name << " crosses the edge of " << container->objectName().toStdString();
@@ -133,14 +133,16 @@ inline void ExpectLaidOutCleanly(QWidget* page,
             if (const auto* box = qobject_cast<const QCheckBox*>(a)) {
                 EXPECT_LE(box->sizeHint().width(), box->width()) << name << " cuts its text";
             }
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const QWidget* b = shown[j];
-                const bool allowed = overlapping.count({a->objectName(), b->objectName()}) ||
-                                     overlapping.count({b->objectName(), a->objectName()});
-                EXPECT_EQ(a->geometry().intersects(b->geometry()), allowed)
-                    << name << " and " << b->objectName().toStdString();
-            }
         }
+        const auto all = [](const QWidget*) { return true; };
+        const auto allowed = [&](const QWidget* a, const QWidget* b) {
+            return overlapping.count({a->objectName(), b->objectName()}) ||
+                   overlapping.count({b->objectName(), a->objectName()});
+        };
+        for (const OverlapFault& f : OverlapFaults(container, all, allowed))
+            ADD_FAILURE() << f.a->objectName().toStdString() << " and "
+                          << f.b->objectName().toStdString()
+                          << (f.overlaps ? " overlap" : " no longer overlap");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/host/property_sheet.h"
 #include "platform/runtime/clock.h"
 
+#include "tests/support/overlaps.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/test_site.h"
@@ -120,8 +121,8 @@ struct Overlap {
 };
 
 // Shown controls of one container that overlap, but the pairs in `allowed` (which must overlap:
-// a pair that no longer does is a stale entry). Hidden controls and those in hidden frames are
-// checked as well where the page shows such a frame on a button (its own children not hidden).
+// a pair that no longer does is a stale entry). A control hidden itself is passed over; the
+// controls of a frame that its page shows on a button are checked though the frame is hidden.
 void CheckOverlaps(const QWidget* root, const QString& where, const std::vector<Overlap>& allowed,
                    QStringList& faults) {
     const auto isAllowed = [&](const QWidget* a, const QWidget* b) {
@@ -134,21 +135,13 @@ void CheckOverlaps(const QWidget* root, const QString& where, const std::vector<
         }
         return false;
     };
-    for (const QWidget* container : Containers(root)) {
-        std::vector<const QWidget*> shown;
-        for (const QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (IsPlaced(c) && !c->isHidden()) shown.push_back(c);
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                const bool overlap = shown[i]->geometry().intersects(shown[j]->geometry());
-                if (overlap != isAllowed(shown[i], shown[j]))
-                    faults << QStringLiteral("%1: in %2, %3 %4 %5")
-                                  .arg(where, container->objectName(), Describe(shown[i]),
-                                       overlap ? QStringLiteral("overlaps")
-                                               : QStringLiteral("no longer overlaps"),
-                                       Describe(shown[j]));
-            }
-    }
+    for (const QWidget* container : Containers(root))
+        for (const test::OverlapFault& f : test::OverlapFaults(container, IsPlaced, isAllowed))
+            faults << QStringLiteral("%1: in %2, %3 %4 %5")
+                          .arg(where, container->objectName(), Describe(f.a),
+                               f.overlaps ? QStringLiteral("overlaps")
+                                          : QStringLiteral("no longer overlaps"),
+                               Describe(f.b));
 }
 
 // The entries of a drop-down list that its face cannot show whole in its text area, even drawn

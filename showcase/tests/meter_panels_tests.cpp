@@ -266,8 +266,8 @@ TEST_F(MeterPanels, TheFramesShowTheirBarsListsAndRowsClearOfEachOther) {
                     const Thumb t = ThumbOf(s);
                     EXPECT_GE(s->width(), 100) << s->objectName().toStdString();
                     EXPECT_LE(t.length * 5, t.track * 2) << s->objectName().toStdString();
-                    const int range = s->maximum() - s->minimum();
-                    EXPECT_LE(5 * range, t.travel * range / 10) << s->objectName().toStdString();
+                    // A 5-pixel drag moves the value by at most a tenth of the range.
+                    EXPECT_GE(t.travel, 5 * 10) << s->objectName().toStdString();
                 }
                 if (const auto* c = qobject_cast<const QComboBox*>(w)) {
                     listColumns.insert(c->x());

@@ -1035,10 +1035,11 @@ QString PresetFacts(const ControlInfo& c, UserControl& control) {
 
 // Applies every preset of the control's shipped style library (in `libraries`) to a new control
 // of its size, draws it headless and returns the gallery page; the pictures are written into
-// dir/<Control>/ (with `write`) or their file names checked against the presets.
+// dir/<Control>/ (with `write`) or their file names checked against the presets, and each
+// preset's description is added to `described`.
 QString Gallery(const ControlInfo& c, const QString& libraries,
                 const std::map<QString, QSize>& sizes, const QDir& dir, bool write,
-                QStringList& faults) {
+                std::set<QString>& described, QStringList& faults) {
     const QString file = QDir(libraries).filePath(c.library->fileName);
     const LibraryContents contents = ReadLibrary(file, *c.library);
     if (contents.status != LibraryStatus::Ok) {
@@ -1070,6 +1071,7 @@ QString Gallery(const ControlInfo& c, const QString& libraries,
             continue;
         }
         expected << name;
+        described.insert(entry.description);
         const auto sized = sizes.find(entry.description);
         const QSize size = sized != sizes.end() ? sized->second : QSize(200, 200);
         ControlWidget host;
@@ -1163,6 +1165,7 @@ int main(int argc, char** argv) {
         std::set<QString> glossaryUsed[3];
         const std::map<QString, QSize> sizes =
             ReadSizes(text.filePath(QStringLiteral("presets.txt")), faults);
+        std::set<QString> described; // every shipped preset
         std::vector<ControlInfo> controls = Controls();
         for (const ControlInfo& c : controls) {
             if (!c.facts.missingNotes.isEmpty())
@@ -1186,7 +1189,7 @@ int main(int argc, char** argv) {
             const QDir presets(dir.filePath(QStringLiteral("presets")));
             if (write) presets.mkpath(QStringLiteral("."));
             put(presets.filePath(c.name + QStringLiteral(".md")),
-                Gallery(c, libraries, sizes, presets, write, faults).toUtf8());
+                Gallery(c, libraries, sizes, presets, write, described, faults).toUtf8());
         }
         for (int s = 0; s < 3; ++s)
             for (const auto& [name, words] : glossary.sections[s])
@@ -1194,16 +1197,9 @@ int main(int argc, char** argv) {
                     faults << QStringLiteral(
                                   "Frame.txt: words for what no framed control has: %1 %2")
                                   .arg(QLatin1String(SectionNames[s]), name);
-        // A preset's size for no preset.
-        for (const auto& [description, size] : sizes) {
-            bool found = false;
-            for (const ControlInfo& c : controls)
-                found = found ||
-                        QFile::exists(dir.filePath(
-                            QStringLiteral("presets/%1/%2").arg(c.name, PictureName(description))));
-            if (!found)
+        for (const auto& [description, size] : sizes)
+            if (!described.count(description))
                 faults << QStringLiteral("presets.txt: a size for no preset: %1").arg(description);
-        }
     }
     SetUiServices(nullptr);
     for (const QString& f : faults)
